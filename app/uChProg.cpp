@@ -1,0 +1,278 @@
+// The main window's layout, menus, status line, size limits and life cycle.
+
+#include "uChProg.h"
+
+#include "BrellinLogo.h"
+#include "EventGuard.h"
+#include "MenuShortcutFilter.h"
+#include "StringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinimumOuterWidth = 535;
+constexpr int kMinimumOuterHeight = 435;
+constexpr QSize kClientSize(521, 365); // tab control, control box and status line
+constexpr int kControlBoxHeight = 45;
+constexpr int kStatusLineHeight = 19;
+constexpr int kGridMargin = 3;
+
+ScreenFit::ScreenArea SystemScreens() {
+    ScreenFit::ScreenArea area;
+    area.monitorCount = int(QGuiApplication::screens().size());
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        area.workArea = primary->availableGeometry();
+        area.desktop = primary->virtualGeometry();
+    }
+    return area;
+}
+
+QFont LogFont() {
+    QFont font(QStringLiteral("Courier New"));
+    if (!QFontDatabase::families().contains(font.family()))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+} // namespace
+
+TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
+    : QMainWindow(parent), m_screens(SystemScreens) {
+    setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
+    BuildLayout();
+    BuildMenus();
+    qApp->installEventFilter(new MenuShortcutFilter(m_menuActions, this));
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    ApplySizeConstraints();
+    EventGuard::Run(this, [this] { FormCreate(); });
+}
+
+TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() = default;
+
+void TfQuarn_UHF_Radio::BuildLayout() {
+    setWindowTitle(QStringLiteral("Quarn UHF Radio"));
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tsFreq = new QWidget;
+    tsFreq->setObjectName(QStringLiteral("tsFreq"));
+    Grid = new StringGrid(tsFreq);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    auto* freqLayout = new QVBoxLayout(tsFreq);
+    freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
+    freqLayout->addWidget(Grid);
+    PageControl1->addTab(tsFreq, QStringLiteral("Frequency"));
+
+    tsLog = new QWidget;
+    tsLog->setObjectName(QStringLiteral("tsLog"));
+    LogMemo = new QPlainTextEdit(tsLog);
+    LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setFont(LogFont());
+    LogMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    LogMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* logLayout = new QVBoxLayout(tsLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->addWidget(LogMemo);
+    PageControl1->addTab(tsLog, QStringLiteral("Log"));
+    PageControl1->setCurrentIndex(0);
+    column->addWidget(PageControl1, 1);
+
+    gbControl = new QGroupBox(client);
+    gbControl->setObjectName(QStringLiteral("gbControl"));
+    gbControl->setFixedHeight(kControlBoxHeight);
+    BrellinLogo = new QLabel(gbControl);
+    BrellinLogo->setObjectName(QStringLiteral("BrellinLogo"));
+    BrellinLogo->setGeometry(4, 3, 84, 36);
+    BrellinLogo->setPixmap(PaintBrellinLogo(devicePixelRatioF()));
+    BrellinLogo->setToolTip(QStringLiteral("Brellin"));
+    column->addWidget(gbControl);
+    setCentralWidget(client);
+    setTabOrder(PageControl1, gbControl);
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setFixedHeight(kStatusLineHeight);
+    bar->setSizeGripEnabled(true);
+    StatusLine = new QLabel(bar);
+    StatusLine->setObjectName(QStringLiteral("StatusText"));
+    bar->addPermanentWidget(StatusLine, 1);
+}
+
+QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const char* name, const QString& caption,
+                                       const QKeySequence& shortcut,
+                                       void (TfQuarn_UHF_Radio::*command)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (command)
+        connect(action, &QAction::triggered, this, [this, command] {
+            EventGuard::Run(this, [this, command] { (this->*command)(); });
+        });
+    m_menuActions.append(action);
+    return action;
+}
+
+void TfQuarn_UHF_Radio::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    AddCommand(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+               nullptr);
+    AddCommand(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
+                               QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
+    // Exit closes the window the way its close box does, settings included.
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    AddCommand(edit, "PacK1", QStringLiteral("Pac&k"), QKeySequence(Qt::Key_F4),
+               &TfQuarn_UHF_Radio::Pack);
+    AddCommand(edit, "MoveUp1", QStringLiteral("Move &Up"), QKeySequence(Qt::Key_F2),
+               &TfQuarn_UHF_Radio::MoveUp1Click);
+    AddCommand(edit, "MoveDown1", QStringLiteral("Move &Down"), QKeySequence(Qt::Key_F3),
+               &TfQuarn_UHF_Radio::MoveDown1Click);
+    AddCommand(edit, "ClearAll1", QStringLiteral("&Clear All"), QKeySequence(Qt::ALT | Qt::Key_C),
+               &TfQuarn_UHF_Radio::ClearAll1Click);
+    AddCommand(edit, "InsertLine1", QStringLiteral("&Insert Line"),
+               QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfQuarn_UHF_Radio::InsertLine1Click);
+    AddCommand(edit, "DeleteLine1", QStringLiteral("D&elete Line"),
+               QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfQuarn_UHF_Radio::DeleteLine1Click);
+    AddCommand(edit, "USAStandard1", QStringLiteral("&USA Standard"),
+               QKeySequence(Qt::ALT | Qt::Key_U), &TfQuarn_UHF_Radio::USAStandard1Click);
+}
+
+void TfQuarn_UHF_Radio::SetScreenProvider(ScreenProvider provider) {
+    m_screens = std::move(provider);
+}
+
+void TfQuarn_UHF_Radio::Stat(const QString& S) {
+    StatusLine->setText(S);
+}
+
+QString TfQuarn_UHF_Radio::StatusText() const {
+    return StatusLine->text();
+}
+
+// ---- size and place -------------------------------------------------------------------------
+
+void TfQuarn_UHF_Radio::FormConstrainedResize(int& MinWidth, int& MinHeight, int& /*MaxWidth*/,
+                                              int& /*MaxHeight*/) {
+    MinWidth = kMinimumOuterWidth;
+    MinHeight = kMinimumOuterHeight;
+}
+
+QSize TfQuarn_UHF_Radio::MinimumOuterSize() {
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    FormConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+    return {minWidth, minHeight};
+}
+
+// The limits are on the outer size; Qt takes them for the client area, so the frame, once the
+// window system has drawn one, comes off.
+void TfQuarn_UHF_Radio::ApplySizeConstraints() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize clientMinimum = MinimumOuterSize() - frame;
+    if (minimumSize() != clientMinimum)
+        setMinimumSize(clientMinimum);
+}
+
+QRect TfQuarn_UHF_Radio::OuterBounds() const {
+    return frameGeometry();
+}
+
+void TfQuarn_UHF_Radio::SetOuterBounds(const QRect& bounds) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize outer = bounds.size().expandedTo(MinimumOuterSize());
+    resize(outer - frame);
+    move(bounds.topLeft());
+}
+
+void TfQuarn_UHF_Radio::FitToScreen() {
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    const QRect current = OuterBounds();
+    const QRect fitted =
+        ScreenFit::FitRect(current, ScreenFit::FitTarget(m_screens()), MinimumOuterSize());
+    if (fitted != current)
+        SetOuterBounds(fitted);
+}
+
+void TfQuarn_UHF_Radio::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    ApplySizeConstraints();
+}
+
+void TfQuarn_UHF_Radio::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ApplySizeConstraints();
+}
+
+// ---- life cycle -----------------------------------------------------------------------------
+
+void TfQuarn_UHF_Radio::FormCreate() {
+    Grid->SetRowCount(28);
+}
+
+void TfQuarn_UHF_Radio::FormShow() {
+    Stat(QStringLiteral("Initializing..."));
+    WriteChannelLabels();
+    InitialListStage();
+    FitToScreen();
+    Pack();
+    Stat(QStringLiteral("Ready..."));
+}
+
+void TfQuarn_UHF_Radio::InitialListStage() {
+    USAStandard1Click();
+}
+
+void TfQuarn_UHF_Radio::FormClose() {}
+
+void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ApplySizeConstraints();
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // The window is not on screen yet: an error box waits for the event loop.
+    EventGuard::Run(
+        this, [this] { FormShow(); }, EventGuard::Delivery::Queued);
+}
+
+void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
+    if (EventGuard::Run(this, [this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore(); // the close is abandoned; the window stays open
+}

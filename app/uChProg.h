@@ -1,0 +1,90 @@
+#pragma once
+
+// The main window: the channel table on its "Frequency" page, the log page, the menus and the
+// status line, with the stages of its creation, show and close.
+
+#include "ScreenFit.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+class QTabWidget;
+class QWidget;
+class StringGrid;
+
+class TfQuarn_UHF_Radio : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfQuarn_UHF_Radio(QWidget* parent = nullptr);
+    ~TfQuarn_UHF_Radio() override;
+
+    // Where the window is fitted; tests supply their own monitors.
+    using ScreenProvider = std::function<ScreenFit::ScreenArea()>;
+    void SetScreenProvider(ScreenProvider provider);
+
+    // The status line's one text.
+    void Stat(const QString& S);
+    QString StatusText() const;
+
+    void FitToScreen();
+    void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
+
+    // The window's bounds on the screen, frame included.
+    QRect OuterBounds() const;
+    void SetOuterBounds(const QRect& bounds);
+
+    // Edit commands.
+    void Pack();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void ClearAll1Click();
+    void InsertLine1Click();
+    void DeleteLine1Click();
+    void USAStandard1Click();
+
+    QString ChProgINIFilename;
+    QString SettingsFN;
+
+    StringGrid* Grid = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, void (TfQuarn_UHF_Radio::*command)());
+    void ApplySizeConstraints();
+    QSize MinimumOuterSize();
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    void WriteChannelLabels();
+    void InitialListStage();
+
+    void EmptyRow(int row);
+    void ExchangeEntries(int rowA, int rowB);
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tsFreq = nullptr;
+    QWidget* tsLog = nullptr;
+    QPlainTextEdit* LogMemo = nullptr;
+    QGroupBox* gbControl = nullptr;
+    QLabel* BrellinLogo = nullptr;
+    QLabel* StatusLine = nullptr;
+    QList<QAction*> m_menuActions;
+    ScreenProvider m_screens;
+    bool m_shownOnce = false;
+};

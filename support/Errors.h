@@ -1,0 +1,51 @@
+#pragma once
+
+// The program's own exceptions. Each carries the text the user sees in the error box.
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+class QuarnError : public std::exception {
+public:
+    explicit QuarnError(QString message)
+        : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A text that should hold a number does not convert.
+class ConversionError : public QuarnError {
+public:
+    explicit ConversionError(const QString& text)
+        : QuarnError(QStringLiteral("'%1' is not a valid floating point value").arg(text)) {}
+};
+
+// A file could not be opened, read, written or closed; carries the system's error code.
+class FileAccessError : public QuarnError {
+public:
+    FileAccessError(int code, const QString& systemText, const QString& path)
+        : QuarnError(QStringLiteral("%1 (error %2): %3").arg(systemText).arg(code).arg(path)),
+          m_code(code) {}
+    int code() const noexcept { return m_code; }
+
+private:
+    int m_code;
+};
+
+// A directory could not be made.
+class InOutError : public QuarnError {
+public:
+    explicit InOutError(const QString& message) : QuarnError(message) {}
+};
+
+// A settings file could not be written.
+class IniWriteError : public QuarnError {
+public:
+    explicit IniWriteError(const QString& path)
+        : QuarnError(QStringLiteral("Unable to write to %1").arg(path)) {}
+};

@@ -1,0 +1,304 @@
+#include "uUtility.h"
+
+#include "Errors.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+namespace uUtility {
+
+namespace {
+
+const QString kDefaultDelimiters = QStringLiteral(" ;,\t");
+
+// A locale separator is one character; a locale that gives none (or a longer text) counts as
+// having no such separator, shown as a NUL that never occurs in typed text.
+QChar SingleChar(const QString& separator) {
+    return separator.size() == 1 ? separator.at(0) : QChar(u'\0');
+}
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsHexDigit(QChar c) {
+    return IsDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int HexValue(QChar c) {
+    if (IsDigit(c))
+        return c.unicode() - u'0';
+    return (c.toLower().unicode() - u'a') + 10;
+}
+
+bool IsIntChar(QChar c) {
+    return c == u'$' || c == u'+' || c == u'-' || IsHexDigit(c);
+}
+
+bool IsFloatChar(QChar c, QChar decimal) {
+    return c == u'+' || c == u'-' || IsDigit(c) || c == decimal;
+}
+
+QString RemoveThousandSeparators(const QString& text) {
+    const QChar thousands = LocaleThousandSeparator();
+    if (thousands.isNull())
+        return text;
+    return ReplaceAll(text, QString(thousands), QString());
+}
+
+template <typename Predicate> QString LeadingRun(const QString& text, Predicate belongs) {
+    int length = 0;
+    while (length < text.size() && belongs(text.at(length)))
+        ++length;
+    return text.left(length);
+}
+
+// Removes the quoted token at the front of `text` (its opening quote already removed).
+QString CutQuotedToken(QString& text, QChar quote) {
+    const int closing = text.indexOf(quote);
+    if (closing < 0) {
+        QString token = text;
+        text.clear();
+        return token;
+    }
+    if (closing == 0 && quote == u'\'') {
+        text.remove(0, 1);
+        return QString();
+    }
+    QString token = QStringLiteral("\"") + text.left(closing) + QStringLiteral("\"");
+    text.remove(0, qMin(closing + 2, int(text.size())));
+    return token;
+}
+
+// Parses an optional sign and then decimal digits or "$" and hexadecimal digits.
+bool ParseInt32(const QString& text, qint32& result) {
+    int pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
+        negative = text.at(pos) == u'-';
+        ++pos;
+    }
+    const bool hex = pos < text.size() && text.at(pos) == u'$';
+    if (hex)
+        ++pos;
+    if (pos >= text.size())
+        return false;
+    quint64 magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const QChar c = text.at(pos);
+        if (hex ? !IsHexDigit(c) : !IsDigit(c))
+            return false;
+        magnitude = magnitude * (hex ? 16 : 10) + quint64(HexValue(c));
+        if (magnitude > 0xFFFFFFFFull)
+            return false;
+    }
+    if (hex) {
+        const auto value = qint32(quint32(magnitude)); // two's complement: $FFFFFFFF is -1
+        result = negative ? qint32(0u - quint32(value)) : value;
+        return true;
+    }
+    const qint64 signedValue = negative ? -qint64(magnitude) : qint64(magnitude);
+    if (signedValue < std::numeric_limits<qint32>::min() ||
+        signedValue > std::numeric_limits<qint32>::max())
+        return false;
+    result = qint32(signedValue);
+    return true;
+}
+
+// Checks the whole text against: spaces, sign, digits, [decimal digits], [exponent], spaces.
+// On success `plain` holds the number with "." as its decimal point, ready for a C conversion.
+bool ToPlainNumber(const QString& text, QChar decimal, std::string& plain) {
+    int pos = 0;
+    const int end = text.size();
+    auto skipSpaces = [&] {
+        while (pos < end && text.at(pos) == u' ')
+            ++pos;
+    };
+    auto takeDigits = [&] {
+        int count = 0;
+        while (pos < end && IsDigit(text.at(pos))) {
+            plain += char(text.at(pos).unicode());
+            ++pos;
+            ++count;
+        }
+        return count;
+    };
+    skipSpaces();
+    if (pos < end && (text.at(pos) == u'+' || text.at(pos) == u'-'))
+        plain += char(text.at(pos++).unicode());
+    int mantissaMarks = takeDigits();
+    if (pos < end && text.at(pos) == decimal) {
+        ++pos;
+        if (mantissaMarks == 0)
+            plain += '0'; // ".5" and a lone separator read as 0.5 and 0
+        plain += '.';
+        ++mantissaMarks;
+        takeDigits();
+    }
+    if (mantissaMarks == 0)
+        return false;
+    if (pos < end && (text.at(pos) == u'e' || text.at(pos) == u'E')) {
+        ++pos;
+        plain += 'e';
+        if (pos < end && (text.at(pos) == u'+' || text.at(pos) == u'-'))
+            plain += char(text.at(pos++).unicode());
+        if (takeDigits() == 0)
+            return false;
+    }
+    skipSpaces();
+    return pos == end;
+}
+
+} // namespace
+
+QChar LocaleThousandSeparator() {
+    return SingleChar(QLocale().groupSeparator());
+}
+
+QChar LocaleDecimalSeparator() {
+    return SingleChar(QLocale().decimalPoint());
+}
+
+bool IsBlank(QChar c) {
+    return c.unicode() <= 0x20;
+}
+
+QString Trim(const QString& text) {
+    int first = 0;
+    int last = text.size() - 1;
+    while (first <= last && IsBlank(text.at(first)))
+        ++first;
+    while (last >= first && IsBlank(text.at(last)))
+        --last;
+    return text.mid(first, last - first + 1);
+}
+
+QChar CharAt(const QString& text, int index) {
+    if (index < 1 || index > text.size())
+        return QChar(u' ');
+    return text.at(index - 1);
+}
+
+QChar FirstChar(const QString& text) {
+    return CharAt(text, 1);
+}
+
+Float MinF(Float a, Float b) {
+    return a < b ? a : b;
+}
+Float MaxF(Float a, Float b) {
+    return a > b ? a : b;
+}
+qint64 MinI(qint64 a, qint64 b) {
+    return a < b ? a : b;
+}
+qint64 MaxI(qint64 a, qint64 b) {
+    return a > b ? a : b;
+}
+
+bool InRangeF(Float value, Float a, Float b) {
+    if (std::isnan(value) || std::isnan(a) || std::isnan(b))
+        return false;
+    return MinF(a, b) <= value && value <= MaxF(a, b);
+}
+
+bool InRangeI(qint64 value, qint64 a, qint64 b) {
+    return MinI(a, b) <= value && value <= MaxI(a, b);
+}
+
+QString PadZeros(const QString& text, int width) {
+    if (text.size() >= width)
+        return text;
+    return QString(width - text.size(), QChar(u'0')) + text;
+}
+
+QString IntToStrZ(qint64 value, int width) {
+    return PadZeros(QString::number(value), width);
+}
+
+QString NextToken(QString& text, const QString& delims) {
+    const QString& delimiters = delims.isEmpty() ? kDefaultDelimiters : delims;
+    text = Trim(text);
+    if (text.isEmpty())
+        return QString();
+    const QChar first = text.at(0);
+    if (first == u'"' || first == u'\'') {
+        text.remove(0, 1);
+        return CutQuotedToken(text, first);
+    }
+    for (const QChar delimiter : delimiters) {
+        const int cut = text.indexOf(delimiter);
+        if (cut >= 0) {
+            QString token = text.left(cut);
+            text.remove(0, cut + 1);
+            return token;
+        }
+    }
+    QString token = text;
+    text.clear();
+    return token;
+}
+
+QString ReplaceAll(QString text, const QString& search, const QString& replacement) {
+    if (search.isEmpty() || replacement.contains(search))
+        return text;
+    // Each search starts again from the front, so occurrences formed by a replacement go too.
+    for (int at = text.indexOf(search); at >= 0; at = text.indexOf(search))
+        text.replace(at, search.size(), replacement);
+    return text;
+}
+
+QString IntChars(const QString& text) {
+    return LeadingRun(RemoveThousandSeparators(Trim(text)), IsIntChar);
+}
+
+QString FloatChars(const QString& text) {
+    const QChar decimal = LocaleDecimalSeparator();
+    return LeadingRun(RemoveThousandSeparators(Trim(text)),
+                      [decimal](QChar c) { return IsFloatChar(c, decimal); });
+}
+
+qint32 SafeStrToInt(const QString& text) {
+    qint32 value = 0;
+    return ParseInt32(IntChars(text), value) ? value : 0;
+}
+
+Float LocalStrToFloat(const QString& text) {
+    const QString number = RemoveThousandSeparators(text);
+    std::string plain;
+    if (!ToPlainNumber(number, LocaleDecimalSeparator(), plain))
+        throw ConversionError(number);
+    std::istringstream stream(plain);
+    stream.imbue(std::locale::classic());
+    Float value = 0;
+    stream >> value;
+    if (stream.fail() || std::isinf(value))
+        throw ConversionError(number);
+    return value;
+}
+
+Float SafeStrToFloat(const QString& text, Float defaultValue) {
+    try {
+        return LocalStrToFloat(FloatChars(text));
+    } catch (const ConversionError&) {
+        return defaultValue;
+    }
+}
+
+QString FloatToStrFix(Float value, int decimals) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream.setf(std::ios::fixed, std::ios::floatfield);
+    stream.precision(decimals);
+    stream << value;
+    QString result = QString::fromStdString(stream.str());
+    const QChar decimal = LocaleDecimalSeparator();
+    if (decimal != u'.')
+        result.replace(u'.', decimal);
+    return Trim(result);
+}
+
+} // namespace uUtility

@@ -1,0 +1,347 @@
+// The main window: layout, menus, show stages, size limits, fitting to the screen, shortcuts
+// over the cell editor, Exit, and the error guard.
+
+#include "Errors.h"
+#include "EventGuard.h"
+#include "StringGrid.h"
+#include "uChProg.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    TfQuarn_UHF_Radio* window = nullptr;
+    QStringList reported;
+
+    QAction* Action(const char* name) const {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void ShowActive() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QLineEdit* EditorAt(int row) {
+        window->Grid->SetRow(row);
+        window->Grid->setFocus();
+        QLineEdit* editor = nullptr;
+        [&] { QTRY_VERIFY((editor = window->Grid->CellEditor()) && editor->hasFocus()); }();
+        return editor;
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        reported.clear();
+        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
+        window = new TfQuarn_UHF_Radio;
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+        EventGuard::SetReporter({});
+    }
+
+    void layout() {
+        auto* tabs = window->findChild<QTabWidget*>("PageControl1");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Frequency"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Log"));
+        QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("tsFreq"));
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("tsLog"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(window->Grid->parentWidget(), tabs->widget(0));
+        auto* memo = window->findChild<QPlainTextEdit*>("LogMemo");
+        QVERIFY(memo && memo->parentWidget() == tabs->widget(1));
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!memo->isReadOnly());
+        auto* box = window->findChild<QGroupBox*>("gbControl");
+        QVERIFY(box && box->title().isEmpty());
+        auto* logo = box->findChild<QLabel*>("BrellinLogo");
+        QVERIFY(logo);
+        QCOMPARE(logo->geometry(), QRect(4, 3, 84, 36));
+        QCOMPARE(logo->toolTip(), QStringLiteral("Brellin"));
+        QCOMPARE(logo->pixmap().deviceIndependentSize(), QSizeF(84, 36));
+        QCOMPARE(window->statusBar()->objectName(), QStringLiteral("StatusBar"));
+        QCOMPARE(window->StatusText(), QString()); // empty until shown
+
+        QCOMPARE(window->Grid->RowCount(), 28);
+        QCOMPARE(window->Grid->columnCount(), 2);
+        QCOMPARE(window->Grid->columnWidth(0), 64);
+        QCOMPARE(window->Grid->columnWidth(1), 117);
+        QCOMPARE(window->Grid->rowHeight(5), 20);
+        QCOMPARE(window->Grid->Row(), 1);
+        QVERIFY(window->ChProgINIFilename.isEmpty());
+        QVERIFY(window->SettingsFN.isEmpty());
+    }
+
+    void layoutKeepsControlBoxAndStatusBelowTheTabs() {
+        ShowActive();
+        window->SetOuterBounds(QRect(50, 50, 900, 700));
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(900, 700));
+        auto* tabs = window->findChild<QTabWidget*>("PageControl1");
+        auto* box = window->findChild<QGroupBox*>("gbControl");
+        const QWidget* client = window->centralWidget();
+        QCOMPARE(box->height(), 45);
+        QCOMPARE(window->statusBar()->height(), 19);
+        QCOMPARE(tabs->geometry().bottom() + 1, box->geometry().top());
+        QCOMPARE(box->geometry().bottom() + 1, client->height());
+        QCOMPARE(tabs->width(), client->width());
+        // The grid keeps a 3-pixel margin inside its page.
+        QCOMPARE(window->Grid->geometry(), tabs->widget(0)->rect().adjusted(3, 3, -3, -3));
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("Open") << "&File"
+                              << "Open1"
+                              << "&Open..." << QKeySequence("Ctrl+O");
+        QTest::newRow("Save") << "&File"
+                              << "Save1"
+                              << "&Save" << QKeySequence("Ctrl+S");
+        QTest::newRow("Exit") << "&File"
+                              << "Exit1"
+                              << "E&xit" << QKeySequence("Alt+X");
+        QTest::newRow("Pack") << "&Edit"
+                              << "PacK1"
+                              << "Pac&k" << QKeySequence("F4");
+        QTest::newRow("MoveUp") << "&Edit"
+                                << "MoveUp1"
+                                << "Move &Up" << QKeySequence("F2");
+        QTest::newRow("MoveDown") << "&Edit"
+                                  << "MoveDown1"
+                                  << "Move &Down" << QKeySequence("F3");
+        QTest::newRow("ClearAll") << "&Edit"
+                                  << "ClearAll1"
+                                  << "&Clear All" << QKeySequence("Alt+C");
+        QTest::newRow("InsertLine") << "&Edit"
+                                    << "InsertLine1"
+                                    << "&Insert Line" << QKeySequence("Ctrl+Ins");
+        QTest::newRow("DeleteLine") << "&Edit"
+                                    << "DeleteLine1"
+                                    << "D&elete Line" << QKeySequence("Ctrl+Del");
+        QTest::newRow("USAStandard") << "&Edit"
+                                     << "USAStandard1"
+                                     << "&USA Standard" << QKeySequence("Alt+U");
+    }
+    void menus() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QAction* action = window->findChild<QAction*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
+        const QList<QAction*> titles = window->menuBar()->actions();
+        QCOMPARE(titles.size(), 2);
+        const auto owner = std::find_if(titles.begin(), titles.end(), [&](QAction* title) {
+            return title->menu()->actions().contains(action);
+        });
+        QVERIFY(owner != titles.end());
+        QCOMPARE((*owner)->text(), menu);
+    }
+
+    void editMenuOrder() {
+        QStringList names;
+        for (QAction* action : window->findChild<QMenu*>("Edit1")->actions())
+            names << action->objectName();
+        QCOMPARE(names, QStringList({"PacK1", "MoveUp1", "MoveDown1", "ClearAll1", "InsertLine1",
+                                     "DeleteLine1", "USAStandard1"}));
+    }
+
+    void showStagesRunOnceInOrder() {
+        QStringList statusTexts;
+        auto* status = window->statusBar()->findChild<QLabel*>("StatusText");
+        connect(status, &QObject::objectNameChanged, this, [] {});
+        window->Grid->SetCells(1, 20, QStringLiteral("left before the start"));
+        ShowActive();
+        QCOMPARE(window->StatusText(), QStringLiteral("Ready..."));
+        QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
+        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
+        QCOMPARE(window->Grid->Cells(1, 15), QStringLiteral("464.7500"));
+        QCOMPARE(window->Grid->Cells(1, 20), QString()); // USA Standard cleared the table
+        QVERIFY(reported.isEmpty());
+
+        window->Stat(QStringLiteral("after start"));
+        window->Grid->SetCells(1, 1, QStringLiteral("abc"));
+        window->hide();
+        window->show();
+        QCOMPARE(window->StatusText(), QStringLiteral("after start"));
+        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("abc"));
+    }
+
+    void statSetsOnlyTheText() {
+        window->Stat(QStringLiteral("Hello"));
+        QCOMPARE(window->StatusText(), QStringLiteral("Hello"));
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        QVERIFY(window->findChild<QPlainTextEdit*>("LogMemo")->toPlainText().isEmpty());
+    }
+
+    void minimumOuterSize() {
+        ShowActive();
+        window->SetOuterBounds(QRect(10, 10, 100, 100));
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(535, 435));
+        window->resize(100, 100);
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(535, 435));
+        window->SetOuterBounds(QRect(10, 10, 1000, 700));
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(1000, 700));
+        int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        window->FormConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+        QCOMPARE(QSize(minWidth, minHeight), QSize(535, 435));
+        QCOMPARE(QSize(maxWidth, maxHeight), QSize(0, 0));
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+    }
+
+    void fitToScreen_data() {
+        QTest::addColumn<int>("monitors");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("one monitor, pulled back")
+            << 1 << QRect(0, 0, 1024, 728) << QRect(900, 600, 535, 435)
+            << QRect(489, 293, 535, 435);
+        QTest::newRow("one monitor, top wins")
+            << 1 << QRect(0, 0, 800, 400) << QRect(100, 100, 535, 435) << QRect(100, 0, 535, 435);
+        QTest::newRow("two monitors, whole desktop")
+            << 2 << QRect(0, 0, 1024, 728) << QRect(1500, 600, 535, 435)
+            << QRect(1500, 600, 535, 435);
+    }
+    void fitToScreen() {
+        QFETCH(int, monitors);
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, window);
+        QFETCH(QRect, expected);
+        this->window->SetScreenProvider([monitors, workArea] {
+            ScreenFit::ScreenArea area;
+            area.monitorCount = monitors;
+            area.workArea = workArea;
+            area.desktop = QRect(0, 0, 2048, 1100);
+            return area;
+        });
+        ShowActive();
+        this->window->SetOuterBounds(window);
+        QTRY_COMPARE(this->window->OuterBounds(), window);
+        this->window->FitToScreen();
+        QTRY_COMPARE(this->window->OuterBounds(), expected);
+    }
+
+    void fitToScreenRestoresAMinimizedWindow() {
+        ShowActive();
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        window->FitToScreen();
+        QTRY_VERIFY(!window->isMinimized());
+    }
+
+    // Each shortcut runs its command while the cell editor has the focus.
+    void shortcutsWinOverTheCellEditor_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("entry1");
+        QTest::addColumn<QString>("entry2");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("F2 move up") << QKeyCombination(Qt::Key_F2) << 2 << "461.0750"
+                                    << "461.0250" << 1;
+        QTest::newRow("F3 move down") << QKeyCombination(Qt::Key_F3) << 1 << "461.0750"
+                                      << "461.0250" << 2;
+        QTest::newRow("Ctrl+Insert") << QKeyCombination(Qt::CTRL, Qt::Key_Insert) << 1 << ""
+                                     << "461.0250" << 1;
+        QTest::newRow("Ctrl+keypad Insert")
+            << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Insert) << 1 << ""
+            << "461.0250" << 1;
+        QTest::newRow("Ctrl+Delete") << QKeyCombination(Qt::CTRL, Qt::Key_Delete) << 1 << "461.0750"
+                                     << "461.1000" << 1;
+        QTest::newRow("Alt+C") << QKeyCombination(Qt::ALT, Qt::Key_C) << 3 << ""
+                               << "" << 3;
+    }
+    void shortcutsWinOverTheCellEditor() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(int, row);
+        QFETCH(QString, entry1);
+        QFETCH(QString, entry2);
+        QFETCH(int, rowAfter);
+        ShowActive();
+        QLineEdit* editor = EditorAt(row);
+        QVERIFY(editor);
+        QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
+        QCOMPARE(window->Grid->Cells(1, 1), entry1);
+        QCOMPARE(window->Grid->Cells(1, 2), entry2);
+        QCOMPARE(window->Grid->Row(), rowAfter);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), window->Grid->Cells(1, rowAfter));
+    }
+
+    void typedTextCountsAtOnce() {
+        ShowActive();
+        QLineEdit* editor = EditorAt(3);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("462.5625"));
+        QCOMPARE(window->Grid->Cells(1, 3), QStringLiteral("462.5625"));
+        QCOMPARE(editor->cursorPosition(), 8); // the cursor stays where the typing is
+        QTest::keyClick(editor, Qt::Key_F2);
+        QCOMPARE(window->Grid->Cells(1, 2), QStringLiteral("462.5625"));
+        QCOMPARE(window->Grid->Cells(1, 3), QStringLiteral("461.0750"));
+        QCOMPARE(window->Grid->Row(), 2);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
+
+        // F4 packs what was just typed, with no Enter in between.
+        QLineEdit* second = EditorAt(1);
+        second->selectAll();
+        QTest::keyClicks(second, QStringLiteral("abc"));
+        QTest::keyClick(second, Qt::Key_F4);
+        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("462.5625"));
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
+    }
+
+    void usaStandardShortcut() {
+        ShowActive();
+        window->ClearAll1Click();
+        QLineEdit* editor = EditorAt(5);
+        QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
+        QCOMPARE(window->Grid->Cells(1, 5), QStringLiteral("462.1250"));
+    }
+
+    void exitClosesLikeTheCloseBox() {
+        ShowActive();
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(reported.isEmpty());
+    }
+
+    void guardReportsAndLetsTheProgramGoOn() {
+        QVERIFY(!EventGuard::Run(window, [] { throw ConversionError(QStringLiteral("abc")); }));
+        QVERIFY(!EventGuard::Run(window, [] { throw std::runtime_error("plain"); }));
+        QVERIFY(EventGuard::Run(window, [] {}));
+        QCOMPARE(reported, QStringList({"'abc' is not a valid floating point value", "plain"}));
+
+        EventGuard::Run(
+            window, [] { throw IniWriteError(QStringLiteral("/x/Settings.ini")); },
+            EventGuard::Delivery::Queued);
+        QCOMPARE(reported.size(), 2); // not yet: it waits for the event loop
+        QTRY_COMPARE(reported.size(), 3);
+        QCOMPARE(reported.last(), QStringLiteral("Unable to write to /x/Settings.ini"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_MainWindow.moc"
