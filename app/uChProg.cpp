@@ -112,6 +112,7 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     column->addWidget(gbControl);
     setCentralWidget(client);
     setTabOrder(PageControl1, gbControl);
+    Grid->setFocus(); // typing goes straight into the current cell
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
