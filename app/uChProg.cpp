@@ -52,7 +52,7 @@ QFont LogFont() {
 } // namespace
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
-    : QMainWindow(parent), m_screens(SystemScreens) {
+    : QMainWindow(parent), m_screens(SystemScreens), m_fileDialog(RunFileDialog) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     BuildLayout();
     BuildMenus();
@@ -145,8 +145,9 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
     AddCommand(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-               nullptr);
-    AddCommand(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+               &TfQuarn_UHF_Radio::Open1Click);
+    AddCommand(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               &TfQuarn_UHF_Radio::Save1Click);
     QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
                                QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
     // Exit closes the window the way its close box does, settings included.

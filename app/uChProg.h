@@ -3,6 +3,7 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
+#include "FileDialogs.h"
 #include "ScreenFit.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class StringGrid;
+class TextFileWriter;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     using ScreenProvider = std::function<ScreenFit::ScreenArea()>;
     void SetScreenProvider(ScreenProvider provider);
 
+    // How the Open and Save dialogs are answered; tests answer without a dialog.
+    void SetFileDialogRunner(FileDialogRunner runner);
+
     // The status line's one text.
     void Stat(const QString& S);
     QString StatusText() const;
@@ -38,6 +43,12 @@ public:
     // The window's bounds on the screen, frame included.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
+
+    // The frequency list file and the File menu.
+    void ReadFreq(const QString& filename);
+    void SaveFreq(const QString& Filename);
+    void Open1Click();
+    void Save1Click();
 
     // Edit commands.
     void Pack();
@@ -74,6 +85,7 @@ private:
     void WriteChannelLabels();
     void InitialListStage();
 
+    void WriteBank(TextFileWriter& file, int first);
     void EmptyRow(int row);
     void ExchangeEntries(int rowA, int rowB);
 
@@ -86,5 +98,6 @@ private:
     QLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
     ScreenProvider m_screens;
+    FileDialogRunner m_fileDialog;
     bool m_shownOnce = false;
 };

@@ -28,8 +28,10 @@ public:
 // A file could not be opened, read, written or closed; carries the system's error code.
 class FileAccessError : public QuarnError {
 public:
-    FileAccessError(int code, const QString& systemText, const QString& path)
-        : QuarnError(QStringLiteral("%1 (error %2): %3").arg(systemText).arg(code).arg(path)),
+    FileAccessError(int code, const QString& action, const QString& path, const QString& systemText)
+        : QuarnError(QStringLiteral("%1 \"%2\": %3 (system error %4)")
+                         .arg(action, path, systemText)
+                         .arg(code)),
           m_code(code) {}
     int code() const noexcept { return m_code; }
 

@@ -152,6 +152,31 @@ bool ToPlainNumber(const QString& text, QChar decimal, std::string& plain) {
     return pos == end;
 }
 
+Float ParseFloat(const QString& number, QChar decimal) {
+    std::string plain;
+    if (!ToPlainNumber(number, decimal, plain))
+        throw ConversionError(number);
+    std::istringstream stream(plain);
+    stream.imbue(std::locale::classic());
+    Float value = 0;
+    stream >> value;
+    if (stream.fail() || std::isinf(value))
+        throw ConversionError(number);
+    return value;
+}
+
+QString FormatFixed(Float value, int decimals, QChar decimal) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream.setf(std::ios::fixed, std::ios::floatfield);
+    stream.precision(decimals);
+    stream << value;
+    QString result = QString::fromStdString(stream.str());
+    if (decimal != u'.')
+        result.replace(u'.', decimal);
+    return Trim(result);
+}
+
 } // namespace
 
 QChar LocaleThousandSeparator() {
@@ -267,17 +292,11 @@ qint32 SafeStrToInt(const QString& text) {
 }
 
 Float LocalStrToFloat(const QString& text) {
-    const QString number = RemoveThousandSeparators(text);
-    std::string plain;
-    if (!ToPlainNumber(number, LocaleDecimalSeparator(), plain))
-        throw ConversionError(number);
-    std::istringstream stream(plain);
-    stream.imbue(std::locale::classic());
-    Float value = 0;
-    stream >> value;
-    if (stream.fail() || std::isinf(value))
-        throw ConversionError(number);
-    return value;
+    return ParseFloat(RemoveThousandSeparators(text), LocaleDecimalSeparator());
+}
+
+Float FileStrToFloat(const QString& text) {
+    return ParseFloat(text, QChar(u'.'));
 }
 
 Float SafeStrToFloat(const QString& text, Float defaultValue) {
@@ -289,16 +308,11 @@ Float SafeStrToFloat(const QString& text, Float defaultValue) {
 }
 
 QString FloatToStrFix(Float value, int decimals) {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream.setf(std::ios::fixed, std::ios::floatfield);
-    stream.precision(decimals);
-    stream << value;
-    QString result = QString::fromStdString(stream.str());
-    const QChar decimal = LocaleDecimalSeparator();
-    if (decimal != u'.')
-        result.replace(u'.', decimal);
-    return Trim(result);
+    return FormatFixed(value, decimals, LocaleDecimalSeparator());
+}
+
+QString FloatToFileStr(Float value, int decimals) {
+    return FormatFixed(value, decimals, QChar(u'.'));
 }
 
 } // namespace uUtility

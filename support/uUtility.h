@@ -45,4 +45,9 @@ Float LocalStrToFloat(const QString& text); // throws ConversionError
 Float SafeStrToFloat(const QString& text, Float defaultValue);
 QString FloatToStrFix(Float value, int decimals);
 
+// The frequency list file's own number form, the same under every locale: "." as the decimal
+// separator and no thousands separator. Same grammar and error as LocalStrToFloat.
+Float FileStrToFloat(const QString& text); // throws ConversionError
+QString FloatToFileStr(Float value, int decimals);
+
 } // namespace uUtility

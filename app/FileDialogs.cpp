@@ -1,0 +1,69 @@
+#include "FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// The directory part of a path, with its trailing delimiter; empty when it has none.
+QString DirectoryPart(const QString& path) {
+    const int slash = path.lastIndexOf(QDir::separator());
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString NamePart(const QString& path) {
+    return path.mid(path.lastIndexOf(QDir::separator()) + 1);
+}
+
+FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
+                              const QString& current) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.nameFilters = {
+        {QStringLiteral("Frequency Files (*.cfg)"), {QStringLiteral("*.cfg")}},
+        {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
+         {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
+        {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}};
+    request.defaultSuffix = QStringLiteral("frq");
+    request.initialDir = DirectoryPart(current);
+    request.fileName = NamePart(current);
+    return request;
+}
+
+} // namespace
+
+FileDialogRequest OpenListRequest(const QString& current) {
+    return ListRequest(FileDialogRequest::Kind::Open,
+                       QStringLiteral("Open From Frequency List File"), current);
+}
+
+FileDialogRequest SaveListRequest(const QString& current) {
+    return ListRequest(FileDialogRequest::Kind::Save, QStringLiteral("Save to Frequency List File"),
+                       current);
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    const bool opening = request.kind == FileDialogRequest::Kind::Open;
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Qt reads the patterns from the last parentheses and, with the details hidden, shows what
+    // stands before them: the description itself, commas and all.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    QStringList filters;
+    for (const NameFilter& filter : request.nameFilters)
+        filters << filter.description + QStringLiteral(" (") + filter.patterns.join(u' ') + u')';
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(0));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}

@@ -1,0 +1,287 @@
+// Reading and writing the frequency list file through the window, and the File menu's Open and
+// Save answered through the dialog seam.
+
+#include "Errors.h"
+#include "EventGuard.h"
+#include "StringGrid.h"
+#include "uChProg.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kUsaStandardFile =
+    "L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
+    "L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
+    "M2:464.6250,A\r\nM3:464.6500,A\r\nM4:464.7000,A\r\nM5:464.7250,A\r\nM6:464.7500,A\r\n";
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList Padded(QStringList entries) {
+    while (entries.size() < 27)
+        entries << QString();
+    return entries;
+}
+
+} // namespace
+
+class TestListFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    TfQuarn_UHF_Radio* window = nullptr;
+    QStringList reported;
+    QList<FileDialogRequest> requests;
+    std::optional<QString> answer; // what the next dialog answers
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    void SetEntries(const QStringList& entries) {
+        for (int row = 1; row <= 27; ++row)
+            window->Grid->SetCells(1, row, entries.value(row - 1));
+    }
+    QStringList Entries() const {
+        QStringList entries;
+        for (int row = 1; row <= 27; ++row)
+            entries << window->Grid->Cells(1, row);
+        return entries;
+    }
+    template <typename Action> QString ErrorOf(Action action) {
+        try {
+            action();
+        } catch (const QuarnError& error) {
+            return error.message();
+        }
+        return QString();
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        reported.clear();
+        requests.clear();
+        answer.reset();
+        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
+        window = new TfQuarn_UHF_Radio;
+        window->SetFileDialogRunner([this](QWidget*, const FileDialogRequest& request) {
+            requests << request;
+            return answer;
+        });
+    }
+    void cleanup() {
+        delete window;
+        EventGuard::SetReporter({});
+    }
+
+    void saveWritesValidChannelsOnly() {
+        QStringList entries = Padded(
+            {"462.5625", "100", "800", "99.9999", "800.0001", "abc", "", "462.5625 MHz", "462.5"});
+        entries[26] = "467.7125";
+        SetEntries(entries);
+        const QString path = PathOf("out.cfg");
+        window->SaveFreq(path);
+        QCOMPARE(ReadBytes(path),
+                 QByteArray("L1:462.5625,A\r\nL2:100.0000,A\r\nL3:800.0000,A\r\n"
+                            "L8:462.5625,A\r\nL9:462.5000,A\r\nH9:467.7125,A\r\n"));
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
+        QCOMPARE(Entries(), entries); // SaveFreq itself changes no cell
+    }
+
+    void emptyTableIsAnEmptyFile() {
+        const QString path = PathOf("empty.cfg");
+        window->SaveFreq(path);
+        QCOMPARE(ReadBytes(path), QByteArray());
+        SetEntries(Padded({"keep"}));
+        window->ReadFreq(path);
+        QCOMPARE(Entries(), Padded({"keep"}));
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
+    }
+
+    // The file is the same under every locale and reads back under any other.
+    void roundTripAcrossLocales_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("firstCell");
+        QTest::newRow("en to en") << "en_US"
+                                  << "en_US"
+                                  << "461.0250";
+        QTest::newRow("de to de") << "de_DE"
+                                  << "de_DE"
+                                  << "461,0250";
+        QTest::newRow("de to en") << "de_DE"
+                                  << "en_US"
+                                  << "461.0250";
+        QTest::newRow("en to de") << "en_US"
+                                  << "de_DE"
+                                  << "461,0250";
+    }
+    void roundTripAcrossLocales() {
+        QFETCH(QString, writer);
+        QFETCH(QString, reader);
+        QFETCH(QString, firstCell);
+        QLocale::setDefault(QLocale(writer));
+        window->USAStandard1Click();
+        const QString path = PathOf("usa.cfg");
+        window->SaveFreq(path);
+        QCOMPARE(ReadBytes(path), kUsaStandardFile);
+        QLocale::setDefault(QLocale(reader));
+        window->ClearAll1Click();
+        window->ReadFreq(path);
+        QCOMPARE(window->Grid->Cells(1, 1), firstCell);
+        QCOMPARE(window->Grid->Cells(1, 16), QString());
+        window->SaveFreq(path);
+        QCOMPARE(ReadBytes(path), kUsaStandardFile);
+    }
+
+    void readAppliesLinesInOrder() {
+        const QString path = PathOf("in.cfg");
+        WriteBytes(path, "; a comment\r\n\r\n   \nL5:462.5,A\nL5:463.25,A\nM1:462.56,a\nL6:470,I\n"
+                         "H9:467.7125,A");
+        SetEntries(Padded({"one", "two"}));
+        window->ReadFreq(path);
+        QStringList expected = Padded({"one", "two", "", "", "463.2500"});
+        expected[9] = "462.5600";
+        expected[26] = "467.7125";
+        QCOMPARE(Entries(), expected);
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
+    }
+
+    void badFrequencyEndsTheReadWithEarlierLinesApplied() {
+        const QString path = PathOf("bad.cfg");
+        WriteBytes(path, "L1:462.5625,A\r\nL2:abc,A\r\nL3:463.0000,A\r\n");
+        const QString error = ErrorOf([&] { window->ReadFreq(path); });
+        QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value"));
+        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
+    }
+
+    void missingFileRaisesBeforeAnythingChanges() {
+        const QString path = PathOf("missing.cfg");
+        SetEntries(Padded({"462.5625"}));
+        const QString error = ErrorOf([&] { window->ReadFreq(path); });
+        QVERIFY2(error.contains(path) && error.contains("No such file"), qPrintable(error));
+        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
+    }
+
+    void failedSaveKeepsTheStartText() {
+        const QString path = PathOf("no/such/folder/out.cfg");
+        window->USAStandard1Click();
+        const QString error = ErrorOf([&] { window->SaveFreq(path); });
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QCOMPARE(window->StatusText(), QStringLiteral("Save frequencies to ") + path);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void dialogsStartAtTheCurrentFile_data() {
+        QTest::addColumn<QString>("settingsFN");
+        QTest::addColumn<QString>("initialDir");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("full path") << "/home/u/Documents/Quarn_RadioFreq.cfg"
+                                   << "/home/u/Documents/"
+                                   << "Quarn_RadioFreq.cfg";
+        QTest::newRow("name only") << "plan.cfg"
+                                   << ""
+                                   << "plan.cfg";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+    }
+    void dialogsStartAtTheCurrentFile() {
+        QFETCH(QString, settingsFN);
+        QFETCH(QString, initialDir);
+        QFETCH(QString, fileName);
+        window->SettingsFN = settingsFN;
+        window->Open1Click();
+        window->Save1Click();
+        QCOMPARE(requests.size(), 2);
+        const QStringList titles{"Open From Frequency List File", "Save to Frequency List File"};
+        for (int i = 0; i < 2; ++i) {
+            const FileDialogRequest& request = requests.at(i);
+            QCOMPARE(request.title, titles.at(i));
+            QCOMPARE(request.initialDir, initialDir);
+            QCOMPARE(request.fileName, fileName);
+            QCOMPARE(request.defaultSuffix, QStringLiteral("frq"));
+            QCOMPARE(request.nameFilters.size(), 3);
+            QCOMPARE(request.nameFilters.at(0).description,
+                     QStringLiteral("Frequency Files (*.cfg)"));
+            QCOMPARE(request.nameFilters.at(1).description,
+                     QStringLiteral("Text Files (*.txt, *.prn, *.csv)"));
+            QCOMPARE(request.nameFilters.at(1).patterns, QStringList({"*.txt", "*.prn", "*.csv"}));
+            QCOMPARE(request.nameFilters.at(2).description, QStringLiteral("All Files (*.*)"));
+        }
+        QCOMPARE(requests.at(0).kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(requests.at(1).kind, FileDialogRequest::Kind::Save);
+    }
+
+    void cancelChangesNothing() {
+        const QStringList entries = Padded({"abc", "462.5625"});
+        SetEntries(entries);
+        window->SettingsFN = PathOf("current.cfg");
+        window->Stat(QStringLiteral("before"));
+        window->Open1Click();
+        window->Save1Click();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(Entries(), entries); // neither cleared nor packed
+        QCOMPARE(window->StatusText(), QStringLiteral("before"));
+        QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
+    }
+
+    void openReplacesTheTableAndPacksIt() {
+        const QString path = PathOf("plan.cfg");
+        WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
+        SetEntries(Padded({"abc", "old", "x"}));
+        answer = path;
+        window->Open1Click();
+        QCOMPARE(window->SettingsFN, path);
+        QStringList expected = Padded({"", "", "462.5625"});
+        expected[9] = "463.0000";
+        QCOMPARE(Entries(), expected);
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
+    }
+
+    void saveThroughTheMenuPacksTheTableOnScreen() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        SetEntries(Padded({"abc", "462.5625", "xyz", "463.0000"}));
+        const QString path = PathOf("saved.frq");
+        WriteBytes(path, "an older plan\r\n");
+        answer = path;
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(window->SettingsFN, path);
+        QCOMPARE(Entries(), Padded({"462.5625", "463.0000"}));
+        QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL2:463.0000,A\r\n"));
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
+        QVERIFY(reported.isEmpty());
+    }
+
+    void openErrorReachesTheErrorBox() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QString path = PathOf("broken.cfg");
+        WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
+        answer = path;
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(reported, QStringList{"'' is not a valid floating point value"});
+        QCOMPARE(window->SettingsFN, path);
+        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestListFile)
+#include "test_ListFile.moc"

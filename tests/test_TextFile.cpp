@@ -1,0 +1,224 @@
+// Reading line by line and replacing a file atomically.
+
+#include "Errors.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <sys/resource.h>
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList ReadAllLines(const QString& path) {
+    TextFileReader reader(path);
+    QStringList lines;
+    while (!reader.AtEnd())
+        lines << reader.ReadLine();
+    return lines;
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir; // a fresh folder for each test
+    QString PathOf(const QString& name) const { return dir->filePath(name); }
+    QStringList FolderEntries() const {
+        return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+private slots:
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lone CR dropped") << QByteArray("a\rb\r\nc") << QStringList{"ab", "c"};
+        QTest::newRow("blank lines kept") << QByteArray("\n\r\nx\n") << QStringList{"", "", "x"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("NUL inside")
+            << QByteArray("a\0b\n", 4) << QStringList{QString("a") + QChar(0) + "b"};
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        WriteBytes(PathOf("lines.txt"), bytes);
+        QCOMPARE(ReadAllLines(PathOf("lines.txt")), lines);
+    }
+
+    void aVeryLongLineIsReadWhole() {
+        const QByteArray longLine(3 * 1024 * 1024, 'x');
+        WriteBytes(PathOf("long.txt"), longLine + "\r\nend");
+        const QStringList lines = ReadAllLines(PathOf("long.txt"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first().size(), longLine.size());
+        QCOMPARE(lines.last(), QStringLiteral("end"));
+    }
+
+    void readingStreamsInBoundedMemory() {
+        const QString path = PathOf("big.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray line = "; " + QByteArray(4094, 'c') + "\r\n";
+            for (int i = 0; i < 64 * 256; ++i) // 64 MiB
+                QCOMPARE(file.write(line), line.size());
+        }
+        const long before = PeakResidentKiB();
+        TextFileReader reader(path);
+        qint64 count = 0;
+        while (!reader.AtEnd()) {
+            reader.ReadLine();
+            ++count;
+        }
+        QCOMPARE(count, qint64(64 * 256));
+        QVERIFY2(PeakResidentKiB() - before < 16 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
+        QFile::remove(path);
+    }
+
+    void openFailuresCarryTheSystemError_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing file") << "missing.cfg" << ENOENT;
+        QTest::newRow("missing folder") << "nowhere/x.cfg" << ENOENT;
+        QTest::newRow("a directory") << "." << EISDIR;
+    }
+    void openFailuresCarryTheSystemError() {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        const QString path = PathOf(name);
+        try {
+            TextFileReader reader(path);
+            QFAIL("no error raised");
+        } catch (const FileAccessError& error) {
+            QCOMPARE(error.code(), code);
+            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+        }
+    }
+
+    void writerWritesCrLfAndReplacesWhenCommitted() {
+        const QString path = PathOf("out.cfg");
+        WriteBytes(path, "old content\r\n");
+        {
+            TextFileWriter writer(path);
+            writer.WriteLine(QStringLiteral("L1:462.5625,A"));
+            writer.WriteLine(QStringLiteral("H9:467.7125,A"));
+            QCOMPARE(ReadBytes(path), QByteArray("old content\r\n")); // untouched until commit
+            writer.Commit();
+        }
+        QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nH9:467.7125,A\r\n"));
+        QCOMPARE(FolderEntries(), QStringList{"out.cfg"});
+    }
+
+    void writerWithoutCommitLeavesTheOldFile() {
+        const QString path = PathOf("keep.cfg");
+        WriteBytes(path, "keep me\r\n");
+        {
+            TextFileWriter writer(path);
+            writer.WriteLine(QStringLiteral("half"));
+        }
+        QCOMPARE(ReadBytes(path), QByteArray("keep me\r\n"));
+        QVERIFY(!FolderEntries().join(',').contains("half"));
+        QCOMPARE(FolderEntries().filter("keep").size(), 1); // no temporary file left
+    }
+
+    void writerFailsWhenTheFolderIsMissing() {
+        const QString path = PathOf("nowhere/out.cfg");
+        try {
+            TextFileWriter writer(path);
+            QFAIL("no error raised");
+        } catch (const FileAccessError& error) {
+            QVERIFY(error.code() != 0);
+            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+        }
+    }
+
+    void writerKeepsLinksAndPermissions() {
+        const QString target = PathOf("target.cfg");
+        const QString link = PathOf("link.cfg");
+        WriteBytes(target, "old\r\n");
+        QVERIFY(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(target, link));
+        TextFileWriter writer(link);
+        writer.WriteLine(QStringLiteral("new"));
+        writer.Commit();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(target), QByteArray("new\r\n"));
+        const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(target) & modeBits,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    }
+
+    // Run by CTest inside its own mount namespace, with QUARN_SMALL_FS naming a tmpfs of a few
+    // KiB; skipped where no such file system could be made.
+    void aFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("fillFirst");
+        QTest::addColumn<int>("lines");
+        // More than fits: a write fails on the way.
+        QTest::newRow("fills up while writing") << false << 200;
+        // A few lines wait in Qt's buffer, and only the final flush meets the full disk.
+        QTest::newRow("full at the final flush") << true << 4;
+    }
+    void aFullDiskKeepsTheOldFile() {
+        QFETCH(bool, fillFirst);
+        QFETCH(int, lines);
+        const QString smallFs = qEnvironmentVariable("QUARN_SMALL_FS");
+        if (smallFs.isEmpty())
+            QSKIP("no small file system to fill (needs root or unshare -rm)");
+        const QString path = smallFs + QStringLiteral("/full.cfg");
+        const QString filler = smallFs + QStringLiteral("/filler");
+        const QByteArray before = "L1:462.5625,A\r\n";
+        WriteBytes(path, before);
+        if (fillFirst) {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (fill.write(QByteArray(512, 'f')) > 0) {
+            }
+        }
+        bool raised = false;
+        try {
+            TextFileWriter writer(path);
+            const QString line(1000, u'x');
+            for (int i = 0; i < lines; ++i)
+                writer.WriteLine(line);
+            writer.Commit();
+        } catch (const FileAccessError& error) {
+            raised = true;
+            QCOMPARE(error.code(), ENOSPC);
+        }
+        QFile::remove(filler);
+        QVERIFY(raised);
+        QCOMPARE(ReadBytes(path), before);
+        QCOMPARE(QDir(smallFs).entryList(QDir::Files | QDir::Hidden), QStringList{"full.cfg"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_TextFile.moc"
