@@ -1,20 +1,12 @@
 #include "FileDialogs.h"
 
+#include "uUtility.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
-
-// The directory part of a path, with its trailing delimiter; empty when it has none.
-QString DirectoryPart(const QString& path) {
-    const int slash = path.lastIndexOf(QDir::separator());
-    return slash < 0 ? QString() : path.left(slash + 1);
-}
-
-QString NamePart(const QString& path) {
-    return path.mid(path.lastIndexOf(QDir::separator()) + 1);
-}
 
 FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
                               const QString& current) {
@@ -27,8 +19,8 @@ FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title
          {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
         {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}};
     request.defaultSuffix = QStringLiteral("frq");
-    request.initialDir = DirectoryPart(current);
-    request.fileName = NamePart(current);
+    request.initialDir = uUtility::ExtractFilePath(current);
+    request.fileName = uUtility::ExtractFileName(current);
     return request;
 }
 

@@ -6,6 +6,8 @@
 #include "EventGuard.h"
 #include "MenuShortcutFilter.h"
 #include "StringGrid.h"
+#include "Version.h"
+#include "uGenericLogger.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +21,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -209,15 +213,44 @@ void TfQuarn_UHF_Radio::ApplySizeConstraints() {
         setMinimumSize(clientMinimum);
 }
 
+// Until the window is first exposed the window system has not told Qt about its frame, and
+// Qt places and sizes the client area instead. What was asked for then is made good now.
+void TfQuarn_UHF_Radio::FirstExposed() {
+    m_frameKnown = true;
+    ApplySizeConstraints();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (m_pendingOuterSize.isValid() && !isMaximized() && !isFullScreen())
+        resize(m_pendingOuterSize - frame);
+    if (m_pendingOuterPos)
+        move(*m_pendingOuterPos);
+    m_pendingOuterSize = QSize();
+    m_pendingOuterPos.reset();
+}
+
+bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_frameKnown)
+        QTimer::singleShot(0, this, [this] { FirstExposed(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QRect TfQuarn_UHF_Radio::OuterBounds() const {
     return frameGeometry();
 }
 
 void TfQuarn_UHF_Radio::SetOuterBounds(const QRect& bounds) {
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect current = OuterBounds();
+    const QSize frame = current.size() - geometry().size();
     const QSize outer = bounds.size().expandedTo(MinimumOuterSize());
-    resize(outer - frame);
-    move(bounds.topLeft());
+    if (!m_frameKnown) {
+        m_pendingOuterSize = outer;
+        if (bounds.topLeft() != current.topLeft())
+            m_pendingOuterPos = bounds.topLeft();
+    }
+    if (outer != current.size())
+        resize(outer - frame);
+    // Moved only when asked to: the first place is the window system's choice.
+    if (bounds.topLeft() != current.topLeft())
+        move(bounds.topLeft());
 }
 
 void TfQuarn_UHF_Radio::FitToScreen() {
@@ -243,11 +276,16 @@ void TfQuarn_UHF_Radio::resizeEvent(QResizeEvent* event) {
 // ---- life cycle -----------------------------------------------------------------------------
 
 void TfQuarn_UHF_Radio::FormCreate() {
+    setWindowTitle(QStringLiteral("Quarn UHF Radio Frequency Programmer (") +
+                   Version::VersionText() + u')');
     Grid->SetRowCount(28);
 }
 
 void TfQuarn_UHF_Radio::FormShow() {
     Stat(QStringLiteral("Initializing..."));
+    InstallLogHook();
+    setWindowTitle(QStringLiteral("Quarn Radio Channel (") + Version::BuildText() + u')');
+    SettingsReadStage();
     WriteChannelLabels();
     InitialListStage();
     FitToScreen();
@@ -255,11 +293,18 @@ void TfQuarn_UHF_Radio::FormShow() {
     Stat(QStringLiteral("Ready..."));
 }
 
-void TfQuarn_UHF_Radio::InitialListStage() {
-    USAStandard1Click();
+void TfQuarn_UHF_Radio::InstallLogHook() {
+    uGenericLogger::LogHook hook;
+    hook.operation = [](QObject* receiver, const QString& text) {
+        static_cast<TfQuarn_UHF_Radio*>(receiver)->Log(text);
+    };
+    hook.receiver = this;
+    uGenericLogger::SetLogHook(hook);
 }
 
-void TfQuarn_UHF_Radio::FormClose() {}
+void TfQuarn_UHF_Radio::FormClose() {
+    SettingsWriteStage();
+}
 
 void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -267,6 +312,7 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    windowHandle()->installEventFilter(this);
     // The window is not on screen yet: an error box waits for the event loop.
     EventGuard::Run(
         this, [this] { FormShow(); }, EventGuard::Delivery::Queued);

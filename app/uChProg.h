@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -32,6 +33,10 @@ public:
 
     // How the Open and Save dialogs are answered; tests answer without a dialog.
     void SetFileDialogRunner(FileDialogRunner runner);
+
+    // The log page; reached through the log hook.
+    void Log(const QString& S);
+    QStringList LogLines() const;
 
     // The status line's one text.
     void Stat(const QString& S);
@@ -67,6 +72,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -76,14 +82,19 @@ private:
     QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                         const QKeySequence& shortcut, void (TfQuarn_UHF_Radio::*command)());
     void ApplySizeConstraints();
+    void FirstExposed();
     QSize MinimumOuterSize();
 
     void FormCreate();
     void FormShow();
     void FormClose();
 
+    void InstallLogHook();
+    void SettingsReadStage();
     void WriteChannelLabels();
     void InitialListStage();
+    void SettingsWriteStage();
+    int LogLineCount() const;
 
     void WriteBank(TextFileWriter& file, int first);
     void EmptyRow(int row);
@@ -100,4 +111,7 @@ private:
     ScreenProvider m_screens;
     FileDialogRunner m_fileDialog;
     bool m_shownOnce = false;
+    bool m_frameKnown = false; // the window has been exposed: its frame is known
+    QSize m_pendingOuterSize;  // asked for before the frame was known
+    std::optional<QPoint> m_pendingOuterPos;
 };

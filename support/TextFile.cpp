@@ -45,6 +45,12 @@ QString TextFileReader::ReadLine() {
 TextFileWriter::TextFileWriter(const QString& path) : m_path(path) {
     errno = 0;
     const QFileInfo target(path);
+    // Replacing by rename would get past a read-only file (and root writes anything): a file
+    // marked read-only stays as it is.
+    if (target.isFile() && (!target.permission(QFile::WriteOwner) || !target.isWritable())) {
+        errno = EACCES;
+        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, QFile(path));
+    }
     if (target.exists() && !target.isFile()) {
         // A device or a pipe would be replaced by a regular file: write to it directly.
         m_direct = std::make_unique<QFile>(path);
@@ -76,8 +82,11 @@ void TextFileWriter::Fail(const QString& action) {
 }
 
 void TextFileWriter::WriteLine(const QString& text) {
+    Write(text.toLocal8Bit() + "\r\n");
+}
+
+void TextFileWriter::Write(const QByteArray& bytes) {
     errno = 0;
-    const QByteArray bytes = text.toLocal8Bit() + "\r\n";
     if (Device().write(bytes) != bytes.size())
         Fail(QStringLiteral("Cannot write"));
 }

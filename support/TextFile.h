@@ -31,6 +31,7 @@ public:
 
     // Writes the text followed by CR LF.
     void WriteLine(const QString& text);
+    void Write(const QByteArray& bytes);
     // Makes the written content the file's content. Without it the old file stays as it was.
     void Commit();
 

@@ -2,7 +2,10 @@
 
 #include "Errors.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -286,6 +289,10 @@ QString FloatChars(const QString& text) {
                       [decimal](QChar c) { return IsFloatChar(c, decimal); });
 }
 
+bool TryStrToInt(const QString& text, qint32& value) {
+    return ParseInt32(text, value);
+}
+
 qint32 SafeStrToInt(const QString& text) {
     qint32 value = 0;
     return ParseInt32(IntChars(text), value) ? value : 0;
@@ -313,6 +320,76 @@ QString FloatToStrFix(Float value, int decimals) {
 
 QString FloatToFileStr(Float value, int decimals) {
     return FormatFixed(value, decimals, QChar(u'.'));
+}
+
+// ---- Files and drives ---------------------------------------------------------------------
+
+QString ExpandFileName(const QString& path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString ExtractFilePath(const QString& path) {
+    return path.left(path.lastIndexOf(QDir::separator()) + 1);
+}
+
+QString ExtractFileName(const QString& path) {
+    return path.mid(path.lastIndexOf(QDir::separator()) + 1);
+}
+
+bool DirExists(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+bool MakeDirs(const QString& path) {
+    if (path.isEmpty())
+        throw InOutError(QStringLiteral("Unable to create directory"));
+    return QDir().mkpath(path);
+}
+
+bool GetVolumeName(const QString& path, QString& label) {
+    label.clear();
+    // The file system that holds the path is the one of its nearest existing folder.
+    QString existing = ExpandFileName(path);
+    if (existing.isEmpty())
+        return false;
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo volume(existing);
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    label = volume.name();
+    return true;
+}
+
+bool DriveReady(const QString& path) {
+    QString label;
+    return GetVolumeName(path, label);
+}
+
+bool SafeFileExists(const QString& path) {
+    const QString expanded = ExpandFileName(path);
+    if (!DriveReady(expanded))
+        return false;
+    const QFileInfo info(expanded);
+    return info.exists() && !info.isDir();
+}
+
+bool SafeDirExists(const QString& path) {
+    const QString expanded = ExpandFileName(path);
+    return DriveReady(expanded) && DirExists(expanded);
+}
+
+bool EnsureFileDir(const QString& path) {
+    const QString directory = ExtractFilePath(path);
+    if (!SafeDirExists(directory))
+        MakeDirs(directory);
+    return SafeDirExists(directory);
+}
+
+QString AddPathDelim(const QString& text) {
+    if (text.isEmpty() || text.endsWith(QDir::separator()))
+        return text;
+    return text + QDir::separator();
 }
 
 } // namespace uUtility

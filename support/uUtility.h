@@ -41,6 +41,9 @@ QString IntChars(const QString& text);
 QString FloatChars(const QString& text);
 
 qint32 SafeStrToInt(const QString& text);
+// The strict integer form behind SafeStrToInt: an optional sign, then decimal digits or "$" and
+// hexadecimal digits, nothing else. False when the text is not in that form or out of range.
+bool TryStrToInt(const QString& text, qint32& value);
 Float LocalStrToFloat(const QString& text); // throws ConversionError
 Float SafeStrToFloat(const QString& text, Float defaultValue);
 QString FloatToStrFix(Float value, int decimals);
@@ -49,5 +52,26 @@ QString FloatToStrFix(Float value, int decimals);
 // separator and no thousands separator. Same grammar and error as LocalStrToFloat.
 Float FileStrToFloat(const QString& text); // throws ConversionError
 QString FloatToFileStr(Float value, int decimals);
+
+// ---- Files and drives. Paths use the platform's separator ("/" on Linux). ----
+
+// The absolute form of a path, taken from the current directory; empty for an empty path.
+QString ExpandFileName(const QString& path);
+// The directory part up to and including the last separator (empty when there is none), and
+// the name after it.
+QString ExtractFilePath(const QString& path);
+QString ExtractFileName(const QString& path);
+
+bool DirExists(const QString& path);
+// Creates the directory and its missing parents; throws InOutError for an empty path.
+bool MakeDirs(const QString& path);
+// True when the file system that holds the path answers; `label` is its label, if it has one.
+bool GetVolumeName(const QString& path, QString& label);
+bool DriveReady(const QString& path);
+bool SafeFileExists(const QString& path);
+bool SafeDirExists(const QString& path);
+// Makes sure the directory of a file path exists; true when it does afterwards.
+bool EnsureFileDir(const QString& path);
+QString AddPathDelim(const QString& text);
 
 } // namespace uUtility

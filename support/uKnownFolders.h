@@ -1,0 +1,22 @@
+#pragma once
+
+// The user's standard folders, each ending in the path separator so that a file name can be
+// appended directly; the empty text when a folder cannot be had. Nothing is created.
+
+#include <QString>
+
+namespace uKnownFolders {
+
+constexpr int CSIDL_PERSONAL = 5;         // Documents: the XDG documents folder
+constexpr int CSIDL_LOCAL_APPDATA = 0x1C; // the XDG configuration home, known even before it exists
+constexpr int CSIDL_COMMON_APPDATA = 0x23; // the first folder of $XDG_CONFIG_DIRS
+
+// Selects the shared application-data folder; the program always uses the user's own.
+extern bool UseCommonAppData;
+
+QString GetSpecialFolder(int csidl);
+QString GetAppDataFolderFor(bool common);
+QString GetAppDataFolder();
+QString GetDocumentsFolder();
+
+} // namespace uKnownFolders

@@ -1,0 +1,176 @@
+// The settings file's INI layer.
+
+#include "Errors.h"
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath("Settings.ini");
+    }
+
+    void missingThingsGiveTheDefault() {
+        const IniFile missing(path);
+        QCOMPARE(missing.ReadInteger("FORM", "Left", 17), 17);
+        QCOMPARE(missing.ReadString("OPTIONS", "SettingsFN", "dflt"), QStringLiteral("dflt"));
+        QVERIFY(!QFile::exists(path)); // reading does not make the file
+        WriteBytes(path, "[FORM]\nTop=5\n");
+        const IniFile ini(path);
+        QCOMPARE(ini.ReadInteger("FORM", "Left", 17), 17);
+        QCOMPARE(ini.ReadInteger("OTHER", "Top", 17), 17);
+        QCOMPARE(ini.ReadInteger("form", "TOP", 17), 5); // names match in any letter case
+    }
+
+    void integers_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("decimal") << QByteArray("768") << 768;
+        QTest::newRow("negative") << QByteArray("-1280") << -1280;
+        QTest::newRow("hexadecimal") << QByteArray("0x300") << 768;
+        QTest::newRow("hexadecimal upper") << QByteArray("0X1F") << 31;
+        QTest::newRow("0x alone") << QByteArray("0x") << -7;
+        QTest::newRow("letters") << QByteArray("abc") << -7;
+        QTest::newRow("spaces around") << QByteArray("  42  ") << 42;
+        QTest::newRow("too large") << QByteArray("99999999999") << -7;
+        QTest::newRow("empty") << QByteArray("") << -7;
+        QTest::newRow("trailing text") << QByteArray("12px") << -7;
+    }
+    void integers() {
+        QFETCH(QByteArray, value);
+        QFETCH(int, expected);
+        WriteBytes(path, "[FORM]\r\nWidth=" + value + "\r\n");
+        QCOMPARE(IniFile(path).ReadInteger("FORM", "Width", -7), expected);
+    }
+
+    void anyPathReadsBackAsWritten_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "/home/u/Documents/Quarn_RadioFreq.cfg";
+        QTest::newRow("spaces") << "/home/u/My Plans/a b.cfg";
+        QTest::newRow("equals and semicolon") << "/home/u/a=b;c.cfg";
+        QTest::newRow("bracket") << "[FORM]/x.cfg";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("/home/jürgen/Frequenzen/Kanäle ✓.cfg");
+        QTest::newRow("blanks at both ends") << "  /home/u/x.cfg\t ";
+        QTest::newRow("in quotes") << "\"/home/u/x.cfg\"";
+        QTest::newRow("one quote") << "\"/home/u/x.cfg";
+        QTest::newRow("empty") << "";
+        QTest::newRow("hash") << "#/x.cfg";
+    }
+    void anyPathReadsBackAsWritten() {
+        QFETCH(QString, value);
+        IniFile ini(path);
+        ini.WriteString("OPTIONS", "SettingsFN", value);
+        ini.WriteInteger("FORM", "Left", 3);
+        QCOMPARE(ini.ReadString("OPTIONS", "SettingsFN", "default"), value);
+        QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 3);
+    }
+
+    void longValuesAreCut() {
+        IniFile ini(path);
+        ini.WriteString("OPTIONS", "SettingsFN", QString(5000, u'x'));
+        QCOMPARE(ini.ReadString("OPTIONS", "SettingsFN", {}).size(), 2047);
+    }
+
+    void fromScratchInOrder() {
+        IniFile ini(path);
+        ini.WriteInteger("FORM", "Left", -8);
+        ini.WriteInteger("FORM", "Top", 0);
+        ini.WriteInteger("FORM", "Width", 535);
+        ini.WriteInteger("FORM", "Height", 435);
+        ini.WriteString("OPTIONS", "SettingsFN", "/home/u/x.cfg");
+        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=-8\nTop=0\nWidth=535\nHeight=435\n"
+                                             "[OPTIONS]\nSettingsFN=/home/u/x.cfg\n"));
+    }
+
+    void everyOtherLineStaysAsItWas() {
+        const QByteArray before = "; my settings\r\n"
+                                  "[Extra]\r\n"
+                                  "Colour = blue ; not a comment\r\n"
+                                  "\r\n"
+                                  "[form]\r\n"
+                                  "  LEFT = 12\r\n"
+                                  "# kept\r\n"
+                                  "Width=0x300\r\n"
+                                  "\r\n"
+                                  "[Tail]\r\n"
+                                  "x=1";
+        WriteBytes(path, before);
+        IniFile ini(path);
+        ini.WriteInteger("FORM", "Left", 40);
+        ini.WriteInteger("FORM", "Height", 500);
+        ini.WriteString("OPTIONS", "SettingsFN", "/p.cfg");
+        QCOMPARE(ReadBytes(path), QByteArray("; my settings\r\n"
+                                             "[Extra]\r\n"
+                                             "Colour = blue ; not a comment\r\n"
+                                             "\r\n"
+                                             "[form]\r\n"
+                                             "Left=40\r\n"
+                                             "# kept\r\n"
+                                             "Width=0x300\r\n"
+                                             "Height=500\r\n"
+                                             "\r\n"
+                                             "[Tail]\r\n"
+                                             "x=1\r\n"
+                                             "[OPTIONS]\r\n"
+                                             "SettingsFN=/p.cfg\r\n"));
+        QCOMPARE(ini.ReadInteger("FORM", "Width", 0), 768);
+        QCOMPARE(ini.ReadString("Extra", "colour", {}), QStringLiteral("blue ; not a comment"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Settings.ini"}); // no temporary file left
+    }
+
+    void failedWritesRaise_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("folder missing") << "missing/Settings.ini";
+        QTest::newRow("read-only file") << "readonly.ini";
+        QTest::newRow("a directory") << "adir";
+    }
+    void failedWritesRaise() {
+        QFETCH(QString, where);
+        const QString target = dir->filePath(where);
+        if (where == "readonly.ini") {
+            WriteBytes(target, "[FORM]\nLeft=1\n");
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+        }
+        if (where == "adir")
+            QVERIFY(QDir().mkpath(target));
+        IniFile ini(target);
+        try {
+            ini.WriteInteger("FORM", "Left", 2);
+            QFAIL("no error raised");
+        } catch (const IniWriteError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + target);
+        }
+        if (where == "readonly.ini") {
+            QCOMPARE(ReadBytes(target), QByteArray("[FORM]\nLeft=1\n"));
+            QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 1); // reading still works
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "test_IniFile.moc"

@@ -1,0 +1,109 @@
+// The log hook and the window's log page.
+
+#include "uChProg.h"
+#include "uGenericLogger.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+QStringList Numbered(int count, const QString& prefix) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << prefix + QString::number(i);
+    return lines;
+}
+
+} // namespace
+
+class TestLogPage : public QObject {
+    Q_OBJECT
+    TfQuarn_UHF_Radio* window = nullptr;
+    QPlainTextEdit* memo = nullptr;
+
+private slots:
+    void init() {
+        uGenericLogger::SetLogHook({});
+        window = new TfQuarn_UHF_Radio;
+        memo = window->findChild<QPlainTextEdit*>("LogMemo");
+    }
+    void cleanup() { delete window; }
+
+    void withoutAHookLinesAreDropped() {
+        uGenericLogger::LogMessage(QStringLiteral("nobody listens"));
+        QVERIFY(window->LogLines().isEmpty());
+    }
+
+    void hookPassesTheTextUnchanged() {
+        uGenericLogger::LogHook hook;
+        hook.receiver = this;
+        hook.operation = [](QObject*, const QString& text) { qApp->setProperty("first", text); };
+        uGenericLogger::SetLogHook(hook);
+        uGenericLogger::LogMessage(QStringLiteral("  as is  "));
+        QCOMPARE(qApp->property("first").toString(), QStringLiteral("  as is  "));
+        hook.operation = [](QObject*, const QString& text) { qApp->setProperty("second", text); };
+        uGenericLogger::SetLogHook(hook);
+        uGenericLogger::LogMessage(QStringLiteral("later"));
+        QCOMPARE(qApp->property("first").toString(), QStringLiteral("  as is  "));
+        QCOMPARE(qApp->property("second").toString(), QStringLiteral("later"));
+    }
+
+    void trimming_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("firstKept");
+        QTest::newRow("250 is not trimmed") << 250 << 251 << "line1";
+        QTest::newRow("251 loses 26") << 251 << 226 << "line27";
+        QTest::newRow("1000 typed lose 775") << 1000 << 226 << "line776";
+        QTest::newRow("empty page") << 0 << 1 << "new";
+    }
+    void trimming() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, firstKept);
+        memo->setPlainText(Numbered(before, "line").join('\n')); // as if typed by the user
+        QCOMPARE(window->LogLines().size(), before);
+        window->Log(QStringLiteral("new"));
+        const QStringList lines = window->LogLines();
+        QCOMPARE(lines.size(), after);
+        QCOMPARE(lines.first(), firstKept);
+        QCOMPARE(lines.last(), QStringLiteral("new"));
+    }
+
+    void steadyLoggingTrimsEvery26thLine() {
+        int trims = 0;
+        int previous = 0;
+        for (int i = 1; i <= 600; ++i) {
+            window->Log(QStringLiteral("l%1").arg(i));
+            const int count = int(window->LogLines().size());
+            if (count < previous)
+                ++trims;
+            QVERIFY(count <= 251);
+            previous = count;
+        }
+        QCOMPARE(trims, (600 - 251 + 25) / 26);
+        QCOMPARE(window->LogLines().last(), QStringLiteral("l600"));
+    }
+
+    void emptyTextIsAnEmptyLine() {
+        window->Log(QStringLiteral("a"));
+        window->Log(QString());
+        window->Log(QStringLiteral("b"));
+        QCOMPARE(window->LogLines(), QStringList({"a", "", "b"}));
+    }
+
+    void pageLooksLikeALog() {
+        const QFontMetrics metrics(memo->font()); // every character as wide as the next
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
+                 metrics.horizontalAdvance(QStringLiteral("WWWW")));
+        QCOMPARE(memo->font().pixelSize(), 11);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+};
+
+QTEST_MAIN(TestLogPage)
+#include "test_LogPage.moc"

@@ -1,0 +1,99 @@
+// Version values and the two caption texts.
+
+#include "Version.h"
+#include "verinfo.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+verinfo::VersionBlock BlockWith(const QString& fileVersion) {
+    verinfo::VersionBlock block;
+    block.size = 1234;
+    block.strings.insert(QStringLiteral("StringFileInfo\\040904E4\\FileVersion"), fileVersion);
+    return block;
+}
+
+} // namespace
+
+class TestVersion : public QObject {
+    Q_OBJECT
+    int loads = 0;
+
+    void UseBlock(std::optional<verinfo::VersionBlock> block) {
+        loads = 0;
+        verinfo::SetBlockSourceForTesting([this, block] {
+            ++loads;
+            return block;
+        });
+        Version::ForgetCachedTextsForTesting();
+    }
+
+private slots:
+    void cleanup() {
+        verinfo::SetBlockSourceForTesting({});
+        Version::ForgetCachedTextsForTesting();
+    }
+
+    void theProgramsOwnValues() {
+        const QString fileVersion = verinfo::GetVersionField(3, false);
+        QVERIFY2(
+            QRegularExpression("^\\d{4}\\.\\d{2}\\.\\d{2}\\.\\d{4}$").match(fileVersion).hasMatch(),
+            qPrintable(fileVersion));
+        QCOMPARE(verinfo::GetVersionField(9, true), QStringLiteral("ProductVersion: 1.0.0.0"));
+        QCOMPARE(verinfo::GetVersionField(6, true), QStringLiteral("LegalTradeMarks: "));
+        QCOMPARE(verinfo::GetVersionField(7, false), QString());
+        const QString size = verinfo::GetVersionField(0, true);
+        QVERIFY2(QRegularExpression("^InfoSize: [1-9]\\d*$").match(size).hasMatch(),
+                 qPrintable(size));
+        QCOMPARE(verinfo::GetVersionField(0, false).toUInt(), verinfo::BuiltInVersionBlock().size);
+        QCOMPARE(Version::VersionText(), QStringLiteral("Ver: ") + fileVersion);
+        QCOMPARE(Version::BuildText(), QStringLiteral("Build ") + fileVersion.section('.', 3));
+    }
+
+    void buildText_data() {
+        QTest::addColumn<QString>("fileVersion");
+        QTest::addColumn<QString>("build");
+        QTest::newRow("four parts") << "1.2.3.45"
+                                    << "Build 45";
+        QTest::newRow("zero") << "1.0.0.0"
+                              << "Build 0";
+        QTest::newRow("no dot") << "12"
+                                << "Build 12";
+        QTest::newRow("ends in a dot") << "1.2."
+                                       << "Build ";
+        QTest::newRow("empty") << ""
+                               << "Build ";
+    }
+    void buildText() {
+        QFETCH(QString, fileVersion);
+        QFETCH(QString, build);
+        UseBlock(BlockWith(fileVersion));
+        QCOMPARE(Version::BuildText(), build);
+        QCOMPARE(Version::VersionText(), QStringLiteral("Ver: ") + fileVersion);
+        QCOMPARE(Version::BuildText(), build); // the same on a second call
+        QCOMPARE(loads, 1);                    // and the block is read once
+    }
+
+    void noVersionBlock() {
+        UseBlock(std::nullopt);
+        QCOMPARE(Version::VersionText(), QStringLiteral("Ver: "));
+        QCOMPARE(Version::BuildText(), QStringLiteral("Build "));
+        QCOMPARE(verinfo::GetVersionField(0, true), QStringLiteral("InfoSize: "));
+        QCOMPARE(verinfo::GetVersionField(1, true), QStringLiteral("CompanyName: "));
+        QCOMPARE(loads, 1);
+    }
+
+    void missingKeyAndOtherTranslation() {
+        verinfo::VersionBlock block = BlockWith("1.2.3.4");
+        block.strings.insert(QStringLiteral("StringFileInfo\\040704B0\\CompanyName"), "Elsewhere");
+        UseBlock(block);
+        QCOMPARE(verinfo::GetVersionField(1, true), QStringLiteral("CompanyName: "));
+        QCOMPARE(verinfo::GetVersionField(0, false), QStringLiteral("1234"));
+        QCOMPARE(verinfo::GetVersionField(3, true), QStringLiteral("FileVersion: 1.2.3.4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVersion)
+#include "test_Version.moc"
