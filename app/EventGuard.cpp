@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <QDebug>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -21,6 +22,7 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
 }
 
 void Report(QWidget* parent, const QString& message, Delivery delivery) {
+    qWarning().noquote() << "Error:" << message; // for a terminal or the session's log
     const Reporter reporter = CurrentReporter() ? CurrentReporter() : Reporter(ShowErrorBox);
     if (delivery == Delivery::Now || !parent) {
         reporter(parent, message);

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +71,10 @@ TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() = default;
 
 void TfQuarn_UHF_Radio::BuildLayout() {
     setWindowTitle(QStringLiteral("Quarn UHF Radio"));
+    QIcon icon;
+    for (int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/org.quarn.RadioChannel-%1.png").arg(size));
+    setWindowIcon(icon);
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(11);
     setFont(windowFont);

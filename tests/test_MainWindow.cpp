@@ -1,6 +1,7 @@
 // The main window: layout, menus, show stages, size limits, fitting to the screen, shortcuts
 // over the cell editor, Exit, and the error guard.
 
+#include "BrellinLogo.h"
 #include "Errors.h"
 #include "EventGuard.h"
 #include "StringGrid.h"
@@ -72,6 +73,12 @@ private slots:
         QCOMPARE(logo->geometry(), QRect(4, 3, 84, 36));
         QCOMPARE(logo->toolTip(), QStringLiteral("Brellin"));
         QCOMPARE(logo->pixmap().deviceIndependentSize(), QSizeF(84, 36));
+        // Drawn for the screen: at 200 % the logo has twice the pixels, not a blown-up copy.
+        const QPixmap sharp = PaintBrellinLogo(2.0);
+        QCOMPARE(sharp.size(), QSize(168, 72));
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(84, 36));
+        QCOMPARE(window->windowIcon().availableSizes(),
+                 QList<QSize>({{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         QCOMPARE(window->statusBar()->objectName(), QStringLiteral("StatusBar"));
         QCOMPARE(window->StatusText(), QString()); // empty until shown
 

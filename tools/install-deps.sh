@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    xvfb xauth openbox xdotool imagemagick x11-utils fonts-dejavu-core
+    xvfb openbox xdotool imagemagick x11-utils fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The built program in a real X server (Xvfb) with a window manager (openbox), driven only by
+# key presses through its real menus and file dialogs. Saves a screenshot of each step in the
+# shots folder. Every wait is bounded; a step that does not happen fails with a message.
+#
+# usage: desktop_e2e.sh <program> <shots folder> <expected build number>
+set -u
+program=$1
+shots=$2
+build=$3
+
+mkdir -p "$shots" && rm -f "$shots"/*.png
+work=$(mktemp -d "${TMPDIR:-/tmp}/quarn-e2e.XXXXXX")
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+settings="$XDG_CONFIG_HOME/Quarn_UHF/Settings.ini"
+plan="$work/plans/plan.cfg"
+mkdir -p "$work/plans"
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null
+    [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+    exit 1
+}
+step() { echo "== $*"; }
+
+# wait_until <seconds> <what> <command...>: polls the command until it succeeds.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local end=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && fail "$what did not happen within ${seconds}s"
+        sleep 0.2
+    done
+}
+
+main_window() { xdotool search --onlyvisible --name '^Quarn Radio Channel \(Build' | head -n 1; }
+has_window() { [ -n "$(xdotool search --onlyvisible --name "$1" | head -n 1)" ]; }
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+file_is() { [ -f "$1" ] && cmp -s "$1" <(printf '%b' "$2"); }
+
+# The window's outer bounds: its client area (as xwininfo reports it) plus the frame the window
+# manager drew (_NET_FRAME_EXTENTS).
+outer_bounds() {
+    local id=$1 x y width height left top right bottom
+    read -r x y width height <<<"$(xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+    IFS=, read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d ' ')"
+    left=${left:-0} top=${top:-0} right=${right:-0} bottom=${bottom:-0}
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+start_program() {
+    "$program" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_until 20 "the main window" has_window '^Quarn Radio Channel \(Build'
+    window=$(main_window)
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+    sleep 0.5
+}
+
+keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+
+save_through_dialog() { # <path to type, or empty to accept the offered name>
+    keys ctrl+s
+    wait_until 10 "the save dialog" has_window '^Save to Frequency List File$'
+    sleep 0.5
+    if [ -n "$1" ]; then
+        keys ctrl+a
+        xdotool type --delay 30 "$1"
+    fi
+    keys Return
+    wait_until 10 "the save dialog closing" bash -c "! xdotool search --onlyvisible --name '^Save to Frequency List File$' | grep -q ."
+}
+
+usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
+usa+="L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
+usa+="M2:464.6250,A\r\nM3:464.6500,A\r\nM4:464.7000,A\r\nM5:464.7250,A\r\nM6:464.7500,A\r\n"
+edited="L1:461.0250,A\r\nL2:462.5625,A\r\nL3:461.0750,A\r\nL4:461.1500,A\r\nL5:462.3750,A\r\n"
+edited+="L6:462.4000,A\r\nL7:464.5000,A\r\nL8:464.5500,A\r\nL9:464.6000,A\r\nM1:464.6250,A\r\n"
+edited+="M2:464.6500,A\r\nM3:464.7000,A\r\nM4:464.7250,A\r\nM5:464.7500,A\r\n"
+
+step "starting Xvfb and openbox"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_until 10 "Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_until 10 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+
+step "1: first start, USA Standard saved through the dialog"
+start_program
+title=$(xdotool getwindowname "$window")
+[[ "$title" == *"(Build $build)" ]] || fail "caption is '$title', expected it to end in '(Build $build)'"
+import -window root "$shots/1-first-start.png"
+frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
+import -window "$frame" "$shots/main-window.png"
+save_through_dialog "$plan"
+wait_until 10 "the USA Standard file" file_is "$plan" "$usa"
+import -window root "$shots/1-saved.png"
+
+step "2: typing, F2 and F4 while the cell editor is open, saved again"
+keys Down Down ctrl+a
+xdotool type --delay 30 "462.5625"
+keys F2 Down Down Down ctrl+a
+xdotool type --delay 30 "abc"
+keys F4
+import -window root "$shots/2-edited.png"
+save_through_dialog ""
+wait_until 10 "the moved and packed file" file_is "$plan" "$edited"
+import -window root "$shots/2-saved.png"
+
+step "3: Alt+X writes the settings; the next start comes back the same"
+read -r left top width height <<<"$(outer_bounds "$window")"
+keys alt+x
+wait_until 10 "the program ending" program_ended
+[ -f "$settings" ] || fail "no settings file at $settings"
+for expected in "Left=$left" "Top=$top" "Width=$width" "Height=$height" "SettingsFN=$plan"; do
+    grep -qx "$expected" "$settings" || fail "settings lack '$expected':$(printf '\n%s' "$(cat "$settings")")"
+done
+start_program
+import -window root "$shots/3-second-start.png"
+bounds=$(outer_bounds "$window")
+[ "$bounds" = "$left $top $width $height" ] || fail "window came back at '$bounds', closed at '$left $top $width $height'"
+save_through_dialog "" # the dialog offers the remembered file
+wait_until 10 "the remembered list saved back unchanged" file_is "$plan" "$edited"
+
+step "4: a read-only settings file keeps the window open"
+chmod 444 "$settings"
+keys alt+x
+wait_until 10 "the error window" has_window '^Quarn Radio Channel$'
+import -window root "$shots/4-error.png"
+grep -q "Unable to write to $settings" "$work/program.log" || fail "the error was not 'Unable to write to $settings'"
+program_running || fail "the program ended although the settings could not be written"
+keys Return
+wait_until 10 "the error window closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
+has_window '^Quarn Radio Channel \(Build' || fail "the main window did not stay open"
+chmod 644 "$settings"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+keys alt+x
+wait_until 10 "the program ending after write access came back" program_ended
+
+echo "1 passed, 0 failed"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks what a user gets from it: its
+# declared dependencies, the files a desktop needs, and a program that starts.
+#
+# usage: package_deb.sh <build folder>
+set -euo pipefail
+build=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/quarn-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; echo "FAILED: cpack"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+    [[ "$depends" == *"$library"* ]] || { echo "FAILED: Depends lacks $library"; exit 1; }
+done
+
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/Quarn_RadioChannel \
+    ./usr/share/applications/org.quarn.RadioChannel.desktop \
+    ./usr/share/metainfo/org.quarn.RadioChannel.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.quarn.RadioChannel.svg \
+    ./usr/share/icons/hicolor/48x48/apps/org.quarn.RadioChannel.png \
+    ./usr/share/icons/hicolor/64x64/apps/org.quarn.RadioChannel.png \
+    ./usr/share/icons/hicolor/128x128/apps/org.quarn.RadioChannel.png \
+    ./usr/share/icons/hicolor/256x256/apps/org.quarn.RadioChannel.png; do
+    grep -q " $file\$" <<<"$contents" || { echo "FAILED: the package lacks $file"; exit 1; }
+done
+
+# The program from the package starts (offscreen, with a home of its own) and keeps running.
+dpkg-deb -x "$deb" "$work/root"
+exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.quarn.RadioChannel.desktop")
+mkdir -p "$work/home"
+status=0
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$work/root/usr/bin/$exec_line" >"$work/run.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$work/run.log"; echo "FAILED: the packaged program ended ($status)"; exit 1; }
+echo "1 passed, 0 failed"
