@@ -50,7 +50,10 @@ public:
     void SetOuterBounds(const QRect& bounds);
 
     // The frequency list file and the File menu.
-    void ReadFreq(const QString& filename);
+    // Reading sets the channels the file names; the others keep their entries unless the table
+    // is to be emptied first, which happens once the file is open.
+    enum class TableBefore { Kept, Emptied };
+    void ReadFreq(const QString& filename, TableBefore table = TableBefore::Kept);
     void SaveFreq(const QString& Filename);
     void Open1Click();
     void Save1Click();

@@ -13,9 +13,12 @@ namespace {
 constexpr int kEntryColumn = 1;
 } // namespace
 
-void TfQuarn_UHF_Radio::ReadFreq(const QString& filename) {
+void TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
     TextFileReader file(filename);
+    if (table == TableBefore::Emptied)
+        ClearAll1Click(); // only now that the file is open: a file that cannot be read loses
+                          // nothing
     while (!file.AtEnd()) {
         // Later lines for the same channel win; channels no line sets keep their entry.
         if (const auto assignment = FreqList::ParseLine(file.ReadLine()))
@@ -47,8 +50,7 @@ void TfQuarn_UHF_Radio::Open1Click() {
     if (!chosen)
         return; // Cancel leaves the table as it was
     SettingsFN = *chosen;
-    ClearAll1Click();
-    ReadFreq(SettingsFN);
+    ReadFreq(SettingsFN, TableBefore::Emptied);
     Pack();
 }
 

@@ -23,8 +23,18 @@ namespace {
 
 TextFileReader::TextFileReader(const QString& path) : m_path(path), m_file(path) {
     errno = 0;
+    const QFileInfo source(path);
+    // A named pipe or a device would block or never end: only files and folders are opened
+    // (a folder is refused by the open itself).
+    if (source.exists() && !source.isFile() && !source.isDir()) {
+        throw FileAccessError(EINVAL, QStringLiteral("Cannot open"), m_path,
+                              QStringLiteral("Not a regular file"));
+    }
     if (!m_file.open(QIODevice::ReadOnly))
         RaiseFileAccess(QStringLiteral("Cannot open"), m_path, m_file);
+    // A UTF-8 byte-order mark, as some editors write it, is not part of the first line.
+    if (m_file.peek(3) == QByteArray("\xEF\xBB\xBF"))
+        m_file.skip(3);
 }
 
 bool TextFileReader::AtEnd() const {

@@ -79,6 +79,9 @@ private slots:
     }
 
     void readingStreamsInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer keeps freed memory in quarantine: resident size says nothing here");
+#endif
         const QString path = PathOf("big.txt");
         {
             QFile file(path);

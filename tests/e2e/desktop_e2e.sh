@@ -156,4 +156,8 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1
 keys alt+x
 wait_until 10 "the program ending after write access came back" program_ended
 
+# A sanitizer build reports into the program's output; any report is a failure.
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log"; then
+    fail "the program's sanitizer reported a fault"
+fi
 echo "1 passed, 0 failed"

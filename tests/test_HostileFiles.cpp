@@ -1,0 +1,171 @@
+// Files nobody should have to open, opened through the window all the same: each gives its
+// documented result or a clear error, never a crash or a hang, and the file stays as it was.
+
+#include "EventGuard.h"
+#include "StringGrid.h"
+#include "uChProg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHostileFiles : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TfQuarn_UHF_Radio> window;
+    QStringList reported;
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        dir = std::make_unique<QTemporaryDir>();
+        reported.clear();
+        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
+        window = std::make_unique<TfQuarn_UHF_Radio>();
+    }
+    void cleanup() {
+        window.reset();
+        EventGuard::SetReporter({});
+    }
+
+    void openHostileListFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");    // a pattern for the message; empty: none
+        QTest::addColumn<QString>("channel1"); // what channel 1 holds afterwards
+        QTest::addColumn<QString>("channel2");
+        QByteArray garbage(256 * 1024, '\0');
+        QRandomGenerator random(20261216);
+        for (char& byte : garbage)
+            byte = char(random.bounded(256));
+        QTest::newRow("binary garbage")
+            << "file" << garbage << "^(|'.*' is not a valid floating point value)$"
+            << "*"
+            << "*";
+        QTest::newRow("NUL inside a line")
+            << "file" << QByteArray("L1:462.5625,A\0junk\r\nL2:463.0000,A\0\r\n", 33) << "^$"
+            << "462.5625"
+            << "463.0000";
+        QTest::newRow("UTF-8 byte-order mark")
+            << "file" << QByteArray("\xEF\xBB\xBFL1:462.5625,A\r\nL2:463.0000,A\r\n") << "^$"
+            << "462.5625"
+            << "463.0000";
+        QTest::newRow("CR-only line ends are one line")
+            << "file" << QByteArray("L1:462.5625,A\rL2:463.0000,A\r") << "^$"
+            << "462.5625"
+            << "";
+        QTest::newRow("a 50 MB line") << "file"
+                                      << (QByteArray("L1:462.5625,A") +
+                                          QByteArray(50 * 1024 * 1024, 'x') + "\r\nL2:463.0000,A")
+                                      << "^$"
+                                      << "462.5625"
+                                      << "463.0000";
+        QTest::newRow("invalid UTF-8")
+            << "file"
+            << QByteArray("L1:462.5625,A\xff\xfe\r\n\xc3\x28L2:463.0000,A\r\nL2:46\xe2\x82,A")
+            << "^'46\xef\xbf\xbd+' is not a valid floating point value$"
+            << "462.5625"
+            << "";
+        QTest::newRow("a directory") << "directory" << QByteArray() << "Is a directory"
+                                     << ""
+                                     << "";
+        QTest::newRow("a named pipe") << "fifo" << QByteArray() << "Not a regular file"
+                                      << ""
+                                      << "";
+        QTest::newRow("an unreadable file")
+            << "unreadable" << QByteArray("L1:462.5625,A\r\n") << "Permission denied"
+            << ""
+            << "";
+    }
+    void openHostileListFile() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QFETCH(QString, channel1);
+        QFETCH(QString, channel2);
+        const QString path = dir->filePath(QStringLiteral("hostile.cfg"));
+        if (kind == "directory") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        if (kind == "unreadable") {
+            if (geteuid() == 0)
+                QSKIP("root reads every file; run as another user to check this case");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        window->USAStandard1Click();
+        window->SetFileDialogRunner(
+            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+
+        EventGuard::Run(window.get(), [this] { window->Open1Click(); });
+
+        const QString message = reported.value(0);
+        QVERIFY2(QRegularExpression(error).match(message).hasMatch(), qPrintable(message));
+        QVERIFY(reported.size() <= 1);
+        if (channel1 != "*") {
+            // A file that could not be opened changes nothing; one that could replaced the table.
+            const bool opened = !message.contains("Is a directory") &&
+                                !message.contains("Not a regular file") &&
+                                !message.contains("Permission denied");
+            QCOMPARE(window->Grid->Cells(1, 1), opened ? channel1 : QStringLiteral("461.0250"));
+            QCOMPARE(window->Grid->Cells(1, 2), opened ? channel2 : QStringLiteral("461.0750"));
+        }
+        if (kind == "file" || kind == "unreadable") {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(ReadBytes(path), content); // reading never changes the file
+        }
+    }
+
+    void settingsFileThatIsADirectory() {
+        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+        const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
+        QVERIFY(QDir().mkpath(settings));
+        window->show();
+        QVERIFY(reported.isEmpty()); // read as if missing
+        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
+        QVERIFY(!window->close());
+        QCOMPARE(reported, QStringList{QStringLiteral("Unable to write to ") + settings});
+        QVERIFY(QFileInfo(settings).isDir());
+    }
+
+    void settingsValueOfOneMegabyte() {
+        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+        const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(1024 * 1024, 'p') + "\n[Mine]\nk=v\n");
+        file.close();
+        window->show();
+        QCOMPARE(window->SettingsFN.size(), 2047); // cut as read
+        QVERIFY(window->close());
+        QVERIFY(ReadBytes(settings).endsWith(
+            "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +
+            "\nTop=" + QByteArray::number(window->OuterBounds().top()) +
+            "\nWidth=" + QByteArray::number(window->OuterBounds().width()) +
+            "\nHeight=" + QByteArray::number(window->OuterBounds().height()) + "\n"));
+        QVERIFY(reported.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHostileFiles)
+#include "test_HostileFiles.moc"
