@@ -6,10 +6,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
+#include <string>
 
 namespace uUtility {
 
@@ -159,22 +160,28 @@ Float ParseFloat(const QString& number, QChar decimal) {
     std::string plain;
     if (!ToPlainNumber(number, decimal, plain))
         throw ConversionError(number);
-    std::istringstream stream(plain);
-    stream.imbue(std::locale::classic());
     Float value = 0;
-    stream >> value;
-    if (stream.fail() || std::isinf(value))
+    const char* end = plain.data() + plain.size();
+    const char* first = plain.data() + (plain.front() == '+' ? 1 : 0); // from_chars takes no "+"
+    const auto [stop, error] = std::from_chars(first, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || std::isinf(value))
         throw ConversionError(number);
     return value;
 }
 
 QString FormatFixed(Float value, int decimals, QChar decimal) {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream.setf(std::ios::fixed, std::ios::floatfield);
-    stream.precision(decimals);
-    stream << value;
-    QString result = QString::fromStdString(stream.str());
+    decimals = std::max(decimals, 0);
+    char small[128];
+    std::to_chars_result written =
+        std::to_chars(small, small + sizeof small, value, std::chars_format::fixed, decimals);
+    QString result = QString::fromLatin1(small, written.ptr - small);
+    if (written.ec != std::errc()) {
+        // Room for the largest long double written out in full.
+        std::string large(5000 + std::size_t(decimals), '\0');
+        written = std::to_chars(large.data(), large.data() + large.size(), value,
+                                std::chars_format::fixed, decimals);
+        result = QString::fromLatin1(large.data(), written.ptr - large.data());
+    }
     if (decimal != u'.')
         result.replace(u'.', decimal);
     return Trim(result);

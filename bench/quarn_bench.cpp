@@ -1,0 +1,211 @@
+// Speed and memory of the program's main paths, each next to a baseline measured in the same
+// run:
+//   start-up      the main window created and shown until "Ready..."  vs  a bare QMainWindow
+//   reading       ReadFreq of 1,000 / 100,000 / 1,000,000 lines       vs  a std::getline loop
+//   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
+//   reference     SaveFreq of a full table, Pack of 27 invalid entries
+// With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
+// above the idle window.
+
+#include "StringGrid.h"
+#include "uChProg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+QTemporaryDir& Scratch() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const char* const kLines[] = {"L1:462.5625,A", "M4:467.7125,A", "H9:464.5500,a", "; a comment",
+                              "L10:462.1250,A"};
+
+// A list file of `lines` lines, made once per size.
+QString ListFile(qint64 lines) {
+    const QString path = Scratch().filePath(QStringLiteral("list-%1.cfg").arg(lines));
+    if (!QFile::exists(path)) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        for (qint64 i = 0; i < lines; ++i)
+            out << kLines[i % 5] << "\r\n";
+    }
+    return path;
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void ShowAndSettle(QWidget& window) {
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+void BM_StartupMainWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        TfQuarn_UHF_Radio window;
+        ShowAndSettle(window);
+        if (window.StatusText() != QStringLiteral("Ready..."))
+            state.SkipWithError("the window did not get ready");
+    }
+}
+BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartupBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(521, 387);
+        ShowAndSettle(window);
+    }
+}
+BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFreq(benchmark::State& state) {
+    const QString path = ListFile(state.range(0));
+    TfQuarn_UHF_Radio window;
+    for (auto _ : state)
+        window.ReadFreq(path);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_GetlineLoop(benchmark::State& state) {
+    const std::string path = ListFile(state.range(0)).toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        std::size_t characters = 0;
+        while (std::getline(in, line))
+            characters += line.size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GetlineLoop)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_Log(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TfQuarn_UHF_Radio>();
+        state.ResumeTiming();
+        for (int64_t i = 0; i < state.range(0); ++i)
+            window->Log(QStringLiteral("Reading configuration from /home/user/.config/x"));
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Log)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFreqFullTable(benchmark::State& state) {
+    TfQuarn_UHF_Radio window;
+    for (int row = 1; row <= 27; ++row)
+        window.Grid->SetCells(1, row, QStringLiteral("46%1.5625").arg(row % 10));
+    const QString path = Scratch().filePath(QStringLiteral("saved.cfg"));
+    for (auto _ : state)
+        window.SaveFreq(path);
+}
+BENCHMARK(BM_SaveFreqFullTable)->Unit(benchmark::kMicrosecond);
+
+void BM_PackAllInvalid(benchmark::State& state) {
+    TfQuarn_UHF_Radio window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int row = 1; row <= 27; ++row)
+            window.Grid->SetCells(1, row, QStringLiteral("abc"));
+        state.ResumeTiming();
+        window.Pack();
+    }
+}
+BENCHMARK(BM_PackAllInvalid)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration (or per item) to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+                continue;
+            seconds[run.run_name.str()] =
+                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    double Of(const std::string& name) const {
+        const auto found = seconds.find(name);
+        return found == seconds.end() ? 0 : found->second;
+    }
+    void PrintRatios() const {
+        auto ratio = [this](const std::string& a, const std::string& b) {
+            return Of(b) > 0 ? Of(a) / Of(b) : 0.0;
+        };
+        std::printf("\nRatios (this run):\n");
+        std::printf("  start-up: main window / bare QMainWindow          %6.2f  (goal <= 1.25)\n",
+                    ratio("BM_StartupMainWindow", "BM_StartupBareWindow"));
+        for (const char* lines : {"1000", "100000", "1000000"}) {
+            std::printf(
+                "  reading %7s lines: ReadFreq / getline loop  %6.2f%s\n", lines,
+                ratio(std::string("BM_ReadFreq/") + lines, std::string("BM_GetlineLoop/") + lines),
+                std::string(lines) == "1000000" ? "  (goal <= 3)" : "");
+        }
+        std::printf("  reading, time per line 1,000,000 / 1,000 lines   %6.2f  (flat is 1)\n",
+                    ratio("BM_ReadFreq/1000000", "BM_ReadFreq/1000") / 1000.0);
+        std::printf("  log, time per line 100,000 / 1,000 lines         %6.2f  (flat is 1)\n",
+                    ratio("BM_Log/100000", "BM_Log/1000") / 100.0);
+    }
+
+private:
+    std::map<std::string, double> seconds;
+};
+
+int MeasureMemory(int megabytes) {
+    const QString path = Scratch().filePath(QStringLiteral("big.cfg"));
+    {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        const std::string line = "L1:462.5625,A\r\n";
+        for (qint64 written = 0; written < qint64(megabytes) * 1024 * 1024;
+             written += qint64(line.size()))
+            out << line;
+    }
+    TfQuarn_UHF_Radio window;
+    ShowAndSettle(window);
+    const long idle = PeakResidentKiB();
+    window.ReadFreq(path);
+    const long reading = PeakResidentKiB();
+    std::printf("memory: reading a %d MB list file raised peak resident memory by %.1f MB "
+                "over the idle window (%.1f MB); goal <= 20 MB\n",
+                megabytes, (reading - idle) / 1024.0, idle / 1024.0);
+    QFile::remove(path);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QStringLiteral("--memory-mb=")))
+            return MeasureMemory(argument.section(u'=', 1).toInt());
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
