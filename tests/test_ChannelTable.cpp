@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "TestTable.h"
+
+using namespace TestSupport;
+
 namespace {
 
 QStringList Numbered() {
@@ -21,28 +25,12 @@ QStringList Swapped(QStringList entries, int rowA, int rowB) {
     return entries;
 }
 
-QStringList Padded(QStringList entries) {
-    while (entries.size() < 27)
-        entries << QString();
-    return entries;
-}
-
 } // namespace
 
 class TestChannelTable : public QObject {
     Q_OBJECT
     TfQuarn_UHF_Radio* window = nullptr;
 
-    void SetEntries(const QStringList& entries) {
-        for (int row = 1; row <= 27; ++row)
-            window->Grid->SetCells(1, row, entries.value(row - 1));
-    }
-    QStringList Entries() const {
-        QStringList entries;
-        for (int row = 1; row <= 27; ++row)
-            entries << window->Grid->Cells(1, row);
-        return entries;
-    }
     void RunCommand(const QString& name) {
         if (name == "InsertLine")
             window->InsertLine1Click();
@@ -108,10 +96,10 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, after);
         QFETCH(int, rowAfter);
-        SetEntries(before);
+        SetEntries(*window, before);
         window->Grid->SetRow(row);
         RunCommand(command);
-        QCOMPARE(Entries(), after);
+        QCOMPARE(Entries(*window), after);
         QCOMPARE(window->Grid->Row(), rowAfter);
     }
 
@@ -153,10 +141,10 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(int, row);
         QFETCH(QStringList, after);
-        SetEntries(before);
+        SetEntries(*window, before);
         window->Grid->SetRow(row);
         window->Pack();
-        QCOMPARE(Entries(), after);
+        QCOMPARE(Entries(*window), after);
         QCOMPARE(window->Grid->Row(), row);
     }
 
@@ -172,10 +160,10 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, firstEntry);
         QLocale::setDefault(QLocale(locale));
-        SetEntries(Numbered());
+        SetEntries(*window, Numbered());
         window->Grid->SetRow(20);
         window->USAStandard1Click();
-        const QStringList entries = Entries();
+        const QStringList entries = Entries(*window);
         QCOMPARE(entries.first(), firstEntry);
         QCOMPARE(entries.at(14), QString(firstEntry).replace("461", "464").replace("0250", "7500"));
         QCOMPARE(entries.mid(15), Padded({}).mid(15));
@@ -187,7 +175,7 @@ private slots:
                                     "464.7000,464.7250,464.7500"));
         }
         window->Pack(); // the preset survives Pack under every locale
-        QCOMPARE(Entries(), entries);
+        QCOMPARE(Entries(*window), entries);
     }
 
     void labelsAndHeaderAfterShow() {

@@ -11,17 +11,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestFiles.h"
+
+using namespace TestSupport;
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestHostileFiles : public QObject {
     Q_OBJECT

@@ -8,20 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "TestFiles.h"
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 
 class TestIniFile : public QObject {
     Q_OBJECT

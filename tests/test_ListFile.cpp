@@ -11,29 +11,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFiles.h"
+#include "TestTable.h"
+
+using namespace TestSupport;
+
 namespace {
 
 const QByteArray kUsaStandardFile =
     "L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
     "L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
     "M2:464.6250,A\r\nM3:464.6500,A\r\nM4:464.7000,A\r\nM5:464.7250,A\r\nM6:464.7500,A\r\n";
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList Padded(QStringList entries) {
-    while (entries.size() < 27)
-        entries << QString();
-    return entries;
-}
 
 } // namespace
 
@@ -46,16 +34,6 @@ class TestListFile : public QObject {
     std::optional<QString> answer; // what the next dialog answers
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
-    void SetEntries(const QStringList& entries) {
-        for (int row = 1; row <= 27; ++row)
-            window->Grid->SetCells(1, row, entries.value(row - 1));
-    }
-    QStringList Entries() const {
-        QStringList entries;
-        for (int row = 1; row <= 27; ++row)
-            entries << window->Grid->Cells(1, row);
-        return entries;
-    }
     template <typename Action> QString ErrorOf(Action action) {
         try {
             action();
@@ -87,23 +65,23 @@ private slots:
         QStringList entries = Padded(
             {"462.5625", "100", "800", "99.9999", "800.0001", "abc", "", "462.5625 MHz", "462.5"});
         entries[26] = "467.7125";
-        SetEntries(entries);
+        SetEntries(*window, entries);
         const QString path = PathOf("out.cfg");
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path),
                  QByteArray("L1:462.5625,A\r\nL2:100.0000,A\r\nL3:800.0000,A\r\n"
                             "L8:462.5625,A\r\nL9:462.5000,A\r\nH9:467.7125,A\r\n"));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
-        QCOMPARE(Entries(), entries); // SaveFreq itself changes no cell
+        QCOMPARE(Entries(*window), entries); // SaveFreq itself changes no cell
     }
 
     void emptyTableIsAnEmptyFile() {
         const QString path = PathOf("empty.cfg");
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path), QByteArray());
-        SetEntries(Padded({"keep"}));
+        SetEntries(*window, Padded({"keep"}));
         window->ReadFreq(path);
-        QCOMPARE(Entries(), Padded({"keep"}));
+        QCOMPARE(Entries(*window), Padded({"keep"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
 
@@ -147,12 +125,12 @@ private slots:
         const QString path = PathOf("in.cfg");
         WriteBytes(path, "; a comment\r\n\r\n   \nL5:462.5,A\nL5:463.25,A\nM1:462.56,a\nL6:470,I\n"
                          "H9:467.7125,A");
-        SetEntries(Padded({"one", "two"}));
+        SetEntries(*window, Padded({"one", "two"}));
         window->ReadFreq(path);
         QStringList expected = Padded({"one", "two", "", "", "463.2500"});
         expected[9] = "462.5600";
         expected[26] = "467.7125";
-        QCOMPARE(Entries(), expected);
+        QCOMPARE(Entries(*window), expected);
         QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
 
@@ -161,16 +139,16 @@ private slots:
         WriteBytes(path, "L1:462.5625,A\r\nL2:abc,A\r\nL3:463.0000,A\r\n");
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
         QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value"));
-        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
     }
 
     void missingFileRaisesBeforeAnythingChanges() {
         const QString path = PathOf("missing.cfg");
-        SetEntries(Padded({"462.5625"}));
+        SetEntries(*window, Padded({"462.5625"}));
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
         QVERIFY2(error.contains(path) && error.contains("No such file"), qPrintable(error));
-        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
     }
 
@@ -226,13 +204,13 @@ private slots:
 
     void cancelChangesNothing() {
         const QStringList entries = Padded({"abc", "462.5625"});
-        SetEntries(entries);
+        SetEntries(*window, entries);
         window->SettingsFN = PathOf("current.cfg");
         window->Stat(QStringLiteral("before"));
         window->Open1Click();
         window->Save1Click();
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(Entries(), entries); // neither cleared nor packed
+        QCOMPARE(Entries(*window), entries); // neither cleared nor packed
         QCOMPARE(window->StatusText(), QStringLiteral("before"));
         QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
     }
@@ -240,13 +218,13 @@ private slots:
     void openReplacesTheTableAndPacksIt() {
         const QString path = PathOf("plan.cfg");
         WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
-        SetEntries(Padded({"abc", "old", "x"}));
+        SetEntries(*window, Padded({"abc", "old", "x"}));
         answer = path;
         window->Open1Click();
         QCOMPARE(window->SettingsFN, path);
         QStringList expected = Padded({"", "", "462.5625"});
         expected[9] = "463.0000";
-        QCOMPARE(Entries(), expected);
+        QCOMPARE(Entries(*window), expected);
         QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
 
@@ -254,14 +232,14 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        SetEntries(Padded({"abc", "462.5625", "xyz", "463.0000"}));
+        SetEntries(*window, Padded({"abc", "462.5625", "xyz", "463.0000"}));
         const QString path = PathOf("saved.frq");
         WriteBytes(path, "an older plan\r\n");
         answer = path;
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(window->SettingsFN, path);
-        QCOMPARE(Entries(), Padded({"462.5625", "463.0000"}));
+        QCOMPARE(Entries(*window), Padded({"462.5625", "463.0000"}));
         QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL2:463.0000,A\r\n"));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
         QVERIFY(reported.isEmpty());
@@ -277,7 +255,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(reported, QStringList{"'' is not a valid floating point value"});
         QCOMPARE(window->SettingsFN, path);
-        QCOMPARE(Entries(), Padded({"462.5625"}));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
     }

@@ -10,21 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "TestFiles.h"
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
+using namespace TestSupport;
 
 class TestSettings : public QObject {
     Q_OBJECT

@@ -7,21 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestFiles.h"
+
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 #include <cerrno>
 #include <sys/resource.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList ReadAllLines(const QString& path) {
     TextFileReader reader(path);
