@@ -2,7 +2,6 @@
 
 #include "uUtility.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
