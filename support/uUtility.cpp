@@ -156,6 +156,31 @@ bool ToPlainNumber(const QString& text, QChar decimal, std::string& plain) {
     return pos == end;
 }
 
+// For a number that does not fit a Float: true when it is too small rather than too large,
+// that is when its first significant digit stands after the decimal point once the exponent
+// is applied. `plain` is in the form ToPlainNumber gives.
+bool IsTooSmall(const std::string& plain) {
+    const std::size_t exponentAt = plain.find('e');
+    const std::string mantissa = plain.substr(0, exponentAt);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstSignificant = mantissa.find_first_of("123456789");
+    if (firstSignificant == std::string::npos)
+        return true; // zero
+    // The power of ten of the first significant digit, before the exponent.
+    long long magnitude = firstSignificant < point ? (long long)(point - firstSignificant) - 1
+                                                   : -(long long)(firstSignificant - point);
+    if (exponentAt != std::string::npos) {
+        const std::string digits = plain.substr(exponentAt + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        long long exponent = 0;
+        for (const char c : digits)
+            if (c >= '0' && c <= '9')
+                exponent = std::min(exponent * 10 + (c - '0'), 1LL << 40); // far past any Float
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude < 0;
+}
+
 Float ParseFloat(const QString& number, QChar decimal) {
     std::string plain;
     if (!ToPlainNumber(number, decimal, plain))
@@ -164,7 +189,12 @@ Float ParseFloat(const QString& number, QChar decimal) {
     const char* end = plain.data() + plain.size();
     const char* first = plain.data() + (plain.front() == '+' ? 1 : 0); // from_chars takes no "+"
     const auto [stop, error] = std::from_chars(first, end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || std::isinf(value))
+    if (stop != end)
+        throw ConversionError(number);
+    // Only a number too large fails; one too small to tell from zero is zero.
+    if (error == std::errc::result_out_of_range && IsTooSmall(plain))
+        return plain.front() == '-' ? -Float(0) : Float(0);
+    if (error != std::errc() || std::isinf(value))
         throw ConversionError(number);
     return value;
 }

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("H10 outside") << "H10:462.5625,A" << 0 << 0.0;
         QTest::newRow("L0 outside") << "L0:462.5625,A" << 0 << 0.0;
         QTest::newRow("below 100") << "L1:99.5,A" << 0 << 0.0;
+        QTest::newRow("too small is 0, not an error") << "L1:1e-5000,A" << 0 << 0.0;
         QTest::newRow("channel tested first") << "L0:abc,A" << 0 << 0.0;
         QTest::newRow("channel not a number") << "Lx:462.5625,A" << 0 << 0.0;
         QTest::newRow("two decimals") << "L1:462.56,A" << 1 << 462.56;

@@ -290,6 +290,10 @@ private slots:
         QTest::newRow("leading point") << "en_US" << QStringLiteral(".5") << 0.5;
         QTest::newRow("de") << "de_DE" << QStringLiteral("462,5625") << 462.5625;
         QTest::newRow("de dot removed") << "de_DE" << QStringLiteral("1.000,5") << 1000.5;
+        QTest::newRow("too small is zero") << "en_US" << QStringLiteral("1e-5000") << 0.0;
+        QTest::newRow("too small, many digits")
+            << "en_US" << QStringLiteral("0.0001e-99999999999999999999") << 0.0;
+        QTest::newRow("too small, negative") << "en_US" << QStringLiteral("-5e-6000") << 0.0;
     }
     void localStrToFloat() {
         QFETCH(QString, locale);
@@ -314,6 +318,9 @@ private slots:
         QTest::newRow("sign only") << "en_US" << QStringLiteral("-") << QStringLiteral("-");
         QTest::newRow("too large")
             << "en_US" << QStringLiteral("1e99999") << QStringLiteral("1e99999");
+        QTest::newRow("too large, digits before a small exponent")
+            << "en_US" << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("e-5")
+            << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("e-5");
         QTest::newRow("thousands dropped in message")
             << "en_US" << QStringLiteral("1,2x") << QStringLiteral("12x");
         QTest::newRow("de point is not decimal")

@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
@@ -96,6 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    Require(replaced + added >= 1 && added <= 2 && replaced <= 1);
+    if (replaced + added == 0) {
+        // The key's line was rewritten byte for byte: the file is unchanged and holds it.
+        Require(old == now);
+        Require(std::any_of(now.cbegin(), now.cend(), [](const QByteArray& line) {
+            return line.startsWith("SettingsFN=") && IsOurKeyLine(line);
+        }));
+        return 0;
+    }
+    Require(added <= 2 && replaced <= 1);
     return 0;
 }
