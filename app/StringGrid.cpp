@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -40,6 +41,12 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // The editor stays open when a message box or another widget takes the focus.
     if (event->type() == QEvent::FocusOut)
         return false;
+    // Tab leaves the grid as it leaves any other control, instead of moving to the next cell.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
@@ -65,7 +72,7 @@ StringGrid::StringGrid(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditTriggers(QAbstractItemView::AllEditTriggers | QAbstractItemView::CurrentChanged);
-    setTabKeyNavigation(true);
+    setTabKeyNavigation(false);
     SetRowCount(28);
     SetRow(1);
 }

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,9 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    // The menu bar and the status line keep the system's fonts.
+    menuBar()->setFont(QApplication::font(menuBar()));
+    statusBar()->setFont(QApplication::font(statusBar()));
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -103,6 +107,7 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     LogMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     LogMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    WatchLogEdits();
     auto* logLayout = new QVBoxLayout(tsLog);
     logLayout->setContentsMargins(0, 0, 0, 0);
     logLayout->addWidget(LogMemo);
@@ -226,10 +231,16 @@ void TfQuarn_UHF_Radio::FirstExposed() {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (m_pendingOuterSize.isValid() && !isMaximized() && !isFullScreen())
         resize(m_pendingOuterSize - frame);
-    if (m_pendingOuterPos)
-        move(*m_pendingOuterPos);
+    // An edge nobody asked for stays where the window system put it.
+    if (m_pendingLeft || m_pendingTop)
+        move(m_pendingLeft.value_or(frameGeometry().left()),
+             m_pendingTop.value_or(frameGeometry().top()));
     m_pendingOuterSize = QSize();
-    m_pendingOuterPos.reset();
+    m_pendingLeft.reset();
+    m_pendingTop.reset();
+    // A fit made before the window system had placed the window may have seen a stale edge.
+    if (std::exchange(m_fitWhenExposed, false))
+        FitToScreen();
 }
 
 bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
@@ -239,23 +250,48 @@ bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect TfQuarn_UHF_Radio::OuterBounds() const {
-    return frameGeometry();
+    QRect bounds = frameGeometry();
+    if (m_pendingLeft)
+        bounds.moveLeft(*m_pendingLeft);
+    if (m_pendingTop)
+        bounds.moveTop(*m_pendingTop);
+    return bounds;
 }
 
 void TfQuarn_UHF_Radio::SetOuterBounds(const QRect& bounds) {
+    SetOuterSize(bounds.size());
+    // Moved only when asked to: the first place is the window system's choice.
+    const QRect current = OuterBounds();
+    MoveOuterEdges(bounds.left() != current.left() ? std::optional(bounds.left()) : std::nullopt,
+                   bounds.top() != current.top() ? std::optional(bounds.top()) : std::nullopt);
+}
+
+void TfQuarn_UHF_Radio::SetOuterSize(const QSize& size) {
     const QRect current = OuterBounds();
     const QSize frame = current.size() - geometry().size();
-    const QSize outer = bounds.size().expandedTo(MinimumOuterSize());
-    if (!m_frameKnown) {
+    const QSize outer = size.expandedTo(MinimumOuterSize());
+    if (!m_frameKnown)
         m_pendingOuterSize = outer;
-        if (bounds.topLeft() != current.topLeft())
-            m_pendingOuterPos = bounds.topLeft();
-    }
     if (outer != current.size())
         resize(outer - frame);
-    // Moved only when asked to: the first place is the window system's choice.
-    if (bounds.topLeft() != current.topLeft())
-        move(bounds.topLeft());
+}
+
+void TfQuarn_UHF_Radio::MoveOuterEdges(std::optional<int> left, std::optional<int> top) {
+    if (!left && !top)
+        return;
+    if (m_frameKnown) {
+        const QRect current = OuterBounds();
+        move(left.value_or(current.left()), top.value_or(current.top()));
+        return;
+    }
+    // Until the window system has placed the window, Qt's idea of its place is not where it
+    // will be: a move now would also set the edge that was not asked for.
+    if (left)
+        m_pendingLeft = left;
+    if (top)
+        m_pendingTop = top;
+    if (m_pendingLeft && m_pendingTop)
+        move(*m_pendingLeft, *m_pendingTop);
 }
 
 void TfQuarn_UHF_Radio::FitToScreen() {
@@ -266,6 +302,8 @@ void TfQuarn_UHF_Radio::FitToScreen() {
         ScreenFit::FitRect(current, ScreenFit::FitTarget(m_screens()), MinimumOuterSize());
     if (fitted != current)
         SetOuterBounds(fitted);
+    if (!m_frameKnown)
+        m_fitWhenExposed = true;
 }
 
 void TfQuarn_UHF_Radio::moveEvent(QMoveEvent* event) {

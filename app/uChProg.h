@@ -48,6 +48,10 @@ public:
     // The window's bounds on the screen, frame included.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
+    void SetOuterSize(const QSize& size);
+    // Moves the edges given; an edge not given stays where it is, or where the window system
+    // puts the window when it has not placed it yet.
+    void MoveOuterEdges(std::optional<int> left, std::optional<int> top);
 
     // The frequency list file and the File menu.
     // Reading sets the channels the file names; the others keep their entries unless the table
@@ -98,6 +102,7 @@ private:
     void InitialListStage();
     void SettingsWriteStage();
     int LogLineCount() const;
+    void WatchLogEdits();
 
     void WriteBank(TextFileWriter& file, int first);
     void EmptyRow(int row);
@@ -113,8 +118,12 @@ private:
     QList<QAction*> m_menuActions;
     ScreenProvider m_screens;
     FileDialogRunner m_fileDialog;
+    bool m_logging = false;              // Log is changing the page
+    bool m_logHoldsOneEmptyLine = false; // the page's document is empty but holds a logged line
     bool m_shownOnce = false;
     bool m_frameKnown = false; // the window has been exposed: its frame is known
     QSize m_pendingOuterSize;  // asked for before the frame was known
-    std::optional<QPoint> m_pendingOuterPos;
+    std::optional<int> m_pendingLeft;
+    std::optional<int> m_pendingTop;
+    bool m_fitWhenExposed = false; // fitted before the window system had placed the window
 };

@@ -3,6 +3,7 @@
 #include "uChProg.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,12 +13,24 @@ constexpr int kTrimAbove = 250; // more lines than this start a trim...
 constexpr int kTrimTo = 225;    // ...down to this many, so trims come every 26th line
 } // namespace
 
+// An empty document is a page of no lines, unless its one line is an empty one that was logged.
 int TfQuarn_UHF_Radio::LogLineCount() const {
     const QTextDocument* page = LogMemo->document();
-    return page->isEmpty() ? 0 : page->blockCount();
+    if (page->isEmpty())
+        return m_logHoldsOneEmptyLine ? 1 : 0;
+    return page->blockCount();
+}
+
+void TfQuarn_UHF_Radio::WatchLogEdits() {
+    // The user's own editing decides what the page holds from then on.
+    connect(LogMemo->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_logging)
+            m_logHoldsOneEmptyLine = false;
+    });
 }
 
 void TfQuarn_UHF_Radio::Log(const QString& S) {
+    const QScopedValueRollback logging(m_logging, true);
     if (LogLineCount() > kTrimAbove) {
         // One edit for the whole batch, so the page is redrawn once.
         LogMemo->setUpdatesEnabled(false);
@@ -30,7 +43,11 @@ void TfQuarn_UHF_Radio::Log(const QString& S) {
         oldest.endEditBlock();
         LogMemo->setUpdatesEnabled(true);
     }
-    LogMemo->appendPlainText(S);
+    if (LogLineCount() == 1 && LogMemo->document()->isEmpty())
+        LogMemo->setPlainText(u'\n' + S); // after the empty line the page already holds
+    else
+        LogMemo->appendPlainText(S);
+    m_logHoldsOneEmptyLine = LogMemo->document()->isEmpty(); // an empty text on an empty page
 }
 
 QStringList TfQuarn_UHF_Radio::LogLines() const {

@@ -22,20 +22,16 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     uUtility::EnsureFileDir(ChProgINIFilename);
 
     const IniFile ini(ChProgINIFilename);
-    // Each value is applied before the next is read; a missing one keeps what the window has.
-    QRect bounds = OuterBounds();
-    const auto apply = [this, &bounds] {
-        bounds.setSize(bounds.size().expandedTo(MinimumOuterSize()));
-        SetOuterBounds(bounds);
-    };
-    bounds.moveLeft(ini.ReadInteger(kForm, QStringLiteral("Left"), bounds.left()));
-    apply();
-    bounds.moveTop(ini.ReadInteger(kForm, QStringLiteral("Top"), bounds.top()));
-    apply();
-    bounds.setWidth(ini.ReadInteger(kForm, QStringLiteral("Width"), bounds.width()));
-    apply();
-    bounds.setHeight(ini.ReadInteger(kForm, QStringLiteral("Height"), bounds.height()));
-    apply();
+    // Each value is applied before the next is read. A missing one keeps what the window has;
+    // a missing edge stays where the window system puts the window.
+    MoveOuterEdges(ini.ReadOptionalInteger(kForm, QStringLiteral("Left")), std::nullopt);
+    MoveOuterEdges(std::nullopt, ini.ReadOptionalInteger(kForm, QStringLiteral("Top")));
+    QSize size = OuterBounds().size();
+    size.setWidth(ini.ReadInteger(kForm, QStringLiteral("Width"), size.width()));
+    SetOuterSize(size);
+    size = OuterBounds().size();
+    size.setHeight(ini.ReadInteger(kForm, QStringLiteral("Height"), size.height()));
+    SetOuterSize(size);
     SettingsFN =
         ini.ReadString(kOptions, QStringLiteral("SettingsFN"),
                        uKnownFolders::GetDocumentsFolder() + QStringLiteral("Quarn_RadioFreq.cfg"));
@@ -55,5 +51,12 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
     ini.WriteInteger(kForm, QStringLiteral("Top"), bounds.top());
     ini.WriteInteger(kForm, QStringLiteral("Width"), bounds.width());
     ini.WriteInteger(kForm, QStringLiteral("Height"), bounds.height());
-    ini.WriteString(kOptions, QStringLiteral("SettingsFN"), SettingsFN);
+    if (IniFile::CanHoldValue(SettingsFN)) {
+        ini.WriteString(kOptions, QStringLiteral("SettingsFN"), SettingsFN);
+    } else {
+        // Such a path would break the file's lines; the file keeps what it remembered before.
+        uGenericLogger::LogMessage(QStringLiteral("Not remembered: the list file's path holds "
+                                                  "a line break: ") +
+                                   SettingsFN);
+    }
 }

@@ -113,18 +113,31 @@ QString IniFile::ReadString(const QString& section, const QString& key,
 }
 
 qint32 IniFile::ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const {
+    return ReadOptionalInteger(section, key).value_or(defaultValue);
+}
+
+std::optional<qint32> IniFile::ReadOptionalInteger(const QString& section,
+                                                   const QString& key) const {
     QString text = ReadString(section, key, QString());
     if (text.size() > 2 && text.startsWith(u'0') && (text.at(1) == u'x' || text.at(1) == u'X'))
         text = u'$' + text.mid(2);
     qint32 value = 0;
-    return uUtility::TryStrToInt(text, value) ? value : defaultValue;
+    if (!uUtility::TryStrToInt(text, value))
+        return std::nullopt;
+    return value;
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, qint32 value) {
     WriteString(section, key, QString::number(value));
 }
 
+bool IniFile::CanHoldValue(const QString& value) {
+    return !value.contains(u'\n');
+}
+
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    if (!CanHoldValue(value))
+        throw IniWriteError(m_path);
     QByteArrayList lines;
     if (QFile::exists(m_path) && !ReadLines(lines))
         throw IniWriteError(m_path);

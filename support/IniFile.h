@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class IniFile {
 public:
@@ -16,13 +17,19 @@ public:
 
     // Decimal, or hexadecimal after "0x"; a value that does not convert gives the default.
     qint32 ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const;
+    // The same, with nothing for a missing key or a value that does not convert.
+    std::optional<qint32> ReadOptionalInteger(const QString& section, const QString& key) const;
     // A key present with an empty value reads as the empty text. Values are cut at 2,047
     // characters.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
 
     void WriteInteger(const QString& section, const QString& key, qint32 value);
+    // A value that cannot stand on one line (see CanHoldValue) raises IniWriteError.
     void WriteString(const QString& section, const QString& key, const QString& value);
+
+    // False for a value holding a line feed, which would split its key's line in two.
+    static bool CanHoldValue(const QString& value);
 
 private:
     // Where a key stands in the file: its line, or where a new key of its section would go.

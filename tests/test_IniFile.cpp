@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("one quote") << "\"/home/u/x.cfg";
         QTest::newRow("empty") << "";
         QTest::newRow("hash") << "#/x.cfg";
+        QTest::newRow("carriage return inside") << "/home/u/a\rb.cfg";
+        QTest::newRow("carriage return at the end") << "/home/u/ab.cfg\r";
     }
     void anyPathReadsBackAsWritten() {
         QFETCH(QString, value);
@@ -138,6 +140,7 @@ private slots:
         QTest::newRow("folder missing") << "missing/Settings.ini";
         QTest::newRow("read-only file") << "readonly.ini";
         QTest::newRow("a directory") << "adir";
+        QTest::newRow("a line feed in the value") << "linefeed.ini";
     }
     void failedWritesRaise() {
         QFETCH(QString, where);
@@ -150,11 +153,16 @@ private slots:
             QVERIFY(QDir().mkpath(target));
         IniFile ini(target);
         try {
-            ini.WriteInteger("FORM", "Left", 2);
+            if (where == "linefeed.ini")
+                ini.WriteString("OPTIONS", "SettingsFN", "/home/u/two\nlines.cfg");
+            else
+                ini.WriteInteger("FORM", "Left", 2);
             QFAIL("no error raised");
         } catch (const IniWriteError& error) {
             QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + target);
         }
+        if (where == "linefeed.ini")
+            QVERIFY(!QFile::exists(target)); // nothing written
         if (where == "readonly.ini") {
             QCOMPARE(ReadBytes(target), QByteArray("[FORM]\nLeft=1\n"));
             QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 1); // reading still works

@@ -87,11 +87,25 @@ private slots:
         QCOMPARE(window->LogLines().last(), QStringLiteral("l600"));
     }
 
+    void emptyTextIsAnEmptyLine_data() {
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("between lines") << QStringList({"a", "", "b"});
+        QTest::newRow("first line") << QStringList({"", "b"});
+        QTest::newRow("only line") << QStringList({""});
+        QTest::newRow("two empty lines") << QStringList({"", "", "c"});
+    }
     void emptyTextIsAnEmptyLine() {
-        window->Log(QStringLiteral("a"));
+        QFETCH(QStringList, logged);
+        for (const QString& line : logged)
+            window->Log(line);
+        QCOMPARE(window->LogLines(), logged);
+    }
+
+    void clearingThePageByHandLeavesNoLines() {
         window->Log(QString());
-        window->Log(QStringLiteral("b"));
-        QCOMPARE(window->LogLines(), QStringList({"a", "", "b"}));
+        memo->setPlainText(QStringLiteral("typed"));
+        memo->clear();
+        QCOMPARE(window->LogLines(), QStringList());
     }
 
     void pageLooksLikeALog() {

@@ -92,6 +92,30 @@ private slots:
         QVERIFY(window->SettingsFN.isEmpty());
     }
 
+    // The window's Tahoma reaches its controls; the menu bar and the status line keep the
+    // system's fonts, and the log page has a fixed-pitch font of its own.
+    void fonts_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("tahoma");
+        QTest::newRow("tab control") << "PageControl1" << true;
+        QTest::newRow("grid") << "Grid" << true;
+        QTest::newRow("group box") << "gbControl" << true;
+        QTest::newRow("menu bar") << "MainMenu1" << false;
+        QTest::newRow("status line") << "StatusText" << false;
+        QTest::newRow("log page") << "LogMemo" << false;
+    }
+    void fonts() {
+        QFETCH(QString, widget);
+        QFETCH(bool, tahoma);
+        const auto* control = window->findChild<QWidget*>(widget);
+        QVERIFY(control);
+        QCOMPARE(control->font().family() == QStringLiteral("Tahoma"), tahoma);
+        if (tahoma)
+            QCOMPARE(control->font().pixelSize(), 11);
+        else if (widget != QStringLiteral("LogMemo"))
+            QCOMPARE(control->font(), QApplication::font(control));
+    }
+
     void layoutKeepsControlBoxAndStatusBelowTheTabs() {
         ShowActive();
         window->SetOuterBounds(QRect(50, 50, 900, 700));
@@ -277,6 +301,9 @@ private slots:
                                      << "461.1000" << 1;
         QTest::newRow("Alt+C") << QKeyCombination(Qt::ALT, Qt::Key_C) << 3 << ""
                                << "" << 3;
+        // Not a command: Tab leaves the grid and the current cell stays where it was.
+        QTest::newRow("Tab") << QKeyCombination(Qt::Key_Tab) << 1 << "461.0250"
+                             << "461.0750" << 1;
     }
     void shortcutsWinOverTheCellEditor() {
         QFETCH(QKeyCombination, keys);
@@ -288,6 +315,8 @@ private slots:
         QLineEdit* editor = EditorAt(row);
         QVERIFY(editor);
         QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
+        if (keys.key() == Qt::Key_Tab)
+            QVERIFY(!window->Grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(window->Grid->Cells(1, 1), entry1);
         QCOMPARE(window->Grid->Cells(1, 2), entry2);
         QCOMPARE(window->Grid->Row(), rowAfter);

@@ -105,21 +105,62 @@ private slots:
         QVERIFY(reported.isEmpty());
     }
 
+    // Closing remembers the list file, unless its path would break the settings file's lines.
+    void listPathIsRememberedOnOneLine_data() {
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QByteArray>("remembered");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain") << "/plans/new.cfg" << QByteArray("/plans/new.cfg") << QString();
+        QTest::newRow("carriage return")
+            << "/plans/a\rb.cfg" << QByteArray("/plans/a\rb.cfg") << QString();
+        QTest::newRow("line feed")
+            << "/plans/two\nlines.cfg" << QByteArray("/plans/old.cfg")
+            << "Not remembered: the list file's path holds a line break: /plans/two\nlines.cfg";
+    }
+    void listPathIsRememberedOnOneLine() {
+        QFETCH(QString, listPath);
+        QFETCH(QByteArray, remembered);
+        QFETCH(QString, logged);
+        WriteBytes(ConfigPath(), "[OPTIONS]\nSettingsFN=/plans/old.cfg\n[Mine]\nkey=1\n");
+        Start();
+        window->SettingsFN = listPath;
+        QVERIFY(Close());
+        const QByteArray after = ReadBytes(ConfigPath());
+        QVERIFY(after.startsWith("[OPTIONS]\nSettingsFN=" + remembered + "\n[Mine]\nkey=1\n"));
+        QCOMPARE(after.count('\n'), 9); // the lines above and the four placement keys
+        if (!logged.isEmpty())
+            QVERIFY(window->LogLines().join(u'\n').endsWith(logged));
+        QVERIFY(reported.isEmpty());
+    }
+
+    // A value that is missing or does not convert keeps what the window has: an edge stays
+    // where the window system put it, as on a first start without settings.
     void placementValues_data() {
         QTest::addColumn<QByteArray>("form");
-        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("expected"); // left, top, width, height; -1: the first start's
         QTest::newRow("hexadecimal width, bad left")
-            << QByteArray("Left=abc\nTop=20\nWidth=0x300\nHeight=500") << QSize(768, 500);
+            << QByteArray("Left=abc\nTop=20\nWidth=0x300\nHeight=500")
+            << QList<int>{-1, 20, 768, 500};
         QTest::newRow("too small")
-            << QByteArray("Left=10\nTop=20\nWidth=100\nHeight=100") << QSize(535, 435);
+            << QByteArray("Left=10\nTop=20\nWidth=100\nHeight=100") << QList<int>{10, 20, 535, 435};
+        QTest::newRow("left only") << QByteArray("Left=30") << QList<int>{30, -1, -1, -1};
+        QTest::newRow("top only") << QByteArray("Top=40") << QList<int>{-1, 40, -1, -1};
     }
     void placementValues() {
         QFETCH(QByteArray, form);
-        QFETCH(QSize, size);
+        QFETCH(QList<int>, expected);
+        Start();
+        const QRect firstStart = window->OuterBounds();
+        QVERIFY(Close());
         WriteBytes(ConfigPath(), "[FORM]\n" + form + "\n");
         Start();
-        QTRY_COMPARE(window->OuterBounds().size(), size);
-        QTRY_COMPARE(window->OuterBounds().top(), 20);
+        const QList<int> given{firstStart.left(), firstStart.top(), firstStart.width(),
+                               firstStart.height()};
+        for (int i = 0; i < 4; ++i)
+            if (expected[i] == -1)
+                expected[i] = given[i];
+        QTRY_COMPARE(window->OuterBounds(),
+                     QRect(expected[0], expected[1], expected[2], expected[3]));
     }
 
     void offScreenPlacementIsPulledBack() {

@@ -45,8 +45,15 @@ wait_until() {
     done
 }
 
+at_place() { [ "$(outer_bounds "$window" | cut -d' ' -f1,2)" = "$1" ]; }
 main_window() { xdotool search --onlyvisible --name '^Quarn Radio Channel \(Build' | head -n 1; }
 has_window() { [ -n "$(xdotool search --onlyvisible --name "$1" | head -n 1)" ]; }
+# The window whose title matches has the keyboard focus, so the next keys go to it.
+has_focus() {
+    local focused
+    focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    xdotool search --onlyvisible --name "$1" | grep -qx "$focused"
+}
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 file_is() { [ -f "$1" ] && cmp -s "$1" <(printf '%b' "$2"); }
@@ -68,24 +75,30 @@ start_program() {
     "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    wait_until 20 "the main window" has_window '^Quarn Radio Channel \(Build'
+    wait_until 30 "the main window" has_window '^Quarn Radio Channel \(Build'
     window=$(main_window)
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
-    sleep 0.5
+    focus_main_window
 }
 
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+focus_main_window() {
+    xdotool windowactivate "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    wait_until 30 "the main window taking the focus" has_focus '^Quarn Radio Channel \(Build'
+}
+
+# Keys go into the X server's queue in order, and the program takes them in that order; what
+# they do is checked by waiting for its result, never by sleeping.
+keys() { xdotool key --delay 60 "$@"; }
 
 save_through_dialog() { # <path to type, or empty to accept the offered name>
     keys ctrl+s
-    wait_until 10 "the save dialog" has_window '^Save to Frequency List File$'
-    sleep 0.5
+    wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
     if [ -n "$1" ]; then
         keys ctrl+a
         xdotool type --delay 30 "$1"
     fi
     keys Return
-    wait_until 10 "the save dialog closing" bash -c "! xdotool search --onlyvisible --name '^Save to Frequency List File$' | grep -q ."
+    wait_until 30 "the save dialog closing" bash -c "! xdotool search --onlyvisible --name '^Save to Frequency List File$' | grep -q ."
+    wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
 }
 
 usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
@@ -98,21 +111,22 @@ edited+="M2:464.6500,A\r\nM3:464.7000,A\r\nM4:464.7250,A\r\nM5:464.7500,A\r\n"
 step "starting Xvfb and openbox"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_until 10 "Xvfb" test -s "$work/display"
+wait_until 30 "Xvfb" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_until 10 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+wait_until 30 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 
 step "1: first start, USA Standard saved through the dialog"
 start_program
+read -r placed_left placed_top _ <<<"$(outer_bounds "$window")" # the window manager's choice
 title=$(xdotool getwindowname "$window")
 [[ "$title" == *"(Build $build)" ]] || fail "caption is '$title', expected it to end in '(Build $build)'"
 import -window root "$shots/1-first-start.png"
 frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
 import -window "$frame" "$shots/main-window.png"
 save_through_dialog "$plan"
-wait_until 10 "the USA Standard file" file_is "$plan" "$usa"
+wait_until 30 "the USA Standard file" file_is "$plan" "$usa"
 import -window root "$shots/1-saved.png"
 
 step "2: typing, F2 and F4 while the cell editor is open, saved again"
@@ -123,38 +137,48 @@ xdotool type --delay 30 "abc"
 keys F4
 import -window root "$shots/2-edited.png"
 save_through_dialog ""
-wait_until 10 "the moved and packed file" file_is "$plan" "$edited"
+wait_until 30 "the moved and packed file" file_is "$plan" "$edited"
 import -window root "$shots/2-saved.png"
 
 step "3: Alt+X writes the settings; the next start comes back the same"
 read -r left top width height <<<"$(outer_bounds "$window")"
 keys alt+x
-wait_until 10 "the program ending" program_ended
+wait_until 30 "the program ending" program_ended
 [ -f "$settings" ] || fail "no settings file at $settings"
 for expected in "Left=$left" "Top=$top" "Width=$width" "Height=$height" "SettingsFN=$plan"; do
     grep -qx "$expected" "$settings" || fail "settings lack '$expected':$(printf '\n%s' "$(cat "$settings")")"
 done
 start_program
 import -window root "$shots/3-second-start.png"
-bounds=$(outer_bounds "$window")
-[ "$bounds" = "$left $top $width $height" ] || fail "window came back at '$bounds', closed at '$left $top $width $height'"
+bounds_are() { [ "$(outer_bounds "$window")" = "$1" ]; }
+wait_until 30 "the window coming back at '$left $top $width $height'" \
+    bounds_are "$left $top $width $height"
 save_through_dialog "" # the dialog offers the remembered file
-wait_until 10 "the remembered list saved back unchanged" file_is "$plan" "$edited"
+wait_until 30 "the remembered list saved back unchanged" file_is "$plan" "$edited"
 
 step "4: a read-only settings file keeps the window open"
 chmod 444 "$settings"
 keys alt+x
-wait_until 10 "the error window" has_window '^Quarn Radio Channel$'
+wait_until 30 "the error window taking the focus" has_focus '^Quarn Radio Channel$'
 import -window root "$shots/4-error.png"
 grep -q "Unable to write to $settings" "$work/program.log" || fail "the error was not 'Unable to write to $settings'"
 program_running || fail "the program ended although the settings could not be written"
 keys Return
-wait_until 10 "the error window closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
+wait_until 30 "the error window closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
 has_window '^Quarn Radio Channel \(Build' || fail "the main window did not stay open"
 chmod 644 "$settings"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1
+focus_main_window
 keys alt+x
-wait_until 10 "the program ending after write access came back" program_ended
+wait_until 30 "the program ending after write access came back" program_ended
+
+step "5: a settings file with a top edge only leaves the left edge to the window manager"
+printf '[FORM]\nTop=%d\n' $((placed_top + 40)) >"$settings"
+start_program
+wait_until 30 "the window at the remembered top and the window manager's left" \
+    at_place "$placed_left $((placed_top + 40))"
+import -window root "$shots/5-top-only.png"
+keys alt+x
+wait_until 30 "the program ending" program_ended
 
 # A sanitizer build reports into the program's output; any report is a failure.
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log"; then
