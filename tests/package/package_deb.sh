@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks what a user gets from it: its
-# declared dependencies, the files a desktop needs, and a program that starts.
+# Builds the Debian package from the build tree and checks what a user gets from it: a package
+# Debian's own checker (lintian) accepts without an error or a warning, its declared
+# dependencies, the files a desktop and Debian need, and a program that starts.
 #
 # usage: package_deb.sh <build folder>
 set -euo pipefail
@@ -12,6 +13,11 @@ trap 'rm -rf "$work"' EXIT
     { cat "$work/cpack.log"; echo "FAILED: cpack"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 echo "package: $(basename "$deb")"
+
+lint=0
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lint=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$lint" -eq 0 ] || { echo "FAILED: lintian"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -27,7 +33,10 @@ for file in ./usr/bin/Quarn_RadioChannel \
     ./usr/share/icons/hicolor/48x48/apps/org.quarn.RadioChannel.png \
     ./usr/share/icons/hicolor/64x64/apps/org.quarn.RadioChannel.png \
     ./usr/share/icons/hicolor/128x128/apps/org.quarn.RadioChannel.png \
-    ./usr/share/icons/hicolor/256x256/apps/org.quarn.RadioChannel.png; do
+    ./usr/share/icons/hicolor/256x256/apps/org.quarn.RadioChannel.png \
+    ./usr/share/man/man1/Quarn_RadioChannel.1.gz \
+    ./usr/share/doc/quarn-radio-channel/copyright \
+    ./usr/share/doc/quarn-radio-channel/changelog.gz; do
     grep -q " $file\$" <<<"$contents" || { echo "FAILED: the package lacks $file"; exit 1; }
 done
 
