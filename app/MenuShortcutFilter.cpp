@@ -16,7 +16,7 @@ bool MenuShortcutFilter::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence pressed(
         QKeyCombination(keyEvent->modifiers() & ~Qt::KeypadModifier, Qt::Key(keyEvent->key())));
     for (const QPointer<QAction>& action : m_actions) {
-        if (action && action->shortcut() == pressed) {
+        if (action && action->shortcuts().contains(pressed)) {
             event->ignore(); // unclaimed: the shortcut fires
             return true;
         }

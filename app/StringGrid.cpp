@@ -1,16 +1,18 @@
 #include "StringGrid.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kRowHeight = 20;
 constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
-constexpr int kTextColumn = 1;
+constexpr int kRows = ChannelTable::ChannelCount + 1; // the header row and one per channel
 } // namespace
 
 QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -21,6 +23,7 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         auto* self = const_cast<LiveCellDelegate*>(this);
         connect(m_editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
+        m_markAction = m_editor->addAction(QIcon(), QLineEdit::TrailingPosition);
     }
     return editor;
 }
@@ -35,6 +38,14 @@ void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     const QString text = index.data(Qt::EditRole).toString();
     if (line->text() != text)
         line->setText(text);
+    // The entry's mark shows while it is typed.
+    const QString reason = index.data(Qt::ToolTipRole).toString();
+    line->setToolTip(reason);
+    if (line == m_editor && m_markAction) {
+        m_markAction->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
+        m_markAction->setToolTip(reason);
+        m_markAction->setVisible(!reason.isEmpty());
+    }
 }
 
 bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -50,12 +61,8 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-StringGrid::StringGrid(QWidget* parent)
-    : QTableWidget(parent), m_delegate(new LiveCellDelegate(this)) {
+GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCellDelegate(this)) {
     setItemDelegate(m_delegate);
-    setColumnCount(2);
-    setHorizontalHeaderItem(0, new QTableWidgetItem);
-    setHorizontalHeaderItem(1, new QTableWidgetItem);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kRowHeight);
@@ -64,8 +71,6 @@ StringGrid::StringGrid(QWidget* parent)
     horizontalHeader()->setFixedHeight(kRowHeight);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setColumnWidth(0, kLabelColumnWidth);
-    setColumnWidth(1, kTextColumnWidth);
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -73,72 +78,90 @@ StringGrid::StringGrid(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditTriggers(QAbstractItemView::AllEditTriggers | QAbstractItemView::CurrentChanged);
     setTabKeyNavigation(false);
-    SetRowCount(28);
-    SetRow(1);
 }
 
-QString StringGrid::Cells(int col, int row) const {
-    const QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
-    return cell ? cell->text() : QString();
-}
-
-void StringGrid::SetCells(int col, int row, const QString& text) {
-    QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
-    if (cell && cell->text() != text)
-        cell->setText(text);
-}
-
-int StringGrid::Row() const {
-    return currentRow() + 1;
-}
-
-void StringGrid::SetRow(int row) {
-    setCurrentCell(row - 1, kTextColumn);
-    scrollTo(currentIndex());
-}
-
-int StringGrid::RowCount() const {
-    return rowCount() + 1;
-}
-
-void StringGrid::SetRowCount(int rows) {
-    const int oldRows = rowCount();
-    setRowCount(rows - 1);
-    for (int tableRow = oldRows; tableRow < rows - 1; ++tableRow) {
-        MakeLabelItem(tableRow);
-        setItem(tableRow, kTextColumn, new QTableWidgetItem);
-    }
-}
-
-QLineEdit* StringGrid::CellEditor() const {
-    return m_delegate->currentEditor();
-}
-
-void StringGrid::MakeLabelItem(int tableRow) {
-    // The label column can be neither selected nor edited, and looks like the header.
-    auto* label = new QTableWidgetItem;
-    label->setFlags(Qt::NoItemFlags);
-    label->setBackground(palette().button());
-    label->setForeground(palette().buttonText());
-    setItem(tableRow, 0, label);
-}
-
-void StringGrid::ShowEditorInCurrentCell() {
-    if (currentIndex().isValid() && !CellEditor())
+void GridView::ShowEditorInCurrentCell() {
+    if (currentIndex().isValid() && !m_delegate->currentEditor())
         edit(currentIndex());
 }
 
-void StringGrid::focusInEvent(QFocusEvent* event) {
-    QTableWidget::focusInEvent(event);
-    if (QLineEdit* editor = CellEditor())
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (QLineEdit* editor = m_delegate->currentEditor())
         editor->setFocus(event->reason());
     else
         ShowEditorInCurrentCell();
 }
 
-void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     m_delegate->forgetEditor(editor);
-    QTableWidget::closeEditor(editor, hint);
+    QTableView::closeEditor(editor, hint);
     // The current cell always has its editor; Enter and Escape only end the edit in progress.
     QTimer::singleShot(0, this, [this] { ShowEditorInCurrentCell(); });
+}
+
+StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
+    : QWidget(parent), m_table(table), m_model(new ChannelTableModel(table, this)),
+      m_view(new GridView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+    m_view->setObjectName(QStringLiteral("GridView"));
+    m_view->setAccessibleName(QStringLiteral("Channel table"));
+    m_view->setModel(m_model);
+    m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
+    m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);
+    // The table's current row is the grid's; the user's moves go back to the table.
+    connect(&m_table, &ChannelTable::currentRowChanged, this, &StringGrid::FollowCurrentRow);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_table.SetCurrentRow(current.row() + 1);
+            });
+    FollowCurrentRow(m_table.CurrentRow());
+}
+
+QString StringGrid::Cells(int col, int row) const {
+    if (row == 0)
+        return m_model->Header(col);
+    return col == ChannelTableModel::EntryColumn ? m_table.Entry(row) : m_model->Label(row);
+}
+
+void StringGrid::SetCells(int col, int row, const QString& text) {
+    if (row == 0)
+        m_model->SetHeader(col, text);
+    else if (col == ChannelTableModel::EntryColumn)
+        m_table.SetEntry(row, text);
+    else
+        m_model->SetLabel(row, text);
+}
+
+int StringGrid::Row() const {
+    return m_table.CurrentRow();
+}
+
+void StringGrid::SetRow(int row) {
+    m_table.SetCurrentRow(row);
+    FollowCurrentRow(m_table.CurrentRow());
+}
+
+int StringGrid::RowCount() const {
+    return kRows;
+}
+
+void StringGrid::SetRowCount(int rows) {
+    Q_ASSERT(rows == kRows);
+    Q_UNUSED(rows);
+}
+
+QLineEdit* StringGrid::CellEditor() const {
+    return m_view->Delegate()->currentEditor();
+}
+
+void StringGrid::FollowCurrentRow(int row) {
+    const QModelIndex cell = m_model->index(row - 1, ChannelTableModel::EntryColumn);
+    if (m_view->currentIndex() != cell)
+        m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
 }

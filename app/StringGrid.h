@@ -1,14 +1,22 @@
 #pragma once
 
-// The channel table's grid: row 0 is the fixed header row and column 0 the fixed label column,
-// addressed like the rest so that Cells(col, row) reads every cell the user sees. The cell
-// editor stays open in the current cell, and what is typed counts as the cell's text at once.
+// The channel table's grid: a table view of a ChannelTableModel. Row 0 is the fixed header row
+// and column 0 the fixed label column, addressed like the rest so that Cells(col, row) reads
+// every cell the user sees; rows and the current row count from 1 here, as channels do. The
+// cell editor stays open in the current cell, and what is typed counts as the cell's text at
+// once.
+//
+// The grid holds its Qt view rather than being one, so that its 1-based rows cannot be taken
+// for the view's 0-based ones.
 
+#include "ChannelTableModel.h"
+
+#include <QAction>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
-
-#include <QLineEdit>
+#include <QTableView>
+#include <QWidget>
 
 class LiveCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -28,30 +36,46 @@ protected:
 
 private:
     mutable QPointer<QLineEdit> m_editor;
+    mutable QPointer<QAction> m_markAction; // the entry's mark, shown inside the editor
 };
 
-class StringGrid : public QTableWidget {
+// The view: keeps an editor open in the current cell.
+class GridView : public QTableView {
     Q_OBJECT
 public:
-    explicit StringGrid(QWidget* parent = nullptr);
-
-    QString Cells(int col, int row) const;
-    void SetCells(int col, int row, const QString& text);
-    int Row() const;
-    void SetRow(int row);
-    int RowCount() const;
-    void SetRowCount(int rows);
-
-    // The open cell editor, if any (for tests and for giving it the focus back).
-    QLineEdit* CellEditor() const;
+    explicit GridView(QWidget* parent = nullptr);
+    LiveCellDelegate* Delegate() const { return m_delegate; }
+    void ShowEditorInCurrentCell();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void MakeLabelItem(int tableRow);
-    void ShowEditorInCurrentCell();
-
     LiveCellDelegate* m_delegate;
+};
+
+class StringGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit StringGrid(ChannelTable& table, QWidget* parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+    int Row() const;
+    void SetRow(int row);
+    int RowCount() const;
+    void SetRowCount(int rows); // the channel table has 27 channels: 28 rows is all there is
+
+    ChannelTableModel* Model() const { return m_model; }
+    GridView* View() const { return m_view; }
+    // The open cell editor, if any (for tests and for giving it the focus back).
+    QLineEdit* CellEditor() const;
+
+private:
+    void FollowCurrentRow(int row);
+
+    ChannelTable& m_table;
+    ChannelTableModel* m_model;
+    GridView* m_view;
 };

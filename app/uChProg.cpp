@@ -19,10 +19,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
@@ -35,6 +37,7 @@ constexpr QSize kClientSize(521, 365); // tab control, control box and status li
 constexpr int kControlBoxHeight = 45;
 constexpr int kStatusLineHeight = 19;
 constexpr int kGridMargin = 3;
+constexpr int kHistorySteps = 1000;
 
 ScreenFit::ScreenArea SystemScreens() {
     ScreenFit::ScreenArea area;
@@ -58,8 +61,11 @@ QFont LogFont() {
 } // namespace
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
-    : QMainWindow(parent), m_screens(SystemScreens), m_fileDialog(RunFileDialog) {
+    : QMainWindow(parent), m_screens(SystemScreens), m_fileDialog(RunFileDialog),
+      m_table(new ChannelTable(this)), m_history(new QUndoStack(this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
+    m_history->setUndoLimit(kHistorySteps);
+    connect(m_table, &ChannelTable::currentRowChanged, this, [this] { ++m_typingVisit; });
     BuildLayout();
     BuildMenus();
     qApp->installEventFilter(new MenuShortcutFilter(m_menuActions, this));
@@ -92,8 +98,10 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     tsFreq = new QWidget;
     tsFreq->setObjectName(QStringLiteral("tsFreq"));
-    Grid = new StringGrid(tsFreq);
+    Grid = new StringGrid(*m_table, tsFreq);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->Model()->SetTypingHandler(
+        [this](int channel, const QString& text) { TypeEntry(channel, text); });
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     freqLayout->addWidget(Grid);
@@ -183,6 +191,34 @@ void TfQuarn_UHF_Radio::BuildMenus() {
                QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfQuarn_UHF_Radio::DeleteLine1Click);
     AddCommand(edit, "USAStandard1", QStringLiteral("&USA Standard"),
                QKeySequence(Qt::ALT | Qt::Key_U), &TfQuarn_UHF_Radio::USAStandard1Click);
+    BuildHistoryMenu(edit);
+}
+
+// Undo and Redo follow the described items; their captions name the step, and they are
+// disabled when there is nothing to take back or bring again.
+void TfQuarn_UHF_Radio::BuildHistoryMenu(QMenu* edit) {
+    QAction* undo = AddCommand(edit, "Undo1", QStringLiteral("&Undo"), QKeySequence::Undo,
+                               &TfQuarn_UHF_Radio::Undo1Click);
+    QAction* redo =
+        AddCommand(edit, "Redo1", QStringLiteral("&Redo"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfQuarn_UHF_Radio::Redo1Click);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const auto caption = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? u'&' + verb : u'&' + verb + u' ' + step;
+    };
+    const auto update = [=] {
+        undo->setEnabled(m_history->canUndo());
+        undo->setText(caption(QStringLiteral("Undo"), m_history->undoText()));
+        redo->setEnabled(m_history->canRedo());
+        redo->setText(caption(QStringLiteral("Redo"), m_history->redoText()));
+    };
+    connect(m_history, &QUndoStack::canUndoChanged, this, update);
+    connect(m_history, &QUndoStack::canRedoChanged, this, update);
+    connect(m_history, &QUndoStack::undoTextChanged, this, update);
+    connect(m_history, &QUndoStack::redoTextChanged, this, update);
+    update();
 }
 
 void TfQuarn_UHF_Radio::SetScreenProvider(ScreenProvider provider) {
@@ -325,6 +361,8 @@ void TfQuarn_UHF_Radio::FormCreate() {
 }
 
 void TfQuarn_UHF_Radio::FormShow() {
+    // What the start-up puts into the table is where the history begins.
+    const auto startHistory = qScopeGuard([this] { m_history->clear(); });
     Stat(QStringLiteral("Initializing..."));
     InstallLogHook();
     setWindowTitle(QStringLiteral("Quarn Radio Channel (") + Version::BuildText() + u')');

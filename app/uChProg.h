@@ -3,6 +3,7 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
+#include "ChannelTable.h"
 #include "FileDialogs.h"
 #include "ScreenFit.h"
 
@@ -18,8 +19,8 @@ class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
+class QUndoStack;
 class StringGrid;
-class TextFileWriter;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,12 @@ public:
     void InsertLine1Click();
     void DeleteLine1Click();
     void USAStandard1Click();
+    // Each change above is one step of the table's history.
+    void Undo1Click();
+    void Redo1Click();
+
+    // The channel table the grid shows.
+    ChannelTable& Table() { return *m_table; }
 
     QString ChProgINIFilename;
     QString SettingsFN;
@@ -104,9 +111,11 @@ private:
     int LogLineCount() const;
     void WatchLogEdits();
 
-    void WriteBank(TextFileWriter& file, int first);
-    void EmptyRow(int row);
-    void ExchangeEntries(int rowA, int rowB);
+    // Runs a change of the table as one undoable step named `name` (none if nothing changed).
+    void Step(const QString& name, const std::function<void()>& change);
+    void TypeEntry(int channel, const QString& text);
+    void PackAndLog();
+    void BuildHistoryMenu(QMenu* edit);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
@@ -118,6 +127,9 @@ private:
     QList<QAction*> m_menuActions;
     ScreenProvider m_screens;
     FileDialogRunner m_fileDialog;
+    ChannelTable* m_table = nullptr;
+    QUndoStack* m_history = nullptr;
+    int m_typingVisit = 0;               // a new visit to a cell starts a new typing step
     bool m_logging = false;              // Log is changing the page
     bool m_logHoldsOneEmptyLine = false; // the page's document is empty but holds a logged line
     bool m_shownOnce = false;

@@ -3,45 +3,18 @@
 
 #include "uChProg.h"
 
-#include "ChannelPlan.h"
-#include "FreqList.h"
-#include "StringGrid.h"
-#include "TextFile.h"
-#include "uUtility.h"
-
-namespace {
-constexpr int kEntryColumn = 1;
-} // namespace
+#include <QUndoStack>
 
 void TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
-    TextFileReader file(filename);
-    if (table == TableBefore::Emptied)
-        ClearAll1Click(); // only now that the file is open: a file that cannot be read loses
-                          // nothing
-    while (!file.AtEnd()) {
-        // Later lines for the same channel win; channels no line sets keep their entry.
-        if (const auto assignment = FreqList::ParseLine(file.ReadLine()))
-            Grid->SetCells(kEntryColumn, assignment->channel,
-                           uUtility::FloatToStrFix(assignment->megahertz, 4));
-    }
+    m_table->ReadListFile(filename, table == TableBefore::Emptied ? ChannelTable::Others::Emptied
+                                                                  : ChannelTable::Others::Kept);
     Stat(QStringLiteral("Frequencies read from file ") + filename);
-}
-
-void TfQuarn_UHF_Radio::WriteBank(TextFileWriter& file, int first) {
-    for (int row = first; row < first + ChannelPlan::BankSize; ++row) {
-        const long double megahertz = uUtility::SafeStrToFloat(Grid->Cells(kEntryColumn, row), 0);
-        if (ChannelPlan::IsValidFrequency(megahertz))
-            file.WriteLine(FreqList::FormatLine(row, megahertz));
-    }
 }
 
 void TfQuarn_UHF_Radio::SaveFreq(const QString& Filename) {
     Stat(QStringLiteral("Save frequencies to ") + Filename);
-    TextFileWriter file(Filename);
-    for (int first = 1; first <= ChannelPlan::ChannelCount; first += ChannelPlan::BankSize)
-        WriteBank(file, first);
-    file.Commit();
+    m_table->WriteListFile(Filename);
     Stat(QStringLiteral("Frequency list saved to ") + Filename);
 }
 
@@ -50,8 +23,11 @@ void TfQuarn_UHF_Radio::Open1Click() {
     if (!chosen)
         return; // Cancel leaves the table as it was
     SettingsFN = *chosen;
-    ReadFreq(SettingsFN, TableBefore::Emptied);
-    Pack();
+    // Reading the file and packing it are one step.
+    Step(QStringLiteral("Open"), [this] {
+        ReadFreq(SettingsFN, TableBefore::Emptied);
+        PackAndLog();
+    });
 }
 
 void TfQuarn_UHF_Radio::Save1Click() {

@@ -1,95 +1,90 @@
-// The channel table: labels and the Edit commands. Entries live in column 1, rows 1 to 27.
+// The channel table: labels, the Edit commands and their undo history. Every change goes to the
+// ChannelTable as one step that Undo and Redo can take back and bring again.
 
 #include "uChProg.h"
 
-#include "ChannelPlan.h"
 #include "StringGrid.h"
+#include "TableStep.h"
+#include "uGenericLogger.h"
 #include "uUtility.h"
 
-using ChannelPlan::ChannelCount;
+#include <QScopeGuard>
+#include <QUndoStack>
 
 namespace {
 constexpr int kLabelColumn = 0;
 constexpr int kEntryColumn = 1;
 } // namespace
 
-void TfQuarn_UHF_Radio::EmptyRow(int row) {
-    Grid->SetCells(kEntryColumn, row, QString());
+void TfQuarn_UHF_Radio::Step(const QString& name, const std::function<void()>& change) {
+    const ChannelTable::State before = m_table->Snapshot();
+    // What a change did before it failed is a step too, so that it can be undone.
+    const auto record = qScopeGuard([this, &name, &before] {
+        ChannelTable::State after = m_table->Snapshot();
+        if (after != before)
+            m_history->push(new TableStep(name, *m_table, before, std::move(after)));
+    });
+    change();
 }
 
-void TfQuarn_UHF_Radio::ExchangeEntries(int rowA, int rowB) {
-    const QString entryA = Grid->Cells(kEntryColumn, rowA);
-    Grid->SetCells(kEntryColumn, rowA, Grid->Cells(kEntryColumn, rowB));
-    Grid->SetCells(kEntryColumn, rowB, entryA);
+void TfQuarn_UHF_Radio::TypeEntry(int channel, const QString& text) {
+    ChannelTable::State before = m_table->Snapshot();
+    m_table->SetEntry(channel, text);
+    ChannelTable::State after = m_table->Snapshot();
+    if (after != before)
+        m_history->push(
+            new TypingStep(*m_table, std::move(before), std::move(after), channel, m_typingVisit));
+}
+
+void TfQuarn_UHF_Radio::Undo1Click() {
+    ++m_typingVisit; // typing after an undo is a step of its own
+    m_history->undo();
+}
+
+void TfQuarn_UHF_Radio::Redo1Click() {
+    ++m_typingVisit;
+    m_history->redo();
 }
 
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
     Grid->SetCells(kLabelColumn, 0, QStringLiteral("Channel"));
     Grid->SetCells(kEntryColumn, 0, QStringLiteral("Frequency"));
-    for (int row = 1; row <= ChannelCount; ++row)
+    for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
         Grid->SetCells(kLabelColumn, row, QStringLiteral(" CH ") + uUtility::IntToStrZ(row, 2));
 }
 
 void TfQuarn_UHF_Radio::ClearAll1Click() {
-    for (int row = 1; row <= ChannelCount; ++row)
-        EmptyRow(row);
+    Step(QStringLiteral("Clear All"), [this] { m_table->ClearAll(); });
 }
 
 void TfQuarn_UHF_Radio::InsertLine1Click() {
-    const int current = Grid->Row();
-    for (int row = ChannelCount; row > current; --row)
-        Grid->SetCells(kEntryColumn, row, Grid->Cells(kEntryColumn, row - 1));
-    EmptyRow(current);
+    Step(QStringLiteral("Insert Line"), [this] { m_table->InsertLine(); });
 }
 
 void TfQuarn_UHF_Radio::DeleteLine1Click() {
-    const int current = Grid->Row();
-    for (int row = current; row < ChannelCount; ++row)
-        Grid->SetCells(kEntryColumn, row, Grid->Cells(kEntryColumn, row + 1));
-    EmptyRow(ChannelCount);
+    Step(QStringLiteral("Delete Line"), [this] { m_table->DeleteLine(); });
 }
 
 void TfQuarn_UHF_Radio::MoveDown1Click() {
-    const int current = Grid->Row();
-    if (current >= ChannelCount - 1)
-        return; // no entry is moved down into the last row
-    ExchangeEntries(current, current + 1);
-    Grid->SetRow(current + 1);
+    Step(QStringLiteral("Move Down"), [this] { m_table->MoveDown(); });
 }
 
 void TfQuarn_UHF_Radio::MoveUp1Click() {
-    const int current = Grid->Row();
-    if (current <= 1)
-        return;
-    ExchangeEntries(current, current - 1);
-    Grid->SetRow(current - 1);
+    Step(QStringLiteral("Move Up"), [this] { m_table->MoveUp(); });
 }
 
 void TfQuarn_UHF_Radio::Pack() {
-    const int current = Grid->Row();
-    int row = 1;
-    // Rows 1 to 26 are examined; an entry in row 27 goes only once a removal moved it up.
-    while (row < ChannelCount) {
-        const QString entry = Grid->Cells(kEntryColumn, row);
-        if (entry.isEmpty() || ChannelPlan::IsValidFrequencyText(entry)) {
-            ++row;
-            continue;
-        }
-        Grid->SetRow(row);
-        DeleteLine1Click(); // the next entry is now in this row: examine it again
-    }
-    Grid->SetRow(current);
+    Step(QStringLiteral("Pack"), [this] { PackAndLog(); });
+}
+
+// Nothing leaves the table unseen: each entry Pack removes gets a log line.
+void TfQuarn_UHF_Radio::PackAndLog() {
+    for (const ChannelTable::Removal& removal : m_table->Pack())
+        uGenericLogger::LogMessage(
+            QStringLiteral("Pack removed CH %1 \"%2\": %3")
+                .arg(uUtility::IntToStrZ(removal.channel, 2), removal.text, removal.reason));
 }
 
 void TfQuarn_UHF_Radio::USAStandard1Click() {
-    ClearAll1Click();
-    // The preset is written with "."; cells hold numbers in the user's locale.
-    const QChar decimal = uUtility::LocaleDecimalSeparator();
-    QString presets = ChannelPlan::USAStandardList;
-    for (int row = 1; !presets.isEmpty(); ++row) {
-        QString token = uUtility::NextToken(presets, QStringLiteral(" ,;\t"));
-        if (decimal != u'.')
-            token.replace(u'.', decimal);
-        Grid->SetCells(kEntryColumn, row, token);
-    }
+    Step(QStringLiteral("USA Standard"), [this] { m_table->USAStandard(); });
 }

@@ -1,5 +1,6 @@
 #include "ChannelPlan.h"
 
+#include "Errors.h"
 #include "uUtility.h"
 
 namespace ChannelPlan {
@@ -16,13 +17,55 @@ bool IsValidFrequencyText(const QString& text) {
     return IsValidFrequency(uUtility::SafeStrToFloat(text, 0));
 }
 
+EntryCheck CheckEntry(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    EntryCheck check;
+    try {
+        check.megahertz = uUtility::LocalStrToFloat(uUtility::FloatChars(text));
+    } catch (const ConversionError&) {
+        check.kind = EntryKind::NotANumber;
+        return check;
+    }
+    if (IsValidFrequency(check.megahertz))
+        check.kind = EntryKind::Valid;
+    else
+        check.kind = check.megahertz < MinFrequency ? EntryKind::BelowRange : EntryKind::AboveRange;
+    return check;
+}
+
+QString Reason(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::NotANumber:
+        return QStringLiteral("not a number");
+    case EntryKind::BelowRange:
+        return QStringLiteral("below 100 MHz");
+    case EntryKind::AboveRange:
+        return QStringLiteral("above 800 MHz");
+    case EntryKind::Empty:
+    case EntryKind::Valid:
+        break;
+    }
+    return QString();
+}
+
+QString EntryText(long double megahertz) {
+    return uUtility::FloatToStrFix(megahertz, 4);
+}
+
 QChar BankLetter(int channel) {
-    static const QChar letters[] = {u'L', u'M', u'H'};
-    return letters[(channel - 1) / BankSize];
+    return Banks[(channel - 1) / BankSize].letter;
 }
 
 int ChannelInBank(int channel) {
     return (channel - 1) % BankSize + 1;
+}
+
+int BankOffset(QChar letter) {
+    for (const Bank& bank : Banks)
+        if (bank.letter == letter)
+            return bank.firstChannel - 1;
+    return 0;
 }
 
 } // namespace ChannelPlan

@@ -1,7 +1,7 @@
 #pragma once
 
-// The radio's channel plan: 27 channels in three banks of nine, and what counts as a frequency
-// the radio takes.
+// The radio's channel plan: 27 channels in three banks of nine, what counts as a frequency the
+// radio takes, and how a frequency is written into a channel's entry.
 
 #include <QChar>
 #include <QString>
@@ -13,6 +13,13 @@ constexpr int BankSize = 9;
 constexpr long double MinFrequency = 100; // MHz, inclusive
 constexpr long double MaxFrequency = 800; // MHz, inclusive
 
+// The banks, in channel order: L holds channels 1-9, M 10-18, H 19-27.
+struct Bank {
+    QChar letter;
+    int firstChannel;
+};
+constexpr Bank Banks[] = {{u'L', 1}, {u'M', 10}, {u'H', 19}};
+
 // The built-in "USA Standard" preset, channels 1 to 15 in order.
 extern const QString USAStandardList;
 
@@ -21,8 +28,25 @@ extern const QString USAStandardList;
 bool IsValidFrequency(long double megahertz);
 bool IsValidFrequencyText(const QString& text);
 
+// What an entry holds, as Pack sees it.
+enum class EntryKind { Empty, Valid, NotANumber, BelowRange, AboveRange };
+struct EntryCheck {
+    EntryKind kind = EntryKind::Empty;
+    long double megahertz = 0; // the number read, 0 when there is none
+};
+EntryCheck CheckEntry(const QString& text);
+// Why Pack removes an entry of that kind ("not a number", "below 100 MHz", "above 800 MHz");
+// empty for the kinds it keeps.
+QString Reason(EntryKind kind);
+
+// The text an entry gets for a frequency: four decimals with the locale's decimal separator.
+QString EntryText(long double megahertz);
+
 // The bank of a channel (1..27): its letter and the channel's number within the bank (1..9).
 QChar BankLetter(int channel);
 int ChannelInBank(int channel);
+// The channel number a bank letter adds to a channel within its bank: 9 for M, 18 for H, and
+// 0 for L and any other character.
+int BankOffset(QChar letter);
 
 } // namespace ChannelPlan

@@ -17,8 +17,7 @@ std::optional<Assignment> ParseLine(const QString& line) {
     const QChar bank = FirstChar(rest);
     rest.remove(0, 1);
     const qint64 number = SafeStrToInt(NextToken(rest, QStringLiteral(":")));
-    const qint64 offset = bank == u'H' ? 18 : bank == u'M' ? 9 : 0;
-    const qint64 channel = number + offset;
+    const qint64 channel = number + ChannelPlan::BankOffset(bank);
     if (!InRangeI(channel, 1, ChannelPlan::ChannelCount))
         return std::nullopt; // out of the table: the frequency is not looked at
     const Float megahertz = FileStrToFloat(NextToken(rest, kFrequencyDelimiters));

@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(window->StatusText(), QString()); // empty until shown
 
         QCOMPARE(window->Grid->RowCount(), 28);
-        QCOMPARE(window->Grid->columnCount(), 2);
-        QCOMPARE(window->Grid->columnWidth(0), 64);
-        QCOMPARE(window->Grid->columnWidth(1), 117);
-        QCOMPARE(window->Grid->rowHeight(5), 20);
+        QCOMPARE(window->Grid->Model()->columnCount(), 2);
+        QCOMPARE(window->Grid->View()->columnWidth(0), 64);
+        QCOMPARE(window->Grid->View()->columnWidth(1), 117);
+        QCOMPARE(window->Grid->View()->rowHeight(5), 20);
         QCOMPARE(window->Grid->Row(), 1);
         QVERIFY(window->ChProgINIFilename.isEmpty());
         QVERIFY(window->SettingsFN.isEmpty());
@@ -191,8 +191,9 @@ private slots:
         QStringList names;
         for (QAction* action : window->findChild<QMenu*>("Edit1")->actions())
             names << action->objectName();
-        QCOMPARE(names, QStringList({"PacK1", "MoveUp1", "MoveDown1", "ClearAll1", "InsertLine1",
-                                     "DeleteLine1", "USAStandard1"}));
+        QCOMPARE(names.mid(0, 7), QStringList({"PacK1", "MoveUp1", "MoveDown1", "ClearAll1",
+                                               "InsertLine1", "DeleteLine1", "USAStandard1"}));
+        QCOMPARE(names.mid(7), QStringList({"Undo1", "Redo1"})); // ours follow the described ones
     }
 
     void showStagesRunOnceInOrder() {

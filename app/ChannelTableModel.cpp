@@ -1,0 +1,178 @@
+#include "ChannelTableModel.h"
+
+#include "uUtility.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+
+namespace {
+
+QString ChannelName(int channel) {
+    return QStringLiteral("CH ") + uUtility::IntToStrZ(channel, 2);
+}
+
+} // namespace
+
+ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
+    : QAbstractTableModel(parent), m_table(table) {
+    m_headers << QString() << QString();
+    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+        m_labels << QString();
+    UpdateMarks();
+    connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
+        UpdateMarks();
+        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, EntryColumn));
+    });
+}
+
+void ChannelTableModel::SetTypingHandler(TypingHandler handler) {
+    m_typing = std::move(handler);
+}
+
+QString ChannelTableModel::Header(int column) const {
+    return m_headers.value(column);
+}
+
+void ChannelTableModel::SetHeader(int column, const QString& text) {
+    if (column < 0 || column >= m_headers.size() || m_headers.at(column) == text)
+        return;
+    m_headers[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString ChannelTableModel::Label(int channel) const {
+    return m_labels.value(channel - 1);
+}
+
+void ChannelTableModel::SetLabel(int channel, const QString& text) {
+    if (channel < 1 || channel > m_labels.size() || m_labels.at(channel - 1) == text)
+        return;
+    m_labels[channel - 1] = text;
+    const QModelIndex cell = index(channel - 1, LabelColumn);
+    emit dataChanged(cell, cell);
+}
+
+ChannelTableModel::Mark ChannelTableModel::MarkOf(int channel) const {
+    return m_marks.value(channel - 1);
+}
+
+// Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
+// model signals every entry as changed so that views show the new marks.
+void ChannelTableModel::UpdateMarks() {
+    QList<ChannelPlan::EntryCheck> checks;
+    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+        checks << ChannelPlan::CheckEntry(m_table.Entry(channel));
+    const QList<Mark> before = m_marks;
+    m_marks.clear();
+    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel) {
+        const ChannelPlan::EntryCheck& check = checks.at(channel - 1);
+        Mark mark;
+        if (check.kind != ChannelPlan::EntryKind::Empty &&
+            check.kind != ChannelPlan::EntryKind::Valid) {
+            mark.kind = MarkKind::Invalid;
+            mark.reason = ChannelPlan::Reason(check.kind) +
+                          QStringLiteral(": Pack and Save will drop this entry");
+        } else if (check.kind == ChannelPlan::EntryKind::Valid) {
+            for (int other = 1; other <= ChannelTable::ChannelCount; ++other) {
+                const ChannelPlan::EntryCheck& twin = checks.at(other - 1);
+                if (other != channel && twin.kind == ChannelPlan::EntryKind::Valid &&
+                    twin.megahertz == check.megahertz) {
+                    mark.kind = MarkKind::Duplicate;
+                    mark.reason = ChannelName(other) + QStringLiteral(" holds the same frequency");
+                    break;
+                }
+            }
+        }
+        m_marks << mark;
+    }
+    if (!before.isEmpty())
+        for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+            if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)
+                emit dataChanged(index(channel - 1, EntryColumn), index(channel - 1, EntryColumn));
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ChannelTable::ChannelCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int channel = index.row() + 1;
+    return index.column() == EntryColumn ? EntryData(channel, role) : LabelData(channel, role);
+}
+
+QVariant ChannelTableModel::LabelData(int channel, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Label(channel);
+    case Qt::BackgroundRole: // the label column looks like the header
+        return QApplication::palette().button();
+    case Qt::ForegroundRole:
+        return QApplication::palette().buttonText();
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::EntryData(int channel, int role) const {
+    const Mark mark = MarkOf(channel);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_table.Entry(channel);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return mark.reason.isEmpty() ? QVariant() : QVariant(mark.reason);
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("Channel %1: %2").arg(channel).arg(m_table.Entry(channel));
+    case Qt::FontRole: {
+        if (mark.kind == MarkKind::None)
+            return {};
+        QFont font;
+        font.setStrikeOut(mark.kind == MarkKind::Invalid);
+        font.setItalic(mark.kind == MarkKind::Duplicate);
+        return font;
+    }
+    case Qt::DecorationRole:
+        if (mark.kind == MarkKind::None)
+            return {};
+        return QApplication::style()->standardIcon(mark.kind == MarkKind::Invalid
+                                                       ? QStyle::SP_MessageBoxWarning
+                                                       : QStyle::SP_MessageBoxInformation);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return Header(section);
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+    // The label column can be neither selected nor edited.
+    if (!index.isValid() || index.column() != EntryColumn)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != EntryColumn || role != Qt::EditRole)
+        return false;
+    const int channel = index.row() + 1;
+    if (m_typing)
+        m_typing(channel, value.toString());
+    else
+        m_table.SetEntry(channel, value.toString());
+    return true;
+}

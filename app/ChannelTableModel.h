@@ -1,0 +1,56 @@
+#pragma once
+
+// The channel table as a Qt item model: one row per channel, the label column and the entry
+// column, with the header texts above them. Entries come from the ChannelTable; an entry that
+// Pack would remove, or whose frequency another channel holds too, carries a mark (look, tool
+// tip and the texts for assistive technology).
+
+#include "ChannelTable.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+
+class ChannelTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int LabelColumn = 0;
+    static constexpr int EntryColumn = 1;
+
+    enum class MarkKind { None, Invalid, Duplicate };
+    struct Mark {
+        MarkKind kind = MarkKind::None;
+        QString reason; // the tool tip, empty without a mark
+    };
+
+    explicit ChannelTableModel(ChannelTable& table, QObject* parent = nullptr);
+
+    // What typing into an entry does; without a handler the entry is set directly.
+    using TypingHandler = std::function<void(int channel, const QString& text)>;
+    void SetTypingHandler(TypingHandler handler);
+
+    QString Header(int column) const;
+    void SetHeader(int column, const QString& text);
+    QString Label(int channel) const;
+    void SetLabel(int channel, const QString& text);
+    Mark MarkOf(int channel) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    void UpdateMarks();
+    QVariant EntryData(int channel, int role) const;
+    QVariant LabelData(int channel, int role) const;
+
+    ChannelTable& m_table;
+    TypingHandler m_typing;
+    QStringList m_headers;
+    QStringList m_labels;
+    QList<Mark> m_marks;
+};

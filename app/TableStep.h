@@ -1,0 +1,36 @@
+#pragma once
+
+// One step of the channel table's undo history: the table as it was before and after, which
+// is small (27 short texts and the current row) and cannot get an inverse wrong.
+
+#include "ChannelTable.h"
+
+#include <QUndoCommand>
+
+class TableStep : public QUndoCommand {
+public:
+    TableStep(const QString& name, ChannelTable& table, ChannelTable::State before,
+              ChannelTable::State after);
+
+    void undo() override;
+    void redo() override;
+
+protected:
+    ChannelTable& m_table;
+    ChannelTable::State m_before;
+    ChannelTable::State m_after;
+};
+
+// Typing into one cell: the keystrokes of one visit to the same cell make one step.
+class TypingStep : public TableStep {
+public:
+    TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
+               int channel, int visit);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    int m_channel;
+    int m_visit;
+};
