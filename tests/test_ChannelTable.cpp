@@ -1,17 +1,20 @@
-// The Edit commands on the channel table.
+// The channel table unit: the Edit commands with their edges, Pack and why it removes, USA
+// Standard, and what an entry is taken for.
 
-#include "EventGuard.h"
-#include "StringGrid.h"
-#include "uChProg.h"
+#include "ChannelTable.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include "TestTable.h"
-
-using namespace TestSupport;
-
 namespace {
+
+// The entries given, then empty ones up to channel 27.
+QStringList Padded(QStringList entries) {
+    while (entries.size() < 27)
+        entries << QString();
+    return entries;
+}
 
 QStringList Numbered() {
     QStringList entries;
@@ -29,21 +32,21 @@ QStringList Swapped(QStringList entries, int rowA, int rowB) {
 
 class TestChannelTable : public QObject {
     Q_OBJECT
-    TfQuarn_UHF_Radio* window = nullptr;
+    std::unique_ptr<ChannelTable> table;
 
     void RunCommand(const QString& name) {
         if (name == "InsertLine")
-            window->InsertLine1Click();
+            table->InsertLine();
         else if (name == "DeleteLine")
-            window->DeleteLine1Click();
+            table->DeleteLine();
         else if (name == "MoveUp")
-            window->MoveUp1Click();
+            table->MoveUp();
         else if (name == "MoveDown")
-            window->MoveDown1Click();
+            table->MoveDown();
         else if (name == "Pack")
-            window->Pack();
+            table->Pack();
         else if (name == "ClearAll")
-            window->ClearAll1Click();
+            table->ClearAll();
         else
             QFAIL("unknown command");
     }
@@ -51,13 +54,8 @@ class TestChannelTable : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        window = new TfQuarn_UHF_Radio;
+        table = std::make_unique<ChannelTable>();
     }
-    void cleanup() {
-        delete window;
-        window = nullptr;
-    }
-
     void commands_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("before");
@@ -96,11 +94,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, after);
         QFETCH(int, rowAfter);
-        SetEntries(*window, before);
-        window->Grid->SetRow(row);
+        table->SetEntries(before);
+        table->SetCurrentRow(row);
         RunCommand(command);
-        QCOMPARE(Entries(*window), after);
-        QCOMPARE(window->Grid->Row(), rowAfter);
+        QCOMPARE(table->Entries(), after);
+        QCOMPARE(table->CurrentRow(), rowAfter);
     }
 
     void pack_data() {
@@ -141,11 +139,11 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(int, row);
         QFETCH(QStringList, after);
-        SetEntries(*window, before);
-        window->Grid->SetRow(row);
-        window->Pack();
-        QCOMPARE(Entries(*window), after);
-        QCOMPARE(window->Grid->Row(), row);
+        table->SetEntries(before);
+        table->SetCurrentRow(row);
+        table->Pack();
+        QCOMPARE(table->Entries(), after);
+        QCOMPARE(table->CurrentRow(), row);
     }
 
     void usaStandard_data() {
@@ -160,38 +158,101 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, firstEntry);
         QLocale::setDefault(QLocale(locale));
-        SetEntries(*window, Numbered());
-        window->Grid->SetRow(20);
-        window->USAStandard1Click();
-        const QStringList entries = Entries(*window);
+        table->SetEntries(Numbered());
+        table->SetCurrentRow(20);
+        table->USAStandard();
+        const QStringList entries = table->Entries();
         QCOMPARE(entries.first(), firstEntry);
         QCOMPARE(entries.at(14), QString(firstEntry).replace("461", "464").replace("0250", "7500"));
         QCOMPARE(entries.mid(15), Padded({}).mid(15));
-        QCOMPARE(window->Grid->Row(), 20);
+        QCOMPARE(table->CurrentRow(), 20);
         if (locale == "en_US") {
             QCOMPARE(entries.mid(0, 15).join(','),
                      QStringLiteral("461.0250,461.0750,461.1000,461.1500,462.1250,462.3750,"
                                     "462.4000,464.5000,464.5500,464.6000,464.6250,464.6500,"
                                     "464.7000,464.7250,464.7500"));
         }
-        window->Pack(); // the preset survives Pack under every locale
-        QCOMPARE(Entries(*window), entries);
+        QVERIFY(table->Pack().isEmpty()); // the preset survives Pack under every locale
+        QCOMPARE(table->Entries(), entries);
     }
 
-    void labelsAndHeaderAfterShow() {
-        EventGuard::SetReporter(
-            [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); });
-        window->show();
-        QCOMPARE(window->Grid->Cells(0, 0), QStringLiteral("Channel"));
-        QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
-        QCOMPARE(window->Grid->Cells(0, 1), QStringLiteral(" CH 01"));
-        QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        window->ClearAll1Click();
-        QCOMPARE(window->Grid->Cells(0, 9), QStringLiteral(" CH 09"));
-        QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
-        EventGuard::SetReporter({});
+    // Pack tells what it removed: the channel each entry stood in, its text and why.
+    void packTellsWhatItRemoved() {
+        table->SetEntries(Padded({"abc", "462.5625", "99", "", "900", "100"}));
+        const QList<ChannelTable::Removal> removed = table->Pack();
+        QCOMPARE(removed.size(), 3);
+        QCOMPARE(removed[0].channel, 1);
+        QCOMPARE(removed[0].text, QStringLiteral("abc"));
+        QCOMPARE(removed[0].reason, QStringLiteral("not a number"));
+        QCOMPARE(removed[1].channel, 3);
+        QCOMPARE(removed[1].reason, QStringLiteral("below 100 MHz"));
+        QCOMPARE(removed[2].channel, 5);
+        QCOMPARE(removed[2].text, QStringLiteral("900"));
+        QCOMPARE(removed[2].reason, QStringLiteral("above 800 MHz"));
+        QCOMPARE(table->Entries(), Padded({"462.5625", "", "100"}));
+    }
+
+    // The check behind Pack and the marks: the same test as the valid frequency, with a reason.
+    void checkEntry_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        using K = ChannelPlan::EntryKind;
+        QTest::newRow("empty") << "en_US"
+                               << "" << int(K::Empty);
+        QTest::newRow("valid") << "en_US"
+                               << "462.5625" << int(K::Valid);
+        QTest::newRow("unit after") << "en_US"
+                                    << "462.5625 MHz" << int(K::Valid);
+        QTest::newRow("bounds") << "en_US"
+                                << "800" << int(K::Valid);
+        QTest::newRow("letters") << "en_US"
+                                 << "abc" << int(K::NotANumber);
+        QTest::newRow("blank") << "en_US"
+                               << " " << int(K::NotANumber);
+        QTest::newRow("typo, a digit short") << "en_US"
+                                             << "46.25625" << int(K::BelowRange);
+        QTest::newRow("zero") << "en_US"
+                              << "0" << int(K::BelowRange);
+        QTest::newRow("comma under English") << "en_US"
+                                             << "462,5625" << int(K::AboveRange);
+        QTest::newRow("comma under German") << "de_DE"
+                                            << "462,5625" << int(K::Valid);
+    }
+    void checkEntry() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(int(ChannelPlan::CheckEntry(text).kind), kind);
+        const bool valid = kind == int(ChannelPlan::EntryKind::Valid);
+        QCOMPARE(ChannelPlan::IsValidFrequencyText(text), valid);
+    }
+
+    // Observers hear of every change, and of nothing that changed nothing.
+    void observersHearOfChanges() {
+        QSignalSpy entries(table.get(), &ChannelTable::entriesChanged);
+        QSignalSpy row(table.get(), &ChannelTable::currentRowChanged);
+        table->SetEntry(3, QStringLiteral("462.5625"));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0), QVariantList({3, 3}));
+        table->SetEntry(3, QStringLiteral("462.5625"));
+        table->MoveUp(); // at row 1: nothing
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(row.size(), 0);
+        table->SetCurrentRow(3);
+        table->MoveUp();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(row.size(), 2);
+        QCOMPARE(table->CurrentRow(), 2);
+        const ChannelTable::State moved = table->Snapshot();
+        table->ClearAll();
+        table->SetCurrentRow(9);
+        table->Restore(moved);
+        QCOMPARE(table->Snapshot(), moved);
+        QCOMPARE(table->Entry(2), QStringLiteral("462.5625"));
     }
 };
 
-QTEST_MAIN(TestChannelTable)
+QTEST_GUILESS_MAIN(TestChannelTable)
 #include "test_ChannelTable.moc"

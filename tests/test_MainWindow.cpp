@@ -217,6 +217,18 @@ private slots:
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("abc"));
     }
 
+    void labelsAndHeaderAfterShow() {
+        ShowActive();
+        QCOMPARE(window->Grid->Cells(0, 0), QStringLiteral("Channel"));
+        QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
+        QCOMPARE(window->Grid->Cells(0, 1), QStringLiteral(" CH 01"));
+        QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
+        window->ClearAll1Click();
+        QCOMPARE(window->Grid->Cells(0, 9), QStringLiteral(" CH 09"));
+        QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
+        QVERIFY(reported.isEmpty());
+    }
+
     void statSetsOnlyTheText() {
         window->Stat(QStringLiteral("Hello"));
         QCOMPARE(window->StatusText(), QStringLiteral("Hello"));

@@ -1,0 +1,47 @@
+#include "TestWindow.h"
+
+#include "EventGuard.h"
+#include "StringGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLocale>
+#include <QtTest>
+
+namespace TestSupport {
+
+WindowFixture::WindowFixture(const QString& locale) {
+    QLocale::setDefault(QLocale(locale));
+    EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
+    m_window = std::make_unique<TfQuarn_UHF_Radio>();
+    m_window->SetFileDialogRunner([this](QWidget*, const FileDialogRequest& request) {
+        requests << request;
+        return answer;
+    });
+}
+
+WindowFixture::~WindowFixture() {
+    m_window.reset();
+    EventGuard::SetReporter({});
+}
+
+bool WindowFixture::ShowActive() {
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+QAction* WindowFixture::Action(const char* name) const {
+    return m_window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QLineEdit* WindowFixture::EditorAt(int row) {
+    m_window->Grid->SetRow(row);
+    m_window->Grid->setFocus();
+    QLineEdit* editor = nullptr;
+    const bool focused = QTest::qWaitFor(
+        [&] { return (editor = m_window->Grid->CellEditor()) && editor->hasFocus(); });
+    return focused ? editor : nullptr;
+}
+
+} // namespace TestSupport

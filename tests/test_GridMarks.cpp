@@ -1,0 +1,135 @@
+// Entries checked as they are typed: the mark of an entry Pack would remove and of a frequency
+// another channel holds too, what assistive technology reads, and the log lines of Pack.
+
+#include "ChannelTableModel.h"
+#include "StringGrid.h"
+#include "uChProg.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "TestTable.h"
+#include "TestWindow.h"
+
+using namespace TestSupport;
+using MarkKind = ChannelTableModel::MarkKind;
+
+class TestGridMarks : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WindowFixture> fixture;
+
+    TfQuarn_UHF_Radio& Window() { return fixture->Window(); }
+    QModelIndex Entry(int channel) {
+        return Window().Grid->Model()->index(channel - 1, ChannelTableModel::EntryColumn);
+    }
+
+private slots:
+    void init() { fixture = std::make_unique<WindowFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void marks_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("other"); // channel 9's entry
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("valid") << "en_US"
+                               << "462.5625"
+                               << "" << int(MarkKind::None) << "";
+        QTest::newRow("empty") << "en_US"
+                               << ""
+                               << "" << int(MarkKind::None) << "";
+        QTest::newRow("not a number")
+            << "en_US"
+            << "abc"
+            << "" << int(MarkKind::Invalid) << "not a number: Pack and Save will drop this entry";
+        QTest::newRow("a digit short")
+            << "en_US"
+            << "46.25625"
+            << "" << int(MarkKind::Invalid) << "below 100 MHz: Pack and Save will drop this entry";
+        QTest::newRow("comma under English")
+            << "en_US"
+            << "462,5625"
+            << "" << int(MarkKind::Invalid) << "above 800 MHz: Pack and Save will drop this entry";
+        QTest::newRow("comma under German") << "de_DE"
+                                            << "462,5625"
+                                            << "" << int(MarkKind::None) << "";
+        QTest::newRow("same frequency written otherwise")
+            << "en_US"
+            << "462.5625"
+            << "462.56250 MHz" << int(MarkKind::Duplicate) << "CH 09 holds the same frequency";
+        QTest::newRow("two invalid entries are no duplicates")
+            << "en_US"
+            << "abc"
+            << "abc" << int(MarkKind::Invalid)
+            << "not a number: Pack and Save will drop this entry";
+    }
+    void marks() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, other);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        fixture = std::make_unique<WindowFixture>(locale);
+        Window().Table().SetEntry(9, other);
+        Window().Table().SetEntry(3, text);
+        const ChannelTableModel::Mark mark = Window().Grid->Model()->MarkOf(3);
+        QCOMPARE(int(mark.kind), kind);
+        QCOMPARE(mark.reason, reason);
+        const QModelIndex cell = Entry(3);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
+        // Not colour alone: the text's look and an icon.
+        const QFont font = cell.data(Qt::FontRole).value<QFont>();
+        QCOMPARE(font.strikeOut(), kind == int(MarkKind::Invalid));
+        QCOMPARE(font.italic(), kind == int(MarkKind::Duplicate));
+        QCOMPARE(cell.data(Qt::DecorationRole).isNull(), kind == int(MarkKind::None));
+    }
+
+    // The mark follows the typing, in the open editor too.
+    void markFollowsTyping() {
+        QVERIFY(fixture->ShowActive());
+        QLineEdit* editor = fixture->EditorAt(20);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("46"));
+        QCOMPARE(editor->toolTip(),
+                 QStringLiteral("below 100 MHz: Pack and Save will drop this entry"));
+        QTest::keyClicks(editor, QStringLiteral("2.5"));
+        QCOMPARE(editor->toolTip(), QString());
+        QCOMPARE(int(Window().Grid->Model()->MarkOf(20).kind), int(MarkKind::None));
+    }
+
+    void assistiveTechnologyReadsTheMarks() {
+        QVERIFY(fixture->ShowActive());
+        Window().Table().SetEntry(2, QStringLiteral("abc"));
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Window().Grid->View());
+        QVERIFY(grid);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Channel table"));
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QAccessibleInterface* first = table->cellAt(0, ChannelTableModel::EntryColumn);
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Channel 1: 461.0250"));
+        QCOMPARE(first->text(QAccessible::Description), QString());
+        QAccessibleInterface* second = table->cellAt(1, ChannelTableModel::EntryColumn);
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Channel 2: abc"));
+        QCOMPARE(second->text(QAccessible::Description),
+                 QStringLiteral("not a number: Pack and Save will drop this entry"));
+    }
+
+    // Wherever Pack runs, each entry it removes gets a log line.
+    void packLogsEveryRemoval() {
+        QVERIFY(fixture->ShowActive());
+        SetEntries(Window(), Padded({"462.5625", "462,5625", "46.25625"}));
+        const int before = int(Window().LogLines().size());
+        Window().Pack();
+        QCOMPARE(Window().LogLines().mid(before),
+                 QStringList({"Pack removed CH 02 \"462,5625\": above 800 MHz",
+                              "Pack removed CH 03 \"46.25625\": below 100 MHz"}));
+        QCOMPARE(Entries(Window()), Padded({"462.5625"}));
+    }
+};
+
+QTEST_MAIN(TestGridMarks)
+#include "test_GridMarks.moc"
