@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
@@ -79,8 +80,9 @@ TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() = default;
 void TfQuarn_UHF_Radio::BuildLayout() {
     setWindowTitle(QStringLiteral("Quarn UHF Radio"));
     QIcon icon;
-    for (int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/org.quarn.RadioChannel-%1.png").arg(size));
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(file));
     setWindowIcon(icon);
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPixelSize(11);

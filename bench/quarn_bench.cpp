@@ -7,7 +7,8 @@
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window.
 
-#include "StringGrid.h"
+#include "ChannelTable.h"
+#include "PeakMemory.h"
 #include "uChProg.h"
 
 #include <QApplication>
@@ -20,9 +21,10 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
+
+using TestSupport::PeakResidentKiB;
 
 QTemporaryDir& Scratch() {
     static QTemporaryDir dir;
@@ -41,12 +43,6 @@ QString ListFile(qint64 lines) {
             out << kLines[i % 5] << "\r\n";
     }
     return path;
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 void ShowAndSettle(QWidget& window) {
@@ -75,9 +71,9 @@ BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFreq(benchmark::State& state) {
     const QString path = ListFile(state.range(0));
-    TfQuarn_UHF_Radio window;
+    ChannelTable table;
     for (auto _ : state)
-        window.ReadFreq(path);
+        table.ReadListFile(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -112,23 +108,23 @@ void BM_Log(benchmark::State& state) {
 BENCHMARK(BM_Log)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFreqFullTable(benchmark::State& state) {
-    TfQuarn_UHF_Radio window;
+    ChannelTable table;
     for (int row = 1; row <= 27; ++row)
-        window.Grid->SetCells(1, row, QStringLiteral("46%1.5625").arg(row % 10));
+        table.SetEntry(row, QStringLiteral("46%1.5625").arg(row % 10));
     const QString path = Scratch().filePath(QStringLiteral("saved.cfg"));
     for (auto _ : state)
-        window.SaveFreq(path);
+        table.WriteListFile(path);
 }
 BENCHMARK(BM_SaveFreqFullTable)->Unit(benchmark::kMicrosecond);
 
 void BM_PackAllInvalid(benchmark::State& state) {
-    TfQuarn_UHF_Radio window;
+    ChannelTable table;
     for (auto _ : state) {
         state.PauseTiming();
         for (int row = 1; row <= 27; ++row)
-            window.Grid->SetCells(1, row, QStringLiteral("abc"));
+            table.SetEntry(row, QStringLiteral("abc"));
         state.ResumeTiming();
-        window.Pack();
+        benchmark::DoNotOptimize(table.Pack());
     }
 }
 BENCHMARK(BM_PackAllInvalid)->Unit(benchmark::kMicrosecond);

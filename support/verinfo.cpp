@@ -15,17 +15,6 @@ const std::array<const char*, 11> kKeys = {"InfoSize",        "CompanyName",    
 
 const QString kStringTable = QStringLiteral("StringFileInfo\\040904E4\\");
 
-struct State {
-    std::array<QString, 11> values;
-    bool loaded = false;
-    BlockSource source;
-};
-
-State& Loaded() {
-    static State state;
-    return state;
-}
-
 } // namespace
 
 QString KeyName(quint8 index) {
@@ -54,32 +43,38 @@ VersionBlock BuiltInVersionBlock() {
     return block;
 }
 
-void SetBlockSourceForTesting(BlockSource source) {
-    State& state = Loaded();
-    state.source = std::move(source);
-    state.values = {};
-    state.loaded = false;
+VersionInfo::VersionInfo(BlockSource source) : m_source(std::move(source)) {}
+
+void VersionInfo::Load() {
+    const std::optional<VersionBlock> block =
+        m_source ? m_source() : std::optional<VersionBlock>(BuiltInVersionBlock());
+    m_values = {};
+    if (block && block->size > 0) {
+        m_values[0] = QString::number(block->size);
+        for (quint8 index = 1; index < kKeys.size(); ++index)
+            m_values[index] = block->strings.value(kStringTable + KeyName(index));
+    }
+    m_loaded = true;
+}
+
+QString VersionInfo::Field(quint8 index, bool withLabel) {
+    if (!m_loaded)
+        Load();
+    const QString label = withLabel ? KeyName(index) + QStringLiteral(": ") : QString();
+    return label + (index < kKeys.size() ? m_values[index] : QString());
+}
+
+VersionInfo& ProgramVersionInfo() {
+    static VersionInfo info;
+    return info;
 }
 
 void LoadVersionInfo() {
-    State& state = Loaded();
-    const std::optional<VersionBlock> block =
-        state.source ? state.source() : std::optional<VersionBlock>(BuiltInVersionBlock());
-    state.values = {};
-    if (block && block->size > 0) {
-        state.values[0] = QString::number(block->size);
-        for (quint8 index = 1; index < kKeys.size(); ++index)
-            state.values[index] = block->strings.value(kStringTable + KeyName(index));
-    }
-    state.loaded = true;
+    ProgramVersionInfo().Load();
 }
 
 QString GetVersionField(quint8 index, bool withLabel) {
-    State& state = Loaded();
-    if (!state.loaded)
-        LoadVersionInfo();
-    const QString label = withLabel ? KeyName(index) + QStringLiteral(": ") : QString();
-    return label + (index < kKeys.size() ? state.values[index] : QString());
+    return ProgramVersionInfo().Field(index, withLabel);
 }
 
 } // namespace verinfo

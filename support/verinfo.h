@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -20,14 +21,28 @@ struct VersionBlock {
 // Index 0 is "InfoSize", the block's size; 1 to 10 are the string keys, 3 being "FileVersion".
 QString KeyName(quint8 index);
 
-void LoadVersionInfo();
-QString GetVersionField(quint8 index, bool withLabel);
-
 // The program's own block, made from the values fixed at configure time.
 VersionBlock BuiltInVersionBlock();
 
-// Tests supply another block (or none) and forget what was loaded.
-using BlockSource = std::function<std::optional<VersionBlock>()>;
-void SetBlockSourceForTesting(BlockSource source);
+// The values of one version block, read once on first demand from where the block comes from
+// (the program's own block unless another source is given; a source may give none).
+class VersionInfo {
+public:
+    using BlockSource = std::function<std::optional<VersionBlock>()>;
+    explicit VersionInfo(BlockSource source = {});
+
+    void Load();
+    QString Field(quint8 index, bool withLabel);
+
+private:
+    BlockSource m_source;
+    std::array<QString, 11> m_values;
+    bool m_loaded = false;
+};
+
+// The program's own values, for the whole run.
+VersionInfo& ProgramVersionInfo();
+void LoadVersionInfo();
+QString GetVersionField(quint8 index, bool withLabel);
 
 } // namespace verinfo

@@ -77,8 +77,13 @@ private slots:
         const QPixmap sharp = PaintBrellinLogo(2.0);
         QCOMPARE(sharp.size(), QSize(168, 72));
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(84, 36));
-        QCOMPARE(window->windowIcon().availableSizes(),
-                 QList<QSize>({{48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QList<QSize> iconSizes;
+        for (int size : {QUARN_ICON_SIZES})
+            iconSizes << QSize(size, size);
+        QList<QSize> available = window->windowIcon().availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(available, iconSizes);
         QCOMPARE(window->statusBar()->objectName(), QStringLiteral("StatusBar"));
         QCOMPARE(window->StatusText(), QString()); // empty until shown
 

@@ -8,12 +8,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PeakMemory.h"
 #include "TestFiles.h"
 
+using TestSupport::PeakResidentKiB;
 using TestSupport::ReadBytes;
 using TestSupport::WriteBytes;
 #include <cerrno>
-#include <sys/resource.h>
 
 namespace {
 
@@ -23,12 +24,6 @@ QStringList ReadAllLines(const QString& path) {
     while (!reader.AtEnd())
         lines << reader.ReadLine();
     return lines;
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

@@ -20,21 +20,20 @@ verinfo::VersionBlock BlockWith(const QString& fileVersion) {
 class TestVersion : public QObject {
     Q_OBJECT
     int loads = 0;
+    std::unique_ptr<verinfo::VersionInfo> info;
+    std::unique_ptr<Version::CaptionTexts> texts;
 
+    // Values and caption texts over another block (or none), counting how often it is read.
     void UseBlock(std::optional<verinfo::VersionBlock> block) {
         loads = 0;
-        verinfo::SetBlockSourceForTesting([this, block] {
+        info = std::make_unique<verinfo::VersionInfo>([this, block] {
             ++loads;
             return block;
         });
-        Version::ForgetCachedTextsForTesting();
+        texts = std::make_unique<Version::CaptionTexts>(*info);
     }
 
 private slots:
-    void cleanup() {
-        verinfo::SetBlockSourceForTesting({});
-        Version::ForgetCachedTextsForTesting();
-    }
 
     void theProgramsOwnValues() {
         const QString fileVersion = verinfo::GetVersionField(3, false);
@@ -70,18 +69,18 @@ private slots:
         QFETCH(QString, fileVersion);
         QFETCH(QString, build);
         UseBlock(BlockWith(fileVersion));
-        QCOMPARE(Version::BuildText(), build);
-        QCOMPARE(Version::VersionText(), QStringLiteral("Ver: ") + fileVersion);
-        QCOMPARE(Version::BuildText(), build); // the same on a second call
-        QCOMPARE(loads, 1);                    // and the block is read once
+        QCOMPARE(texts->BuildText(), build);
+        QCOMPARE(texts->VersionText(), QStringLiteral("Ver: ") + fileVersion);
+        QCOMPARE(texts->BuildText(), build); // the same on a second call
+        QCOMPARE(loads, 1);                  // and the block is read once
     }
 
     void noVersionBlock() {
         UseBlock(std::nullopt);
-        QCOMPARE(Version::VersionText(), QStringLiteral("Ver: "));
-        QCOMPARE(Version::BuildText(), QStringLiteral("Build "));
-        QCOMPARE(verinfo::GetVersionField(0, true), QStringLiteral("InfoSize: "));
-        QCOMPARE(verinfo::GetVersionField(1, true), QStringLiteral("CompanyName: "));
+        QCOMPARE(texts->VersionText(), QStringLiteral("Ver: "));
+        QCOMPARE(texts->BuildText(), QStringLiteral("Build "));
+        QCOMPARE(info->Field(0, true), QStringLiteral("InfoSize: "));
+        QCOMPARE(info->Field(1, true), QStringLiteral("CompanyName: "));
         QCOMPARE(loads, 1);
     }
 
@@ -89,9 +88,9 @@ private slots:
         verinfo::VersionBlock block = BlockWith("1.2.3.4");
         block.strings.insert(QStringLiteral("StringFileInfo\\040704B0\\CompanyName"), "Elsewhere");
         UseBlock(block);
-        QCOMPARE(verinfo::GetVersionField(1, true), QStringLiteral("CompanyName: "));
-        QCOMPARE(verinfo::GetVersionField(0, false), QStringLiteral("1234"));
-        QCOMPARE(verinfo::GetVersionField(3, true), QStringLiteral("FileVersion: 1.2.3.4"));
+        QCOMPARE(info->Field(1, true), QStringLiteral("CompanyName: "));
+        QCOMPARE(info->Field(0, false), QStringLiteral("1234"));
+        QCOMPARE(info->Field(3, true), QStringLiteral("FileVersion: 1.2.3.4"));
     }
 };
 

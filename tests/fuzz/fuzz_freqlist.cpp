@@ -1,12 +1,9 @@
-// Arbitrary bytes as a frequency list file, read line by line as the window reads it. Only the
-// two documented errors may come out, every channel set lies in 1..27, and every cell written
-// is a valid frequency with four decimals.
+// Arbitrary bytes as a frequency list file, read into an empty channel table as Open reads it.
+// Only the two documented errors may come out, and every entry the reading sets is a valid
+// frequency with four decimals.
 
-#include "ChannelPlan.h"
+#include "ChannelTable.h"
 #include "Errors.h"
-#include "FreqList.h"
-#include "TextFile.h"
-#include "uUtility.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,20 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             std::abort();
     }
+    ChannelTable table;
     try {
-        TextFileReader reader(path);
-        while (!reader.AtEnd()) {
-            const auto assignment = FreqList::ParseLine(reader.ReadLine());
-            if (!assignment)
-                continue;
-            if (assignment->channel < 1 || assignment->channel > ChannelPlan::ChannelCount)
-                std::abort();
-            const QString cell = uUtility::FloatToStrFix(assignment->megahertz, 4);
-            if (!fourDecimals.match(cell).hasMatch() || !ChannelPlan::IsValidFrequencyText(cell))
-                std::abort();
-        }
+        table.ReadListFile(path);
     } catch (const ConversionError&) {
     } catch (const FileAccessError&) {
+    }
+    for (const QString& entry : table.Entries()) {
+        if (!entry.isEmpty() &&
+            (!fourDecimals.match(entry).hasMatch() || !ChannelPlan::IsValidFrequencyText(entry)))
+            std::abort();
     }
     return 0;
 }

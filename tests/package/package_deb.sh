@@ -3,9 +3,14 @@
 # Debian's own checker (lintian) accepts without an error or a warning, its declared
 # dependencies, the files a desktop and Debian need, and a program that starts.
 #
-# usage: package_deb.sh <build folder>
+# usage: package_deb.sh <build folder> <icon size>...
 set -euo pipefail
 build=$1
+shift
+icon_files=()
+for size in "$@"; do
+    icon_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/org.quarn.RadioChannel.png")
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarn-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -29,11 +34,7 @@ contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Quarn_RadioChannel \
     ./usr/share/applications/org.quarn.RadioChannel.desktop \
     ./usr/share/metainfo/org.quarn.RadioChannel.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/org.quarn.RadioChannel.svg \
-    ./usr/share/icons/hicolor/48x48/apps/org.quarn.RadioChannel.png \
-    ./usr/share/icons/hicolor/64x64/apps/org.quarn.RadioChannel.png \
-    ./usr/share/icons/hicolor/128x128/apps/org.quarn.RadioChannel.png \
-    ./usr/share/icons/hicolor/256x256/apps/org.quarn.RadioChannel.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.quarn.RadioChannel.svg "${icon_files[@]}" \
     ./usr/share/man/man1/Quarn_RadioChannel.1.gz \
     ./usr/share/doc/quarn-radio-channel/copyright \
     ./usr/share/doc/quarn-radio-channel/changelog.gz; do
