@@ -340,7 +340,8 @@ void TfQuarn_UHF_Radio::FitToScreen() {
         ScreenFit::FitRect(current, ScreenFit::FitTarget(m_screens()), MinimumOuterSize());
     if (fitted != current)
         SetOuterBounds(fitted);
-    if (!m_frameKnown)
+    // With one edge still the window system's to choose, the fit saw a stale value for it.
+    if (!m_frameKnown && m_pendingLeft.has_value() != m_pendingTop.has_value())
         m_fitWhenExposed = true;
 }
 

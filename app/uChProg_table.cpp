@@ -5,7 +5,6 @@
 
 #include "StringGrid.h"
 #include "TableStep.h"
-#include "uGenericLogger.h"
 #include "uUtility.h"
 
 #include <QScopeGuard>
@@ -80,8 +79,7 @@ void TfQuarn_UHF_Radio::Pack() {
 // Nothing leaves the table unseen: each entry Pack removes gets a log line.
 void TfQuarn_UHF_Radio::PackAndLog() {
     for (const ChannelTable::Removal& removal : m_table->Pack())
-        uGenericLogger::LogMessage(
-            QStringLiteral("Pack removed CH %1 \"%2\": %3")
+        Log(QStringLiteral("Pack removed CH %1 \"%2\": %3")
                 .arg(uUtility::IntToStrZ(removal.channel, 2), removal.text, removal.reason));
 }
 

@@ -34,15 +34,22 @@ fail() {
 }
 step() { echo "== $*"; }
 
-# wait_until <seconds> <what> <command...>: polls the command until it succeeds.
+# poll <seconds> <command...>: runs the command until it succeeds; false when it never did.
+poll() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.2
+    done
+}
+
+# wait_until <seconds> <what> <command...>: polls the command and fails the test when it never
+# succeeds.
 wait_until() {
     local seconds=$1 what=$2
     shift 2
-    local end=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && fail "$what did not happen within ${seconds}s"
-        sleep 0.2
-    done
+    poll "$seconds" "$@" || fail "$what did not happen within ${seconds}s"
 }
 
 at_place() { [ "$(outer_bounds "$window" | cut -d' ' -f1,2)" = "$1" ]; }
@@ -151,8 +158,8 @@ done
 start_program
 import -window root "$shots/3-second-start.png"
 bounds_are() { [ "$(outer_bounds "$window")" = "$1" ]; }
-wait_until 30 "the window coming back at '$left $top $width $height'" \
-    bounds_are "$left $top $width $height"
+poll 30 bounds_are "$left $top $width $height" ||
+    fail "window came back at '$(outer_bounds "$window")', closed at '$left $top $width $height'"
 save_through_dialog "" # the dialog offers the remembered file
 wait_until 30 "the remembered list saved back unchanged" file_is "$plan" "$edited"
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the program keeps between runs in its settings file: the window's outer place and size
+// and the list file used last. Each key's section and name are written here once.
+
+#include <QString>
+#include <optional>
+
+struct WindowSettings {
+    std::optional<int> left;
+    std::optional<int> top;
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<QString> listFile;
+
+    // A missing key, or a placement value that does not convert, stays empty.
+    static WindowSettings Load(const QString& path);
+    // Writes each value that is there, in the order above, one key at a time; raises
+    // IniWriteError at the first that cannot be written, and writes none after it.
+    void Save(const QString& path) const;
+};
