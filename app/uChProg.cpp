@@ -264,36 +264,25 @@ void TfQuarn_UHF_Radio::ApplySizeConstraints() {
 // Until the window is first exposed the window system has not told Qt about its frame, and
 // Qt places and sizes the client area instead. What was asked for then is made good now.
 void TfQuarn_UHF_Radio::FirstExposed() {
-    m_frameKnown = true;
+    const OuterPlacement::Pending pending = m_placement.Exposed(frameGeometry());
     ApplySizeConstraints();
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (m_pendingOuterSize.isValid() && !isMaximized() && !isFullScreen())
-        resize(m_pendingOuterSize - frame);
-    // An edge nobody asked for stays where the window system put it.
-    if (m_pendingLeft || m_pendingTop)
-        move(m_pendingLeft.value_or(frameGeometry().left()),
-             m_pendingTop.value_or(frameGeometry().top()));
-    m_pendingOuterSize = QSize();
-    m_pendingLeft.reset();
-    m_pendingTop.reset();
-    // A fit made before the window system had placed the window may have seen a stale edge.
-    if (std::exchange(m_fitWhenExposed, false))
+    if (pending.size && !isMaximized() && !isFullScreen())
+        resize(*pending.size - frame);
+    if (pending.place)
+        move(*pending.place);
+    if (pending.refit)
         FitToScreen();
 }
 
 bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_frameKnown)
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_placement.FrameKnown())
         QTimer::singleShot(0, this, [this] { FirstExposed(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
 QRect TfQuarn_UHF_Radio::OuterBounds() const {
-    QRect bounds = frameGeometry();
-    if (m_pendingLeft)
-        bounds.moveLeft(*m_pendingLeft);
-    if (m_pendingTop)
-        bounds.moveTop(*m_pendingTop);
-    return bounds;
+    return m_placement.Reported(frameGeometry());
 }
 
 void TfQuarn_UHF_Radio::SetOuterBounds(const QRect& bounds) {
@@ -308,28 +297,14 @@ void TfQuarn_UHF_Radio::SetOuterSize(const QSize& size) {
     const QRect current = OuterBounds();
     const QSize frame = current.size() - geometry().size();
     const QSize outer = size.expandedTo(MinimumOuterSize());
-    if (!m_frameKnown)
-        m_pendingOuterSize = outer;
+    m_placement.AskSize(outer);
     if (outer != current.size())
         resize(outer - frame);
 }
 
 void TfQuarn_UHF_Radio::MoveOuterEdges(std::optional<int> left, std::optional<int> top) {
-    if (!left && !top)
-        return;
-    if (m_frameKnown) {
-        const QRect current = OuterBounds();
-        move(left.value_or(current.left()), top.value_or(current.top()));
-        return;
-    }
-    // Until the window system has placed the window, Qt's idea of its place is not where it
-    // will be: a move now would also set the edge that was not asked for.
-    if (left)
-        m_pendingLeft = left;
-    if (top)
-        m_pendingTop = top;
-    if (m_pendingLeft && m_pendingTop)
-        move(*m_pendingLeft, *m_pendingTop);
+    if (const std::optional<QPoint> place = m_placement.AskEdges(left, top, OuterBounds()))
+        move(*place);
 }
 
 void TfQuarn_UHF_Radio::FitToScreen() {
@@ -340,9 +315,7 @@ void TfQuarn_UHF_Radio::FitToScreen() {
         ScreenFit::FitRect(current, ScreenFit::FitTarget(m_screens()), MinimumOuterSize());
     if (fitted != current)
         SetOuterBounds(fitted);
-    // With one edge still the window system's to choose, the fit saw a stale value for it.
-    if (!m_frameKnown && m_pendingLeft.has_value() != m_pendingTop.has_value())
-        m_fitWhenExposed = true;
+    m_placement.NoteFit();
 }
 
 void TfQuarn_UHF_Radio::moveEvent(QMoveEvent* event) {

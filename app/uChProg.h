@@ -5,6 +5,7 @@
 
 #include "ChannelTable.h"
 #include "FileDialogs.h"
+#include "OuterPlacement.h"
 #include "ScreenFit.h"
 
 #include <QMainWindow>
@@ -133,9 +134,5 @@ private:
     bool m_logging = false;              // Log is changing the page
     bool m_logHoldsOneEmptyLine = false; // the page's document is empty but holds a logged line
     bool m_shownOnce = false;
-    bool m_frameKnown = false; // the window has been exposed: its frame is known
-    QSize m_pendingOuterSize;  // asked for before the frame was known
-    std::optional<int> m_pendingLeft;
-    std::optional<int> m_pendingTop;
-    bool m_fitWhenExposed = false; // fitted before the window system had placed the window
+    OuterPlacement m_placement;
 };

@@ -1,5 +1,7 @@
-// Pulling the window back onto the screen.
+// Pulling the window back onto the screen, and what the window asks of its place and size
+// before the window system has placed it.
 
+#include "OuterPlacement.h"
 #include "ScreenFit.h"
 
 #include <QtTest>
@@ -47,6 +49,51 @@ private slots:
         // Over the task bar of the first monitor, but inside the desktop: left alone.
         const QRect overTaskBar(100, 700, 535, 370);
         QCOMPARE(FitRect(overTaskBar, ScreenFit::FitTarget(area), QSize(535, 435)), overTaskBar);
+    }
+
+    // Asked before the window system placed the window (Qt still thinks it is at 0,0): an edge
+    // given is reported and kept, and one not given is the window system's.
+    void placementBeforeTheFrame_data() {
+        QTest::addColumn<QList<int>>("asked"); // left, top; -1 when not asked
+        QTest::addColumn<bool>("movesNow");
+        QTest::addColumn<QPoint>("placeWhenExposed"); // the window system put it at 300,200
+        QTest::addColumn<bool>("refit");
+        QTest::newRow("both edges") << QList<int>{30, 40} << true << QPoint(30, 40) << false;
+        QTest::newRow("left only") << QList<int>{30, -1} << false << QPoint(30, 200) << true;
+        QTest::newRow("top only") << QList<int>{-1, 40} << false << QPoint(300, 40) << true;
+    }
+    void placementBeforeTheFrame() {
+        QFETCH(QList<int>, asked);
+        QFETCH(bool, movesNow);
+        QFETCH(QPoint, placeWhenExposed);
+        QFETCH(bool, refit);
+        OuterPlacement placement;
+        const QRect qtsIdea(0, 0, 521, 387);
+        const auto edge = [](int value) { return value < 0 ? std::nullopt : std::optional(value); };
+        placement.AskSize(QSize(600, 450));
+        QCOMPARE(placement.AskEdges(edge(asked[0]), std::nullopt, qtsIdea).has_value(), false);
+        QCOMPARE(placement.AskEdges(std::nullopt, edge(asked[1]), qtsIdea).has_value(), movesNow);
+        const QRect reported = placement.Reported(qtsIdea);
+        QCOMPARE(reported.left(), asked[0] < 0 ? 0 : asked[0]);
+        QCOMPARE(reported.top(), asked[1] < 0 ? 0 : asked[1]);
+        placement.NoteFit();
+        const OuterPlacement::Pending pending = placement.Exposed(QRect(300, 200, 521, 387));
+        QCOMPARE(pending.size, std::optional(QSize(600, 450)));
+        QCOMPARE(pending.place, std::optional(placeWhenExposed));
+        QCOMPARE(pending.refit, refit);
+        QVERIFY(placement.FrameKnown());
+    }
+
+    void placementOnceTheFrameIsKnown() {
+        OuterPlacement placement;
+        QCOMPARE(placement.Exposed(QRect(300, 200, 535, 435)).place, std::nullopt);
+        const QRect current(300, 200, 535, 435);
+        QCOMPARE(placement.AskEdges(10, std::nullopt, current), std::optional(QPoint(10, 200)));
+        placement.AskSize(QSize(800, 600)); // made at once by the window: nothing kept
+        placement.NoteFit();
+        QCOMPARE(placement.Reported(current), current);
+        const OuterPlacement::Pending again = placement.Exposed(current);
+        QVERIFY(!again.size && !again.place && !again.refit);
     }
 };
 
