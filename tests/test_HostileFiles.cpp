@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 using namespace TestSupport;
 #include <sys/stat.h>
@@ -21,21 +22,16 @@ using namespace TestSupport;
 class TestHostileFiles : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfQuarn_UHF_Radio> window;
-    QStringList reported;
+    std::unique_ptr<WindowFixture> fixture;
+    TfQuarn_UHF_Radio* window = nullptr;
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         dir = std::make_unique<QTemporaryDir>();
-        reported.clear();
-        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
-        window = std::make_unique<TfQuarn_UHF_Radio>();
+        fixture = std::make_unique<WindowFixture>();
+        window = &fixture->Window();
     }
-    void cleanup() {
-        window.reset();
-        EventGuard::SetReporter({});
-    }
+    void cleanup() { fixture.reset(); }
 
     void openHostileListFile_data() {
         QTest::addColumn<QString>("kind");
@@ -111,11 +107,11 @@ private slots:
         window->SetFileDialogRunner(
             [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
 
-        EventGuard::Run(window.get(), [this] { window->Open1Click(); });
+        EventGuard::Run(window, [this] { window->Open1Click(); });
 
-        const QString message = reported.value(0);
+        const QString message = fixture->reported.value(0);
         QVERIFY2(QRegularExpression(error).match(message).hasMatch(), qPrintable(message));
-        QVERIFY(reported.size() <= 1);
+        QVERIFY(fixture->reported.size() <= 1);
         if (channel1 != "*") {
             // A file that could not be opened changes nothing; one that could replaced the table.
             const bool opened = !message.contains("Is a directory") &&
@@ -135,10 +131,10 @@ private slots:
         const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
         QVERIFY(QDir().mkpath(settings));
         window->show();
-        QVERIFY(reported.isEmpty()); // read as if missing
+        QVERIFY(fixture->reported.isEmpty()); // read as if missing
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
         QVERIFY(!window->close());
-        QCOMPARE(reported, QStringList{QStringLiteral("Unable to write to ") + settings});
+        QCOMPARE(fixture->reported, QStringList{QStringLiteral("Unable to write to ") + settings});
         QVERIFY(QFileInfo(settings).isDir());
     }
 
@@ -158,7 +154,7 @@ private slots:
             "\nTop=" + QByteArray::number(window->OuterBounds().top()) +
             "\nWidth=" + QByteArray::number(window->OuterBounds().width()) +
             "\nHeight=" + QByteArray::number(window->OuterBounds().height()) + "\n"));
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 };
 

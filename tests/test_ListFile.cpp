@@ -13,6 +13,7 @@
 
 #include "TestFiles.h"
 #include "TestTable.h"
+#include "TestWindow.h"
 
 using namespace TestSupport;
 
@@ -28,10 +29,8 @@ const QByteArray kUsaStandardFile =
 class TestListFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
-    QStringList reported;
-    QList<FileDialogRequest> requests;
-    std::optional<QString> answer; // what the next dialog answers
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
     template <typename Action> QString ErrorOf(Action action) {
@@ -45,21 +44,10 @@ class TestListFile : public QObject {
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        reported.clear();
-        requests.clear();
-        answer.reset();
-        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
-        window = new TfQuarn_UHF_Radio;
-        window->SetFileDialogRunner([this](QWidget*, const FileDialogRequest& request) {
-            requests << request;
-            return answer;
-        });
+        fixture = std::make_unique<WindowFixture>();
+        window = &fixture->Window();
     }
-    void cleanup() {
-        delete window;
-        EventGuard::SetReporter({});
-    }
+    void cleanup() { fixture.reset(); }
 
     void saveWritesValidChannelsOnly() {
         QStringList entries = Padded(
@@ -182,10 +170,10 @@ private slots:
         window->SettingsFN = settingsFN;
         window->Open1Click();
         window->Save1Click();
-        QCOMPARE(requests.size(), 2);
+        QCOMPARE(fixture->requests.size(), 2);
         const QStringList titles{"Open From Frequency List File", "Save to Frequency List File"};
         for (int i = 0; i < 2; ++i) {
-            const FileDialogRequest& request = requests.at(i);
+            const FileDialogRequest& request = fixture->requests.at(i);
             QCOMPARE(request.title, titles.at(i));
             QCOMPARE(request.initialDir, initialDir);
             QCOMPARE(request.fileName, fileName);
@@ -198,8 +186,8 @@ private slots:
             QCOMPARE(request.nameFilters.at(1).patterns, QStringList({"*.txt", "*.prn", "*.csv"}));
             QCOMPARE(request.nameFilters.at(2).description, QStringLiteral("All Files (*.*)"));
         }
-        QCOMPARE(requests.at(0).kind, FileDialogRequest::Kind::Open);
-        QCOMPARE(requests.at(1).kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(fixture->requests.at(0).kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(fixture->requests.at(1).kind, FileDialogRequest::Kind::Save);
     }
 
     void cancelChangesNothing() {
@@ -209,7 +197,7 @@ private slots:
         window->Stat(QStringLiteral("before"));
         window->Open1Click();
         window->Save1Click();
-        QCOMPARE(requests.size(), 2);
+        QCOMPARE(fixture->requests.size(), 2);
         QCOMPARE(Entries(*window), entries); // neither cleared nor packed
         QCOMPARE(window->StatusText(), QStringLiteral("before"));
         QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
@@ -219,7 +207,7 @@ private slots:
         const QString path = PathOf("plan.cfg");
         WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
         SetEntries(*window, Padded({"abc", "old", "x"}));
-        answer = path;
+        fixture->answer = path;
         window->Open1Click();
         QCOMPARE(window->SettingsFN, path);
         QStringList expected = Padded({"", "", "462.5625"});
@@ -229,31 +217,27 @@ private slots:
     }
 
     void saveThroughTheMenuPacksTheTableOnScreen() {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(fixture->ShowActive());
         SetEntries(*window, Padded({"abc", "462.5625", "xyz", "463.0000"}));
         const QString path = PathOf("saved.frq");
         WriteBytes(path, "an older plan\r\n");
-        answer = path;
+        fixture->answer = path;
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(requests.size(), 1);
+        QCOMPARE(fixture->requests.size(), 1);
         QCOMPARE(window->SettingsFN, path);
         QCOMPARE(Entries(*window), Padded({"462.5625", "463.0000"}));
         QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL2:463.0000,A\r\n"));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     void openErrorReachesTheErrorBox() {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(fixture->ShowActive());
         const QString path = PathOf("broken.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
-        answer = path;
+        fixture->answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(reported, QStringList{"'' is not a valid floating point value"});
+        QCOMPARE(fixture->reported, QStringList{"'' is not a valid floating point value"});
         QCOMPARE(window->SettingsFN, path);
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);

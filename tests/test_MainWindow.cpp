@@ -18,39 +18,24 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "TestWindow.h"
+
+using TestSupport::WindowFixture;
+
 class TestMainWindow : public QObject {
     Q_OBJECT
+    std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
-    QStringList reported;
 
-    QAction* Action(const char* name) const {
-        return window->findChild<QAction*>(QString::fromLatin1(name));
-    }
-    void ShowActive() {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    QLineEdit* EditorAt(int row) {
-        window->Grid->SetRow(row);
-        window->Grid->setFocus();
-        QLineEdit* editor = nullptr;
-        [&] { QTRY_VERIFY((editor = window->Grid->CellEditor()) && editor->hasFocus()); }();
-        return editor;
-    }
+    void ShowActive() { QVERIFY(fixture->ShowActive()); }
+    QLineEdit* EditorAt(int row) { return fixture->EditorAt(row); }
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        reported.clear();
-        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
-        window = new TfQuarn_UHF_Radio;
+        fixture = std::make_unique<WindowFixture>();
+        window = &fixture->Window();
     }
-    void cleanup() {
-        delete window;
-        window = nullptr;
-        EventGuard::SetReporter({});
-    }
+    void cleanup() { fixture.reset(); }
 
     void layout() {
         auto* tabs = window->findChild<QTabWidget*>("PageControl1");
@@ -212,7 +197,7 @@ private slots:
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
         QCOMPARE(window->Grid->Cells(1, 15), QStringLiteral("464.7500"));
         QCOMPARE(window->Grid->Cells(1, 20), QString()); // USA Standard cleared the table
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
 
         window->Stat(QStringLiteral("after start"));
         window->Grid->SetCells(1, 1, QStringLiteral("abc"));
@@ -231,7 +216,7 @@ private slots:
         window->ClearAll1Click();
         QCOMPARE(window->Grid->Cells(0, 9), QStringLiteral(" CH 09"));
         QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     void statSetsOnlyTheText() {
@@ -379,21 +364,22 @@ private slots:
         ShowActive();
         QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!window->isVisible());
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     void guardReportsAndLetsTheProgramGoOn() {
         QVERIFY(!EventGuard::Run(window, [] { throw ConversionError(QStringLiteral("abc")); }));
         QVERIFY(!EventGuard::Run(window, [] { throw std::runtime_error("plain"); }));
         QVERIFY(EventGuard::Run(window, [] {}));
-        QCOMPARE(reported, QStringList({"'abc' is not a valid floating point value", "plain"}));
+        QCOMPARE(fixture->reported,
+                 QStringList({"'abc' is not a valid floating point value", "plain"}));
 
         EventGuard::Run(
             window, [] { throw IniWriteError(QStringLiteral("/x/Settings.ini")); },
             EventGuard::Delivery::Queued);
-        QCOMPARE(reported.size(), 2); // not yet: it waits for the event loop
-        QTRY_COMPARE(reported.size(), 3);
-        QCOMPARE(reported.last(), QStringLiteral("Unable to write to /x/Settings.ini"));
+        QCOMPARE(fixture->reported.size(), 2); // not yet: it waits for the event loop
+        QTRY_COMPARE(fixture->reported.size(), 3);
+        QCOMPARE(fixture->reported.last(), QStringLiteral("Unable to write to /x/Settings.ini"));
     }
 };
 

@@ -1,6 +1,5 @@
 // Start-up and close: the settings file, the remembered list, the log line and the captions.
 
-#include "EventGuard.h"
 #include "StringGrid.h"
 #include "Version.h"
 #include "uChProg.h"
@@ -11,24 +10,29 @@
 #include <QtTest>
 
 #include "TestFiles.h"
+#include "TestWindow.h"
 
 using namespace TestSupport;
 
 class TestSettings : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<TfQuarn_UHF_Radio> window;
-    QStringList reported;
+    std::unique_ptr<WindowFixture> fixture;
+    TfQuarn_UHF_Radio* window = nullptr;
 
     QString ConfigPath() const { return home->filePath(".config/Quarn_UHF/Settings.ini"); }
     QString DocumentsPath(const QString& name = {}) const {
         return home->filePath("Documents/") + name;
     }
+    // A new window, as at a new start of the program.
+    void Create() {
+        fixture.reset(); // the old window first: its errors are not the new one's
+        fixture = std::make_unique<WindowFixture>();
+        window = &fixture->Window();
+    }
     void Start() {
-        window = std::make_unique<TfQuarn_UHF_Radio>();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Create();
+        QVERIFY(fixture->ShowActive());
     }
     bool Close() {
         const bool closed = window->close();
@@ -38,17 +42,11 @@ class TestSettings : public QObject {
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", home->path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
-        reported.clear();
-        EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
     }
-    void cleanup() {
-        window.reset();
-        EventGuard::SetReporter({});
-    }
+    void cleanup() { fixture.reset(); }
 
     void firstStart() {
         Start();
@@ -72,11 +70,11 @@ private slots:
                      .arg(bounds.width())
                      .arg(bounds.height())
                      .toUtf8());
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     void creationCaption() {
-        window = std::make_unique<TfQuarn_UHF_Radio>();
+        Create();
         QCOMPARE(window->windowTitle(), QStringLiteral("Quarn UHF Radio Frequency Programmer (") +
                                             Version::VersionText() + ")");
     }
@@ -102,7 +100,7 @@ private slots:
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
         QVERIFY(Close());
         QVERIFY(ReadBytes(ConfigPath()).contains(("SettingsFN=" + remembered + "\n").toUtf8()));
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     // Closing remembers the list file, unless its path would break the settings file's lines.
@@ -130,7 +128,7 @@ private slots:
         QCOMPARE(after.count('\n'), 9); // the lines above and the four placement keys
         if (!logged.isEmpty())
             QVERIFY(window->LogLines().join(u'\n').endsWith(logged));
-        QVERIFY(reported.isEmpty());
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     // A value that is missing or does not convert keeps what the window has: an edge stays
@@ -211,7 +209,8 @@ private slots:
         Start();
         QVERIFY(!Close());
         QVERIFY(window->isVisible());
-        QCOMPARE(reported, QStringList{QStringLiteral("Unable to write to ") + ConfigPath()});
+        QCOMPARE(fixture->reported,
+                 QStringList{QStringLiteral("Unable to write to ") + ConfigPath()});
         QCOMPARE(ReadBytes(ConfigPath()), QByteArray("[FORM]\nLeft=10\n"));
         // Every later close tries again; with write access back it goes through.
         QVERIFY(QFile::setPermissions(ConfigPath(), QFile::ReadOwner | QFile::WriteOwner));
@@ -223,10 +222,10 @@ private slots:
         const QString list = home->filePath("broken.cfg");
         WriteBytes(list, "L1:462.5625,A\r\nL2:abc,A\r\n");
         WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
-        window = std::make_unique<TfQuarn_UHF_Radio>();
+        Create();
         window->Grid->SetCells(1, 5, QStringLiteral("not packed"));
         window->show();
-        QTRY_COMPARE(reported, QStringList{"'abc' is not a valid floating point value"});
+        QTRY_COMPARE(fixture->reported, QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(window->isVisible());
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + list);
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("462.5625"));
