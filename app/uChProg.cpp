@@ -199,7 +199,8 @@ void TfQuarn_UHF_Radio::BuildMenus() {
 // Undo and Redo follow the described items; their captions name the step, and they are
 // disabled when there is nothing to take back or bring again.
 void TfQuarn_UHF_Radio::BuildHistoryMenu(QMenu* edit) {
-    QAction* undo = AddCommand(edit, "Undo1", QStringLiteral("&Undo"), QKeySequence::Undo,
+    // "U" is taken twice in this menu already (Move Up, USA Standard): Undo's access key is N.
+    QAction* undo = AddCommand(edit, "Undo1", QStringLiteral("U&ndo"), QKeySequence::Undo,
                                &TfQuarn_UHF_Radio::Undo1Click);
     QAction* redo =
         AddCommand(edit, "Redo1", QStringLiteral("&Redo"),
@@ -208,13 +209,13 @@ void TfQuarn_UHF_Radio::BuildHistoryMenu(QMenu* edit) {
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     const auto caption = [](const QString& verb, const QString& step) {
-        return step.isEmpty() ? u'&' + verb : u'&' + verb + u' ' + step;
+        return step.isEmpty() ? verb : verb + u' ' + step;
     };
     const auto update = [=] {
         undo->setEnabled(m_history->canUndo());
-        undo->setText(caption(QStringLiteral("Undo"), m_history->undoText()));
+        undo->setText(caption(QStringLiteral("U&ndo"), m_history->undoText()));
         redo->setEnabled(m_history->canRedo());
-        redo->setText(caption(QStringLiteral("Redo"), m_history->redoText()));
+        redo->setText(caption(QStringLiteral("&Redo"), m_history->redoText()));
     };
     connect(m_history, &QUndoStack::canUndoChanged, this, update);
     connect(m_history, &QUndoStack::canRedoChanged, this, update);

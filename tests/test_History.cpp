@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(Entries(Window()).first(), QStringLiteral("461.0250")); // USA Standard, packed
         QVERIFY(!Undo()->isEnabled());
         QVERIFY(!Redo()->isEnabled());
-        QCOMPARE(Undo()->text(), QStringLiteral("&Undo"));
+        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo"));
         QCOMPARE(Undo()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(Redo()->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
@@ -68,7 +68,7 @@ private slots:
         fixture->Action(item.toLatin1())->trigger();
         const ChannelTable::State after = Window().Table().Snapshot();
         QVERIFY(after != before);
-        QCOMPARE(Undo()->text(), QStringLiteral("&Undo ") + step);
+        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo ") + step);
         Undo()->trigger();
         QCOMPARE(Window().Table().Snapshot(), before); // entries and current row
         QCOMPARE(Redo()->text(), QStringLiteral("&Redo ") + step);
@@ -100,7 +100,7 @@ private slots:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("462.5625"));
         QCOMPARE(Window().Grid->Cells(1, 3), QStringLiteral("462.5625"));
-        QCOMPARE(Undo()->text(), QStringLiteral("&Undo Typing in CH 03"));
+        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Typing in CH 03"));
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Entries(Window()), start); // all keystrokes at once
         QTRY_COMPARE(Window().Grid->CellEditor()->text(), start.at(2));
@@ -139,7 +139,7 @@ private slots:
         fixture->answer = plan;
         Window().Open1Click();
         QCOMPARE(Entries(Window()), Padded({"", "", "462.5625"}));
-        QCOMPARE(Undo()->text(), QStringLiteral("&Undo Open"));
+        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Open"));
         Undo()->trigger();
         QCOMPARE(Entries(Window()), start);
 

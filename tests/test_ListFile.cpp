@@ -2,7 +2,6 @@
 // Save answered through the dialog seam.
 
 #include "Errors.h"
-#include "EventGuard.h"
 #include "StringGrid.h"
 #include "uChProg.h"
 

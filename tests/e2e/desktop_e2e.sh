@@ -147,6 +147,22 @@ save_through_dialog ""
 wait_until 30 "the moved and packed file" file_is "$plan" "$edited"
 import -window root "$shots/2-saved.png"
 
+step "2b: undo and redo with the cell editor open; entries marked as they are typed"
+keys alt+c ctrl+z # the cleared table comes back
+keys Down Down Down Down Down Down Down Down Down Down # channel 15, empty
+xdotool type --delay 30 "abc"
+keys Down
+xdotool type --delay 30 "461.0250" # as channel 1 holds
+keys Down
+import -window "$frame" "$shots/marks.png"
+keys ctrl+z ctrl+z # each cell's typing is one step
+save_through_dialog ""
+wait_until 30 "the file saved after Clear All and the typing were undone" file_is "$plan" "$edited"
+keys ctrl+y ctrl+y # the typing again, and then its undo once more
+keys ctrl+z ctrl+z
+save_through_dialog ""
+wait_until 30 "the file saved after redo and undo" file_is "$plan" "$edited"
+
 step "3: Alt+X writes the settings; the next start comes back the same"
 read -r left top width height <<<"$(outer_bounds "$window")"
 keys alt+x
