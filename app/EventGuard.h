@@ -24,4 +24,13 @@ enum class Delivery { Now, Queued };
 // box opens from the event loop, for handlers that run before the window is on screen.
 bool Run(QWidget* parent, const std::function<void()>& action, Delivery delivery = Delivery::Now);
 
+// For an action the user may give up on: the error box also offers `giveUp` as a second
+// button (Return and Escape keep to the first). Tests answer through the chooser, which gets
+// the message and the button's text and says whether the user gave up; without one, a test's
+// reporter is told and the answer is no.
+enum class Outcome { Done, Failed, GaveUp };
+using Chooser = std::function<bool(QWidget* parent, const QString& message, const QString& giveUp)>;
+void SetChooser(Chooser chooser);
+Outcome RunOrGiveUp(QWidget* parent, const std::function<void()>& action, const QString& giveUp);
+
 } // namespace EventGuard

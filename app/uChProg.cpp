@@ -345,7 +345,10 @@ void TfQuarn_UHF_Radio::FormShow() {
     setWindowTitle(QStringLiteral("Quarn Radio Channel (") + Version::BuildText() + u')');
     SettingsReadStage();
     WriteChannelLabels();
-    InitialListStage();
+    // A remembered file that cannot be read is reported and changes nothing; the window is
+    // still fitted to the screen, packed and ready.
+    EventGuard::Run(
+        this, [this] { InitialListStage(); }, EventGuard::Delivery::Queued);
     FitToScreen();
     Pack();
     Stat(QStringLiteral("Ready..."));
@@ -377,8 +380,12 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
 }
 
 void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
-    if (EventGuard::Run(this, [this] { FormClose(); }))
-        event->accept();
-    else
+    // When the settings cannot be written the window stays open, unless the user chooses to
+    // close without them: a broken settings folder must not keep the program from ending.
+    const EventGuard::Outcome outcome = EventGuard::RunOrGiveUp(
+        this, [this] { FormClose(); }, QStringLiteral("Close Without Saving Settings"));
+    if (outcome == EventGuard::Outcome::Failed)
         event->ignore(); // the close is abandoned; the window stays open
+    else
+        event->accept();
 }

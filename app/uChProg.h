@@ -116,6 +116,7 @@ private:
     void Step(const QString& name, const std::function<void()>& change);
     void TypeEntry(int channel, const QString& text);
     void PackAndLog();
+    void LogUnusedLines(const QString& filename, const ChannelTable::ReadReport& report);
     void BuildHistoryMenu(QMenu* edit);
 
     QTabWidget* PageControl1 = nullptr;

@@ -3,13 +3,72 @@
 
 #include "uChProg.h"
 
+#include <QScopeGuard>
+#include <QStringList>
 #include <QUndoStack>
+#include <exception>
+
+namespace {
+
+QString LineNumbers(const QList<qint64>& lines, qint64 count) {
+    QStringList numbers;
+    for (const qint64 line : lines)
+        numbers << QString::number(line);
+    const QString more = count > lines.size() ? QStringLiteral(", ...") : QString();
+    return (count == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
+           numbers.join(QStringLiteral(", ")) + more;
+}
+
+} // namespace
 
 void TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
-    m_table->ReadListFile(filename, table == TableBefore::Emptied ? ChannelTable::Others::Emptied
-                                                                  : ChannelTable::Others::Kept);
+    ChannelTable::ReadReport report;
+    // The box shows the error's own text; the log adds where in which file it was.
+    const int unwinding = std::uncaught_exceptions();
+    const auto logFailure = qScopeGuard([&] {
+        if (std::uncaught_exceptions() > unwinding)
+            Log(report.line > 0
+                    ? QStringLiteral("Reading %1 failed at line %2: nothing changed")
+                          .arg(filename)
+                          .arg(report.line)
+                    : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
+    });
+    m_table->ReadListFile(filename,
+                          table == TableBefore::Emptied ? ChannelTable::Others::Emptied
+                                                        : ChannelTable::Others::Kept,
+                          &report);
+    LogUnusedLines(filename, report);
     Stat(QStringLiteral("Frequencies read from file ") + filename);
+}
+
+// A read that passed over lines it could not use, or set nothing at all, says so once.
+void TfQuarn_UHF_Radio::LogUnusedLines(const QString& filename,
+                                       const ChannelTable::ReadReport& report) {
+    QStringList parts;
+    qint64 unused = 0;
+    for (const ChannelTable::ReadReport::Unused& kind : report.unused) {
+        unused += kind.count;
+        parts << QStringLiteral("%1 %2 (%3)")
+                     .arg(kind.count)
+                     .arg(kind.reason, LineNumbers(kind.firstLines, kind.count));
+    }
+    QString text;
+    if (unused > 0)
+        text = QStringLiteral("%1 of %2 lines set no channel: %3")
+                   .arg(unused)
+                   .arg(report.line)
+                   .arg(parts.join(QStringLiteral(", ")));
+    else if (report.channelsSet == 0 && report.line > 0)
+        text = QStringLiteral("no line sets a channel (%1 lines, all blank or comments)")
+                   .arg(report.line);
+    if (report.loneCarriageReturns > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral("; ")) +
+                QStringLiteral("%1 carriage returns without a line feed: such line ends are "
+                               "not ours, and the lines they end read as one")
+                    .arg(report.loneCarriageReturns);
+    if (!text.isEmpty())
+        Log(QStringLiteral("Read ") + filename + QStringLiteral(": ") + text);
 }
 
 void TfQuarn_UHF_Radio::SaveFreq(const QString& Filename) {
@@ -22,12 +81,13 @@ void TfQuarn_UHF_Radio::Open1Click() {
     const std::optional<QString> chosen = m_fileDialog(this, OpenListRequest(SettingsFN));
     if (!chosen)
         return; // Cancel leaves the table as it was
-    SettingsFN = *chosen;
-    // Reading the file and packing it are one step.
-    Step(QStringLiteral("Open"), [this] {
-        ReadFreq(SettingsFN, TableBefore::Emptied);
+    // Reading the file and packing it are one step. A file that cannot be read to its end
+    // changes nothing, and does not become the current list file.
+    Step(QStringLiteral("Open"), [this, &chosen] {
+        ReadFreq(*chosen, TableBefore::Emptied);
         PackAndLog();
     });
+    SettingsFN = *chosen;
 }
 
 void TfQuarn_UHF_Radio::Save1Click() {

@@ -4,7 +4,9 @@
 #include "TextFile.h"
 #include "uUtility.h"
 
-#include <QSignalBlocker>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 ChannelTable::ChannelTable(QObject* parent) : QObject(parent) {
     for (int channel = 1; channel <= ChannelCount; ++channel)
@@ -126,20 +128,50 @@ void ChannelTable::USAStandard() {
     SetEntries(next);
 }
 
-void ChannelTable::ReadListFile(const QString& path, Others others) {
+namespace {
+
+constexpr int kLinesNamed = 5;
+
+void NoteUnused(ChannelTable::ReadReport& report, FreqList::LineKind kind) {
+    const QString reason = FreqList::Reason(kind);
+    auto found = std::find_if(report.unused.begin(), report.unused.end(),
+                              [&reason](const auto& unused) { return unused.reason == reason; });
+    if (found == report.unused.end())
+        found = report.unused.insert(report.unused.end(), {reason, 0, {}});
+    ++found->count;
+    if (found->firstLines.size() < kLinesNamed)
+        found->firstLines << report.line;
+}
+
+} // namespace
+
+void ChannelTable::ReadListFile(const QString& path, Others others, ReadReport* report) {
+    ReadReport local;
+    ReadReport& read = report ? *report : local;
+    read = {};
     TextFileReader file(path);
-    QStringList next = others == Others::Kept ? m_entries : ChannelTable().Entries();
-    // What was read before an error stays applied.
-    struct Apply {
-        ChannelTable& table;
-        QStringList& entries;
-        ~Apply() { table.SetEntries(entries); }
-    } apply{*this, next};
+    // The last line for a channel wins; each entry's text is made once, at the end.
+    std::array<std::optional<long double>, ChannelCount> found;
     while (!file.AtEnd()) {
-        // Later lines for the same channel win; channels no line sets keep their entry.
-        if (const auto assignment = FreqList::ParseLine(file.ReadLine()))
-            next[assignment->channel - 1] = ChannelPlan::EntryText(assignment->megahertz);
+        ++read.line;
+        const FreqList::ParsedLine parsed = FreqList::Parse(file.ReadLine());
+        if (parsed.kind == FreqList::LineKind::Sets)
+            found[std::size_t(parsed.assignment.channel - 1)] = parsed.assignment.megahertz;
+        else if (parsed.kind == FreqList::LineKind::Skipped)
+            ++read.skipped;
+        else
+            NoteUnused(read, parsed.kind);
     }
+    read.loneCarriageReturns = file.LoneCarriageReturns();
+    // Read to its end: only now does the table change.
+    QStringList next = others == Others::Kept ? m_entries : ChannelTable().Entries();
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        if (const auto& megahertz = found[std::size_t(channel - 1)]) {
+            next[channel - 1] = ChannelPlan::EntryText(*megahertz);
+            ++read.channelsSet;
+        }
+    }
+    SetEntries(next);
 }
 
 void ChannelTable::WriteListFile(const QString& path) const {

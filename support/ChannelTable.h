@@ -55,12 +55,27 @@ public:
     QList<Removal> Pack();
     void USAStandard();
 
-    // Sets the channels that the file's active lines with a valid frequency name; the others
-    // keep their entries, or are emptied first (once the file is open) when asked. Raises
+    // What reading a list file found: where it was and which lines set nothing.
+    struct ReadReport {
+        qint64 line = 0; // the line being read: after an error, the one that raised it
+        int channelsSet = 0;
+        qint64 loneCarriageReturns = 0; // line ends the file uses that are not ours
+        struct Unused {
+            QString reason;
+            qint64 count = 0;
+            QList<qint64> firstLines; // the first few
+        };
+        QList<Unused> unused; // lines, not blank nor comments, that set no channel
+        qint64 skipped = 0;   // blank lines and comments
+    };
+
+    // Reads the whole file, then sets the channels that its active lines with a valid
+    // frequency name; the others keep their entries, or are emptied when asked. Raises
     // FileAccessError, or ConversionError for a line whose channel lies in the table and whose
-    // frequency does not convert; the lines before it stay applied.
+    // frequency does not convert; a read that raises changes nothing.
     enum class Others { Kept, Emptied };
-    void ReadListFile(const QString& path, Others others = Others::Kept);
+    void ReadListFile(const QString& path, Others others = Others::Kept,
+                      ReadReport* report = nullptr);
     // Writes a line for each channel holding a valid frequency; replaces the file atomically.
     void WriteListFile(const QString& path) const;
 

@@ -14,10 +14,25 @@ struct Assignment {
     long double megahertz; // a valid frequency
 };
 
-// What one line sets: nothing for a blank or comment line, a channel outside 1..27, an inactive
-// line or a frequency outside 100..800. A channel in range whose frequency does not convert
-// raises ConversionError.
+// What one line is.
+enum class LineKind {
+    Skipped,          // blank, or a comment
+    Sets,             // sets a channel
+    OutsideChannels,  // its channel lies outside 1..27
+    Inactive,         // no "A" flag
+    OutsideFrequency, // its frequency lies outside 100..800 MHz
+};
+struct ParsedLine {
+    LineKind kind = LineKind::Skipped;
+    Assignment assignment{0, 0}; // when it sets a channel
+};
+
+// A channel in range whose frequency does not convert raises ConversionError.
+ParsedLine Parse(const QString& line);
+// What one line sets, if anything.
 std::optional<Assignment> ParseLine(const QString& line);
+// Why a line of that kind sets nothing, as the log says it ("inactive", ...).
+QString Reason(LineKind kind);
 
 // The line written for a channel holding a valid frequency, without its line end.
 QString FormatLine(int channel, long double megahertz);

@@ -5,10 +5,9 @@
 #include "uUtility.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
-
-constexpr int kMaxValueLength = 2047;
 
 QString Decoded(const QByteArray& line) {
     return QString::fromUtf8(line);
@@ -63,6 +62,11 @@ QString Unquoted(const QString& value) {
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 bool IniFile::ReadLines(QByteArrayList& lines) const {
+    // A pipe would block until something writes to it, a device might never end: only a
+    // regular file (or a link to one) is a settings file.
+    const QFileInfo info(m_path);
+    if (info.exists() && !info.isFile())
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -98,8 +102,8 @@ IniFile::Place IniFile::Find(const QByteArrayList& lines, const QString& section
     return place;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key,
-                            const QString& defaultValue) const {
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue,
+                            int maxLength) const {
     QByteArrayList lines;
     if (!ReadLines(lines))
         return defaultValue;
@@ -109,7 +113,7 @@ QString IniFile::ReadString(const QString& section, const QString& key,
     QString name;
     QString value;
     KeyOf(lines.at(place.keyLine), name, value);
-    return Unquoted(value).left(kMaxValueLength);
+    return Unquoted(value).left(maxLength);
 }
 
 qint32 IniFile::ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const {

@@ -20,9 +20,9 @@ public:
     // The same, with nothing for a missing key or a value that does not convert.
     std::optional<qint32> ReadOptionalInteger(const QString& section, const QString& key) const;
     // A key present with an empty value reads as the empty text. Values are cut at 2,047
-    // characters.
-    QString ReadString(const QString& section, const QString& key,
-                       const QString& defaultValue) const;
+    // characters, or at `maxLength` when given.
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue,
+                       int maxLength = 2047) const;
 
     void WriteInteger(const QString& section, const QString& key, qint32 value);
     // A value that cannot stand on one line (see CanHoldValue) raises IniWriteError.

@@ -5,8 +5,13 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
+
+constexpr qint64 kChunkBytes = 64 * 1024;
 
 // The system's error code and text for the last failed call, or Qt's view when errno is unset.
 [[noreturn]] void RaiseFileAccess(const QString& action, const QString& path,
@@ -43,16 +48,29 @@ bool TextFileReader::AtEnd() const {
 
 QString TextFileReader::ReadLine() {
     errno = 0;
-    QByteArray line = m_file.readLine();
+    QByteArray line = m_file.readLine(kKeptLineBytes + 1);
+    // Past what is kept, the rest of a longer line is read and let go: memory stays bounded
+    // whatever the file holds.
+    bool complete = line.endsWith('\n') || m_file.atEnd();
+    while (!complete && m_file.error() == QFileDevice::NoError) {
+        const QByteArray rest = m_file.readLine(kChunkBytes);
+        complete = rest.isEmpty() || rest.endsWith('\n') || m_file.atEnd();
+    }
     if (m_file.error() != QFileDevice::NoError)
         RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
-    if (line.endsWith('\n'))
+    const bool lineFeed = line.endsWith('\n');
+    if (lineFeed)
         line.chop(1);
+    if (line.size() > kKeptLineBytes)
+        line.truncate(kKeptLineBytes);
+    if (lineFeed && line.endsWith('\r'))
+        line.chop(1); // the CR of a CR LF pair
+    m_loneCarriageReturns += line.count('\r');
     line.replace('\r', QByteArray());
     return QString::fromLocal8Bit(line);
 }
 
-TextFileWriter::TextFileWriter(const QString& path) : m_path(path) {
+TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path) {
     errno = 0;
     const QFileInfo target(path);
     // Replacing by rename would get past a read-only file (and root writes anything): a file
@@ -61,34 +79,46 @@ TextFileWriter::TextFileWriter(const QString& path) : m_path(path) {
         errno = EACCES;
         RaiseFileAccess(QStringLiteral("Cannot create"), m_path, QFile(path));
     }
+    // A pipe would block until something reads it, and a device or socket is no list: only
+    // regular files are written (a symbolic link to one is followed).
     if (target.exists() && !target.isFile()) {
-        // A device or a pipe would be replaced by a regular file: write to it directly.
-        m_direct = std::make_unique<QFile>(path);
-        if (!m_direct->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            RaiseFileAccess(QStringLiteral("Cannot create"), m_path, *m_direct);
-        return;
+        throw FileAccessError(EINVAL, QStringLiteral("Cannot create"), m_path,
+                              QStringLiteral("Not a regular file"));
     }
-    m_atomic = std::make_unique<QSaveFile>(path);
-    if (!m_atomic->open(QIODevice::WriteOnly))
-        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, *m_atomic);
+    if (target.isFile()) {
+        m_owner = target.ownerId();
+        m_group = target.groupId();
+    }
+    // In a folder where no temporary file can be made, a writable file is written in place.
+    m_file.setDirectWriteFallback(true);
+    if (!m_file.open(QIODevice::WriteOnly))
+        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file);
 }
 
 TextFileWriter::~TextFileWriter() {
-    if (m_atomic && !m_committed)
-        m_atomic->cancelWriting(); // the old file stays whole and no temporary file is left
-}
-
-QFileDevice& TextFileWriter::Device() {
-    return m_atomic ? static_cast<QFileDevice&>(*m_atomic) : static_cast<QFileDevice&>(*m_direct);
+    if (!m_committed)
+        m_file.cancelWriting(); // the old file stays whole and no temporary file is left
 }
 
 void TextFileWriter::Fail(const QString& action) {
-    QFileDevice& device = Device();
     const int code = errno;
-    if (m_atomic)
-        m_atomic->cancelWriting();
+    m_file.cancelWriting();
     errno = code;
-    RaiseFileAccess(action, m_path, device);
+    RaiseFileAccess(action, m_path, m_file);
+}
+
+// The new file is the writer's own; it gets the old file's owner and group back where the
+// system allows it (root saving a user's file), as it keeps its permissions.
+void TextFileWriter::KeepOwnership() {
+#ifdef Q_OS_UNIX
+    if (!m_owner || !m_group)
+        return;
+    const QFileInfo saved(m_path);
+    if (saved.ownerId() != *m_owner || saved.groupId() != *m_group) {
+        const QByteArray native = QFile::encodeName(m_path);
+        [[maybe_unused]] const int ignored = ::chown(native.constData(), *m_owner, *m_group);
+    }
+#endif
 }
 
 void TextFileWriter::WriteLine(const QString& text) {
@@ -97,24 +127,18 @@ void TextFileWriter::WriteLine(const QString& text) {
 
 void TextFileWriter::Write(const QByteArray& bytes) {
     errno = 0;
-    if (Device().write(bytes) != bytes.size())
+    if (m_file.write(bytes) != bytes.size())
         Fail(QStringLiteral("Cannot write"));
 }
 
 void TextFileWriter::Commit() {
     errno = 0;
-    QFileDevice& device = Device();
     // QSaveFile can report success after its own final flush failed on a full disk, and would
     // then put an empty file in place of the old one: flush and check first.
-    if (!device.flush() || device.error() != QFileDevice::NoError)
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Cannot write"));
-    if (m_atomic) {
-        if (!m_atomic->commit())
-            Fail(QStringLiteral("Cannot save"));
-    } else {
-        m_direct->close();
-        if (m_direct->error() != QFileDevice::NoError)
-            Fail(QStringLiteral("Cannot close"));
-    }
+    if (!m_file.commit())
+        Fail(QStringLiteral("Cannot save"));
     m_committed = true;
+    KeepOwnership();
 }

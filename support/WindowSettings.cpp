@@ -21,8 +21,17 @@ std::optional<QString> ReadText(const IniFile& ini, const Key& key) {
     // A key that is there with an empty value reads as the empty text; only a missing one is
     // nothing. No value can hold a line feed, so one stands for "missing".
     const QString missing(1, u'\n');
-    const QString value = ini.ReadString(key.Section(), key.Name(), missing);
+    // Read whole: a path the program remembered comes back as it was (the longest there is on
+    // any system the program runs on is 32,767 characters).
+    const QString value = ini.ReadString(key.Section(), key.Name(), missing, 32767);
     return value == missing ? std::nullopt : std::optional(value);
+}
+
+std::optional<int> ReadPlacement(const IniFile& ini, const Key& key, int lowest) {
+    const std::optional<qint32> value = ini.ReadOptionalInteger(key.Section(), key.Name());
+    if (!value)
+        return std::nullopt;
+    return qBound(lowest, int(*value), WindowSettings::PlacementLimit);
 }
 
 } // namespace
@@ -30,10 +39,10 @@ std::optional<QString> ReadText(const IniFile& ini, const Key& key) {
 WindowSettings WindowSettings::Load(const QString& path) {
     const IniFile ini(path);
     WindowSettings settings;
-    settings.left = ini.ReadOptionalInteger(kLeft.Section(), kLeft.Name());
-    settings.top = ini.ReadOptionalInteger(kTop.Section(), kTop.Name());
-    settings.width = ini.ReadOptionalInteger(kWidth.Section(), kWidth.Name());
-    settings.height = ini.ReadOptionalInteger(kHeight.Section(), kHeight.Name());
+    settings.left = ReadPlacement(ini, kLeft, -PlacementLimit);
+    settings.top = ReadPlacement(ini, kTop, -PlacementLimit);
+    settings.width = ReadPlacement(ini, kWidth, 0);
+    settings.height = ReadPlacement(ini, kHeight, 0);
     settings.listFile = ReadText(ini, kListFile);
     return settings;
 }

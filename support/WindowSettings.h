@@ -13,7 +13,10 @@ struct WindowSettings {
     std::optional<int> height;
     std::optional<QString> listFile;
 
-    // A missing key, or a placement value that does not convert, stays empty.
+    // A missing key, or a placement value that does not convert, stays empty. Placement values
+    // are brought within +-PlacementLimit (sizes within 0 and it), far off any screen but safe
+    // to compute with; the list file's path is read whole, as it was written.
+    static constexpr int PlacementLimit = 32767; // what X11 can hold
     static WindowSettings Load(const QString& path);
     // Writes each value that is there, in the order above, one key at a time; raises
     // IniWriteError at the first that cannot be written, and writes none after it.

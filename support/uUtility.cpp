@@ -182,6 +182,10 @@ bool IsTooSmall(const std::string& plain) {
 }
 
 Float ParseFloat(const QString& number, QChar decimal) {
+    // Far longer than any number a frequency can be: not a number, shown shortened.
+    constexpr int kLongestNumber = 4096;
+    if (number.size() > kLongestNumber)
+        throw ConversionError(number.left(32) + QStringLiteral("..."));
     std::string plain;
     if (!ToPlainNumber(number, decimal, plain))
         throw ConversionError(number);

@@ -113,12 +113,12 @@ private slots:
         QVERIFY2(QRegularExpression(error).match(message).hasMatch(), qPrintable(message));
         QVERIFY(fixture->reported.size() <= 1);
         if (channel1 != "*") {
-            // A file that could not be opened changes nothing; one that could replaced the table.
-            const bool opened = !message.contains("Is a directory") &&
-                                !message.contains("Not a regular file") &&
-                                !message.contains("Permission denied");
-            QCOMPARE(window->Grid->Cells(1, 1), opened ? channel1 : QStringLiteral("461.0250"));
-            QCOMPARE(window->Grid->Cells(1, 2), opened ? channel2 : QStringLiteral("461.0750"));
+            // A file that could not be read to its end changes nothing; one that could replaced
+            // the table and became the current list file.
+            const bool read = message.isEmpty();
+            QCOMPARE(window->Grid->Cells(1, 1), read ? channel1 : QStringLiteral("461.0250"));
+            QCOMPARE(window->Grid->Cells(1, 2), read ? channel2 : QStringLiteral("461.0750"));
+            QCOMPARE(window->SettingsFN, read ? path : QString());
         }
         if (kind == "file" || kind == "unreadable") {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -147,7 +147,7 @@ private slots:
         file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(1024 * 1024, 'p') + "\n[Mine]\nk=v\n");
         file.close();
         window->show();
-        QCOMPARE(window->SettingsFN.size(), 2047); // cut as read
+        QCOMPARE(window->SettingsFN.size(), 32767); // cut as read, past any path there is
         QVERIFY(window->close());
         QVERIFY(ReadBytes(settings).endsWith(
             "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +

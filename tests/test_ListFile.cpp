@@ -121,13 +121,47 @@ private slots:
         QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
 
-    void badFrequencyEndsTheReadWithEarlierLinesApplied() {
+    // A bad frequency ends the read, and a read that raises changes nothing; the log says where.
+    void badFrequencyEndsTheReadAndChangesNothing() {
         const QString path = PathOf("bad.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nL2:abc,A\r\nL3:463.0000,A\r\n");
+        SetEntries(*window, Padded({"before"}));
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
         QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value"));
-        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        QCOMPARE(Entries(*window), Padded({"before"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
+        QCOMPARE(window->LogLines().last(),
+                 QStringLiteral("Reading %1 failed at line 2: nothing changed").arg(path));
+    }
+
+    // A read that sets nothing, or passes over lines it cannot use, succeeds and says so once.
+    void unusedLinesAreLogged_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("logged"); // after "Read <path>: "; empty: no line
+        QTest::newRow("all used") << QByteArray("; plan\r\nL1:462.5625,A\r\n") << "";
+        QTest::newRow("some unused")
+            << QByteArray("L1:462.5625,A\nH10:462.5,A\nL2:462.5,I\nL3:99,A\nL0:1,A\n")
+            << "4 of 5 lines set no channel: 2 channel outside 1-27 (lines 2, 5), 1 inactive "
+               "(line 3), 1 frequency outside 100-800 MHz (line 4)";
+        QTest::newRow("only comments") << QByteArray("; one\n\n; two\n")
+                                       << "no line sets a channel (3 lines, all blank or "
+                                          "comments)";
+        QTest::newRow("old Mac line ends")
+            << QByteArray("L1:462.5625,A\rL2:462.5875,A\rL3:462.6125,A\r")
+            << "3 carriage returns without a line feed: such line ends are not ours, and the "
+               "lines they end read as one";
+    }
+    void unusedLinesAreLogged() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, logged);
+        const QString path = PathOf("plan.cfg");
+        WriteBytes(path, content);
+        const int before = int(window->LogLines().size());
+        window->ReadFreq(path);
+        const QStringList lines = window->LogLines().mid(before);
+        QCOMPARE(lines,
+                 logged.isEmpty() ? QStringList() : QStringList{"Read " + path + ": " + logged});
+        QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
 
     void missingFileRaisesBeforeAnythingChanges() {
@@ -237,8 +271,8 @@ private slots:
         fixture->answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fixture->reported, QStringList{"'' is not a valid floating point value"});
-        QCOMPARE(window->SettingsFN, path);
-        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        QCOMPARE(window->SettingsFN, QStringLiteral("Quarn_RadioFreq.cfg")); // not this file
+        QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250"));      // as it was
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
     }

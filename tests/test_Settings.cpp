@@ -218,22 +218,25 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
-    void unreadableListEndsTheShowStages() {
+    // A remembered file that cannot be read is reported and changes nothing: the table stays
+    // empty, and the window is still fitted to the screen, packed and ready.
+    void unreadableListLeavesTheTableAndTheStartGoesOn() {
         const QString list = home->filePath("broken.cfg");
         WriteBytes(list, "L1:462.5625,A\r\nL2:abc,A\r\n");
-        WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
+        WriteBytes(ConfigPath(),
+                   ("[FORM]\nLeft=3000\nTop=2000\n[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
         Create();
-        window->Grid->SetCells(1, 5, QStringLiteral("not packed"));
+        window->Grid->SetCells(1, 5, QStringLiteral("not a frequency"));
         window->show();
         QTRY_COMPARE(fixture->reported, QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(window->isVisible());
-        QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + list);
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("462.5625"));
-        QCOMPARE(window->Grid->Cells(1, 5), QStringLiteral("not packed"));
-        QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27")); // earlier stages ran
-        // The window is usable: the Edit commands still work.
-        window->Pack();
-        QCOMPARE(window->Grid->Cells(1, 5), QString());
+        QCOMPARE(window->StatusText(), QStringLiteral("Ready..."));
+        QCOMPARE(window->Grid->Cells(1, 1), QString());
+        QCOMPARE(window->Grid->Cells(1, 5), QString()); // packed
+        QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
+        QCOMPARE(window->SettingsFN, list); // still remembered
+        const QRect screen = window->screen()->availableGeometry();
+        QTRY_VERIFY(screen.contains(window->OuterBounds()));
     }
 };
 

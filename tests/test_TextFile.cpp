@@ -15,6 +15,8 @@ using TestSupport::PeakResidentKiB;
 using TestSupport::ReadBytes;
 using TestSupport::WriteBytes;
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,12 +60,14 @@ private slots:
         QCOMPARE(ReadAllLines(PathOf("lines.txt")), lines);
     }
 
-    void aVeryLongLineIsReadWhole() {
-        const QByteArray longLine(3 * 1024 * 1024, 'x');
+    // Of a line longer than any list line, the first megabyte is kept and the rest read past.
+    void aVeryLongLineKeepsItsFirstMegabyte() {
+        const QByteArray longLine = "start" + QByteArray(3 * 1024 * 1024, 'x');
         WriteBytes(PathOf("long.txt"), longLine + "\r\nend");
         const QStringList lines = ReadAllLines(PathOf("long.txt"));
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.first().size(), longLine.size());
+        QCOMPARE(lines.first().size(), TextFileReader::kKeptLineBytes);
+        QVERIFY(lines.first().startsWith(QStringLiteral("startxxx")));
         QCOMPARE(lines.last(), QStringLiteral("end"));
     }
 
@@ -147,6 +151,36 @@ private slots:
             QVERIFY(error.code() != 0);
             QVERIFY2(error.message().contains(path), qPrintable(error.message()));
         }
+    }
+
+    // Only regular files are written: a pipe would block the program until something read it.
+    void writerRefusesWhatIsNotARegularFile() {
+        const QString pipe = PathOf("pipe.cfg");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        try {
+            TextFileWriter writer(pipe);
+            QFAIL("no error raised");
+        } catch (const FileAccessError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("Not a regular file")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(!QFileInfo(pipe).isFile()); // still the pipe
+    }
+
+    // Root saving a user's file leaves it the user's.
+    void writerKeepsOwnerAndGroup() {
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        const QString path = PathOf("theirs.cfg");
+        WriteBytes(path, "old\r\n");
+        const uid_t nobody = 65534;
+        QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        TextFileWriter writer(path);
+        writer.WriteLine(QStringLiteral("new"));
+        writer.Commit();
+        QCOMPARE(ReadBytes(path), QByteArray("new\r\n"));
+        QCOMPARE(QFileInfo(path).ownerId(), uint(nobody));
+        QCOMPARE(QFileInfo(path).groupId(), uint(nobody));
     }
 
     void writerKeepsLinksAndPermissions() {

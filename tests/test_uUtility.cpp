@@ -320,7 +320,7 @@ private slots:
             << "en_US" << QStringLiteral("1e99999") << QStringLiteral("1e99999");
         QTest::newRow("too large, digits before a small exponent")
             << "en_US" << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("e-5")
-            << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("e-5");
+            << QStringLiteral("1") + QString(31, u'0') + QStringLiteral("..."); // shortened
         QTest::newRow("thousands dropped in message")
             << "en_US" << QStringLiteral("1,2x") << QStringLiteral("12x");
         QTest::newRow("de point is not decimal")
