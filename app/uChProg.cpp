@@ -75,7 +75,13 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     EventGuard::Run(this, [this] { FormCreate(); });
 }
 
-TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() = default;
+TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() {
+    // The history and the table go with the window's children, after this part of the window
+    // is gone: nothing they do on the way may reach it, and the grid goes before the table.
+    m_history->disconnect(this);
+    m_table->disconnect(this);
+    delete Grid;
+}
 
 void TfQuarn_UHF_Radio::BuildLayout() {
     setWindowTitle(QStringLiteral("Quarn UHF Radio"));

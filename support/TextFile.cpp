@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 namespace {
 
-constexpr qint64 kChunkBytes = 64 * 1024;
+constexpr qint64 kChunkBytes = 1024 * 1024;
 
 // The system's error code and text for the last failed call, or Qt's view when errno is unset.
 [[noreturn]] void RaiseFileAccess(const QString& action, const QString& path,
@@ -42,6 +43,23 @@ TextFileReader::TextFileReader(const QString& path) : m_path(path), m_file(path)
         m_file.skip(3);
 }
 
+// Past what is kept, the rest of a longer line is read in large blocks and let go: memory
+// stays bounded whatever the file holds. The file is a regular one, so the reader can go back
+// to where the next line starts.
+void TextFileReader::SkipRestOfLine() {
+    std::vector<char> block(kChunkBytes);
+    while (m_file.error() == QFileDevice::NoError) {
+        const qint64 blockStart = m_file.pos();
+        const qint64 size = m_file.read(block.data(), qint64(block.size()));
+        if (size <= 0)
+            return;
+        if (const void* lineFeed = std::memchr(block.data(), '\n', std::size_t(size))) {
+            m_file.seek(blockStart + (static_cast<const char*>(lineFeed) - block.data()) + 1);
+            return;
+        }
+    }
+}
+
 bool TextFileReader::AtEnd() const {
     return m_file.atEnd();
 }
@@ -49,13 +67,8 @@ bool TextFileReader::AtEnd() const {
 QString TextFileReader::ReadLine() {
     errno = 0;
     QByteArray line = m_file.readLine(kKeptLineBytes + 1);
-    // Past what is kept, the rest of a longer line is read and let go: memory stays bounded
-    // whatever the file holds.
-    bool complete = line.endsWith('\n') || m_file.atEnd();
-    while (!complete && m_file.error() == QFileDevice::NoError) {
-        const QByteArray rest = m_file.readLine(kChunkBytes);
-        complete = rest.isEmpty() || rest.endsWith('\n') || m_file.atEnd();
-    }
+    if (!line.endsWith('\n') && !m_file.atEnd())
+        SkipRestOfLine();
     if (m_file.error() != QFileDevice::NoError)
         RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
     const bool lineFeed = line.endsWith('\n');

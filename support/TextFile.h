@@ -26,6 +26,8 @@ public:
     qint64 LoneCarriageReturns() const { return m_loneCarriageReturns; }
 
 private:
+    void SkipRestOfLine();
+
     QString m_path;
     QFile m_file;
     qint64 m_loneCarriageReturns = 0;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PeakMemory.h"
 #include "TestFiles.h"
 #include "TestWindow.h"
 
@@ -39,7 +40,7 @@ private slots:
         QTest::addColumn<QString>("error");    // a pattern for the message; empty: none
         QTest::addColumn<QString>("channel1"); // what channel 1 holds afterwards
         QTest::addColumn<QString>("channel2");
-        QByteArray garbage(256 * 1024, '\0');
+        QByteArray garbage(50 * 1024 * 1024, '\0');
         QRandomGenerator random(20261216);
         for (char& byte : garbage)
             byte = char(random.bounded(256));
@@ -71,6 +72,43 @@ private slots:
             << "^'46\xef\xbf\xbd+' is not a valid floating point value$"
             << "462.5625"
             << "";
+        // Each of these raises, and a read that raises changes nothing: the table, and the
+        // current list file, stay as they were.
+        const QByteArray plan = "L1:462.5625,A\r\nL2:%1\r\nL3:462.6125,A\r\n";
+        const auto planWith = [&plan](const QByteArray& line) {
+            return QByteArray(plan).replace("%1", line);
+        };
+        QTest::newRow("a space after the comma")
+            << "file" << planWith("462.5875, A")
+            << "^'462.5875,' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("an unused channel")
+            << "file" << planWith("unused,I") << "^'unused' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("no frequency")
+            << "file" << planWith(",A") << "^'' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("not a number")
+            << "file" << planWith("nan,A") << "^'nan' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("a note after the flag")
+            << "file" << QByteArray("L1:462.5625,A ; note\r\n")
+            << "^'462.5625,A' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("a token of 5,000 digits")
+            << "file"
+            << "L1:462.5625,A\r\nL2:" + QByteArray(5000, '4') + ",A\r\n"
+            << "^'4{32}\\.\\.\\.' is not a valid floating point value$"
+            << ""
+            << "";
+        QTest::newRow("3 GB without a line break") << "sparse" << QByteArray() << "^$"
+                                                   << ""
+                                                   << "";
         QTest::newRow("a directory") << "directory" << QByteArray() << "Is a directory"
                                      << ""
                                      << "";
@@ -91,6 +129,9 @@ private slots:
         const QString path = dir->filePath(QStringLiteral("hostile.cfg"));
         if (kind == "directory") {
             QVERIFY(QDir().mkpath(path));
+        } else if (kind == "sparse") { // truncate -s 3G: nothing but NUL bytes, on no disk
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3LL * 1024 * 1024 * 1024));
         } else if (kind == "fifo") {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
@@ -107,7 +148,14 @@ private slots:
         window->SetFileDialogRunner(
             [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
 
+#if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
         EventGuard::Run(window, [this] { window->Open1Click(); });
+#else
+        const long before = PeakResidentKiB();
+        EventGuard::Run(window, [this] { window->Open1Click(); });
+        QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
+#endif
 
         const QString message = fixture->reported.value(0);
         QVERIFY2(QRegularExpression(error).match(message).hasMatch(), qPrintable(message));
