@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -23,6 +24,22 @@ FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title
     return request;
 }
 
+// The open dialog adds its default suffix to a name typed without one; a file that exists
+// under the name as typed opens as typed.
+class ListFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptOpen && typed && !typed->text().isEmpty() &&
+            QFileInfo(directory(), typed->text()).isFile())
+            setDefaultSuffix(QString());
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 FileDialogRequest OpenListRequest(const QString& current) {
@@ -36,7 +53,7 @@ FileDialogRequest SaveListRequest(const QString& current) {
 }
 
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, request.title);
+    ListFileDialog dialog(parent, request.title);
     const bool opening = request.kind == FileDialogRequest::Kind::Open;
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -34,10 +34,13 @@ void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    // Pushing back the text just typed would move the cursor to the end on every key.
+    // Pushing back the text just typed would move the cursor to the end on every key. A text
+    // a command put there is selected, as when the cell is entered: typing replaces it.
     const QString text = index.data(Qt::EditRole).toString();
-    if (line->text() != text)
+    if (line->text() != text) {
         line->setText(text);
+        line->selectAll();
+    }
     // The entry's mark shows while it is typed.
     const QString reason = index.data(Qt::ToolTipRole).toString();
     line->setToolTip(reason);

@@ -3,6 +3,7 @@
 #include "uChProg.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -48,6 +49,13 @@ void TfQuarn_UHF_Radio::Log(const QString& S) {
     else
         LogMemo->appendPlainText(S);
     m_logHoldsOneEmptyLine = LogMemo->document()->isEmpty(); // an empty text on an empty page
+    // Lines are read from their start: the cursor waits at the start of the last one, so that
+    // a long line does not scroll the page sideways.
+    QTextCursor lastLine(LogMemo->document());
+    lastLine.movePosition(QTextCursor::End);
+    lastLine.movePosition(QTextCursor::StartOfBlock);
+    LogMemo->setTextCursor(lastLine);
+    LogMemo->horizontalScrollBar()->setValue(LogMemo->horizontalScrollBar()->minimum());
 }
 
 QStringList TfQuarn_UHF_Radio::LogLines() const {

@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -106,6 +108,16 @@ private slots:
         memo->setPlainText(QStringLiteral("typed"));
         memo->clear();
         QCOMPARE(window->LogLines(), QStringList());
+    }
+
+    // The page opens at the start of its lines, however long the line just logged.
+    void longLinesDoNotScrollThePageSideways() {
+        window->show();
+        window->Log(QStringLiteral("Reading configuration from /") + QString(400, u'x'));
+        window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(memo->horizontalScrollBar()->maximum() > 0); // there is something to scroll
+        QCOMPARE(memo->horizontalScrollBar()->value(), 0);
     }
 
     void pageLooksLikeALog() {

@@ -325,6 +325,10 @@ private slots:
         QCOMPARE(window->Grid->Row(), rowAfter);
         QTRY_VERIFY(window->Grid->CellEditor());
         QTRY_COMPARE(window->Grid->CellEditor()->text(), window->Grid->Cells(1, rowAfter));
+        // The current cell's text is selected, as after moving into it: typing replaces it.
+        if (keys.key() != Qt::Key_Tab) // (a line edit left by Tab lets go of its selection)
+            QCOMPARE(window->Grid->CellEditor()->selectedText(),
+                     window->Grid->CellEditor()->text());
     }
 
     void typedTextCountsAtOnce() {

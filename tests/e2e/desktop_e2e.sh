@@ -189,6 +189,12 @@ program_running || fail "the program ended although the settings could not be wr
 keys Return
 wait_until 30 "the error window closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
 has_window '^Quarn Radio Channel \(Build' || fail "the main window did not stay open"
+focus_main_window
+keys alt+x # Escape, like Return, keeps the window open
+wait_until 30 "the error window taking the focus again" has_focus '^Quarn Radio Channel$'
+keys Escape
+wait_until 30 "the error window closing again" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
+program_running || fail "Escape closed the program"
 chmod 644 "$settings"
 focus_main_window
 keys alt+x
@@ -200,6 +206,18 @@ start_program
 wait_until 30 "the window at the remembered top and the window manager's left" \
     at_place "$placed_left $((placed_top + 40))"
 import -window root "$shots/5-top-only.png"
+
+step "6: a name typed without a suffix opens as typed"
+printf 'L1:462.5625,A\r\n' >"$work/plans/myplan"
+keys ctrl+o
+wait_until 30 "the open dialog taking the focus" has_focus '^Open From Frequency List File$'
+keys ctrl+a
+xdotool type --delay 30 "$work/plans/myplan"
+keys Return
+wait_until 30 "the open dialog closing" bash -c "! xdotool search --onlyvisible --name '^Open From Frequency List File$' | grep -q ."
+wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
+save_through_dialog "$work/plans/check.cfg"
+wait_until 30 "the typed file read and saved again" file_is "$work/plans/check.cfg" 'L1:462.5625,A\r\n'
 keys alt+x
 wait_until 30 "the program ending" program_ended
 
