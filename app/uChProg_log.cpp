@@ -3,8 +3,8 @@
 #include "uChProg.h"
 
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

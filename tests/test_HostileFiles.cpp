@@ -17,8 +17,29 @@
 #include "TestWindow.h"
 
 using namespace TestSupport;
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+namespace {
+
+// A Unix socket's file at `path`, as a program listening there would leave it.
+bool MakeSocket(const QString& path) {
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (socketFd < 0 || std::size_t(native.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const bool bound = bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(socketFd);
+    return bound;
+}
+
+} // namespace
 
 class TestHostileFiles : public QObject {
     Q_OBJECT
@@ -174,16 +195,80 @@ private slots:
         }
     }
 
-    void settingsFileThatIsADirectory() {
+    // Save writes only regular files: a pipe would freeze the window until something read it.
+    // In a folder where no file can be made, a writable file is written in place.
+    void saveToHostileTarget_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error"); // empty: saved
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "Not a regular file";
+        QTest::newRow("a socket") << "socket"
+                                  << "Not a regular file";
+        QTest::newRow("a file in a read-only folder") << "read-only folder"
+                                                      << "";
+    }
+    void saveToHostileTarget() {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        const QString folder = dir->filePath(QStringLiteral("plans"));
+        const QString path = folder + QStringLiteral("/plan.cfg");
+        QVERIFY(QDir().mkpath(folder));
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "socket")
+            QVERIFY(MakeSocket(path));
+        else
+            WriteBytes(path, "L1:100.0000,A\r\n");
+        if (kind == "read-only folder") {
+            if (geteuid() == 0)
+                QSKIP("root makes files in every folder; run as another user to check this case");
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        window->ClearAll1Click();
+        window->Table().SetEntry(1, QStringLiteral("462.5625"));
+        window->SetFileDialogRunner(
+            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+
+        EventGuard::Run(window, [this] { window->Save1Click(); });
+
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (error.isEmpty()) {
+            QVERIFY(fixture->reported.isEmpty());
+            QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\n"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plan.cfg"});
+        } else {
+            QCOMPARE(fixture->reported.size(), 1);
+            QVERIFY2(fixture->reported.first().contains(error),
+                     qPrintable(fixture->reported.first()));
+            QVERIFY(!QFileInfo(path).isFile()); // still what it was
+        }
+    }
+
+    // Whatever stands at the settings file's path, start-up reads it as missing without
+    // waiting on it, and closing reports that it cannot be written.
+    void settingsFileThatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a directory") << "directory";
+        QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a socket") << "socket";
+    }
+    void settingsFileThatIsNotAFile() {
+        QFETCH(QString, kind);
         qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
         const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
-        QVERIFY(QDir().mkpath(settings));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        if (kind == "directory")
+            QVERIFY(QDir().mkpath(settings));
+        else if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        else
+            QVERIFY(MakeSocket(settings));
         window->show();
         QVERIFY(fixture->reported.isEmpty()); // read as if missing
         QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
         QVERIFY(!window->close());
         QCOMPARE(fixture->reported, QStringList{QStringLiteral("Unable to write to ") + settings});
-        QVERIFY(QFileInfo(settings).isDir());
+        QVERIFY(!QFileInfo(settings).isFile()); // still what it was
     }
 
     void settingsValueOfOneMegabyte() {

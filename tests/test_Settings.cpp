@@ -1,5 +1,6 @@
 // Start-up and close: the settings file, the remembered list, the log line and the captions.
 
+#include "EventGuard.h"
 #include "StringGrid.h"
 #include "Version.h"
 #include "uChProg.h"
@@ -91,6 +92,8 @@ private slots:
         QTest::addColumn<QString>("remembered");
         QTest::newRow("missing file") << "/media/usb-stick/plan.cfg";
         QTest::newRow("empty value") << "";
+        QTest::newRow("2,192 characters, read back whole")
+            << "/media/usb-stick/" + QString(2160, u'p') + "/plan.cfg";
     }
     void rememberedListIsKeptWhenMissing() {
         QFETCH(QString, remembered);
@@ -159,6 +162,73 @@ private slots:
                 expected[i] = given[i];
         QTRY_COMPARE(window->OuterBounds(),
                      QRect(expected[0], expected[1], expected[2], expected[3]));
+    }
+
+    // Values far past any screen, or past what a coordinate can hold, are fitted onto the
+    // screen without overflowing on the way.
+    void hugePlacementValuesAreFitted_data() {
+        QTest::addColumn<QByteArray>("form");
+        QTest::newRow("left") << QByteArray("Left=2147483647");
+        QTest::newRow("top") << QByteArray("Top=2147483647");
+        QTest::newRow("width") << QByteArray("Width=2147483647");
+        QTest::newRow("height") << QByteArray("Height=2147483647");
+        QTest::newRow("most negative") << QByteArray("Left=-2147483648\nTop=-2147483648");
+        QTest::newRow("everything") << QByteArray("Left=2147483647\nTop=2147483647\n"
+                                                  "Width=2147483647\nHeight=2147483647");
+    }
+    void hugePlacementValuesAreFitted() {
+        QFETCH(QByteArray, form);
+        WriteBytes(ConfigPath(), "[FORM]\n" + form + "\n");
+        Start();
+        const QRect screen = window->screen()->availableGeometry();
+        QTRY_VERIFY2(screen.contains(window->OuterBounds()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(window->OuterBounds().left())
+                                    .arg(window->OuterBounds().top())
+                                    .arg(window->OuterBounds().width())
+                                    .arg(window->OuterBounds().height())));
+    }
+
+    // When the settings cannot be written, the box keeps the window open, or closes it
+    // without them if the user says so: the program can always be quit.
+    void closeCanGoOnWithoutTheSettings_data() {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<bool>("giveUp");
+        for (const bool giveUp : {false, true}) {
+            const char* const answer = giveUp ? ", closed without" : ", kept open";
+            QTest::addRow("read-only file%s", answer) << "read-only file" << giveUp;
+            QTest::addRow("folder is a file%s", answer) << "folder is a file" << giveUp;
+            QTest::addRow("home cannot be made%s", answer) << "home cannot be made" << giveUp;
+        }
+    }
+    void closeCanGoOnWithoutTheSettings() {
+        QFETCH(QString, broken);
+        QFETCH(bool, giveUp);
+        QString settings = ConfigPath();
+        if (broken == "read-only file") {
+            WriteBytes(settings, "[FORM]\nLeft=10\n");
+            QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
+        } else if (broken == "folder is a file") {
+            WriteBytes(home->filePath(".config/Quarn_UHF"), "not a folder");
+        } else { // as HOME=/nonexistent is for a user, and for root too: below a file
+            WriteBytes(home->filePath("plain-file"), "");
+            qputenv("HOME", QFile::encodeName(home->filePath("plain-file/home")));
+            settings = home->filePath("plain-file/home/.config/Quarn_UHF/Settings.ini");
+        }
+        Start();
+        QStringList offered;
+        EventGuard::SetChooser([&](QWidget*, const QString& message, const QString& button) {
+            offered << message << button;
+            return giveUp;
+        });
+        const bool closed = Close();
+        EventGuard::SetChooser({});
+        QCOMPARE(offered, QStringList({QStringLiteral("Unable to write to ") + settings,
+                                       QStringLiteral("Close Without Saving Settings")}));
+        QCOMPARE(closed, giveUp);
+        QCOMPARE(window->isVisible(), !giveUp);
+        if (broken == "read-only file")
+            QCOMPARE(ReadBytes(settings), QByteArray("[FORM]\nLeft=10\n"));
     }
 
     void offScreenPlacementIsPulledBack() {
