@@ -52,12 +52,41 @@ FileDialogRequest SaveListRequest(const QString& current) {
                        current);
 }
 
+namespace {
+
+FileDialogRequest ChirpRequest(FileDialogRequest::Kind kind, const QString& title,
+                               const QString& current) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.nameFilters = {{QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
+                           {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
+    request.defaultSuffix = QStringLiteral("csv");
+    request.initialDir = uUtility::ExtractFilePath(current);
+    request.confirmOverwrite = kind == FileDialogRequest::Kind::Save;
+    if (kind == FileDialogRequest::Kind::Save && !current.isEmpty())
+        request.fileName = QFileInfo(current).completeBaseName() + QStringLiteral(".csv");
+    return request;
+}
+
+} // namespace
+
+FileDialogRequest ExportChirpRequest(const QString& current) {
+    return ChirpRequest(FileDialogRequest::Kind::Save, QStringLiteral("Export CHIRP CSV File"),
+                        current);
+}
+
+FileDialogRequest ImportChirpRequest(const QString& current) {
+    return ChirpRequest(FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
+                        current);
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     ListFileDialog dialog(parent, request.title);
     const bool opening = request.kind == FileDialogRequest::Kind::Open;
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     // Qt reads the patterns from the last parentheses and, with the details hidden, shows what
     // stands before them: the description itself, commas and all.

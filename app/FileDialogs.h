@@ -24,6 +24,7 @@ struct FileDialogRequest {
     QString defaultSuffix;
     QString initialDir; // empty: the dialog's own default folder
     QString fileName;
+    bool confirmOverwrite = false; // a save asks before it replaces a file
 };
 
 // The chosen file's full path, or nothing when the user cancels.
@@ -33,6 +34,10 @@ using FileDialogRunner =
 // The list file dialogs' settings, starting at `current` (its folder and its name).
 FileDialogRequest OpenListRequest(const QString& current);
 FileDialogRequest SaveListRequest(const QString& current);
+
+// The CHIRP CSV dialogs, starting in the folder of the current list file.
+FileDialogRequest ExportChirpRequest(const QString& current);
+FileDialogRequest ImportChirpRequest(const QString& current);
 
 // Shows a real QFileDialog.
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request);

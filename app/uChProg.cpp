@@ -178,6 +178,10 @@ void TfQuarn_UHF_Radio::BuildMenus() {
                &TfQuarn_UHF_Radio::Open1Click);
     AddCommand(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                &TfQuarn_UHF_Radio::Save1Click);
+    AddCommand(file, "ExportChirp1", QStringLiteral("&Export CHIRP CSV..."),
+               QKeySequence(Qt::CTRL | Qt::Key_E), &TfQuarn_UHF_Radio::ExportChirp1Click);
+    AddCommand(file, "ImportChirp1", QStringLiteral("&Import CHIRP CSV..."),
+               QKeySequence(Qt::CTRL | Qt::Key_I), &TfQuarn_UHF_Radio::ImportChirp1Click);
     QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
                                QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
     // Exit closes the window the way its close box does, settings included.

@@ -64,6 +64,11 @@ public:
     void Open1Click();
     void Save1Click();
 
+    // CHIRP CSV, out and in.
+    void ExportChirp1Click();
+    void ImportChirp1Click();
+    void ImportChirpCsv(const QString& path);
+
     // Edit commands.
     void Pack();
     void MoveUp1Click();

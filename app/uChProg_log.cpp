@@ -49,12 +49,14 @@ void TfQuarn_UHF_Radio::Log(const QString& S) {
     else
         LogMemo->appendPlainText(S);
     m_logHoldsOneEmptyLine = LogMemo->document()->isEmpty(); // an empty text on an empty page
-    // Lines are read from their start: the cursor waits at the start of the last one, so that
-    // a long line does not scroll the page sideways.
-    QTextCursor lastLine(LogMemo->document());
-    lastLine.movePosition(QTextCursor::End);
-    lastLine.movePosition(QTextCursor::StartOfBlock);
-    LogMemo->setTextCursor(lastLine);
+    // Lines are read from their start: the cursor waits at the start of a line, so that a long
+    // line does not scroll the page sideways (moved only when it is not, which is cheap).
+    if (!LogMemo->textCursor().atBlockStart()) {
+        QTextCursor lastLine(LogMemo->document());
+        lastLine.movePosition(QTextCursor::End);
+        lastLine.movePosition(QTextCursor::StartOfBlock);
+        LogMemo->setTextCursor(lastLine);
+    }
     LogMemo->horizontalScrollBar()->setValue(LogMemo->horizontalScrollBar()->minimum());
 }
 

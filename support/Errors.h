@@ -45,6 +45,12 @@ public:
     explicit InOutError(const QString& message) : QuarnError(message) {}
 };
 
+// A file is not in the form it should be in (an import that is not a CHIRP CSV file).
+class FormatError : public QuarnError {
+public:
+    explicit FormatError(const QString& message) : QuarnError(message) {}
+};
+
 // A settings file could not be written.
 class IniWriteError : public QuarnError {
 public:

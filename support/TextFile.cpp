@@ -66,8 +66,12 @@ bool TextFileReader::AtEnd() const {
 
 QString TextFileReader::ReadLine() {
     errno = 0;
-    QByteArray line = m_file.readLine(kKeptLineBytes + 1);
-    if (!line.endsWith('\n') && !m_file.atEnd())
+    // Into a buffer made once: a line is a few bytes, what is kept of one up to a megabyte.
+    if (m_buffer.isEmpty())
+        m_buffer.resize(kKeptLineBytes + 2);
+    const qint64 got = m_file.readLine(m_buffer.data(), m_buffer.size());
+    QByteArray line(m_buffer.constData(), got > 0 ? got : 0);
+    if (got > 0 && !line.endsWith('\n') && !m_file.atEnd())
         SkipRestOfLine();
     if (m_file.error() != QFileDevice::NoError)
         RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);

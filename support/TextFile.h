@@ -30,6 +30,7 @@ private:
 
     QString m_path;
     QFile m_file;
+    QByteArray m_buffer;
     qint64 m_loneCarriageReturns = 0;
 };
 

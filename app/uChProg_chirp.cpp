@@ -1,0 +1,50 @@
+// CHIRP CSV: the table exported for CHIRP, and a CHIRP export imported into the table.
+
+#include "uChProg.h"
+
+#include "ChirpCsv.h"
+#include "uUtility.h"
+
+void TfQuarn_UHF_Radio::ExportChirp1Click() {
+    const std::optional<QString> chosen = m_fileDialog(this, ExportChirpRequest(SettingsFN));
+    if (!chosen)
+        return;
+    QList<ChirpCsv::Skipped> skipped;
+    const int written = ChirpCsv::Write(*m_table, *chosen, &skipped);
+    for (const ChirpCsv::Skipped& entry : skipped)
+        Log(QStringLiteral("Export left out CH %1 \"%2\": %3")
+                .arg(uUtility::IntToStrZ(entry.channel, 2), entry.text, entry.reason));
+    Stat(QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen));
+}
+
+void TfQuarn_UHF_Radio::ImportChirp1Click() {
+    const std::optional<QString> chosen = m_fileDialog(this, ImportChirpRequest(SettingsFN));
+    if (chosen)
+        ImportChirpCsv(*chosen);
+}
+
+// The whole import, and the Pack after it, are one step; a file that cannot be read changes
+// nothing. Each row gets a log line: where it went, or why it was left out, and what the plan
+// could not hold.
+void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
+    const ChirpCsv::Import imported = ChirpCsv::Read(path);
+    Step(QStringLiteral("Import"), [this, &imported] {
+        m_table->SetEntries(imported.entries);
+        PackAndLog();
+    });
+    for (const ChirpCsv::ImportedRow& row : imported.rows) {
+        QString line =
+            QStringLiteral("Import line %1, Location %2: ").arg(row.line).arg(row.location);
+        if (row.channel == 0)
+            line += QStringLiteral("left out, ") + row.leftOut;
+        else
+            line += QStringLiteral("taken as CH ") + uUtility::IntToStrZ(row.channel, 2);
+        if (!row.dropped.isEmpty())
+            line += QStringLiteral("; dropped ") + row.dropped.join(QStringLiteral(", "));
+        Log(line);
+    }
+    Stat(QStringLiteral("Imported %1 of %2 rows from %3")
+             .arg(imported.taken)
+             .arg(imported.rows.size())
+             .arg(path));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The CSV of CHIRP, the channel editor for hundreds of radio models: the table written as one
+// simplex memory per channel, and a CHIRP export read back into channels.
+
+#include "ChannelTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ChirpCsv {
+
+// CHIRP's current columns, in its order.
+extern const QStringList Columns;
+
+// What an export left out: the channel and why.
+struct Skipped {
+    int channel;
+    QString text;
+    QString reason;
+};
+
+// Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
+// Name its bank label, simplex without a tone, CHIRP's own values for a new memory in the
+// other columns); replaces the file atomically. Returns how many channels were written.
+int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skipped = nullptr);
+
+// One row of an import: where it goes and what the plan could not hold.
+struct ImportedRow {
+    qint64 line = 0;     // in the file
+    QString location;    // as the file has it
+    int channel = 0;     // taken as this channel; 0 when left out
+    QString leftOut;     // why it was left out
+    QStringList dropped; // what the plan cannot hold ("tone 100.0 Hz", ...)
+};
+
+struct Import {
+    QStringList entries;     // channels 1..27 in Location order, the rest empty
+    QList<ImportedRow> rows; // every memory row, in file order
+    int taken = 0;
+};
+
+// Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;
+// lines starting with "#" are comments; only Location and Frequency are required. Raises
+// FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row.
+Import Read(const QString& path);
+
+} // namespace ChirpCsv

@@ -1,0 +1,150 @@
+// CHIRP CSV: the export's bytes, the round trip, and imports of the forms CHIRP writes (its
+// current columns, an older export with fewer, comments, quotes, a byte-order mark).
+
+#include "ChirpCsv.h"
+#include "Errors.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestFiles.h"
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                           "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,"
+                           "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+
+QStringList Padded(QStringList entries) {
+    while (entries.size() < 27)
+        entries << QString();
+    return entries;
+}
+
+} // namespace
+
+class TestChirpCsv : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); } // "," decimals
+
+    void exportWritesCHIRPsNewMemories() {
+        ChannelTable table;
+        QStringList entries = Padded({"462,5625", "abc", "", "46,25"});
+        entries[26] = "467,7125";
+        table.SetEntries(entries);
+        QList<ChirpCsv::Skipped> skipped;
+        QCOMPARE(ChirpCsv::Write(table, PathOf("out.csv"), &skipped), 2);
+        QCOMPARE(ReadBytes(PathOf("out.csv")),
+                 kHeader +
+                     "1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+                     "27,H9,467.712500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                     "\r\n");
+        QCOMPARE(skipped.size(), 2);
+        QCOMPARE(skipped.at(0).channel, 2);
+        QCOMPARE(skipped.at(0).reason, QStringLiteral("not a number"));
+        QCOMPARE(skipped.at(1).channel, 4);
+        QCOMPARE(skipped.at(1).reason, QStringLiteral("below 100 MHz"));
+    }
+
+    // A packed table (as Save and Import leave it) comes back as it was, with nothing dropped.
+    void exportReadsBackToTheSameTable() {
+        ChannelTable table;
+        table.USAStandard();
+        table.SetEntry(16, QStringLiteral("467,7125"));
+        ChirpCsv::Write(table, PathOf("plan.csv"));
+        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("plan.csv"));
+        QCOMPARE(imported.entries, table.Entries());
+        QCOMPARE(imported.taken, 16);
+        for (const ChirpCsv::ImportedRow& row : imported.rows)
+            QVERIFY(row.dropped.isEmpty() && row.leftOut.isEmpty());
+    }
+
+    void import_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("rows"); // per row: channel or why left out; dropped
+        QTest::newRow("current columns, with what a channel cannot hold")
+            << kHeader +
+                   "2,RPT,462.550000,+,5.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,"
+                   "High,,,,,\r\n"
+                   "1,,462.562500,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,,,,,,"
+                   "\r\n"
+                   "3,,50.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+                   "4,,0.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+            << Padded({"462,5625", "462,5500"})
+            << QStringList({"2; tone 100.0 Hz, duplex + 5.000000, name \"RPT\"", "1; DTCS 023",
+                            "frequency 50.125000 MHz outside 100-800 MHz", "no frequency"});
+        QTest::newRow("older export of 18 columns")
+            << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                          "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
+                          "RPT2CALL\n"
+                          "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,\n")
+            << Padded({"462,5625"}) << QStringList({"1; name \"FRS1\""});
+        QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
+            << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
+                          "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
+            << Padded({"467,7125"}) << QStringList({"1"});
+        QByteArray rows = "Location,Frequency\n";
+        for (int location = 1; location <= 28; ++location)
+            rows += QByteArray::number(location) + ",462.5625\n";
+        QStringList full;
+        for (int channel = 1; channel <= 27; ++channel)
+            full << "462,5625";
+        QStringList taken;
+        for (int channel = 1; channel <= 27; ++channel)
+            taken << QString::number(channel);
+        QTest::newRow("rows past channel 27") << rows << full << (taken << "past channel 27");
+    }
+    void import() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, rows);
+        WriteBytes(PathOf("in.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("in.csv"));
+        QCOMPARE(imported.entries, entries);
+        QStringList described;
+        for (const ChirpCsv::ImportedRow& row : imported.rows) {
+            QString text = row.channel > 0 ? QString::number(row.channel) : row.leftOut;
+            if (!row.dropped.isEmpty())
+                text += "; " + row.dropped.join(", ");
+            described << text;
+        }
+        QCOMPARE(described, rows);
+    }
+
+    void importErrors_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no Location") << QByteArray("Name,Frequency\nA,462.5625\n")
+                                     << "is not a CHIRP CSV file: it has no Location column";
+        QTest::newRow("no Frequency") << QByteArray("Location,Name\n1,A\n")
+                                      << "is not a CHIRP CSV file: it has no Frequency column";
+        QTest::newRow("a list file") << QByteArray("L1:462.5625,A\r\n")
+                                     << "is not a CHIRP CSV file: it has no Location column";
+        QTest::newRow("empty") << QByteArray() << "is not a CHIRP CSV file: it has no header";
+        QTest::newRow("short row") << QByteArray("Location,Name,Frequency\n1,A\n")
+                                   << "line 2: the row has 2 fields, fewer than its header";
+    }
+    void importErrors() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        WriteBytes(PathOf("bad.csv"), file);
+        try {
+            ChirpCsv::Read(PathOf("bad.csv"));
+            QFAIL("no error raised");
+        } catch (const FormatError& raised) {
+            QVERIFY2(raised.message().contains(error), qPrintable(raised.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChirpCsv)
+#include "test_ChirpCsv.moc"
