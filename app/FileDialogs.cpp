@@ -81,6 +81,19 @@ FileDialogRequest ImportChirpRequest(const QString& current) {
                         current);
 }
 
+FileDialogRequest ExportCardRequest(const QString& current) {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("Export Channel Card as PDF");
+    request.nameFilters = {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}};
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.initialDir = uUtility::ExtractFilePath(current);
+    request.confirmOverwrite = true;
+    if (!current.isEmpty())
+        request.fileName = QFileInfo(current).completeBaseName() + QStringLiteral(".pdf");
+    return request;
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     ListFileDialog dialog(parent, request.title);
     const bool opening = request.kind == FileDialogRequest::Kind::Open;

@@ -39,5 +39,8 @@ FileDialogRequest SaveListRequest(const QString& current);
 FileDialogRequest ExportChirpRequest(const QString& current);
 FileDialogRequest ImportChirpRequest(const QString& current);
 
+// The channel card's PDF.
+FileDialogRequest ExportCardRequest(const QString& current);
+
 // Shows a real QFileDialog.
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request);

@@ -65,6 +65,7 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_screens(SystemScreens), m_fileDialog(RunFileDialog),
       m_table(new ChannelTable(this)), m_history(new QUndoStack(this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
+    setAcceptDrops(true);
     m_history->setUndoLimit(kHistorySteps);
     connect(m_table, &ChannelTable::currentRowChanged, this, [this] { ++m_typingVisit; });
     BuildLayout();
@@ -182,6 +183,11 @@ void TfQuarn_UHF_Radio::BuildMenus() {
                QKeySequence(Qt::CTRL | Qt::Key_E), &TfQuarn_UHF_Radio::ExportChirp1Click);
     AddCommand(file, "ImportChirp1", QStringLiteral("&Import CHIRP CSV..."),
                QKeySequence(Qt::CTRL | Qt::Key_I), &TfQuarn_UHF_Radio::ImportChirp1Click);
+    AddCommand(file, "PrintCard1", QStringLiteral("&Print Channel Card..."),
+               QKeySequence(Qt::CTRL | Qt::Key_P), &TfQuarn_UHF_Radio::PrintCard1Click);
+    AddCommand(file, "ExportCard1", QStringLiteral("Export Channel Card as P&DF..."),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+               &TfQuarn_UHF_Radio::ExportCard1Click);
     QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
                                QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
     // Exit closes the window the way its close box does, settings included.

@@ -21,6 +21,7 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class QUndoStack;
+class QUrl;
 class StringGrid;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
@@ -63,11 +64,17 @@ public:
     void SaveFreq(const QString& Filename);
     void Open1Click();
     void Save1Click();
+    void OpenListFile(const QString& path); // Open, once the file is chosen
 
     // CHIRP CSV, out and in.
     void ExportChirp1Click();
     void ImportChirp1Click();
     void ImportChirpCsv(const QString& path);
+
+    // The channel card.
+    void PrintCard1Click();
+    void ExportCard1Click();
+    QString CardTitle() const;
 
     // Edit commands.
     void Pack();
@@ -94,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -121,6 +130,7 @@ private:
     void Step(const QString& name, const std::function<void()>& change);
     void TypeEntry(int channel, const QString& text);
     void PackAndLog();
+    void DropFiles(const QList<QUrl>& urls);
     void LogUnusedLines(const QString& filename, const ChannelTable::ReadReport& report);
     void BuildHistoryMenu(QMenu* edit);
 

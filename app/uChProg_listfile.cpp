@@ -79,15 +79,18 @@ void TfQuarn_UHF_Radio::SaveFreq(const QString& Filename) {
 
 void TfQuarn_UHF_Radio::Open1Click() {
     const std::optional<QString> chosen = m_fileDialog(this, OpenListRequest(SettingsFN));
-    if (!chosen)
-        return; // Cancel leaves the table as it was
-    // Reading the file and packing it are one step. A file that cannot be read to its end
-    // changes nothing, and does not become the current list file.
-    Step(QStringLiteral("Open"), [this, &chosen] {
-        ReadFreq(*chosen, TableBefore::Emptied);
+    if (chosen) // Cancel leaves the table as it was
+        OpenListFile(*chosen);
+}
+
+// Reading the file and packing it are one step. A file that cannot be read to its end changes
+// nothing, and does not become the current list file.
+void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
+    Step(QStringLiteral("Open"), [this, &path] {
+        ReadFreq(path, TableBefore::Emptied);
         PackAndLog();
     });
-    SettingsFN = *chosen;
+    SettingsFN = path;
 }
 
 void TfQuarn_UHF_Radio::Save1Click() {

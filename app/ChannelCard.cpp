@@ -1,0 +1,115 @@
+#include "ChannelCard.h"
+
+#include "Errors.h"
+#include "uUtility.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cerrno>
+#include <cmath>
+
+namespace ChannelCard {
+
+namespace {
+
+// The FRS/GMRS channels: first channel, its frequency, how many, 25 kHz apart.
+struct FrsGmrsRun {
+    int firstChannel;
+    long double firstMegahertz;
+    int count;
+};
+constexpr FrsGmrsRun kFrsGmrs[] = {{1, 462.5625L, 7}, {8, 467.5625L, 7}, {15, 462.5500L, 8}};
+
+QString EntryLine(const QString& entry) {
+    const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
+    if (check.kind == ChannelPlan::EntryKind::Empty)
+        return QString();
+    if (check.kind != ChannelPlan::EntryKind::Valid) // marked, not hidden
+        return entry + QStringLiteral("  (invalid: ") + ChannelPlan::Reason(check.kind) + u')';
+    QString line = ChannelPlan::EntryText(check.megahertz);
+    if (const int frs = FrsGmrsChannel(check.megahertz))
+        line += QStringLiteral("  FRS/GMRS ") + QString::number(frs);
+    return line;
+}
+
+} // namespace
+
+int FrsGmrsChannel(long double megahertz) {
+    for (const FrsGmrsRun& run : kFrsGmrs) {
+        const long double steps = (megahertz - run.firstMegahertz) / 0.025L;
+        const long double nearest = std::round(steps);
+        if (std::fabs(steps - nearest) < 0.002L && nearest >= 0 && nearest < run.count)
+            return run.firstChannel + int(nearest);
+    }
+    return 0;
+}
+
+void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
+           const QDate& date) {
+    QPainter painter(&device);
+    // The painter starts at the printable area's corner.
+    const QRectF page(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const qreal point = device.logicalDpiX() / 72.0;
+
+    QFont titleFont(QStringLiteral("DejaVu Sans"));
+    titleFont.setPointSizeF(18);
+    titleFont.setBold(true);
+    QFont bodyFont(QStringLiteral("DejaVu Sans"));
+    bodyFont.setPointSizeF(10);
+    QFont bankFont = bodyFont;
+    bankFont.setBold(true);
+
+    painter.setFont(titleFont);
+    qreal y = QFontMetricsF(titleFont, &device).ascent();
+    painter.drawText(QPointF(0, y), title);
+    painter.setFont(bodyFont);
+    y += 18 * point;
+    painter.drawText(QPointF(0, y), date.toString(Qt::ISODate));
+    y += 30 * point;
+
+    const qreal column = page.width() / 3;
+    const qreal rowHeight = 18 * point;
+    for (int bank = 0; bank < 3; ++bank) {
+        const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
+        const qreal x = bank * column;
+        painter.setFont(bankFont);
+        painter.drawText(QPointF(x, y), QStringLiteral("Bank ") + banked.letter);
+        painter.drawLine(QPointF(x, y + 5 * point),
+                         QPointF(x + column - 12 * point, y + 5 * point));
+        painter.setFont(bodyFont);
+        for (int row = 0; row < ChannelPlan::BankSize; ++row) {
+            const int channel = banked.firstChannel + row;
+            const qreal rowY = y + (row + 1.4) * rowHeight;
+            painter.drawText(QPointF(x, rowY), QString(banked.letter) + QString::number(row + 1));
+            painter.drawText(QPointF(x + 28 * point, rowY), EntryLine(table.Entry(channel)));
+        }
+    }
+}
+
+void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
+              const QDate& date) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileAccessError(errno, QStringLiteral("Cannot create"), path, file.errorString());
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Quarn Radio Channel"));
+        // Letter where the user's locale measures in inches, A4 elsewhere.
+        pdf.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                      ? QPageSize::Letter
+                                      : QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        Paint(pdf, table, title, date);
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
+        throw FileAccessError(errno, QStringLiteral("Cannot write"), path, file.errorString());
+}
+
+} // namespace ChannelCard

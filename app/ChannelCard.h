@@ -1,0 +1,27 @@
+#pragma once
+
+// The channel card handed out with the radios: one page with a title, the date and the three
+// banks side by side, each channel with its label, its frequency and, for the 22 FRS/GMRS
+// channels, their name. Drawn as text, so that it prints crisply and a PDF reader can select it.
+
+#include "ChannelTable.h"
+
+#include <QDate>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace ChannelCard {
+
+// The FRS/GMRS channel (1-22) a frequency is, or 0.
+int FrsGmrsChannel(long double megahertz);
+
+// Draws the card on one page of the device (a printer or a PDF writer).
+void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
+           const QDate& date);
+
+// Writes the card as a PDF file, replaced atomically.
+void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
+              const QDate& date);
+
+} // namespace ChannelCard

@@ -1,0 +1,69 @@
+// The channel card: the FRS/GMRS names, and a PDF whose text holds every label and frequency.
+
+#include "ChannelCard.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestChannelCard : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+
+    void frsGmrsChannels_data() {
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("1") << 462.5625 << 1;
+        QTest::newRow("7") << 462.7125 << 7;
+        QTest::newRow("8") << 467.5625 << 8;
+        QTest::newRow("14") << 467.7125 << 14;
+        QTest::newRow("15") << 462.5500 << 15;
+        QTest::newRow("22") << 462.7250 << 22;
+        QTest::newRow("between channels") << 462.5700 << 0;
+        QTest::newRow("past 7") << 462.7375 << 0;
+        QTest::newRow("past 22") << 462.7500 << 0;
+        QTest::newRow("not FRS") << 461.0250 << 0;
+    }
+    void frsGmrsChannels() {
+        QFETCH(double, megahertz);
+        QFETCH(int, channel);
+        QCOMPARE(ChannelCard::FrsGmrsChannel(megahertz), channel);
+    }
+
+    // Real text, not a picture: pdftotext reads every label and frequency of the card.
+    void pdfHoldsTheTableAsText() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ChannelTable table;
+        table.USAStandard();
+        table.SetEntry(16, QStringLiteral("462.5625"));
+        table.SetEntry(27, QStringLiteral("abc"));
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Untitled"), QDate(2026, 12, 17));
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Untitled")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("2026-12-17")));
+        for (int channel = 1; channel <= 27; ++channel) {
+            const QString label = QString(ChannelPlan::BankLetter(channel)) +
+                                  QString::number(ChannelPlan::ChannelInBank(channel));
+            QVERIFY2(text.contains(label), qPrintable(label));
+            if (channel <= 15)
+                QVERIFY2(text.contains(table.Entry(channel)), qPrintable(table.Entry(channel)));
+        }
+        QVERIFY(text.contains(QStringLiteral("462.5625 FRS/GMRS 1")) ||
+                text.contains(QStringLiteral("462.5625  FRS/GMRS 1")));
+        QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
+    }
+};
+
+QTEST_MAIN(TestChannelCard)
+#include "test_ChannelCard.moc"
