@@ -96,17 +96,20 @@ focus_main_window() {
 # they do is checked by waiting for its result, never by sleeping.
 keys() { xdotool key --delay 60 "$@"; }
 
-save_through_dialog() { # <path to type, or empty to accept the offered name>
-    keys ctrl+s
-    wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
-    if [ -n "$1" ]; then
+# through_dialog <keys> <dialog title> <path to type, or empty to accept the offered name>
+through_dialog() {
+    keys "$1"
+    wait_until 30 "the dialog '$2' taking the focus" has_focus "^$2\$"
+    if [ -n "$3" ]; then
         keys ctrl+a
-        xdotool type --delay 30 "$1"
+        xdotool type --delay 30 "$3"
     fi
     keys Return
-    wait_until 30 "the save dialog closing" bash -c "! xdotool search --onlyvisible --name '^Save to Frequency List File$' | grep -q ."
+    wait_until 30 "the dialog '$2' closing" bash -c "! xdotool search --onlyvisible --name '^$2\$' | grep -q ."
     wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
 }
+save_through_dialog() { through_dialog ctrl+s "Save to Frequency List File" "$1"; }
+pdf_has() { pdftotext -layout "$1" - 2>/dev/null | grep -q "$2"; }
 
 usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
 usa+="L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
@@ -218,6 +221,23 @@ wait_until 30 "the open dialog closing" bash -c "! xdotool search --onlyvisible 
 wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
 save_through_dialog "$work/plans/check.cfg"
 wait_until 30 "the typed file read and saved again" file_is "$work/plans/check.cfg" 'L1:462.5625,A\r\n'
+
+step "7: CHIRP CSV out and in, the channel card as PDF and printed"
+through_dialog ctrl+e "Export CHIRP CSV File" "$work/plans/export.csv"
+wait_until 30 "the CHIRP export" grep -q '^1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' "$work/plans/export.csv"
+printf 'Location,Name,Frequency,Tone,rToneFreq\r\n7,RPT,467.712500,Tone,100.0\r\n3,,462.550000,,88.5\r\n' >"$work/plans/import.csv"
+through_dialog ctrl+i "Import CHIRP CSV File" "$work/plans/import.csv"
+save_through_dialog "$work/plans/imported.cfg"
+wait_until 30 "the imported channels saved" file_is "$work/plans/imported.cfg" 'L1:462.5500,A\r\nL2:467.7125,A\r\n'
+through_dialog ctrl+shift+p "Export Channel Card as PDF" "$work/plans/card.pdf"
+wait_until 30 "the channel card as PDF" pdf_has "$work/plans/card.pdf" '467.7125 *FRS/GMRS 14'
+keys ctrl+p
+wait_until 30 "the print dialog" has_window '^Print Channel Card$'
+import -window root "$shots/7-print-dialog.png"
+wait_until 30 "the print dialog taking the focus" has_focus '^Print Channel Card$'
+keys Return # printed to the PDF file the dialog offers, named after the list file
+wait_until 30 "the print dialog closing" bash -c "! xdotool search --onlyvisible --name '^Print Channel Card$' | grep -q ."
+wait_until 30 "the printed channel card" pdf_has "$HOME/imported.pdf" '467.7125 *FRS/GMRS 14'
 keys alt+x
 wait_until 30 "the program ending" program_ended
 
