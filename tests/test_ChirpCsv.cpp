@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                           "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
-                          "RPT2CALL\n"
-                          "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,\n")
+                          "RPT2CALL,DVCODE\n"
+                          "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,,\n")
             << Padded({"462,5625"}) << QStringList({"1; name \"FRS1\""});
         QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
