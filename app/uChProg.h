@@ -151,4 +151,5 @@ private:
     bool m_logHoldsOneEmptyLine = false; // the page's document is empty but holds a logged line
     bool m_shownOnce = false;
     OuterPlacement m_placement;
+    bool m_exposed = false; // the window has been exposed (its frame may still be unknown)
 };

@@ -3,11 +3,12 @@
 # key presses through its real menus and file dialogs. Saves a screenshot of each step in the
 # shots folder. Every wait is bounded; a step that does not happen fails with a message.
 #
-# usage: desktop_e2e.sh <program> <shots folder> <expected build number>
+# usage: desktop_e2e.sh <program> <shots folder> <expected build number> <drag source>
 set -u
 program=$1
 shots=$2
 build=$3
+drag_source=$4
 
 mkdir -p "$shots" && rm -f "$shots"/*.png
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarn-e2e.XXXXXX")
@@ -238,6 +239,48 @@ wait_until 30 "the print dialog taking the focus" has_focus '^Print Channel Card
 keys Return # printed to the PDF file the dialog offers, named after the list file
 wait_until 30 "the print dialog closing" bash -c "! xdotool search --onlyvisible --name '^Print Channel Card$' | grep -q ."
 wait_until 30 "the printed channel card" pdf_has "$HOME/imported.pdf" '467.7125 *FRS/GMRS 14'
+
+step "8: files dragged onto the window open or import"
+# drag_onto_window <file> <what it does>: a real drag from a small source window, released
+# over the table; the source stays until the program has taken the file, which a saved file
+# shows. The pointer moves in steps with pauses, as a hand does: the drag protocol answers
+# each move.
+drag_onto_window() {
+    "$drag_source" "$1" >>"$work/drag.log" 2>&1 &
+    drag_pid=$!
+    pids+=("$drag_pid")
+    wait_until 30 "the drag source" has_window '^Quarn drag source$'
+    local source X Y
+    source=$(xdotool search --onlyvisible --name '^Quarn drag source$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$source")"
+    xdotool mousemove $((X + 50)) $((Y + 50))
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.3
+    for _ in 1 2 3 4 5 6; do xdotool mousemove_relative 30 20; sleep 0.15; done
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 200)) $((Y + 200))
+    sleep 0.5
+    xdotool mousemove $((X + 210)) $((Y + 210))
+    sleep 0.5
+    xdotool mouseup 1
+}
+drag_done() { # once the program has shown that it took the file
+    kill "$drag_pid" 2>/dev/null
+    wait "$drag_pid" 2>/dev/null
+}
+printf 'L1:463.0000,A\r\n' >"$work/plans/dropped.cfg"
+drag_onto_window "$work/plans/dropped.cfg"
+focus_main_window
+save_through_dialog "$work/plans/after-drop.cfg"
+wait_until 30 "the dropped list file opened" file_is "$work/plans/after-drop.cfg" 'L1:463.0000,A\r\n'
+drag_done
+printf 'Location,Frequency\r\n1,464.000000\r\n' >"$work/plans/dropped.csv"
+drag_onto_window "$work/plans/dropped.csv"
+focus_main_window
+save_through_dialog "$work/plans/after-drop.cfg"
+wait_until 30 "the dropped CSV file imported" file_is "$work/plans/after-drop.cfg" 'L1:464.0000,A\r\n'
+drag_done
 keys alt+x
 wait_until 30 "the program ending" program_ended
 
