@@ -8,21 +8,46 @@
 
 namespace {
 
-FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
-                              const QString& current) {
+// A dialog starting in the folder of the current list file.
+FileDialogRequest RequestIn(const QString& current, FileDialogRequest::Kind kind,
+                            const QString& title, QList<NameFilter> filters,
+                            const QString& suffix) {
     FileDialogRequest request;
     request.kind = kind;
     request.title = title;
-    request.nameFilters = {
-        {QStringLiteral("Frequency Files (*.cfg)"), {QStringLiteral("*.cfg")}},
-        {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
-         {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
-        {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}};
-    request.defaultSuffix = QStringLiteral("frq");
+    request.nameFilters = std::move(filters);
+    request.defaultSuffix = suffix;
     request.initialDir = uUtility::ExtractFilePath(current);
+    return request;
+}
+
+FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
+                              const QString& current) {
+    FileDialogRequest request =
+        RequestIn(current, kind, title,
+                  {{QStringLiteral("Frequency Files (*.cfg)"), {QStringLiteral("*.cfg")}},
+                   {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
+                    {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
+                   {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
+                  QStringLiteral("frq"));
     request.fileName = uUtility::ExtractFileName(current);
     return request;
 }
+
+// An export asks before it replaces a file and offers the list file's name with its suffix.
+FileDialogRequest ExportRequest(const QString& current, const QString& title,
+                                QList<NameFilter> filters, const QString& suffix) {
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Save, title, std::move(filters), suffix);
+    request.confirmOverwrite = true;
+    if (!current.isEmpty())
+        request.fileName = QFileInfo(current).completeBaseName() + u'.' + suffix;
+    return request;
+}
+
+const QList<NameFilter> kChirpFilters = {
+    {QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
+    {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
 
 // The open dialog adds its default suffix to a name typed without one; a file that exists
 // under the name as typed opens as typed.
@@ -52,46 +77,20 @@ FileDialogRequest SaveListRequest(const QString& current) {
                        current);
 }
 
-namespace {
-
-FileDialogRequest ChirpRequest(FileDialogRequest::Kind kind, const QString& title,
-                               const QString& current) {
-    FileDialogRequest request;
-    request.kind = kind;
-    request.title = title;
-    request.nameFilters = {{QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
-                           {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
-    request.defaultSuffix = QStringLiteral("csv");
-    request.initialDir = uUtility::ExtractFilePath(current);
-    request.confirmOverwrite = kind == FileDialogRequest::Kind::Save;
-    if (kind == FileDialogRequest::Kind::Save && !current.isEmpty())
-        request.fileName = QFileInfo(current).completeBaseName() + QStringLiteral(".csv");
-    return request;
-}
-
-} // namespace
-
 FileDialogRequest ExportChirpRequest(const QString& current) {
-    return ChirpRequest(FileDialogRequest::Kind::Save, QStringLiteral("Export CHIRP CSV File"),
-                        current);
+    return ExportRequest(current, QStringLiteral("Export CHIRP CSV File"), kChirpFilters,
+                         QStringLiteral("csv"));
 }
 
 FileDialogRequest ImportChirpRequest(const QString& current) {
-    return ChirpRequest(FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
-                        current);
+    return RequestIn(current, FileDialogRequest::Kind::Open,
+                     QStringLiteral("Import CHIRP CSV File"), kChirpFilters, QStringLiteral("csv"));
 }
 
 FileDialogRequest ExportCardRequest(const QString& current) {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("Export Channel Card as PDF");
-    request.nameFilters = {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}};
-    request.defaultSuffix = QStringLiteral("pdf");
-    request.initialDir = uUtility::ExtractFilePath(current);
-    request.confirmOverwrite = true;
-    if (!current.isEmpty())
-        request.fileName = QFileInfo(current).completeBaseName() + QStringLiteral(".pdf");
-    return request;
+    return ExportRequest(current, QStringLiteral("Export Channel Card as PDF"),
+                         {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}},
+                         QStringLiteral("pdf"));
 }
 
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
