@@ -66,10 +66,11 @@ bool TextFileReader::AtEnd() const {
 
 QString TextFileReader::ReadLine() {
     errno = 0;
-    // Into a buffer made once, no larger than the file: a line is a few bytes, what is kept of
-    // one up to a megabyte.
+    // Into a buffer made once, no larger than the file needs (but room for any ordinary line,
+    // should a file system report too small a size): a line is a few bytes, what is kept of one
+    // up to a megabyte.
     if (m_buffer.isEmpty())
-        m_buffer.resize(qMin(m_file.size(), kKeptLineBytes) + 2);
+        m_buffer.resize(qBound(qint64(4096), m_file.size(), kKeptLineBytes) + 2);
     const qint64 got = m_file.readLine(m_buffer.data(), m_buffer.size());
     QByteArray line(m_buffer.constData(), got > 0 ? got : 0);
     if (got > 0 && !line.endsWith('\n') && !m_file.atEnd())
