@@ -241,15 +241,25 @@ wait_until 30 "the print dialog closing" bash -c "! xdotool search --onlyvisible
 wait_until 30 "the printed channel card" pdf_has "$HOME/imported.pdf" '467.7125 *FRS/GMRS 14'
 
 step "8: files dragged onto the window open or import"
-# drag_onto_window <file> <what it does>: a real drag from a small source window, released
-# over the table; the source stays until the program has taken the file, which a saved file
-# shows. The pointer moves in steps with pauses, as a hand does: the drag protocol answers
-# each move.
+# drag_onto_window <file>: a real drag from a small source window, released over the table.
+# The source reports what became of each drag; a gesture the drag protocol missed (its answers
+# come with each move, and a busy machine can be slow with them) is made again. The source
+# stays until the program has taken the file, which a saved file shows.
 drag_onto_window() {
+    : >"$work/drag.log"
     "$drag_source" "$1" >>"$work/drag.log" 2>&1 &
     drag_pid=$!
     pids+=("$drag_pid")
     wait_until 30 "the drag source" has_window '^Quarn drag source$'
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        drag_gesture
+        poll 10 grep -q '^dropped$' "$work/drag.log" && return
+    done
+    fail "no drag reached the window in 5 tries: $(cat "$work/drag.log")"
+}
+# The pointer moves in steps with pauses, as a hand does.
+drag_gesture() {
     local source X Y
     source=$(xdotool search --onlyvisible --name '^Quarn drag source$' | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$source")"

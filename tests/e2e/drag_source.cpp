@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 
 class DragSource : public QWidget {
 public:
@@ -25,7 +26,10 @@ protected:
         data->setUrls(m_urls);
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
+        // What became of the drag, for the test to read: "dropped" when a target took it.
+        const Qt::DropAction action = drag->exec(Qt::CopyAction);
+        std::printf("%s\n", action == Qt::CopyAction ? "dropped" : "not dropped");
+        std::fflush(stdout);
     }
 
 private:
