@@ -14,7 +14,7 @@ bool IsValidFrequency(long double megahertz) {
 }
 
 bool IsValidFrequencyText(const QString& text) {
-    return IsValidFrequency(uUtility::SafeStrToFloat(text, 0));
+    return CheckEntry(text).kind == EntryKind::Valid;
 }
 
 EntryCheck CheckEntry(const QString& text) {

@@ -8,9 +8,10 @@
 #include <array>
 #include <optional>
 
-ChannelTable::ChannelTable(QObject* parent) : QObject(parent) {
-    for (int channel = 1; channel <= ChannelCount; ++channel)
-        m_entries << QString();
+ChannelTable::ChannelTable(QObject* parent) : QObject(parent), m_entries(EmptyEntries()) {}
+
+QStringList ChannelTable::EmptyEntries() {
+    return QStringList(ChannelCount, QString());
 }
 
 QString ChannelTable::Entry(int channel) const {
@@ -164,7 +165,7 @@ void ChannelTable::ReadListFile(const QString& path, Others others, ReadReport* 
     }
     read.loneCarriageReturns = file.LoneCarriageReturns();
     // Read to its end: only now does the table change.
-    QStringList next = others == Others::Kept ? m_entries : ChannelTable().Entries();
+    QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         if (const auto& megahertz = found[std::size_t(channel - 1)]) {
             next[channel - 1] = ChannelPlan::EntryText(*megahertz);

@@ -34,6 +34,9 @@ public:
 
     explicit ChannelTable(QObject* parent = nullptr);
 
+    // The entries of an empty table.
+    static QStringList EmptyEntries();
+
     QString Entry(int channel) const;
     void SetEntry(int channel, const QString& text);
     QStringList Entries() const;

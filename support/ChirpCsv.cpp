@@ -185,7 +185,7 @@ Import Read(const QString& path) {
         return rows.at(a).location < rows.at(b).location;
     });
     Import result;
-    result.entries = ChannelTable().Entries();
+    result.entries = ChannelTable::EmptyEntries();
     QList<ImportedRow> imported(rows.size());
     int channel = 0;
     for (const qsizetype index : order) {

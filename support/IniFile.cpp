@@ -102,18 +102,23 @@ IniFile::Place IniFile::Find(const QByteArrayList& lines, const QString& section
     return place;
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue,
-                            int maxLength) const {
+std::optional<QString> IniFile::ReadOptionalString(const QString& section, const QString& key,
+                                                   int maxLength) const {
     QByteArrayList lines;
     if (!ReadLines(lines))
-        return defaultValue;
+        return std::nullopt;
     const Place place = Find(lines, section, key);
     if (place.keyLine < 0)
-        return defaultValue;
+        return std::nullopt;
     QString name;
     QString value;
     KeyOf(lines.at(place.keyLine), name, value);
     return Unquoted(value).left(maxLength);
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue,
+                            int maxLength) const {
+    return ReadOptionalString(section, key, maxLength).value_or(defaultValue);
 }
 
 qint32 IniFile::ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const {

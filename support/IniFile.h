@@ -21,6 +21,9 @@ public:
     std::optional<qint32> ReadOptionalInteger(const QString& section, const QString& key) const;
     // A key present with an empty value reads as the empty text. Values are cut at 2,047
     // characters, or at `maxLength` when given.
+    // The same, with nothing for a missing key.
+    std::optional<QString> ReadOptionalString(const QString& section, const QString& key,
+                                              int maxLength = 2047) const;
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue,
                        int maxLength = 2047) const;
 

@@ -17,14 +17,10 @@ constexpr Key kWidth{"FORM", "Width"};
 constexpr Key kHeight{"FORM", "Height"};
 constexpr Key kListFile{"OPTIONS", "SettingsFN"};
 
-std::optional<QString> ReadText(const IniFile& ini, const Key& key) {
-    // A key that is there with an empty value reads as the empty text; only a missing one is
-    // nothing. No value can hold a line feed, so one stands for "missing".
-    const QString missing(1, u'\n');
-    // Read whole: a path the program remembered comes back as it was (the longest there is on
-    // any system the program runs on is 32,767 characters).
-    const QString value = ini.ReadString(key.Section(), key.Name(), missing, 32767);
-    return value == missing ? std::nullopt : std::optional(value);
+// Read whole: a path the program remembered comes back as it was (the longest there is on any
+// system the program runs on is 32,767 characters).
+std::optional<QString> ReadPath(const IniFile& ini, const Key& key) {
+    return ini.ReadOptionalString(key.Section(), key.Name(), 32767);
 }
 
 std::optional<int> ReadPlacement(const IniFile& ini, const Key& key, int lowest) {
@@ -43,7 +39,7 @@ WindowSettings WindowSettings::Load(const QString& path) {
     settings.top = ReadPlacement(ini, kTop, -PlacementLimit);
     settings.width = ReadPlacement(ini, kWidth, 0);
     settings.height = ReadPlacement(ini, kHeight, 0);
-    settings.listFile = ReadText(ini, kListFile);
+    settings.listFile = ReadPath(ini, kListFile);
     return settings;
 }
 
