@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 ChannelTable::ChannelTable(QObject* parent) : QObject(parent), m_entries(EmptyEntries()) {}
 
@@ -146,33 +147,73 @@ void NoteUnused(ChannelTable::ReadReport& report, FreqList::LineKind kind) {
 
 } // namespace
 
-void ChannelTable::ReadListFile(const QString& path, Others others, ReadReport* report) {
+namespace {
+
+// The last line that set a channel: its number as the quick reading left it, or as converted.
+struct LastSetting {
+    bool set = false;
+    std::string number;
+    std::optional<long double> megahertz;
+
+    void Take(std::string_view text) {
+        set = true;
+        number.assign(text.data(), text.size());
+        megahertz.reset();
+    }
+    void Take(long double value) {
+        set = true;
+        megahertz = value;
+    }
+    long double Megahertz() const {
+        return megahertz ? *megahertz : uUtility::FileStrToFloat(
+                                      QString::fromLatin1(number.data(), qsizetype(number.size())));
+    }
+};
+
+} // namespace
+
+bool ChannelTable::ReadListFile(const QString& path, Others others, ReadReport* report,
+                                const TextFileReader::Progress& progress) {
     ReadReport local;
     ReadReport& read = report ? *report : local;
     read = {};
-    TextFileReader file(path);
-    // The last line for a channel wins; each entry's text is made once, at the end.
-    std::array<std::optional<long double>, ChannelCount> found;
+    TextFileReader file(path, progress);
+    // The last line for a channel wins; each entry's number is converted and its text made
+    // once, at the end.
+    std::array<LastSetting, ChannelCount> found;
     while (!file.AtEnd()) {
         ++read.line;
-        const FreqList::ParsedLine parsed = FreqList::Parse(file.ReadLine());
-        if (parsed.kind == FreqList::LineKind::Sets)
-            found[std::size_t(parsed.assignment.channel - 1)] = parsed.assignment.megahertz;
-        else if (parsed.kind == FreqList::LineKind::Skipped)
+        const QByteArrayView bytes = file.ReadLineBytes();
+        FreqList::LineKind kind;
+        if (const std::optional<FreqList::QuickLine> quick = FreqList::ParseQuick(bytes)) {
+            kind = quick->kind;
+            if (kind == FreqList::LineKind::Sets)
+                found[std::size_t(quick->channel - 1)].Take(quick->megahertz);
+        } else {
+            const FreqList::ParsedLine parsed = FreqList::Parse(QString::fromLocal8Bit(bytes));
+            kind = parsed.kind;
+            if (kind == FreqList::LineKind::Sets)
+                found[std::size_t(parsed.assignment.channel - 1)].Take(parsed.assignment.megahertz);
+        }
+        if (kind == FreqList::LineKind::Skipped)
             ++read.skipped;
-        else
-            NoteUnused(read, parsed.kind);
+        else if (kind != FreqList::LineKind::Sets)
+            NoteUnused(read, kind);
     }
+    if (file.Stopped())
+        return false;
     read.loneCarriageReturns = file.LoneCarriageReturns();
     // Read to its end: only now does the table change.
     QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
     for (int channel = 1; channel <= ChannelCount; ++channel) {
-        if (const auto& megahertz = found[std::size_t(channel - 1)]) {
-            next[channel - 1] = ChannelPlan::EntryText(*megahertz);
+        const LastSetting& last = found[std::size_t(channel - 1)];
+        if (last.set) {
+            next[channel - 1] = ChannelPlan::EntryText(last.Megahertz());
             ++read.channelsSet;
         }
     }
     SetEntries(next);
+    return true;
 }
 
 void ChannelTable::WriteListFile(const QString& path) const {

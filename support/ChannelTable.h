@@ -5,6 +5,7 @@
 // to them. Observers learn of each change through the signals.
 
 #include "ChannelPlan.h"
+#include "TextFile.h"
 
 #include <QList>
 #include <QObject>
@@ -75,10 +76,13 @@ public:
     // Reads the whole file, then sets the channels that its active lines with a valid
     // frequency name; the others keep their entries, or are emptied when asked. Raises
     // FileAccessError, or ConversionError for a line whose channel lies in the table and whose
-    // frequency does not convert; a read that raises changes nothing.
+    // frequency does not convert; a read that raises changes nothing. The progress hears of
+    // each block read and may stop the reading: the table then stays as it was, and the answer
+    // is false.
     enum class Others { Kept, Emptied };
-    void ReadListFile(const QString& path, Others others = Others::Kept,
-                      ReadReport* report = nullptr);
+    bool ReadListFile(const QString& path, Others others = Others::Kept,
+                      ReadReport* report = nullptr,
+                      const TextFileReader::Progress& progress = nullptr);
     // Writes a line for each channel holding a valid frequency; replaces the file atomically.
     void WriteListFile(const QString& path) const;
 

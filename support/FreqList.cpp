@@ -3,10 +3,72 @@
 #include "ChannelPlan.h"
 #include "uUtility.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace FreqList {
 
 namespace {
+
 const QString kFrequencyDelimiters = QStringLiteral(" ,\t");
+
+// Far longer than any frequency: the number conversion refuses such a token.
+constexpr std::ptrdiff_t kLongestQuickNumber = 4096;
+
+bool IsAscii(const char* text, const char* end) {
+    // Eight bytes at a time: the top bit of each tells.
+    for (; end - text >= 8; text += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text, sizeof word);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; text < end; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Blanks are what uUtility::Trim takes off: every character up to the space.
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+const char* SkipBlanks(const char* text, const char* end) {
+    while (text < end && IsBlank(*text))
+        ++text;
+    return text;
+}
+
+const char* SkipDigits(const char* text, const char* end) {
+    while (text < end && IsDigit(*text))
+        ++text;
+    return text;
+}
+
+int BankOffsetOf(char letter) {
+    static const std::array<int, 128> offsets = [] {
+        std::array<int, 128> table{};
+        for (std::size_t c = 0; c < table.size(); ++c)
+            table[c] = ChannelPlan::BankOffset(QLatin1Char(char(c)));
+        return table;
+    }();
+    return offsets[static_cast<unsigned char>(letter) & 0x7F];
+}
+
+bool Contains(const char* text, const char* end, char c) {
+    return std::memchr(text, c, std::size_t(end - text)) != nullptr;
+}
+
 } // namespace
 
 ParsedLine Parse(const QString& line) {
@@ -27,6 +89,82 @@ ParsedLine Parse(const QString& line) {
     if (!ChannelPlan::IsValidFrequency(megahertz))
         return {LineKind::OutsideFrequency};
     return {LineKind::Sets, Assignment{int(channel), megahertz}};
+}
+
+// The same steps as Parse, on the bytes: trim, the bank letter, the channel number up to ":",
+// then the frequency up to the first of " ", ",", tab that the rest holds, and the flag after.
+std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
+    const char* at = bytes.data();
+    const char* end = at + bytes.size();
+    if (!IsAscii(at, end))
+        return std::nullopt; // decoding decides what such bytes are
+    at = SkipBlanks(at, end);
+    while (end > at && IsBlank(end[-1]))
+        --end;
+    if (at == end || *at == ';')
+        return QuickLine{};
+    const char bank = *at++;
+    at = SkipBlanks(at, end);
+    if (at < end && IsQuote(*at))
+        return std::nullopt;
+
+    // The channel: up to nine digits, standing alone before the ":" or the end.
+    const char* digits = at;
+    at = SkipDigits(at, end);
+    if (at == digits || at - digits > 9)
+        return std::nullopt;
+    int channel = 0;
+    for (const char* digit = digits; digit < at; ++digit)
+        channel = channel * 10 + (*digit - '0');
+    channel += BankOffsetOf(bank);
+    at = SkipBlanks(at, end);
+    if (at < end && *at++ != ':')
+        return std::nullopt;
+    if (channel < 1 || channel > ChannelPlan::ChannelCount)
+        return QuickLine{LineKind::OutsideChannels, 0, {}};
+
+    // The frequency: digits, maybe a "." and decimals, cut where Parse cuts it.
+    at = SkipBlanks(at, end);
+    if (at == end || IsQuote(*at))
+        return std::nullopt;
+    const char* number = at;
+    const char* wholeEnd = SkipDigits(at, end);
+    at = wholeEnd;
+    if (at < end && *at == '.')
+        at = SkipDigits(at + 1, end);
+    if (wholeEnd == number || at - number > kLongestQuickNumber)
+        return std::nullopt;
+    const std::string_view frequency(number, std::size_t(at - number));
+    if (at < end) {
+        const char delimiter = *at++;
+        const bool cutHere = delimiter == ' ' ||
+                             (delimiter == ',' && !Contains(at, end, ' ')) ||
+                             (delimiter == '\t' && !Contains(at, end, ' ') && !Contains(at, end, ','));
+        if (!cutHere)
+            return std::nullopt;
+    }
+    const char flag = at < end ? *at : ' ';
+    if (flag != 'A' && flag != 'a')
+        return QuickLine{LineKind::Inactive, 0, {}};
+
+    // The whole megahertz tell the range, but next to its edges the decimals, rounded as the
+    // conversion rounds them, decide: Parse does that.
+    const char* significant = number;
+    while (significant < wholeEnd && *significant == '0')
+        ++significant;
+    int megahertz = 1000; // stands for anything of four or more digits
+    if (wholeEnd - significant <= 3) {
+        megahertz = 0;
+        for (const char* digit = significant; digit < wholeEnd; ++digit)
+            megahertz = megahertz * 10 + (*digit - '0');
+    }
+    const int lowest = int(ChannelPlan::MinFrequency);
+    const int highest = int(ChannelPlan::MaxFrequency);
+    if (megahertz == lowest - 1 || megahertz == highest)
+        return std::nullopt;
+    if (megahertz < lowest || megahertz > highest)
+        return QuickLine{LineKind::OutsideFrequency, 0, {}};
+    return QuickLine{LineKind::Sets, channel, frequency};
 }
 
 std::optional<Assignment> ParseLine(const QString& line) {

@@ -4,8 +4,10 @@
 // the bank, the frequency in MHz and the active flag. Numbers in the file always use "." and no
 // thousands separator, whatever the user's locale.
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace FreqList {
 
@@ -29,6 +31,18 @@ struct ParsedLine {
 
 // A channel in range whose frequency does not convert raises ConversionError.
 ParsedLine Parse(const QString& line);
+
+// What Parse makes of a line in the plain form nearly every list file holds ("L1:462.5625,A"),
+// seen straight in its bytes: the number a line sets a channel to is left as its text, to be
+// converted once the file is done. Nothing for a line outside that form (bytes that are not
+// ASCII, a quoted token, a sign or an exponent, a frequency at the edge of the range...): Parse
+// decides those, and may raise.
+struct QuickLine {
+    LineKind kind = LineKind::Skipped;
+    int channel = 0;
+    std::string_view megahertz; // when it sets a channel: digits, maybe a "." and decimals
+};
+std::optional<QuickLine> ParseQuick(QByteArrayView line);
 // What one line sets, if anything.
 std::optional<Assignment> ParseLine(const QString& line);
 // Why a line of that kind sets nothing, as the log says it ("inactive", ...).

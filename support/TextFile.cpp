@@ -4,15 +4,13 @@
 
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <vector>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 namespace {
-
-constexpr qint64 kChunkBytes = 1024 * 1024;
 
 // The system's error code and text for the last failed call, or Qt's view when errno is unset.
 [[noreturn]] void RaiseFileAccess(const QString& action, const QString& path,
@@ -27,7 +25,8 @@ constexpr qint64 kChunkBytes = 1024 * 1024;
 
 } // namespace
 
-TextFileReader::TextFileReader(const QString& path) : m_path(path), m_file(path) {
+TextFileReader::TextFileReader(const QString& path, Progress progress)
+    : m_path(path), m_file(path), m_progress(std::move(progress)) {
     errno = 0;
     const QFileInfo source(path);
     // A named pipe or a device would block or never end: only files and folders are opened
@@ -36,57 +35,109 @@ TextFileReader::TextFileReader(const QString& path) : m_path(path), m_file(path)
         throw FileAccessError(EINVAL, QStringLiteral("Cannot open"), m_path,
                               QStringLiteral("Not a regular file"));
     }
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         RaiseFileAccess(QStringLiteral("Cannot open"), m_path, m_file);
+    m_fileSize = m_file.size();
+    // Room for a block and the start of a line that runs past it; a small file needs no more
+    // than its own size.
+    m_buffer.resize(qBound(qint64(4096), m_fileSize + 1, kKeptLineBytes + kBlockBytes));
+    FillBuffer();
     // A UTF-8 byte-order mark, as some editors write it, is not part of the first line.
-    if (m_file.peek(3) == QByteArray("\xEF\xBB\xBF"))
-        m_file.skip(3);
+    if (QByteArrayView(m_buffer.constData(), m_end).startsWith("\xEF\xBB\xBF"))
+        m_begin = 3;
 }
 
-// Past what is kept, the rest of a longer line is read in large blocks and let go: memory
-// stays bounded whatever the file holds. The file is a regular one, so the reader can go back
-// to where the next line starts.
-void TextFileReader::SkipRestOfLine() {
-    std::vector<char> block(kChunkBytes);
-    while (m_file.error() == QFileDevice::NoError) {
-        const qint64 blockStart = m_file.pos();
-        const qint64 size = m_file.read(block.data(), qint64(block.size()));
-        if (size <= 0)
-            return;
-        if (const void* lineFeed = std::memchr(block.data(), '\n', std::size_t(size))) {
-            m_file.seek(blockStart + (static_cast<const char*>(lineFeed) - block.data()) + 1);
-            return;
-        }
+void TextFileReader::FailReading() {
+    RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
+}
+
+// The unread bytes move to the front of the buffer, and the file fills the rest.
+void TextFileReader::FillBuffer() {
+    if (m_fileEnded)
+        return;
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_begin, std::size_t(m_end - m_begin));
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_end == m_buffer.size()) // a file that grew since it was opened
+        m_buffer.resize(kKeptLineBytes + kBlockBytes);
+    errno = 0;
+    const qint64 got = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+    if (got < 0 || m_file.error() != QFileDevice::NoError)
+        FailReading();
+    if (got == 0) {
+        m_fileEnded = true;
+        return;
+    }
+    m_end += got;
+    m_bytesRead += got;
+    if (m_progress && !m_progress(m_bytesRead, m_fileSize)) {
+        m_stopped = true;
+        m_fileEnded = true;
+        m_begin = m_end = 0;
     }
 }
 
-bool TextFileReader::AtEnd() const {
-    return m_file.atEnd();
+bool TextFileReader::AtEnd() {
+    if (m_begin == m_end)
+        FillBuffer();
+    return m_begin == m_end && m_fileEnded;
+}
+
+// The bytes of the next line, as they stand in the file, without their line end.
+TextFileReader::Bytes TextFileReader::NextLine() {
+    for (;;) {
+        char* start = m_buffer.data() + m_begin;
+        const qsizetype unread = m_end - m_begin;
+        if (const void* found = std::memchr(start, '\n', std::size_t(unread))) {
+            const qsizetype length = static_cast<const char*>(found) - start;
+            m_begin += length + 1;
+            const bool crLf = length > 0 && start[length - 1] == '\r';
+            return {start, qMin(crLf ? length - 1 : length, kKeptLineBytes)};
+        }
+        if (m_fileEnded) { // the last line, without a line end
+            m_begin = m_end;
+            return {start, qMin(unread, kKeptLineBytes)};
+        }
+        if (unread > kKeptLineBytes)
+            return KeepLongLine();
+        FillBuffer();
+    }
+}
+
+// Of a line longer than what is kept, the start is kept apart and the rest read past in
+// blocks and let go: memory stays bounded whatever the file holds.
+TextFileReader::Bytes TextFileReader::KeepLongLine() {
+    m_longLine = QByteArray(m_buffer.constData() + m_begin, kKeptLineBytes);
+    m_begin = m_end; // the buffer holds no line end
+    SkipRestOfLine();
+    return {m_longLine.data(), m_longLine.size()};
+}
+
+void TextFileReader::SkipRestOfLine() {
+    for (FillBuffer(); m_begin < m_end; FillBuffer()) {
+        const char* start = m_buffer.constData() + m_begin;
+        if (const void* found = std::memchr(start, '\n', std::size_t(m_end - m_begin))) {
+            m_begin += static_cast<const char*>(found) - start + 1;
+            return;
+        }
+        m_begin = m_end;
+    }
+}
+
+QByteArrayView TextFileReader::ReadLineBytes() {
+    Bytes line = NextLine();
+    if (std::memchr(line.data, '\r', std::size_t(line.size))) {
+        char* const end = line.data + line.size;
+        m_loneCarriageReturns += std::count(line.data, end, '\r');
+        line.size = std::remove(line.data, end, '\r') - line.data;
+    }
+    return {line.data, line.size};
 }
 
 QString TextFileReader::ReadLine() {
-    errno = 0;
-    // Into a buffer made once, no larger than the file needs (but room for any ordinary line,
-    // should a file system report too small a size): a line is a few bytes, what is kept of one
-    // up to a megabyte.
-    if (m_buffer.isEmpty())
-        m_buffer.resize(qBound(qint64(4096), m_file.size(), kKeptLineBytes) + 2);
-    const qint64 got = m_file.readLine(m_buffer.data(), m_buffer.size());
-    QByteArray line(m_buffer.constData(), got > 0 ? got : 0);
-    if (got > 0 && !line.endsWith('\n') && !m_file.atEnd())
-        SkipRestOfLine();
-    if (m_file.error() != QFileDevice::NoError)
-        RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
-    const bool lineFeed = line.endsWith('\n');
-    if (lineFeed)
-        line.chop(1);
-    if (line.size() > kKeptLineBytes)
-        line.truncate(kKeptLineBytes);
-    if (lineFeed && line.endsWith('\r'))
-        line.chop(1); // the CR of a CR LF pair
-    m_loneCarriageReturns += line.count('\r');
-    line.replace('\r', QByteArray());
-    return QString::fromLocal8Bit(line);
+    return QString::fromLocal8Bit(ReadLineBytes());
 }
 
 TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path) {

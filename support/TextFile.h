@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading and writing text files line by line. The reader streams: a line at a time is in
-// memory, however large the file. The writer replaces the file atomically: the new content goes
+// Reading and writing text files line by line. The reader streams: it reads the file in large
+// blocks, and only a block and a line are in memory, however large the file. The writer replaces the file atomically: the new content goes
 // to a temporary file beside it, which takes the old file's place only when fully written (in
 // a folder where no file can be made, a writable file is written in place instead). Only
 // regular files are read or written. Every failure raises FileAccessError with the system's
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TextFileReader {
@@ -17,20 +18,46 @@ public:
     // How much of a line is kept: the rest of a longer one is read past, so that no file can
     // fill the memory. A list file's line is some 15 bytes.
     static constexpr qint64 kKeptLineBytes = 1024 * 1024;
+    // How much is read from the file at a time.
+    static constexpr qint64 kBlockBytes = 1024 * 1024;
 
-    explicit TextFileReader(const QString& path);
-    bool AtEnd() const;
+    // Told after each block read how far the reading is; answers false to stop it there.
+    using Progress = std::function<bool(qint64 bytesRead, qint64 fileSize)>;
+
+    explicit TextFileReader(const QString& path, Progress progress = nullptr);
+    // Reads ahead when it needs to: a line's bytes from ReadLineBytes are then gone.
+    bool AtEnd();
     // The next line without its line end (LF or CR LF); a lone CR is dropped from the text.
     QString ReadLine();
+    // The same line as its bytes, valid until the next call of the reader.
+    QByteArrayView ReadLineBytes();
     // How many lone CRs were dropped so far: a file with old Mac line ends reads as one line.
     qint64 LoneCarriageReturns() const { return m_loneCarriageReturns; }
+    // True once the progress said to stop: the reader then stands at its end.
+    bool Stopped() const { return m_stopped; }
 
 private:
+    struct Bytes {
+        char* data;
+        qsizetype size;
+    };
+    Bytes NextLine();
+    Bytes KeepLongLine();
     void SkipRestOfLine();
+    void FillBuffer();
+    [[noreturn]] void FailReading();
 
     QString m_path;
     QFile m_file;
-    QByteArray m_buffer;
+    qint64 m_fileSize = 0;
+    Progress m_progress;
+    QByteArray m_buffer;   // holds the unread bytes [m_begin, m_end)
+    QByteArray m_longLine; // what is kept of a line longer than the buffer holds
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    qint64 m_bytesRead = 0;
+    bool m_fileEnded = false;
+    bool m_stopped = false;
     qint64 m_loneCarriageReturns = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FreqList.h"
+#include "uUtility.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -76,6 +77,75 @@ private slots:
         } catch (const ConversionError& error) {
             QCOMPARE(error.message(),
                      QStringLiteral("'%1' is not a valid floating point value").arg(token));
+        }
+    }
+
+    // The quick reading of a line's bytes decides the plain lines nearly every file holds, and
+    // whatever it decides is what Parse says of the same line.
+    void quickReadingAgreesWithParse_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("quick"); // decided without Parse
+        QTest::newRow("plain") << QByteArray("L1:462.5625,A") << true;
+        QTest::newRow("lower-case flag") << QByteArray("H9:464.5500,a") << true;
+        QTest::newRow("comment") << QByteArray("  ; L1:462.5625,A") << true;
+        QTest::newRow("blank") << QByteArray(" \t\x01 ") << true;
+        QTest::newRow("NUL is blank") << QByteArray("\0L2:462.5,A\0", 13) << true;
+        QTest::newRow("L10") << QByteArray("L10:462.1250,A") << true;
+        QTest::newRow("leading zeros") << QByteArray("M0003:0462.5,A") << true;
+        QTest::newRow("other bank") << QByteArray("x3:462.5,A") << true;
+        QTest::newRow("spaces around") << QByteArray("\t L 4 : 462.5625 A \x01") << true;
+        QTest::newRow("tab for the comma") << QByteArray("L1:462.5625\tA") << true;
+        QTest::newRow("tab, then a comma") << QByteArray("L1:462.5625\tA,") << false;
+        QTest::newRow("comma, then a space") << QByteArray("L1:462.5625,A x") << false;
+        QTest::newRow("space before the comma") << QByteArray("L1:462.5625 ,A") << true;
+        QTest::newRow("no flag") << QByteArray("L1:462.5625") << true;
+        QTest::newRow("inactive") << QByteArray("L1:462.5625,I") << true;
+        QTest::newRow("whole number") << QByteArray("L1:462,A") << true;
+        QTest::newRow("point, no decimals") << QByteArray("L1:462.,A") << true;
+        QTest::newRow("channel outside") << QByteArray("H10:abc,A") << true;
+        QTest::newRow("channel 0") << QByteArray("L0:462.5,A") << true;
+        QTest::newRow("below the range") << QByteArray("L1:98.99999,A") << true;
+        QTest::newRow("above the range") << QByteArray("L1:801,A") << true;
+        QTest::newRow("far above") << QByteArray("L1:00012345.6,A") << true;
+        QTest::newRow("lowest") << QByteArray("L1:100,A") << true;
+        QTest::newRow("highest whole") << QByteArray("L1:799.99999999999999999999,A") << true;
+        QTest::newRow("800 exactly") << QByteArray("L1:800.0000,A") << false;
+        QTest::newRow("rounds down to 800") << QByteArray("L1:800.00000000000000000001,A") << false;
+        QTest::newRow("past 800") << QByteArray("L1:800.0001,A") << false;
+        QTest::newRow("rounds up to 100") << QByteArray("L1:99.999999999999999999999,A") << false;
+        QTest::newRow("not a number") << QByteArray("L1:abc,A") << false;
+        QTest::newRow("empty number") << QByteArray("L1:,A") << false;
+        QTest::newRow("no colon") << QByteArray("L1") << false;
+        QTest::newRow("sign") << QByteArray("L1:+462.5,A") << false;
+        QTest::newRow("exponent") << QByteArray("L1:4.625e2,A") << false;
+        QTest::newRow("leading point") << QByteArray("L1:.5,A") << false;
+        QTest::newRow("quoted") << QByteArray("L1:\"462.5\",A") << false;
+        QTest::newRow("quoted channel") << QByteArray("L'1':462.5,A") << false;
+        QTest::newRow("hexadecimal channel") << QByteArray("L$1:462.5,A") << false;
+        QTest::newRow("grouped channel") << QByteArray("L1,0:462.5,A") << false;
+        QTest::newRow("ten-digit channel") << QByteArray("L0000000001:462.5,A") << false;
+        QTest::newRow("not ASCII") << QByteArray("L1:462.5625,A \xC3\xA9") << false;
+        QTest::newRow("invalid UTF-8") << QByteArray("\xFFL1:462.5625,A") << false;
+        QTest::newRow("long number") << "L1:" + QByteArray(5000, '4') + ",A" << false;
+        QTest::newRow("longest number") << "L1:" + QByteArray(4096, '4') + ",A" << true;
+    }
+    void quickReadingAgreesWithParse() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, quick);
+        for (const char* locale : {"en_US", "de_DE", "fr_CH", "C"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            const std::optional<FreqList::QuickLine> fast = FreqList::ParseQuick(line);
+            QCOMPARE(fast.has_value(), quick);
+            if (!fast)
+                continue;
+            const FreqList::ParsedLine parsed = FreqList::Parse(QString::fromLocal8Bit(line));
+            QCOMPARE(int(fast->kind), int(parsed.kind));
+            if (parsed.kind != FreqList::LineKind::Sets)
+                continue;
+            QCOMPARE(fast->channel, parsed.assignment.channel);
+            const QString number = QString::fromLatin1(fast->megahertz.data(),
+                                                       qsizetype(fast->megahertz.size()));
+            QVERIFY(uUtility::FileStrToFloat(number) == parsed.assignment.megahertz);
         }
     }
 
