@@ -6,6 +6,7 @@
 #include "ChannelTable.h"
 #include "FileDialogs.h"
 #include "OuterPlacement.h"
+#include "ReadProgress.h"
 #include "ScreenFit.h"
 
 #include <QMainWindow>
@@ -36,6 +37,8 @@ public:
 
     // How the Open and Save dialogs are answered; tests answer without a dialog.
     void SetFileDialogRunner(FileDialogRunner runner);
+    // How long a read runs before it shows its progress.
+    void SetReadProgressDelay(std::chrono::milliseconds delay);
 
     // The log page; reached through the log hook.
     void Log(const QString& S);
@@ -59,8 +62,10 @@ public:
     // The frequency list file and the File menu.
     // Reading sets the channels the file names; the others keep their entries unless the table
     // is to be emptied first, which happens once the file is open.
+    // A long read shows its progress and can be cancelled: the answer is then false, and
+    // nothing changed.
     enum class TableBefore { Kept, Emptied };
-    void ReadFreq(const QString& filename, TableBefore table = TableBefore::Kept);
+    bool ReadFreq(const QString& filename, TableBefore table = TableBefore::Kept);
     void SaveFreq(const QString& Filename);
     void Open1Click();
     void Save1Click();
@@ -144,6 +149,7 @@ private:
     QList<QAction*> m_menuActions;
     ScreenProvider m_screens;
     FileDialogRunner m_fileDialog;
+    std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
     QUndoStack* m_history = nullptr;
     int m_typingVisit = 0;               // a new visit to a cell starts a new typing step

@@ -27,7 +27,13 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
 // nothing. Each row gets a log line: where it went, or why it was left out, and what the plan
 // could not hold.
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
-    const ChirpCsv::Import imported = ChirpCsv::Read(path);
+    ReadProgress progress(this, path, m_readProgressDelay);
+    const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
+    if (!imported.complete) {
+        Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
+        Stat(QStringLiteral("Import cancelled: ") + path);
+        return;
+    }
     Step(QStringLiteral("Import"), [this, &imported] {
         m_table->SetEntries(imported.entries);
         PackAndLog();

@@ -21,7 +21,7 @@ QString LineNumbers(const QList<qint64>& lines, qint64 count) {
 
 } // namespace
 
-void TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
+bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
     ChannelTable::ReadReport report;
     // The box shows the error's own text; the log adds where in which file it was.
@@ -34,12 +34,21 @@ void TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
                           .arg(report.line)
                     : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
     });
-    m_table->ReadListFile(filename,
-                          table == TableBefore::Emptied ? ChannelTable::Others::Emptied
-                                                        : ChannelTable::Others::Kept,
-                          &report);
+    ReadProgress progress(this, filename, m_readProgressDelay);
+    const bool complete = m_table->ReadListFile(
+        filename,
+        table == TableBefore::Emptied ? ChannelTable::Others::Emptied : ChannelTable::Others::Kept,
+        &report, progress.Reporter());
+    if (!complete) {
+        Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
+                .arg(filename)
+                .arg(report.line));
+        Stat(QStringLiteral("Reading cancelled: ") + filename);
+        return false;
+    }
     LogUnusedLines(filename, report);
     Stat(QStringLiteral("Frequencies read from file ") + filename);
+    return true;
 }
 
 // A read that passed over lines it could not use, or set nothing at all, says so once.
@@ -83,14 +92,17 @@ void TfQuarn_UHF_Radio::Open1Click() {
         OpenListFile(*chosen);
 }
 
-// Reading the file and packing it are one step. A file that cannot be read to its end changes
-// nothing, and does not become the current list file.
+// Reading the file and packing it are one step. A file that cannot be read to its end, or whose
+// reading was cancelled, changes nothing, and does not become the current list file.
 void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
-    Step(QStringLiteral("Open"), [this, &path] {
-        ReadFreq(path, TableBefore::Emptied);
-        PackAndLog();
+    bool complete = false;
+    Step(QStringLiteral("Open"), [this, &path, &complete] {
+        complete = ReadFreq(path, TableBefore::Emptied);
+        if (complete)
+            PackAndLog();
     });
-    SettingsFN = path;
+    if (complete)
+        SettingsFN = path;
 }
 
 void TfQuarn_UHF_Radio::Save1Click() {
@@ -100,6 +112,10 @@ void TfQuarn_UHF_Radio::Save1Click() {
     SettingsFN = *chosen;
     Pack(); // what is written is what the table shows
     SaveFreq(SettingsFN);
+}
+
+void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {
+    m_readProgressDelay = delay;
 }
 
 void TfQuarn_UHF_Radio::SetFileDialogRunner(FileDialogRunner runner) {

@@ -165,8 +165,9 @@ struct LastSetting {
         megahertz = value;
     }
     long double Megahertz() const {
-        return megahertz ? *megahertz : uUtility::FileStrToFloat(
-                                      QString::fromLatin1(number.data(), qsizetype(number.size())));
+        return megahertz ? *megahertz
+                         : uUtility::FileStrToFloat(
+                               QString::fromLatin1(number.data(), qsizetype(number.size())));
     }
 };
 

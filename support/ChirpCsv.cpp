@@ -140,8 +140,8 @@ int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skippe
     return written;
 }
 
-Import Read(const QString& path) {
-    TextFileReader file(path);
+Import Read(const QString& path, const TextFileReader::Progress& progress) {
+    TextFileReader file(path, progress);
     QHash<QString, int> column;
     QList<Row> rows;
     qint64 lineNumber = 0;
@@ -175,6 +175,11 @@ Import Read(const QString& path) {
         uUtility::TryStrToInt(fields.at(column.value(QStringLiteral("Location"))).trimmed(),
                               location);
         rows.append({lineNumber, location, fields});
+    }
+    if (file.Stopped()) {
+        Import stopped;
+        stopped.complete = false;
+        return stopped;
     }
     if (column.isEmpty())
         throw FormatError(QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(path));

@@ -4,6 +4,7 @@
 // simplex memory per channel, and a CHIRP export read back into channels.
 
 #include "ChannelTable.h"
+#include "TextFile.h"
 
 #include <QList>
 #include <QString>
@@ -39,11 +40,13 @@ struct Import {
     QStringList entries;     // channels 1..27 in Location order, the rest empty
     QList<ImportedRow> rows; // every memory row, in file order
     int taken = 0;
+    bool complete = true; // false when the progress stopped the reading: nothing was taken
 };
 
 // Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;
 // lines starting with "#" are comments; only Location and Frequency are required. Raises
-// FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row.
-Import Read(const QString& path);
+// FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The
+// progress hears of each block read and may stop the reading.
+Import Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
 
 } // namespace ChirpCsv

@@ -137,9 +137,9 @@ std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
     const std::string_view frequency(number, std::size_t(at - number));
     if (at < end) {
         const char delimiter = *at++;
-        const bool cutHere = delimiter == ' ' ||
-                             (delimiter == ',' && !Contains(at, end, ' ')) ||
-                             (delimiter == '\t' && !Contains(at, end, ' ') && !Contains(at, end, ','));
+        const bool cutHere =
+            delimiter == ' ' || (delimiter == ',' && !Contains(at, end, ' ')) ||
+            (delimiter == '\t' && !Contains(at, end, ' ') && !Contains(at, end, ','));
         if (!cutHere)
             return std::nullopt;
     }

@@ -3,8 +3,8 @@
 #include "Errors.h"
 
 #include <QFileInfo>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
 #include <unistd.h>

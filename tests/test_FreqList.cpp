@@ -143,8 +143,8 @@ private slots:
             if (parsed.kind != FreqList::LineKind::Sets)
                 continue;
             QCOMPARE(fast->channel, parsed.assignment.channel);
-            const QString number = QString::fromLatin1(fast->megahertz.data(),
-                                                       qsizetype(fast->megahertz.size()));
+            const QString number =
+                QString::fromLatin1(fast->megahertz.data(), qsizetype(fast->megahertz.size()));
             QVERIFY(uUtility::FileStrToFloat(number) == parsed.assignment.megahertz);
         }
     }

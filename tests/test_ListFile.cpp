@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "TestFiles.h"
@@ -275,6 +277,75 @@ private slots:
         QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250"));      // as it was
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
+    }
+
+    // A read that runs long shows a dialog with the file's name; Cancel leaves the table, the
+    // remembered file and the history as they were, and a read let run changes as always.
+    void longReadShowsProgressAndCancelChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("list file, cancelled") << "long.cfg" << true;
+        QTest::newRow("list file, read to its end") << "long.cfg" << false;
+        QTest::newRow("CHIRP CSV, cancelled") << "long.csv" << true;
+        QTest::newRow("CHIRP CSV, read to its end") << "long.csv" << false;
+    }
+    void longReadShowsProgressAndCancelChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(bool, cancel);
+        const QString path = PathOf(name);
+        const bool csv = name.endsWith(QStringLiteral(".csv"));
+        {
+            // Several blocks: 3 MB, whose last line sets channel 1.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (csv) {
+                file.write("Location,Name,Frequency,Comment\r\n");
+                const QByteArray comment(2000, 'c');
+                for (int row = 0; row < 1500; ++row)
+                    file.write(QByteArray::number(row) + ",x,462.5625," + comment + "\r\n");
+            } else {
+                for (int line = 0; line < 200000; ++line)
+                    file.write("; a comment line\r\n");
+                file.write("L1:462.5625,A\r\n");
+            }
+        }
+        QStringList before = Padded({"467.7125", "abc"});
+        SetEntries(*window, before);
+        window->SettingsFN = PathOf("remembered.cfg");
+        const QString undoBefore = fixture->Action("Undo1")->text();
+        window->SetReadProgressDelay(std::chrono::milliseconds(0));
+
+        // The dialog is answered while the read lets its events through.
+        QString shownLabel;
+        std::function<void()> answer = [&] {
+            const auto dialogs = window->findChildren<QProgressDialog*>();
+            if (dialogs.isEmpty() || !dialogs.first()->isVisible()) {
+                QTimer::singleShot(0, window, answer);
+                return;
+            }
+            shownLabel = dialogs.first()->labelText();
+            if (cancel)
+                dialogs.first()->cancel();
+        };
+        QTimer::singleShot(0, window, answer);
+        if (csv)
+            window->ImportChirpCsv(path);
+        else
+            window->OpenListFile(path);
+
+        QCOMPARE(shownLabel, QStringLiteral("Reading %1 ...").arg(name));
+        QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
+        if (cancel) {
+            QCOMPARE(Entries(*window), before);
+            QCOMPARE(window->SettingsFN, PathOf("remembered.cfg"));
+            QCOMPARE(fixture->Action("Undo1")->text(), undoBefore);
+            QVERIFY2(window->LogLines().last().contains(QStringLiteral("cancelled")),
+                     qPrintable(window->LogLines().last()));
+        } else {
+            QCOMPARE(Entries(*window).first(), QStringLiteral("462.5625"));
+            QCOMPARE(window->SettingsFN, csv ? PathOf("remembered.cfg") : path);
+        }
+        QVERIFY(fixture->reported.isEmpty());
     }
 };
 

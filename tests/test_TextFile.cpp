@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -94,6 +95,46 @@ private slots:
         QVERIFY2(PeakResidentKiB() - before < 16 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
         QFile::remove(path);
+    }
+
+    // The progress hears of each block, up to the file's size, and can stop the reading.
+    void progressFollowsTheBlocksAndCanStop_data() {
+        QTest::addColumn<int>("stopAfter"); // blocks; 0: never
+        QTest::newRow("read to the end") << 0;
+        QTest::newRow("stopped at the first block") << 1;
+        QTest::newRow("stopped at the second block") << 2;
+    }
+    void progressFollowsTheBlocksAndCanStop() {
+        QFETCH(int, stopAfter);
+        const QString path = PathOf("blocks.txt");
+        const QByteArray line = "L1:462.5625,A\r\n";
+        WriteBytes(path, line.repeated(5 * TextFileReader::kBlockBytes / line.size()));
+        const qint64 size = QFileInfo(path).size();
+        QList<qint64> reports;
+        TextFileReader reader(path, [&](qint64 bytesRead, qint64 fileSize) {
+            if (fileSize != size)
+                return false;
+            reports << bytesRead;
+            return stopAfter == 0 || reports.size() < stopAfter;
+        });
+        qint64 lines = 0;
+        while (!reader.AtEnd()) {
+            const QString text = reader.ReadLine();
+            // Once stopped, the line cut short is no line at all.
+            QCOMPARE(text, reader.Stopped() ? QString() : QStringLiteral("L1:462.5625,A"));
+            ++lines;
+        }
+        QVERIFY(!reports.isEmpty());
+        QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+        if (stopAfter == 0) {
+            QVERIFY(!reader.Stopped());
+            QCOMPARE(reports.last(), size);
+            QCOMPARE(lines, size / line.size());
+        } else {
+            QVERIFY(reader.Stopped());
+            QCOMPARE(reports.size(), stopAfter);
+            QVERIFY(lines < size / line.size());
+        }
     }
 
     void openFailuresCarryTheSystemError_data() {

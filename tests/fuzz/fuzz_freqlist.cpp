@@ -36,8 +36,8 @@ void QuickReadingAgreesWithParse(const QString& path) {
         if (parsed.kind == FreqList::LineKind::Sets &&
             (parsed.assignment.channel != quick->channel ||
              parsed.assignment.megahertz !=
-                 uUtility::FileStrToFloat(QString::fromLatin1(
-                     quick->megahertz.data(), qsizetype(quick->megahertz.size())))))
+                 uUtility::FileStrToFloat(QString::fromLatin1(quick->megahertz.data(),
+                                                              qsizetype(quick->megahertz.size())))))
             std::abort();
     }
 }

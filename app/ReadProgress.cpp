@@ -1,0 +1,47 @@
+#include "ReadProgress.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+constexpr int kSteps = 1000; // the bar counts in thousandths: a file's size may pass an int
+}
+
+ReadProgress::ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay)
+    : m_parent(parent), m_path(path), m_delay(delay) {
+    m_clock.start();
+}
+
+ReadProgress::~ReadProgress() {
+    delete m_dialog;
+}
+
+TextFileReader::Progress ReadProgress::Reporter() {
+    return [this](qint64 bytesRead, qint64 fileSize) { return Report(bytesRead, fileSize); };
+}
+
+void ReadProgress::ShowDialog() {
+    m_dialog = new QProgressDialog(m_parent);
+    m_dialog->setWindowTitle(QStringLiteral("Reading"));
+    m_dialog->setLabelText(QStringLiteral("Reading %1 ...").arg(QFileInfo(m_path).fileName()));
+    m_dialog->setToolTip(m_path);
+    m_dialog->setRange(0, kSteps);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->show();
+}
+
+bool ReadProgress::Report(qint64 bytesRead, qint64 fileSize) {
+    if (!m_dialog) {
+        if (m_clock.elapsed() < m_delay.count())
+            return true;
+        ShowDialog();
+    }
+    const qint64 done = fileSize > 0 ? qMin(bytesRead, fileSize) * kSteps / fileSize : 0;
+    m_dialog->setValue(int(done));
+    QCoreApplication::processEvents();
+    return !m_dialog->wasCanceled();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The progress of a long read. A read that runs past a short while shows a dialog with the
+// file's name, how far the reading is and a Cancel button. Reading stays on the one GUI thread:
+// between blocks the dialog's events are let through, and the dialog is modal, so the rest of
+// the program waits for the read.
+
+#include "TextFile.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <chrono>
+
+class QProgressDialog;
+class QWidget;
+
+class ReadProgress {
+public:
+    // How long a read runs before its dialog shows.
+    static constexpr std::chrono::milliseconds kDefaultDelay{500};
+
+    ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay);
+    ~ReadProgress();
+    ReadProgress(const ReadProgress&) = delete;
+    ReadProgress& operator=(const ReadProgress&) = delete;
+
+    // What the reader tells after each block; it answers false once Cancel was pressed.
+    TextFileReader::Progress Reporter();
+
+private:
+    bool Report(qint64 bytesRead, qint64 fileSize);
+    void ShowDialog();
+
+    QWidget* m_parent;
+    QString m_path;
+    std::chrono::milliseconds m_delay;
+    QElapsedTimer m_clock;
+    QPointer<QProgressDialog> m_dialog;
+};
