@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(sharp.size(), QSize(168, 72));
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(84, 36));
         QList<QSize> iconSizes;
-        for (int size : {QUARN_ICON_SIZES})
+        for (int size : {QUARN_WINDOW_ICON_SIZES})
             iconSizes << QSize(size, size);
         QList<QSize> available = window->windowIcon().availableSizes();
         std::sort(available.begin(), available.end(),

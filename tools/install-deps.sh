@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb openbox xdotool imagemagick x11-utils fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian
-    clang libclang-rt-14-dev libbenchmark-dev poppler-utils
+    clang libclang-rt-14-dev libbenchmark-dev poppler-utils libxcb1-dev
 )
 
 missing=()
