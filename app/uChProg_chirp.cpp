@@ -25,7 +25,8 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
 
 // The whole import, and the Pack after it, are one step; a file that cannot be read changes
 // nothing. Each row gets a log line: where it went, or why it was left out, and what the plan
-// could not hold.
+// could not hold; past the first thousand rows, only the rows taken do, and one line counts the
+// others.
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
     ReadProgress progress(this, path, m_readProgressDelay);
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
@@ -49,8 +50,13 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
             line += QStringLiteral("; dropped ") + row.dropped.join(QStringLiteral(", "));
         Log(line);
     }
+    if (imported.unlisted > 0)
+        Log(QStringLiteral("Import: %1 more rows left out (past the first %2 rows, only the "
+                           "rows taken are listed)")
+                .arg(imported.unlisted)
+                .arg(ChirpCsv::RowsListed));
     Stat(QStringLiteral("Imported %1 of %2 rows from %3")
              .arg(imported.taken)
-             .arg(imported.rows.size())
+             .arg(imported.rowCount)
              .arg(path));
 }

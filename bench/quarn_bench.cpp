@@ -1,20 +1,20 @@
 // Speed and memory of the program's main paths, each next to a baseline measured in the same
-// run:
-//   start-up      the main window created and shown until "Ready..."  vs  a bare QMainWindow
+// run (start-up is measured in a real X server instead, by run_startup.sh):
 //   reading       ReadFreq of 1,000 / 100,000 / 1,000,000 lines       vs  a std::getline loop
+//   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
 //   reference     SaveFreq of a full table, Pack of 27 invalid entries
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
-// above the idle window.
+// above the idle window, and of importing an N MB CHIRP CSV file after it.
 
 #include "ChannelTable.h"
+#include "ChirpCsv.h"
 #include "PeakMemory.h"
 #include "uChProg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -50,25 +50,6 @@ void ShowAndSettle(QWidget& window) {
     QCoreApplication::processEvents();
 }
 
-void BM_StartupMainWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        TfQuarn_UHF_Radio window;
-        ShowAndSettle(window);
-        if (window.StatusText() != QStringLiteral("Ready..."))
-            state.SkipWithError("the window did not get ready");
-    }
-}
-BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond);
-
-void BM_StartupBareWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        QMainWindow window;
-        window.resize(521, 387);
-        ShowAndSettle(window);
-    }
-}
-BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
-
 void BM_ReadFreq(benchmark::State& state) {
     const QString path = ListFile(state.range(0));
     ChannelTable table;
@@ -78,8 +59,22 @@ void BM_ReadFreq(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_GetlineLoop(benchmark::State& state) {
-    const std::string path = ListFile(state.range(0)).toStdString();
+// A CHIRP CSV file of `rows` memories, as the program exports them, made once per size.
+QString ChirpFile(qint64 rows) {
+    const QString path = Scratch().filePath(QStringLiteral("chirp-%1.csv").arg(rows));
+    if (!QFile::exists(path)) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        out << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+               "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+               "RPT2CALL,DVCODE\r\n";
+        for (qint64 row = 0; row < rows; ++row)
+            out << row << ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                << "\r\n";
+    }
+    return path;
+}
+
+void GetlineLoop(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::string line;
@@ -90,7 +85,24 @@ void BM_GetlineLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_GetlineLoop(benchmark::State& state) {
+    GetlineLoop(state, ListFile(state.range(0)).toStdString());
+}
 BENCHMARK(BM_GetlineLoop)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportChirp(benchmark::State& state) {
+    const QString path = ChirpFile(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChirpCsv::Read(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportChirp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_GetlineLoopChirp(benchmark::State& state) {
+    GetlineLoop(state, ChirpFile(state.range(0)).toStdString());
+}
+BENCHMARK(BM_GetlineLoopChirp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_Log(benchmark::State& state) {
     for (auto _ : state) {
@@ -150,8 +162,6 @@ public:
             return Of(b) > 0 ? Of(a) / Of(b) : 0.0;
         };
         std::printf("\nRatios (this run):\n");
-        std::printf("  start-up: main window / bare QMainWindow          %6.2f  (goal <= 1.25)\n",
-                    ratio("BM_StartupMainWindow", "BM_StartupBareWindow"));
         for (const char* lines : {"1000", "100000", "1000000"}) {
             std::printf(
                 "  reading %7s lines: ReadFreq / getline loop  %6.2f%s\n", lines,
@@ -160,6 +170,12 @@ public:
         }
         std::printf("  reading, time per line 1,000,000 / 1,000 lines   %6.2f  (flat is 1)\n",
                     ratio("BM_ReadFreq/1000000", "BM_ReadFreq/1000") / 1000.0);
+        for (const char* rows : {"1000", "100000", "1000000"}) {
+            std::printf("  importing %7s rows: CHIRP CSV / getline loop %6.2f%s\n", rows,
+                        ratio(std::string("BM_ImportChirp/") + rows,
+                              std::string("BM_GetlineLoopChirp/") + rows),
+                        std::string(rows) == "1000000" ? "  (goal <= 3)" : "");
+        }
         std::printf("  log, time per line 100,000 / 1,000 lines         %6.2f  (flat is 1)\n",
                     ratio("BM_Log/100000", "BM_Log/1000") / 100.0);
     }
@@ -168,24 +184,34 @@ private:
     std::map<std::string, double> seconds;
 };
 
+// A file of about `megabytes` MB made of one line repeated.
+void WriteRepeated(const QString& path, const std::string& header, const std::string& line,
+                   int megabytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << header;
+    for (qint64 written = 0; written < qint64(megabytes) * 1024 * 1024;
+         written += qint64(line.size()))
+        out << line;
+}
+
 int MeasureMemory(int megabytes) {
-    const QString path = Scratch().filePath(QStringLiteral("big.cfg"));
-    {
-        std::ofstream out(path.toStdString(), std::ios::binary);
-        const std::string line = "L1:462.5625,A\r\n";
-        for (qint64 written = 0; written < qint64(megabytes) * 1024 * 1024;
-             written += qint64(line.size()))
-            out << line;
-    }
+    const QString list = Scratch().filePath(QStringLiteral("big.cfg"));
+    const QString chirp = Scratch().filePath(QStringLiteral("big.csv"));
+    WriteRepeated(list, "", "L1:462.5625,A\r\n", megabytes);
+    WriteRepeated(chirp, "Location,Name,Frequency\r\n", "1,L1,462.562500\r\n", megabytes);
     TfQuarn_UHF_Radio window;
     ShowAndSettle(window);
     const long idle = PeakResidentKiB();
-    window.ReadFreq(path);
+    window.ReadFreq(list);
     const long reading = PeakResidentKiB();
     std::printf("memory: reading a %d MB list file raised peak resident memory by %.1f MB "
                 "over the idle window (%.1f MB); goal <= 20 MB\n",
                 megabytes, (reading - idle) / 1024.0, idle / 1024.0);
-    QFile::remove(path);
+    window.ImportChirpCsv(chirp);
+    std::printf("memory: importing a %d MB CHIRP CSV file raised it by %.1f MB more\n", megabytes,
+                (PeakResidentKiB() - reading) / 1024.0);
+    QFile::remove(list);
+    QFile::remove(chirp);
     return 0;
 }
 

@@ -45,8 +45,8 @@ QWidget* Table() {
     table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Channel")));
     table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Frequency")));
     for (int row = 1; row < 28; ++row) {
-        table->setItem(row, 0, new QTableWidgetItem(QStringLiteral(" CH %1").arg(row, 2, 10,
-                                                                               QChar(u'0'))));
+        table->setItem(row, 0,
+                       new QTableWidgetItem(QStringLiteral(" CH %1").arg(row, 2, 10, QChar(u'0'))));
         table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("462.5625")));
     }
     return table;

@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window was mapped\n");
         return 1;
     }
-    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(),
-                resident);
+    std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(), resident);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "uUtility.h"
 
+#include <algorithm>
+
 namespace ChannelPlan {
 
 const QString USAStandardList = QStringLiteral(
@@ -15,6 +17,35 @@ bool IsValidFrequency(long double megahertz) {
 
 bool IsValidFrequencyText(const QString& text) {
     return CheckEntry(text).kind == EntryKind::Valid;
+}
+
+bool IsPlainDecimal(std::string_view text) {
+    constexpr std::size_t kLongestNumber = 4096;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    return !whole.empty() && text.size() <= kLongestNumber &&
+           std::all_of(whole.begin(), whole.end(), isDigit) &&
+           std::all_of(decimals.begin(), decimals.end(), isDigit);
+}
+
+std::optional<RangeSide> PlainDecimalSide(std::string_view plainDecimal) {
+    std::string_view whole = plainDecimal.substr(0, plainDecimal.find('.'));
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > 3)
+        return RangeSide::Above;
+    int megahertz = 0;
+    for (const char digit : whole)
+        megahertz = megahertz * 10 + (digit - '0');
+    const int lowest = int(MinFrequency);
+    const int highest = int(MaxFrequency);
+    if (megahertz == lowest - 1 || megahertz == highest)
+        return std::nullopt;
+    if (megahertz < lowest)
+        return RangeSide::Below;
+    return megahertz > highest ? RangeSide::Above : RangeSide::Within;
 }
 
 EntryCheck CheckEntry(const QString& text) {

@@ -5,6 +5,8 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
+#include <string_view>
 
 namespace ChannelPlan {
 
@@ -27,6 +29,14 @@ extern const QString USAStandardList;
 // lies from 100 to 800 MHz inclusive. Texts without a number count as 0.
 bool IsValidFrequency(long double megahertz);
 bool IsValidFrequencyText(const QString& text);
+
+// A number written plainly: digits, maybe a "." and more digits, at most 4,096 characters (what
+// the number conversion takes). Such a number converts without fail, and where it lies against
+// the range can be told from its whole megahertz without converting it, unless it stands right
+// at an edge (99.999... may round up to 100, 800.000...1 down to 800): then nothing is told.
+bool IsPlainDecimal(std::string_view text);
+enum class RangeSide { Below, Within, Above };
+std::optional<RangeSide> PlainDecimalSide(std::string_view plainDecimal);
 
 // What an entry holds, as Pack sees it.
 enum class EntryKind { Empty, Valid, NotANumber, BelowRange, AboveRange };

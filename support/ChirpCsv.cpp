@@ -6,7 +6,10 @@
 
 #include <QHash>
 #include <algorithm>
-#include <numeric>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace ChirpCsv {
 
@@ -82,12 +85,6 @@ QString Label(int channel) {
            QString::number(ChannelPlan::ChannelInBank(channel));
 }
 
-struct Row {
-    qint64 line;
-    qint64 location;
-    QStringList fields;
-};
-
 // What a memory taken as `channel` holds that a channel of the plan cannot (its name, unless it
 // is the channel's own label, as in the program's export).
 QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields, int channel) {
@@ -140,92 +137,281 @@ int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skippe
     return written;
 }
 
-Import Read(const QString& path, const TextFileReader::Progress& progress) {
-    TextFileReader file(path, progress);
-    QHash<QString, int> column;
-    QList<Row> rows;
-    qint64 lineNumber = 0;
-    while (!file.AtEnd()) {
-        const QString line = file.ReadLine();
-        ++lineNumber;
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = Fields(line);
-        if (column.isEmpty()) {
-            for (int at = 0; at < fields.size(); ++at)
-                column.insert(fields.at(at).trimmed(), at);
-            for (const char* required : {"Location", "Frequency"}) {
-                if (!column.contains(QString::fromLatin1(required)))
-                    throw FormatError(QStringLiteral("%1 is not a CHIRP CSV file: it has no %2 "
-                                                     "column")
-                                          .arg(path, QString::fromLatin1(required)));
-            }
+namespace {
+
+// What a memory row's frequency is to the import.
+enum class FrequencyKind { Valid, NotANumber, Missing, OutsideRange };
+
+FrequencyKind CheckFrequency(const QString& text) {
+    if (text.isEmpty())
+        return FrequencyKind::Missing;
+    long double megahertz = 0;
+    try {
+        megahertz = uUtility::FileStrToFloat(text);
+    } catch (const ConversionError&) {
+        return FrequencyKind::NotANumber;
+    }
+    if (megahertz == 0)
+        return FrequencyKind::Missing;
+    return ChannelPlan::IsValidFrequency(megahertz) ? FrequencyKind::Valid
+                                                    : FrequencyKind::OutsideRange;
+}
+
+// The same, told from a plain number's text without converting it; nothing for other texts.
+std::optional<FrequencyKind> QuickCheckFrequency(std::string_view text) {
+    if (text.empty())
+        return FrequencyKind::Missing;
+    if (!ChannelPlan::IsPlainDecimal(text))
+        return std::nullopt;
+    if (text.find_first_not_of("0.") == std::string_view::npos)
+        return FrequencyKind::Missing;
+    const std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
+    if (!side)
+        return std::nullopt;
+    return *side == ChannelPlan::RangeSide::Within ? FrequencyKind::Valid
+                                                   : FrequencyKind::OutsideRange;
+}
+
+QString LeftOutReason(FrequencyKind kind, const QString& frequency) {
+    switch (kind) {
+    case FrequencyKind::NotANumber:
+        return QStringLiteral("frequency \"%1\" is not a number").arg(frequency);
+    case FrequencyKind::Missing:
+        return QStringLiteral("no frequency");
+    case FrequencyKind::OutsideRange:
+        return QStringLiteral("frequency %1 MHz outside 100-800 MHz").arg(frequency);
+    case FrequencyKind::Valid:
+        break;
+    }
+    return QString();
+}
+
+bool IsAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r'); // what QString::trimmed takes off, in ASCII
+}
+
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// One memory row, as much of it as the import needs.
+struct MemoryRow {
+    qint64 line = 0;
+    qint32 location = 0; // the order of the rows; 0 when not a number
+    QString locationText;
+    QString frequency;
+    FrequencyKind kind = FrequencyKind::Missing;
+    QStringList fields; // kept only while the row may be taken
+};
+
+bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
+    return a.location != b.location ? a.location < b.location : a.line < b.line;
+}
+
+// Reads the rows one at a time. The rows that will be taken are the first valid ones in
+// Location order, ties in file order: only those 27 candidates are kept whole, so that time and
+// memory stay the same for every row however long the file.
+class Importer {
+public:
+    explicit Importer(const QString& path) : m_path(path) {}
+
+    void Line(QByteArrayView bytes, qint64 lineNumber);
+    Import Finish();
+
+private:
+    void Header(const QStringList& fields);
+    bool QuickRow(QByteArrayView bytes, MemoryRow& row) const;
+    void FullRow(const QStringList& fields, MemoryRow& row) const;
+    void Take(MemoryRow row, QByteArrayView bytes);
+    [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
+
+    QString m_path;
+    QHash<QString, int> m_column;
+    int m_locationAt = -1;
+    int m_frequencyAt = -1;
+    qsizetype m_needed = 0;
+    qint64 m_rowCount = 0;
+    std::vector<MemoryRow> m_listed;     // the first rows, in file order
+    std::vector<MemoryRow> m_candidates; // in the order they would be taken
+};
+
+void Importer::Header(const QStringList& fields) {
+    for (int at = 0; at < fields.size(); ++at)
+        m_column.insert(fields.at(at).trimmed(), at);
+    for (const char* required : {"Location", "Frequency"}) {
+        if (!m_column.contains(QString::fromLatin1(required)))
+            throw FormatError(QStringLiteral("%1 is not a CHIRP CSV file: it has no %2 column")
+                                  .arg(m_path, QString::fromLatin1(required)));
+    }
+    m_locationAt = m_column.value(QStringLiteral("Location"));
+    m_frequencyAt = m_column.value(QStringLiteral("Frequency"));
+    m_needed = std::max(m_locationAt, m_frequencyAt) + 1;
+}
+
+void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
+    throw FormatError(QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                          .arg(m_path)
+                          .arg(lineNumber)
+                          .arg(fieldCount));
+}
+
+// A row whose fields up to the last one needed are plain ASCII without quotes: those fields
+// are cut at the commas where they stand, and the rest of the row is not looked at.
+bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
+    const char* const line = bytes.data();
+    const qsizetype size = bytes.size();
+    std::string_view location;
+    std::string_view frequency;
+    qsizetype field = 0;
+    qsizetype fieldStart = 0;
+    for (qsizetype at = 0;; ++at) {
+        const bool fieldEnds = at == size || line[at] == ',';
+        if (fieldEnds) {
+            const std::string_view text(line + fieldStart, std::size_t(at - fieldStart));
+            if (field == m_locationAt)
+                location = TrimmedView(text);
+            if (field == m_frequencyAt)
+                frequency = TrimmedView(text);
+            if (++field == m_needed)
+                break;
+            if (at == size)
+                ShortRow(row.line, field);
+            fieldStart = at + 1;
+        } else if (static_cast<unsigned char>(line[at]) >= 0x80 || line[at] == '"') {
+            return false;
+        }
+    }
+    const std::optional<FrequencyKind> kind = QuickCheckFrequency(frequency);
+    row.kind = kind ? *kind : CheckFrequency(Latin1(frequency));
+    const bool digits = !location.empty() && location.size() <= 9 &&
+                        location.find_first_not_of("0123456789") == std::string_view::npos;
+    row.location = 0;
+    if (digits)
+        std::from_chars(location.data(), location.data() + location.size(), row.location);
+    else
+        uUtility::TryStrToInt(Latin1(location), row.location);
+    // Texts are made only for the rows listed (a candidate gets them with its fields).
+    if (m_rowCount <= RowsListed) {
+        row.locationText = Latin1(location);
+        row.frequency = Latin1(frequency);
+    }
+    return true;
+}
+
+void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
+    if (fields.size() < m_needed)
+        ShortRow(row.line, fields.size());
+    row.locationText = fields.at(m_locationAt).trimmed();
+    row.frequency = fields.at(m_frequencyAt).trimmed();
+    row.kind = CheckFrequency(row.frequency);
+    row.location = 0;
+    uUtility::TryStrToInt(row.locationText, row.location);
+}
+
+// Blank lines and comments are no rows.
+bool IsSkipped(QByteArrayView bytes) {
+    const std::string_view line(bytes.data(), std::size_t(bytes.size()));
+    const std::string_view trimmed = TrimmedView(line);
+    if (trimmed.empty() || line.front() == '#')
+        return true;
+    if (static_cast<unsigned char>(trimmed.front()) < 0x80)
+        return false;                                   // the line holds more than white space
+    const QString text = QString::fromLocal8Bit(bytes); // other white space, maybe
+    return text.trimmed().isEmpty();
+}
+
+void Importer::Line(QByteArrayView bytes, qint64 lineNumber) {
+    if (IsSkipped(bytes))
+        return;
+    if (m_column.isEmpty()) {
+        Header(Fields(QString::fromLocal8Bit(bytes)));
+        return;
+    }
+    MemoryRow row;
+    row.line = lineNumber;
+    ++m_rowCount;
+    if (!QuickRow(bytes, row))
+        FullRow(Fields(QString::fromLocal8Bit(bytes)), row);
+    if (row.kind == FrequencyKind::Valid)
+        Take(row, bytes);
+    if (m_rowCount <= RowsListed)
+        m_listed.push_back(std::move(row));
+}
+
+// A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
+void Importer::Take(MemoryRow row, QByteArrayView bytes) {
+    if (m_candidates.size() == std::size_t(ChannelTable::ChannelCount) &&
+        !TakenBefore(row, m_candidates.back()))
+        return;
+    row.fields = Fields(QString::fromLocal8Bit(bytes));
+    row.locationText = row.fields.at(m_locationAt).trimmed();
+    row.frequency = row.fields.at(m_frequencyAt).trimmed();
+    m_candidates.insert(
+        std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore),
+        std::move(row));
+    if (m_candidates.size() > std::size_t(ChannelTable::ChannelCount))
+        m_candidates.pop_back();
+}
+
+Import Importer::Finish() {
+    if (m_column.isEmpty())
+        throw FormatError(
+            QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
+    Import result;
+    result.entries = ChannelTable::EmptyEntries();
+    result.rowCount = m_rowCount;
+    QHash<qint64, ImportedRow> taken; // by line
+    for (std::size_t index = 0; index < m_candidates.size(); ++index) {
+        const MemoryRow& row = m_candidates[index];
+        const int channel = int(index) + 1;
+        result.entries[channel - 1] =
+            ChannelPlan::EntryText(uUtility::FileStrToFloat(row.frequency));
+        taken.insert(row.line, {row.line, row.locationText, channel, QString(),
+                                Dropped(m_column, row.fields, channel)});
+    }
+    result.taken = int(taken.size());
+    for (const MemoryRow& row : m_listed) {
+        if (const auto found = taken.constFind(row.line); found != taken.constEnd()) {
+            result.rows.append(*found);
+            taken.erase(found);
             continue;
         }
-        const int needed = std::max(column.value(QStringLiteral("Location")),
-                                    column.value(QStringLiteral("Frequency"))) +
-                           1;
-        if (fields.size() < needed)
-            throw FormatError(QStringLiteral("%1, line %2: the row has %3 fields, fewer than "
-                                             "its header")
-                                  .arg(path)
-                                  .arg(lineNumber)
-                                  .arg(fields.size()));
-        qint32 location = 0;
-        uUtility::TryStrToInt(fields.at(column.value(QStringLiteral("Location"))).trimmed(),
-                              location);
-        rows.append({lineNumber, location, fields});
+        const QString reason = row.kind == FrequencyKind::Valid
+                                   ? QStringLiteral("past channel 27")
+                                   : LeftOutReason(row.kind, row.frequency);
+        result.rows.append({row.line, row.locationText, 0, reason, {}});
     }
+    // Rows taken past the listed ones follow in file order.
+    QList<ImportedRow> later = taken.values();
+    std::sort(later.begin(), later.end(),
+              [](const ImportedRow& a, const ImportedRow& b) { return a.line < b.line; });
+    result.rows.append(later);
+    result.unlisted = m_rowCount - result.rows.size();
+    return result;
+}
+
+} // namespace
+
+Import Read(const QString& path, const TextFileReader::Progress& progress) {
+    TextFileReader file(path, progress);
+    Importer importer(path);
+    qint64 lineNumber = 0;
+    while (!file.AtEnd())
+        importer.Line(file.ReadLineBytes(), ++lineNumber);
     if (file.Stopped()) {
         Import stopped;
         stopped.complete = false;
         return stopped;
     }
-    if (column.isEmpty())
-        throw FormatError(QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(path));
-    // In Location order, the rows fill channels 1, 2, 3 ...
-    QList<qsizetype> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&rows](qsizetype a, qsizetype b) {
-        return rows.at(a).location < rows.at(b).location;
-    });
-    Import result;
-    result.entries = ChannelTable::EmptyEntries();
-    QList<ImportedRow> imported(rows.size());
-    int channel = 0;
-    for (const qsizetype index : order) {
-        const Row& row = rows.at(index);
-        ImportedRow& out = imported[index];
-        out.line = row.line;
-        out.location = row.fields.at(column.value(QStringLiteral("Location"))).trimmed();
-        const QString frequency =
-            row.fields.at(column.value(QStringLiteral("Frequency"))).trimmed();
-        long double megahertz = 0;
-        try {
-            megahertz = frequency.isEmpty() ? 0 : uUtility::FileStrToFloat(frequency);
-        } catch (const ConversionError&) {
-            out.leftOut = QStringLiteral("frequency \"%1\" is not a number").arg(frequency);
-            continue;
-        }
-        if (megahertz == 0) {
-            out.leftOut = QStringLiteral("no frequency");
-            continue;
-        }
-        if (!ChannelPlan::IsValidFrequency(megahertz)) {
-            out.leftOut = QStringLiteral("frequency %1 MHz outside 100-800 MHz").arg(frequency);
-            continue;
-        }
-        if (channel >= ChannelTable::ChannelCount) {
-            out.leftOut = QStringLiteral("past channel 27");
-            continue;
-        }
-        out.channel = ++channel;
-        out.dropped = Dropped(column, row.fields, channel);
-        result.entries[channel - 1] = ChannelPlan::EntryText(megahertz);
-        ++result.taken;
-    }
-    result.rows = imported;
-    return result;
+    return importer.Finish();
 }
 
 } // namespace ChirpCsv

@@ -37,11 +37,18 @@ struct ImportedRow {
 };
 
 struct Import {
-    QStringList entries;     // channels 1..27 in Location order, the rest empty
-    QList<ImportedRow> rows; // every memory row, in file order
+    QStringList entries; // channels 1..27 in Location order, the rest empty
+    // Every memory row in file order, up to the first thousand; in a longer file, after those
+    // only the rows taken (the others are counted in `unlisted`).
+    QList<ImportedRow> rows;
+    qint64 rowCount = 0; // memory rows in the file
+    qint64 unlisted = 0; // rows left out that `rows` does not list
     int taken = 0;
     bool complete = true; // false when the progress stopped the reading: nothing was taken
 };
+
+// How many rows an import lists one by one, whatever their fate.
+constexpr qsizetype RowsListed = 1000;
 
 // Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;
 // lines starting with "#" are comments; only Location and Frequency are required. Raises

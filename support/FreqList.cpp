@@ -4,7 +4,6 @@
 #include "uUtility.h"
 
 #include <array>
-#include <cstdint>
 #include <cstring>
 
 namespace FreqList {
@@ -12,23 +11,6 @@ namespace FreqList {
 namespace {
 
 const QString kFrequencyDelimiters = QStringLiteral(" ,\t");
-
-// Far longer than any frequency: the number conversion refuses such a token.
-constexpr std::ptrdiff_t kLongestQuickNumber = 4096;
-
-bool IsAscii(const char* text, const char* end) {
-    // Eight bytes at a time: the top bit of each tells.
-    for (; end - text >= 8; text += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text, sizeof word);
-        if (word & 0x8080808080808080ull)
-            return false;
-    }
-    for (; text < end; ++text)
-        if (static_cast<unsigned char>(*text) >= 0x80)
-            return false;
-    return true;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -96,7 +78,7 @@ ParsedLine Parse(const QString& line) {
 std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
     const char* at = bytes.data();
     const char* end = at + bytes.size();
-    if (!IsAscii(at, end))
+    if (!uUtility::IsAscii(bytes))
         return std::nullopt; // decoding decides what such bytes are
     at = SkipBlanks(at, end);
     while (end > at && IsBlank(end[-1]))
@@ -128,13 +110,12 @@ std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
     if (at == end || IsQuote(*at))
         return std::nullopt;
     const char* number = at;
-    const char* wholeEnd = SkipDigits(at, end);
-    at = wholeEnd;
+    at = SkipDigits(at, end);
     if (at < end && *at == '.')
         at = SkipDigits(at + 1, end);
-    if (wholeEnd == number || at - number > kLongestQuickNumber)
-        return std::nullopt;
     const std::string_view frequency(number, std::size_t(at - number));
+    if (!ChannelPlan::IsPlainDecimal(frequency))
+        return std::nullopt;
     if (at < end) {
         const char delimiter = *at++;
         const bool cutHere =
@@ -146,23 +127,10 @@ std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
     const char flag = at < end ? *at : ' ';
     if (flag != 'A' && flag != 'a')
         return QuickLine{LineKind::Inactive, 0, {}};
-
-    // The whole megahertz tell the range, but next to its edges the decimals, rounded as the
-    // conversion rounds them, decide: Parse does that.
-    const char* significant = number;
-    while (significant < wholeEnd && *significant == '0')
-        ++significant;
-    int megahertz = 1000; // stands for anything of four or more digits
-    if (wholeEnd - significant <= 3) {
-        megahertz = 0;
-        for (const char* digit = significant; digit < wholeEnd; ++digit)
-            megahertz = megahertz * 10 + (*digit - '0');
-    }
-    const int lowest = int(ChannelPlan::MinFrequency);
-    const int highest = int(ChannelPlan::MaxFrequency);
-    if (megahertz == lowest - 1 || megahertz == highest)
-        return std::nullopt;
-    if (megahertz < lowest || megahertz > highest)
+    const std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(frequency);
+    if (!side)
+        return std::nullopt; // at an edge of the range: the conversion decides
+    if (*side != ChannelPlan::RangeSide::Within)
         return QuickLine{LineKind::OutsideFrequency, 0, {}};
     return QuickLine{LineKind::Sets, channel, frequency};
 }

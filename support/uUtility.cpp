@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -233,6 +235,22 @@ QChar LocaleDecimalSeparator() {
 
 bool IsBlank(QChar c) {
     return c.unicode() <= 0x20;
+}
+
+bool IsAscii(QByteArrayView bytes) {
+    const char* text = bytes.data();
+    const char* const end = text + bytes.size();
+    // Eight bytes at a time: the top bit of each tells.
+    for (; end - text >= 8; text += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text, sizeof word);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; text < end; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    return true;
 }
 
 QString Trim(const QString& text) {

@@ -3,6 +3,7 @@
 // Small stateless text and number helpers. Positions in a text count from 1. Number texts use
 // the current locale's separators, which are read afresh at every call.
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +16,9 @@ QChar LocaleThousandSeparator();
 QChar LocaleDecimalSeparator();
 
 bool IsBlank(QChar c);
+// True when every byte is below 0x80: such bytes are the same characters in every encoding
+// the program reads.
+bool IsAscii(QByteArrayView bytes);
 QString Trim(const QString& text);
 
 QChar CharAt(const QString& text, int index);

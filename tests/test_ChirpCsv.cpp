@@ -24,6 +24,18 @@ QStringList Padded(QStringList entries) {
     return entries;
 }
 
+// Per row: its channel or why it was left out, then what was dropped.
+QStringList Described(const ChirpCsv::Import& imported) {
+    QStringList described;
+    for (const ChirpCsv::ImportedRow& row : imported.rows) {
+        QString text = row.channel > 0 ? QString::number(row.channel) : row.leftOut;
+        if (!row.dropped.isEmpty())
+            text += "; " + row.dropped.join(", ");
+        described << text;
+    }
+    return described;
+}
+
 } // namespace
 
 class TestChirpCsv : public QObject {
@@ -110,14 +122,41 @@ private slots:
         WriteBytes(PathOf("in.csv"), file);
         const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("in.csv"));
         QCOMPARE(imported.entries, entries);
-        QStringList described;
-        for (const ChirpCsv::ImportedRow& row : imported.rows) {
-            QString text = row.channel > 0 ? QString::number(row.channel) : row.leftOut;
-            if (!row.dropped.isEmpty())
-                text += "; " + row.dropped.join(", ");
-            described << text;
+        QCOMPARE(Described(imported), rows);
+        QCOMPARE(imported.unlisted, 0);
+    }
+
+    // A long file: the first thousand rows are listed, after them only the rows taken, and
+    // the others are counted. The rows taken come last here, so they push out the earlier ones.
+    // Rows whose first fields are quoted or not ASCII read the same as plain ones.
+    void longImportListsTheFirstRowsAndEveryRowTaken_data() {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::newRow("plain") << QByteArray("x");
+        QTest::newRow("quoted") << QByteArray("\"x\"");
+        QTest::newRow("not ASCII") << QByteArray("\xC3\xA4");
+    }
+    void longImportListsTheFirstRowsAndEveryRowTaken() {
+        QFETCH(QByteArray, comment);
+        QByteArray file = "Comment,Location,Frequency\r\n";
+        for (int row = 1; row <= 1200; ++row) {
+            const QByteArray frequency = row % 100 == 0 ? "abc" : "462.5625";
+            file += comment + ',' + QByteArray::number(2000 - row) + ',' + frequency + "\r\n";
         }
-        QCOMPARE(described, rows);
+        WriteBytes(PathOf("long.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("long.csv"));
+        QCOMPARE(imported.rowCount, 1200);
+        QCOMPARE(imported.taken, 27);
+        QCOMPARE(imported.entries, QStringList(27, QStringLiteral("462,5625")));
+        QStringList expected;
+        for (int row = 1; row <= 1000; ++row)
+            expected << (row % 100 == 0 ? QStringLiteral("frequency \"abc\" is not a number")
+                                        : QStringLiteral("past channel 27"));
+        for (int row = 1173; row <= 1199; ++row) // Locations 827 down to 801
+            expected << QString::number(1200 - row);
+        QCOMPARE(Described(imported), expected);
+        QCOMPARE(imported.rows.last().line, 1200); // the header is line 1
+        QCOMPARE(imported.rows.last().location, QStringLiteral("801"));
+        QCOMPARE(imported.unlisted, 1200 - 1000 - 27);
     }
 
     void importErrors_data() {

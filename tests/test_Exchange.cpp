@@ -102,6 +102,21 @@ private slots:
         QVERIFY(fixture->reported.isEmpty());
     }
 
+    // A long file lists its first thousand rows and the rows taken; one line counts the rest.
+    void aLongImportCountsTheRowsItDoesNotList() {
+        QByteArray file = "Location,Frequency\r\n";
+        for (int row = 1; row <= 1100; ++row)
+            file += QByteArray::number(row) + ",462.5625\r\n";
+        WriteBytes(PathOf("long.csv"), file);
+        window->ImportChirpCsv(PathOf("long.csv"));
+        QCOMPARE(window->StatusText(), "Imported 27 of 1100 rows from " + PathOf("long.csv"));
+        const QStringList lines = window->LogLines();
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 QStringList({"Import line 1001, Location 1000: left out, past channel 27",
+                              "Import: 100 more rows left out (past the first 1000 rows, only "
+                              "the rows taken are listed)"}));
+    }
+
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(PathOf("not.csv"), "L1:462.5625,A\r\n");
