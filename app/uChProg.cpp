@@ -293,18 +293,22 @@ void TfQuarn_UHF_Radio::FirstExposed() {
 }
 
 // The frame is known once the window is exposed and Qt has learnt its margins, which under a
-// busy window manager can come after the first Expose: every Expose, move and resize until
-// then looks again. (A window system that draws no frame reports none: its outer bounds are
-// the client's, and what was asked for was made at once.)
+// busy window manager can come after the first Expose (and in between Qt can report margins
+// that are no frame at all): every Expose, move and resize until then looks again. (A window
+// system that draws no frame reports none: its outer bounds are the client's, and what was
+// asked for was made at once.)
 bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    const auto frameSeen = [this] {
+        return OuterPlacement::PlausibleFrame(frameGeometry(), geometry());
+    };
     if (watched == windowHandle() && !m_placement.FrameKnown() &&
         (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize)) {
         if (type == QEvent::Expose)
             m_exposed = true;
-        if (m_exposed && frameGeometry() != geometry())
-            QTimer::singleShot(0, this, [this] {
-                if (!m_placement.FrameKnown())
+        if (m_exposed && frameSeen())
+            QTimer::singleShot(0, this, [this, frameSeen] {
+                if (!m_placement.FrameKnown() && frameSeen())
                     FirstExposed();
             });
     }

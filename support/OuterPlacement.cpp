@@ -2,6 +2,21 @@
 
 #include <utility>
 
+bool OuterPlacement::PlausibleFrame(const QRect& frameGeometry, const QRect& clientGeometry) {
+    constexpr int kWidestSide = 256;
+    const int sides[] = {clientGeometry.left() - frameGeometry.left(),
+                         clientGeometry.top() - frameGeometry.top(),
+                         frameGeometry.right() - clientGeometry.right(),
+                         frameGeometry.bottom() - clientGeometry.bottom()};
+    bool any = false;
+    for (const int side : sides) {
+        if (side < 0 || side > kWidestSide)
+            return false;
+        any = any || side > 0;
+    }
+    return any;
+}
+
 QRect OuterPlacement::Reported(const QRect& frameGeometry) const {
     QRect bounds = frameGeometry;
     if (m_left)

@@ -14,6 +14,12 @@ class OuterPlacement {
 public:
     bool FrameKnown() const { return m_frameKnown; }
 
+    // Whether a frame around the client area, as Qt reports the two, is one a window manager
+    // draws: no side negative or wider than any title bar, and not none at all. While the
+    // window manager is still putting its frame around the window, Qt can report one that is
+    // not (a side of -536 pixels was seen under load); the frame is not known from that.
+    static bool PlausibleFrame(const QRect& frameGeometry, const QRect& clientGeometry);
+
     // The bounds to report for Qt's frame geometry: an edge asked for and not yet made good
     // stands in place of Qt's.
     QRect Reported(const QRect& frameGeometry) const;

@@ -84,6 +84,24 @@ private slots:
         QVERIFY(placement.FrameKnown());
     }
 
+    void plausibleFrames_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<bool>("plausible");
+        // The client area is at 100,100, 521 x 365.
+        QTest::newRow("openbox's frame") << QRect(99, 78, 523, 392) << true;
+        QTest::newRow("a title bar only") << QRect(100, 70, 521, 395) << true;
+        QTest::newRow("no frame yet") << QRect(100, 100, 521, 365) << false;
+        QTest::newRow("a side negative") << QRect(101, 78, 519, 392) << false;
+        QTest::newRow("smaller than the client (seen under load)")
+            << QRect(100, 100, -15, -94) << false;
+        QTest::newRow("a side wider than any title bar") << QRect(99, -300, 523, 770) << false;
+    }
+    void plausibleFrames() {
+        QFETCH(QRect, frame);
+        QFETCH(bool, plausible);
+        QCOMPARE(OuterPlacement::PlausibleFrame(frame, QRect(100, 100, 521, 365)), plausible);
+    }
+
     void placementOnceTheFrameIsKnown() {
         OuterPlacement placement;
         QCOMPARE(placement.Exposed(QRect(300, 200, 535, 435)).place, std::nullopt);
