@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 constexpr int kSteps = 1000; // the bar counts in thousandths: a file's size may pass an int
@@ -31,6 +33,16 @@ void ReadProgress::ShowDialog() {
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
+    // A read at start-up comes before the window is on the screen: the dialog stands on its
+    // own then, in the middle of the screen.
+    const QWindow* window = m_parent ? m_parent->windowHandle() : nullptr;
+    if (!window || !window->isExposed()) {
+        if (const QScreen* screen = m_dialog->screen()) {
+            QRect place(QPoint(), m_dialog->sizeHint());
+            place.moveCenter(screen->availableGeometry().center());
+            m_dialog->move(place.topLeft());
+        }
+    }
     m_dialog->show();
 }
 
