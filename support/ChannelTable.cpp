@@ -145,10 +145,6 @@ void NoteUnused(ChannelTable::ReadReport& report, FreqList::LineKind kind) {
         found->firstLines << report.line;
 }
 
-} // namespace
-
-namespace {
-
 // The last line that set a channel: its number as the quick reading left it, or as converted.
 struct LastSetting {
     bool set = false;
