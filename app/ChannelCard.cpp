@@ -1,7 +1,7 @@
 #include "ChannelCard.h"
 
-#include "Errors.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/uUtility.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -85,7 +85,7 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
         for (int row = 0; row < ChannelPlan::BankSize; ++row) {
             const int channel = banked.firstChannel + row;
             const qreal rowY = y + (row + 1.4) * rowHeight;
-            painter.drawText(QPointF(x, rowY), QString(banked.letter) + QString::number(row + 1));
+            painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
             painter.drawText(QPointF(x + 28 * point, rowY), EntryLine(table.Entry(channel)));
         }
     }

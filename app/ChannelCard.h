@@ -4,7 +4,7 @@
 // banks side by side, each channel with its label, its frequency and, for the 22 FRS/GMRS
 // channels, their name. Drawn as text, so that it prints crisply and a PDF reader can select it.
 
-#include "ChannelTable.h"
+#include "plan/ChannelTable.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ChannelTableModel.h"
 
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,18 +8,10 @@
 #include <QPalette>
 #include <QStyle>
 
-namespace {
-
-QString ChannelName(int channel) {
-    return QStringLiteral("CH ") + uUtility::IntToStrZ(channel, 2);
-}
-
-} // namespace
-
 ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {
     m_headers << QString() << QString();
-    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
     UpdateMarks();
     connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
@@ -63,11 +55,11 @@ ChannelTableModel::Mark ChannelTableModel::MarkOf(int channel) const {
 // model signals every entry as changed so that views show the new marks.
 void ChannelTableModel::UpdateMarks() {
     QList<ChannelPlan::EntryCheck> checks;
-    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         checks << ChannelPlan::CheckEntry(m_table.Entry(channel));
     const QList<Mark> before = m_marks;
     m_marks.clear();
-    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel) {
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelPlan::EntryCheck& check = checks.at(channel - 1);
         Mark mark;
         if (check.kind != ChannelPlan::EntryKind::Empty &&
@@ -76,12 +68,12 @@ void ChannelTableModel::UpdateMarks() {
             mark.reason = ChannelPlan::Reason(check.kind) +
                           QStringLiteral(": Pack and Save will drop this entry");
         } else if (check.kind == ChannelPlan::EntryKind::Valid) {
-            for (int other = 1; other <= ChannelTable::ChannelCount; ++other) {
+            for (int other = 1; other <= ChannelPlan::ChannelCount; ++other) {
                 const ChannelPlan::EntryCheck& twin = checks.at(other - 1);
                 if (other != channel && twin.kind == ChannelPlan::EntryKind::Valid &&
                     twin.megahertz == check.megahertz) {
                     mark.kind = MarkKind::Duplicate;
-                    mark.reason = ChannelName(other) + QStringLiteral(" holds the same frequency");
+                    mark.reason = ChannelPlan::ChannelName(other) + QStringLiteral(" holds the same frequency");
                     break;
                 }
             }
@@ -89,13 +81,13 @@ void ChannelTableModel::UpdateMarks() {
         m_marks << mark;
     }
     if (!before.isEmpty())
-        for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel)
+        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
             if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)
                 emit dataChanged(index(channel - 1, EntryColumn), index(channel - 1, EntryColumn));
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ChannelTable::ChannelCount;
+    return parent.isValid() ? 0 : ChannelPlan::ChannelCount;
 }
 
 int ChannelTableModel::columnCount(const QModelIndex& parent) const {

@@ -5,7 +5,7 @@
 // Pack would remove, or whose frequency another channel holds too, carries a mark (look, tool
 // tip and the texts for assistive technology).
 
-#include "ChannelTable.h"
+#include "plan/ChannelTable.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "EventGuard.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QDebug>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "FileDialogs.h"
 
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // between blocks the dialog's events are let through, and the dialog is modal, so the rest of
 // the program waits for the read.
 
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -10,54 +10,16 @@
 // for the view's 0-based ones.
 
 #include "ChannelTableModel.h"
+#include "GridView.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QPointer>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QWidget>
-
-class LiveCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    QLineEdit* currentEditor() const { return m_editor; }
-    void forgetEditor(const QWidget* editor) {
-        if (m_editor.data() == editor)
-            m_editor = nullptr;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    mutable QPointer<QLineEdit> m_editor;
-    mutable QPointer<QAction> m_markAction; // the entry's mark, shown inside the editor
-};
-
-// The view: keeps an editor open in the current cell.
-class GridView : public QTableView {
-    Q_OBJECT
-public:
-    explicit GridView(QWidget* parent = nullptr);
-    LiveCellDelegate* Delegate() const { return m_delegate; }
-    void ShowEditorInCurrentCell();
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-
-private:
-    LiveCellDelegate* m_delegate;
-};
 
 class StringGrid : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int Rows = ChannelPlan::ChannelCount + 1; // the header row and one per channel
+
     explicit StringGrid(ChannelTable& table, QWidget* parent = nullptr);
 
     QString Cells(int col, int row) const;
@@ -65,7 +27,7 @@ public:
     int Row() const;
     void SetRow(int row);
     int RowCount() const;
-    void SetRowCount(int rows); // the channel table has 27 channels: 28 rows is all there is
+    void SetRowCount(int rows); // the channel table has its channels: Rows is all there is
 
     ChannelTableModel* Model() const { return m_model; }
     GridView* View() const { return m_view; }

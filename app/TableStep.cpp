@@ -14,7 +14,7 @@ void TableStep::redo() {
 
 TypingStep::TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
                        int channel, int visit)
-    : TableStep(QStringLiteral("Typing in CH %1").arg(channel, 2, 10, QChar(u'0')), table,
+    : TableStep(QStringLiteral("Typing in ") + ChannelPlan::ChannelName(channel), table,
                 std::move(before), std::move(after)),
       m_channel(channel), m_visit(visit) {}
 

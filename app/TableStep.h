@@ -3,7 +3,7 @@
 // One step of the channel table's undo history: the table as it was before and after, which
 // is small (27 short texts and the current row) and cannot get an inverse wrong.
 
-#include "ChannelTable.h"
+#include "plan/ChannelTable.h"
 
 #include <QUndoCommand>
 

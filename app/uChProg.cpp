@@ -6,8 +6,8 @@
 #include "EventGuard.h"
 #include "MenuShortcutFilter.h"
 #include "StringGrid.h"
-#include "Version.h"
-#include "uGenericLogger.h"
+#include "platform/Version.h"
+#include "platform/uGenericLogger.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,7 +367,7 @@ void TfQuarn_UHF_Radio::resizeEvent(QResizeEvent* event) {
 void TfQuarn_UHF_Radio::FormCreate() {
     setWindowTitle(QStringLiteral("Quarn UHF Radio Frequency Programmer (") +
                    Version::VersionText() + u')');
-    Grid->SetRowCount(28);
+    Grid->SetRowCount(StringGrid::Rows);
 }
 
 void TfQuarn_UHF_Radio::FormShow() {

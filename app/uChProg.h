@@ -3,11 +3,11 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
-#include "ChannelTable.h"
+#include "plan/ChannelTable.h"
 #include "FileDialogs.h"
-#include "OuterPlacement.h"
+#include "placement/OuterPlacement.h"
 #include "ReadProgress.h"
-#include "ScreenFit.h"
+#include "placement/ScreenFit.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -64,8 +64,8 @@ public:
     // is to be emptied first, which happens once the file is open.
     // A long read shows its progress and can be cancelled: the answer is then false, and
     // nothing changed.
-    enum class TableBefore { Kept, Emptied };
-    bool ReadFreq(const QString& filename, TableBefore table = TableBefore::Kept);
+    bool ReadFreq(const QString& filename,
+                  ChannelTable::Others others = ChannelTable::Others::Kept);
     void SaveFreq(const QString& Filename);
     void Open1Click();
     void Save1Click();
@@ -136,7 +136,7 @@ private:
     void TypeEntry(int channel, const QString& text);
     void PackAndLog();
     void DropFiles(const QList<QUrl>& urls);
-    void LogUnusedLines(const QString& filename, const ChannelTable::ReadReport& report);
+    void LogUnusedLines(const QString& filename, const FreqList::ReadResult& report);
     void BuildHistoryMenu(QMenu* edit);
 
     QTabWidget* PageControl1 = nullptr;

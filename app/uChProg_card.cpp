@@ -3,7 +3,7 @@
 #include "uChProg.h"
 
 #include "ChannelCard.h"
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -2,18 +2,18 @@
 
 #include "uChProg.h"
 
-#include "ChirpCsv.h"
-#include "uUtility.h"
+#include "plan/ChirpCsv.h"
+#include "platform/uUtility.h"
 
 void TfQuarn_UHF_Radio::ExportChirp1Click() {
     const std::optional<QString> chosen = m_fileDialog(this, ExportChirpRequest(SettingsFN));
     if (!chosen)
         return;
     QList<ChirpCsv::Skipped> skipped;
-    const int written = ChirpCsv::Write(*m_table, *chosen, &skipped);
+    const int written = ChirpCsv::Write(m_table->Entries(), *chosen, &skipped);
     for (const ChirpCsv::Skipped& entry : skipped)
-        Log(QStringLiteral("Export left out CH %1 \"%2\": %3")
-                .arg(uUtility::IntToStrZ(entry.channel, 2), entry.text, entry.reason));
+        Log(QStringLiteral("Export left out %1 \"%2\": %3")
+                .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason));
     Stat(QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen));
 }
 
@@ -45,7 +45,7 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
         if (row.channel == 0)
             line += QStringLiteral("left out, ") + row.leftOut;
         else
-            line += QStringLiteral("taken as CH ") + uUtility::IntToStrZ(row.channel, 2);
+            line += QStringLiteral("taken as ") + ChannelPlan::ChannelName(row.channel);
         if (!row.dropped.isEmpty())
             line += QStringLiteral("; dropped ") + row.dropped.join(QStringLiteral(", "));
         Log(line);

@@ -21,9 +21,9 @@ QString LineNumbers(const QList<qint64>& lines, qint64 count) {
 
 } // namespace
 
-bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
+bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, ChannelTable::Others others) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
-    ChannelTable::ReadReport report;
+    FreqList::ReadResult report;
     // The box shows the error's own text; the log adds where in which file it was.
     const int unwinding = std::uncaught_exceptions();
     const auto logFailure = qScopeGuard([&] {
@@ -35,17 +35,14 @@ bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
                     : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
     });
     ReadProgress progress(this, filename, m_readProgressDelay);
-    const bool complete = m_table->ReadListFile(
-        filename,
-        table == TableBefore::Emptied ? ChannelTable::Others::Emptied : ChannelTable::Others::Kept,
-        &report, progress.Reporter());
-    if (!complete) {
+    if (!FreqList::Read(filename, report, progress.Reporter())) {
         Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
                 .arg(filename)
                 .arg(report.line));
         Stat(QStringLiteral("Reading cancelled: ") + filename);
         return false;
     }
+    m_table->Apply(report, others); // read to its end: only now does the table change
     LogUnusedLines(filename, report);
     Stat(QStringLiteral("Frequencies read from file ") + filename);
     return true;
@@ -53,10 +50,10 @@ bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, TableBefore table) {
 
 // A read that passed over lines it could not use, or set nothing at all, says so once.
 void TfQuarn_UHF_Radio::LogUnusedLines(const QString& filename,
-                                       const ChannelTable::ReadReport& report) {
+                                       const FreqList::ReadResult& report) {
     QStringList parts;
     qint64 unused = 0;
-    for (const ChannelTable::ReadReport::Unused& kind : report.unused) {
+    for (const FreqList::ReadResult::Unused& kind : report.unused) {
         unused += kind.count;
         parts << QStringLiteral("%1 %2 (%3)")
                      .arg(kind.count)
@@ -68,7 +65,7 @@ void TfQuarn_UHF_Radio::LogUnusedLines(const QString& filename,
                    .arg(unused)
                    .arg(report.line)
                    .arg(parts.join(QStringLiteral(", ")));
-    else if (report.channelsSet == 0 && report.line > 0)
+    else if (report.channels.isEmpty() && report.line > 0)
         text = QStringLiteral("no line sets a channel (%1 lines, all blank or comments)")
                    .arg(report.line);
     if (report.loneCarriageReturns > 0)
@@ -82,7 +79,7 @@ void TfQuarn_UHF_Radio::LogUnusedLines(const QString& filename,
 
 void TfQuarn_UHF_Radio::SaveFreq(const QString& Filename) {
     Stat(QStringLiteral("Save frequencies to ") + Filename);
-    m_table->WriteListFile(Filename);
+    FreqList::Write(Filename, m_table->Entries());
     Stat(QStringLiteral("Frequency list saved to ") + Filename);
 }
 
@@ -97,7 +94,7 @@ void TfQuarn_UHF_Radio::Open1Click() {
 void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
     bool complete = false;
     Step(QStringLiteral("Open"), [this, &path, &complete] {
-        complete = ReadFreq(path, TableBefore::Emptied);
+        complete = ReadFreq(path, ChannelTable::Others::Emptied);
         if (complete)
             PackAndLog();
     });

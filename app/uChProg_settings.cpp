@@ -3,10 +3,10 @@
 
 #include "uChProg.h"
 
-#include "IniFile.h"
-#include "WindowSettings.h"
-#include "uKnownFolders.h"
-#include "uUtility.h"
+#include "platform/IniFile.h"
+#include "placement/WindowSettings.h"
+#include "platform/uKnownFolders.h"
+#include "platform/uUtility.h"
 
 #include <QDir>
 

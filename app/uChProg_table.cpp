@@ -5,15 +5,10 @@
 
 #include "StringGrid.h"
 #include "TableStep.h"
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
 #include <QScopeGuard>
 #include <QUndoStack>
-
-namespace {
-constexpr int kLabelColumn = 0;
-constexpr int kEntryColumn = 1;
-} // namespace
 
 void TfQuarn_UHF_Radio::Step(const QString& name, const std::function<void()>& change) {
     const ChannelTable::State before = m_table->Snapshot();
@@ -46,10 +41,10 @@ void TfQuarn_UHF_Radio::Redo1Click() {
 }
 
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
-    Grid->SetCells(kLabelColumn, 0, QStringLiteral("Channel"));
-    Grid->SetCells(kEntryColumn, 0, QStringLiteral("Frequency"));
-    for (int row = 1; row <= ChannelTable::ChannelCount; ++row)
-        Grid->SetCells(kLabelColumn, row, QStringLiteral(" CH ") + uUtility::IntToStrZ(row, 2));
+    Grid->SetCells(ChannelTableModel::LabelColumn, 0, QStringLiteral("Channel"));
+    Grid->SetCells(ChannelTableModel::EntryColumn, 0, QStringLiteral("Frequency"));
+    for (int row = 1; row <= ChannelPlan::ChannelCount; ++row)
+        Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
 }
 
 void TfQuarn_UHF_Radio::ClearAll1Click() {
@@ -79,8 +74,8 @@ void TfQuarn_UHF_Radio::Pack() {
 // Nothing leaves the table unseen: each entry Pack removes gets a log line.
 void TfQuarn_UHF_Radio::PackAndLog() {
     for (const ChannelTable::Removal& removal : m_table->Pack())
-        Log(QStringLiteral("Pack removed CH %1 \"%2\": %3")
-                .arg(uUtility::IntToStrZ(removal.channel, 2), removal.text, removal.reason));
+        Log(QStringLiteral("Pack removed %1 \"%2\": %3")
+                .arg(ChannelPlan::ChannelName(removal.channel), removal.text, removal.reason));
 }
 
 void TfQuarn_UHF_Radio::USAStandard1Click() {

@@ -7,8 +7,8 @@
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
 
-#include "ChannelTable.h"
-#include "ChirpCsv.h"
+#include "plan/ChannelTable.h"
+#include "plan/ChirpCsv.h"
 #include "PeakMemory.h"
 #include "uChProg.h"
 
@@ -53,8 +53,11 @@ void ShowAndSettle(QWidget& window) {
 void BM_ReadFreq(benchmark::State& state) {
     const QString path = ListFile(state.range(0));
     ChannelTable table;
-    for (auto _ : state)
-        table.ReadListFile(path);
+    for (auto _ : state) {
+        FreqList::ReadResult read;
+        FreqList::Read(path, read);
+        table.Apply(read, ChannelTable::Others::Kept);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -125,7 +128,7 @@ void BM_SaveFreqFullTable(benchmark::State& state) {
         table.SetEntry(row, QStringLiteral("46%1.5625").arg(row % 10));
     const QString path = Scratch().filePath(QStringLiteral("saved.cfg"));
     for (auto _ : state)
-        table.WriteListFile(path);
+        FreqList::Write(path, table.Entries());
 }
 BENCHMARK(BM_SaveFreqFullTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // The channel table unit: the Edit commands with their edges, Pack and why it removes, USA
 // Standard, and what an entry is taken for.
 
-#include "ChannelTable.h"
+#include "plan/ChannelTable.h"
 
 #include <QLocale>
 #include <QSignalSpy>

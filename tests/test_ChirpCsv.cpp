@@ -1,8 +1,9 @@
 // CHIRP CSV: the export's bytes, the round trip, and imports of the forms CHIRP writes (its
 // current columns, an older export with fewer, comments, quotes, a byte-order mark).
 
-#include "ChirpCsv.h"
-#include "Errors.h"
+#include "plan/ChannelTable.h"
+#include "plan/ChirpCsv.h"
+#include "platform/Errors.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -53,7 +54,7 @@ private slots:
         entries[26] = "467,7125";
         table.SetEntries(entries);
         QList<ChirpCsv::Skipped> skipped;
-        QCOMPARE(ChirpCsv::Write(table, PathOf("out.csv"), &skipped), 2);
+        QCOMPARE(ChirpCsv::Write(table.Entries(), PathOf("out.csv"), &skipped), 2);
         QCOMPARE(ReadBytes(PathOf("out.csv")),
                  kHeader +
                      "1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
@@ -71,7 +72,7 @@ private slots:
         ChannelTable table;
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("467,7125"));
-        ChirpCsv::Write(table, PathOf("plan.csv"));
+        ChirpCsv::Write(table.Entries(), PathOf("plan.csv"));
         const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("plan.csv"));
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);

@@ -1,8 +1,8 @@
 // One line of the frequency list file, read and written.
 
-#include "Errors.h"
-#include "FreqList.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "plan/FreqList.h"
+#include "platform/uUtility.h"
 
 #include <QLocale>
 #include <QtTest>

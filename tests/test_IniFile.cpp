@@ -1,7 +1,7 @@
 // The settings file's INI layer.
 
-#include "Errors.h"
-#include "IniFile.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>

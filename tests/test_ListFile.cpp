@@ -1,7 +1,7 @@
 // Reading and writing the frequency list file through the window, and the File menu's Open and
 // Save answered through the dialog seam.
 
-#include "Errors.h"
+#include "platform/Errors.h"
 #include "StringGrid.h"
 #include "uChProg.h"
 

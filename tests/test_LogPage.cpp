@@ -1,7 +1,7 @@
 // The log hook and the window's log page.
 
 #include "uChProg.h"
-#include "uGenericLogger.h"
+#include "platform/uGenericLogger.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

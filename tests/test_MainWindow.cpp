@@ -2,7 +2,7 @@
 // over the cell editor, Exit, and the error guard.
 
 #include "BrellinLogo.h"
-#include "Errors.h"
+#include "platform/Errors.h"
 #include "EventGuard.h"
 #include "StringGrid.h"
 #include "uChProg.h"

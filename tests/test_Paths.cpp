@@ -1,8 +1,8 @@
 // File and drive helpers, and the user's known folders under XDG.
 
-#include "Errors.h"
-#include "uKnownFolders.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/uKnownFolders.h"
+#include "platform/uUtility.h"
 
 #include <QDir>
 #include <QFile>

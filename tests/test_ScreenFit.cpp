@@ -1,8 +1,8 @@
 // Pulling the window back onto the screen, and what the window asks of its place and size
 // before the window system has placed it.
 
-#include "OuterPlacement.h"
-#include "ScreenFit.h"
+#include "placement/OuterPlacement.h"
+#include "placement/ScreenFit.h"
 
 #include <QtTest>
 

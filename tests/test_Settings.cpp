@@ -2,7 +2,7 @@
 
 #include "EventGuard.h"
 #include "StringGrid.h"
-#include "Version.h"
+#include "platform/Version.h"
 #include "uChProg.h"
 
 #include <QDir>

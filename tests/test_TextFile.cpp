@@ -1,7 +1,7 @@
 // Reading line by line and replacing a file atomically.
 
-#include "Errors.h"
-#include "TextFile.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Version values and the two caption texts.
 
-#include "Version.h"
-#include "verinfo.h"
+#include "platform/Version.h"
+#include "platform/verinfo.h"
 
 #include <QRegularExpression>
 #include <QtTest>

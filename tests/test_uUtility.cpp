@@ -1,8 +1,8 @@
 // The text and number helpers, under a "." decimal / "," thousands locale (en_US) and under a
 // "," decimal / "." thousands locale (de_DE).
 
-#include "Errors.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/uUtility.h"
 
 #include <QLocale>
 #include <QtTest>

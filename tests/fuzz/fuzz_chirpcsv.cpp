@@ -1,8 +1,8 @@
 // Arbitrary bytes as a CHIRP CSV import: it either fails with its own error, or yields the 27
 // entries of a plan, each empty or a valid frequency, and no more taken rows than channels.
 
-#include "ChirpCsv.h"
-#include "Errors.h"
+#include "plan/ChirpCsv.h"
+#include "platform/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const ChirpCsv::Import imported = ChirpCsv::Read(path);
-        if (imported.entries.size() != ChannelTable::ChannelCount || imported.taken > 27)
+        if (imported.entries.size() != ChannelPlan::ChannelCount || imported.taken > 27)
             std::abort();
         int valid = 0;
         for (const QString& entry : imported.entries) {

@@ -3,11 +3,11 @@
 // frequency with four decimals. Each line the quick reading decides is decided the same by
 // Parse.
 
-#include "ChannelTable.h"
-#include "Errors.h"
-#include "FreqList.h"
-#include "TextFile.h"
-#include "uUtility.h"
+#include "plan/ChannelTable.h"
+#include "platform/Errors.h"
+#include "plan/FreqList.h"
+#include "platform/TextFile.h"
+#include "platform/uUtility.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ChannelTable table;
     try {
-        table.ReadListFile(path);
+        FreqList::ReadResult read;
+        FreqList::Read(path, read);
+        table.Apply(read, ChannelTable::Others::Kept);
     } catch (const ConversionError&) {
     } catch (const FileAccessError&) {
     }

@@ -1,9 +1,9 @@
 // Arbitrary bytes as a settings file: writing one key must read back as written and leave every
 // other line of the file as it was.
 
-#include "Errors.h"
-#include "IniFile.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/uUtility.h"
 
 #include <QByteArrayList>
 #include <QDir>

@@ -3,8 +3,8 @@
 // SafeStrToInt and SafeStrToFloat never raise; LocalStrToFloat raises only the conversion
 // error.
 
-#include "Errors.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/uUtility.h"
 
 #include <QLocale>
 #include <cstdint>

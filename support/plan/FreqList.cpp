@@ -1,10 +1,12 @@
-#include "FreqList.h"
+#include "plan/FreqList.h"
 
-#include "ChannelPlan.h"
-#include "uUtility.h"
+#include "plan/ChannelPlan.h"
+#include "platform/uUtility.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace FreqList {
 
@@ -158,9 +160,93 @@ QString Reason(LineKind kind) {
 }
 
 QString FormatLine(int channel, long double megahertz) {
-    return QString(ChannelPlan::BankLetter(channel)) +
-           QString::number(ChannelPlan::ChannelInBank(channel)) + u':' +
+    return ChannelPlan::BankLabel(channel) + u':' +
            uUtility::FloatToFileStr(megahertz, 4) + QStringLiteral(",A");
+}
+
+namespace {
+
+constexpr int kLinesNamed = 5;
+
+void NoteUnused(ReadResult& read, LineKind kind) {
+    const QString reason = Reason(kind);
+    auto found = std::find_if(read.unused.begin(), read.unused.end(),
+                              [&reason](const auto& unused) { return unused.reason == reason; });
+    if (found == read.unused.end())
+        found = read.unused.insert(read.unused.end(), {reason, 0, {}});
+    ++found->count;
+    if (found->firstLines.size() < kLinesNamed)
+        found->firstLines << read.line;
+}
+
+// The last line that set a channel: its number as the quick reading left it, or as converted.
+struct LastSetting {
+    bool set = false;
+    std::string number;
+    std::optional<long double> megahertz;
+
+    void Take(std::string_view text) {
+        set = true;
+        number.assign(text.data(), text.size());
+        megahertz.reset();
+    }
+    void Take(long double value) {
+        set = true;
+        megahertz = value;
+    }
+    long double Megahertz() const {
+        return megahertz ? *megahertz
+                         : uUtility::FileStrToFloat(
+                               QString::fromLatin1(number.data(), qsizetype(number.size())));
+    }
+};
+
+} // namespace
+
+bool Read(const QString& path, ReadResult& read, const TextFileReader::Progress& progress) {
+    read = {};
+    TextFileReader file(path, progress);
+    // The last line for a channel wins; each entry's number is converted and its text made
+    // once, at the end.
+    std::array<LastSetting, ChannelPlan::ChannelCount> found;
+    while (!file.AtEnd()) {
+        ++read.line;
+        const QByteArrayView bytes = file.ReadLineBytes();
+        LineKind kind;
+        if (const std::optional<QuickLine> quick = ParseQuick(bytes)) {
+            kind = quick->kind;
+            if (kind == LineKind::Sets)
+                found[std::size_t(quick->channel - 1)].Take(quick->megahertz);
+        } else {
+            const ParsedLine parsed = Parse(QString::fromLocal8Bit(bytes));
+            kind = parsed.kind;
+            if (kind == LineKind::Sets)
+                found[std::size_t(parsed.assignment.channel - 1)].Take(parsed.assignment.megahertz);
+        }
+        if (kind == LineKind::Skipped)
+            ++read.skipped;
+        else if (kind != LineKind::Sets)
+            NoteUnused(read, kind);
+    }
+    if (file.Stopped())
+        return false;
+    read.loneCarriageReturns = file.LoneCarriageReturns();
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const LastSetting& last = found[std::size_t(channel - 1)];
+        if (last.set)
+            read.channels.insert(channel, ChannelPlan::EntryText(last.Megahertz()));
+    }
+    return true;
+}
+
+void Write(const QString& path, const QStringList& entries) {
+    TextFileWriter file(path);
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const long double megahertz = uUtility::SafeStrToFloat(entries.value(channel - 1), 0);
+        if (ChannelPlan::IsValidFrequency(megahertz))
+            file.WriteLine(FormatLine(channel, megahertz));
+    }
+    file.Commit();
 }
 
 } // namespace FreqList

@@ -2,7 +2,7 @@
 
 // Texts made from the file version for the window's caption, each computed once.
 
-#include "verinfo.h"
+#include "platform/verinfo.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ChirpCsv.h"
+#include "plan/ChirpCsv.h"
 
-#include "Errors.h"
-#include "TextFile.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+#include "platform/uUtility.h"
 
 #include <QHash>
 #include <algorithm>
@@ -80,11 +80,6 @@ QStringList Fields(const QString& line) {
     return fields;
 }
 
-QString Label(int channel) {
-    return QString(ChannelPlan::BankLetter(channel)) +
-           QString::number(ChannelPlan::ChannelInBank(channel));
-}
-
 // What a memory taken as `channel` holds that a channel of the plan cannot (its name, unless it
 // is the channel's own label, as in the program's export).
 QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields, int channel) {
@@ -107,19 +102,19 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
     if (!duplex.isEmpty())
         dropped << QStringLiteral("duplex %1 %2").arg(duplex, value("Offset"));
     const QString name = value("Name");
-    if (!name.isEmpty() && name != Label(channel))
+    if (!name.isEmpty() && name != ChannelPlan::BankLabel(channel))
         dropped << QStringLiteral("name \"%1\"").arg(name);
     return dropped;
 }
 
 } // namespace
 
-int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skipped) {
+int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped) {
     TextFileWriter file(path);
     file.Write(Columns.join(u',').toUtf8() + "\r\n");
     int written = 0;
-    for (int channel = 1; channel <= ChannelTable::ChannelCount; ++channel) {
-        const QString entry = table.Entry(channel);
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const QString entry = entries.value(channel - 1);
         const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
         if (check.kind != ChannelPlan::EntryKind::Valid) {
             if (skipped && check.kind != ChannelPlan::EntryKind::Empty)
@@ -128,7 +123,7 @@ int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skippe
         }
         QStringList memory = NewMemory();
         memory[0] = QString::number(channel);
-        memory[1] = Label(channel);
+        memory[1] = ChannelPlan::BankLabel(channel);
         memory[2] = uUtility::FloatToFileStr(check.megahertz, 6);
         file.Write(memory.join(u',').toUtf8() + "\r\n");
         ++written;
@@ -348,7 +343,7 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber) {
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
 void Importer::Take(MemoryRow row, QByteArrayView bytes) {
-    if (m_candidates.size() == std::size_t(ChannelTable::ChannelCount) &&
+    if (m_candidates.size() == std::size_t(ChannelPlan::ChannelCount) &&
         !TakenBefore(row, m_candidates.back()))
         return;
     row.fields = Fields(QString::fromLocal8Bit(bytes));
@@ -357,7 +352,7 @@ void Importer::Take(MemoryRow row, QByteArrayView bytes) {
     m_candidates.insert(
         std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore),
         std::move(row));
-    if (m_candidates.size() > std::size_t(ChannelTable::ChannelCount))
+    if (m_candidates.size() > std::size_t(ChannelPlan::ChannelCount))
         m_candidates.pop_back();
 }
 
@@ -366,7 +361,7 @@ Import Importer::Finish() {
         throw FormatError(
             QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
     Import result;
-    result.entries = ChannelTable::EmptyEntries();
+    result.entries = QStringList(ChannelPlan::ChannelCount, QString());
     result.rowCount = m_rowCount;
     QHash<qint64, ImportedRow> taken; // by line
     for (std::size_t index = 0; index < m_candidates.size(); ++index) {

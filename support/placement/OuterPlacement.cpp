@@ -1,4 +1,4 @@
-#include "OuterPlacement.h"
+#include "placement/OuterPlacement.h"
 
 #include <utility>
 

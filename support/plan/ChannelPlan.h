@@ -55,6 +55,9 @@ QString EntryText(long double megahertz);
 // The bank of a channel (1..27): its letter and the channel's number within the bank (1..9).
 QChar BankLetter(int channel);
 int ChannelInBank(int channel);
+// How a channel is named to the user ("CH 07") and its bank label ("L7").
+QString ChannelName(int channel);
+QString BankLabel(int channel);
 // The channel number a bank letter adds to a channel within its bank: 9 for M, 18 for H, and
 // 0 for L and any other character.
 int BankOffset(QChar letter);

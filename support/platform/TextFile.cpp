@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QFileInfo>
 #include <algorithm>

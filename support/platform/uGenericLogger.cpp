@@ -1,4 +1,4 @@
-#include "uGenericLogger.h"
+#include "platform/uGenericLogger.h"
 
 namespace uGenericLogger {
 

@@ -1,4 +1,4 @@
-#include "verinfo.h"
+#include "platform/verinfo.h"
 
 #include "VersionValues.h"
 

@@ -3,8 +3,8 @@
 // The CSV of CHIRP, the channel editor for hundreds of radio models: the table written as one
 // simplex memory per channel, and a CHIRP export read back into channels.
 
-#include "ChannelTable.h"
-#include "TextFile.h"
+#include "plan/ChannelPlan.h"
+#include "platform/TextFile.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +25,7 @@ struct Skipped {
 // Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
 // Name its bank label, simplex without a tone, CHIRP's own values for a new memory in the
 // other columns); replaces the file atomically. Returns how many channels were written.
-int Write(const ChannelTable& table, const QString& path, QList<Skipped>* skipped = nullptr);
+int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
 
 // One row of an import: where it goes and what the plan could not hold.
 struct ImportedRow {

@@ -1,7 +1,7 @@
-#include "ChannelPlan.h"
+#include "plan/ChannelPlan.h"
 
-#include "Errors.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/uUtility.h"
 
 #include <algorithm>
 
@@ -90,6 +90,14 @@ QChar BankLetter(int channel) {
 
 int ChannelInBank(int channel) {
     return (channel - 1) % BankSize + 1;
+}
+
+QString ChannelName(int channel) {
+    return QStringLiteral("CH ") + uUtility::IntToStrZ(channel, 2);
+}
+
+QString BankLabel(int channel) {
+    return BankLetter(channel) + QString::number(ChannelInBank(channel));
 }
 
 int BankOffset(QChar letter) {

@@ -1,6 +1,6 @@
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

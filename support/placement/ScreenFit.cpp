@@ -1,4 +1,4 @@
-#include "ScreenFit.h"
+#include "placement/ScreenFit.h"
 
 #include <algorithm>
 

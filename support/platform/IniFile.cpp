@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "Errors.h"
-#include "TextFile.h"
-#include "uUtility.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+#include "platform/uUtility.h"
 
 #include <QFile>
 #include <QFileInfo>

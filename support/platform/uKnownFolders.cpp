@@ -1,6 +1,6 @@
-#include "uKnownFolders.h"
+#include "platform/uKnownFolders.h"
 
-#include "uUtility.h"
+#include "platform/uUtility.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,16 @@
 #pragma once
 
-// One line of a frequency list file, such as L1:462.5625,A: the bank letter, the channel within
-// the bank, the frequency in MHz and the active flag. Numbers in the file always use "." and no
-// thousands separator, whatever the user's locale.
+// The frequency list file: one line per channel, such as L1:462.5625,A: the bank letter, the
+// channel within the bank, the frequency in MHz and the active flag. Numbers in the file always
+// use "." and no thousands separator, whatever the user's locale.
+
+#include "platform/TextFile.h"
 
 #include <QByteArrayView>
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 
@@ -50,5 +55,31 @@ QString Reason(LineKind kind);
 
 // The line written for a channel holding a valid frequency, without its line end.
 QString FormatLine(int channel, long double megahertz);
+
+// What reading a file found: the entry each channel its lines set holds (the later line for a
+// channel wins), where the reading was, and which lines set nothing.
+struct ReadResult {
+    QMap<int, QString> channels; // channel -> its entry text, four decimals in the user's locale
+    qint64 line = 0;             // the line being read: after an error, the one that raised it
+    qint64 loneCarriageReturns = 0; // line ends the file uses that are not ours
+    struct Unused {
+        QString reason;
+        qint64 count = 0;
+        QList<qint64> firstLines; // the first few
+    };
+    QList<Unused> unused; // lines, not blank nor comments, that set no channel
+    qint64 skipped = 0;   // blank lines and comments
+};
+
+// Reads the whole file into `read`. Raises FileAccessError, or ConversionError for a line whose
+// channel lies in the table and whose frequency does not convert (`read.line` then names it).
+// The progress hears of each block read and may stop the reading: the answer is then false and
+// `read.channels` is empty.
+bool Read(const QString& path, ReadResult& read,
+          const TextFileReader::Progress& progress = nullptr);
+
+// Writes a line for each of the entries (channels 1..27) that holds a valid frequency, in channel
+// order; replaces the file atomically.
+void Write(const QString& path, const QStringList& entries);
 
 } // namespace FreqList

@@ -1,6 +1,6 @@
-#include "WindowSettings.h"
+#include "placement/WindowSettings.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 

@@ -1,0 +1,52 @@
+#include "LiveCellDelegate.h"
+
+#include <QKeyEvent>
+
+QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_editor = qobject_cast<QLineEdit*>(editor);
+    if (m_editor) {
+        auto* self = const_cast<LiveCellDelegate*>(this);
+        connect(m_editor, &QLineEdit::textEdited, self,
+                [self, editor] { emit self->commitData(editor); });
+        m_markAction = m_editor->addAction(QIcon(), QLineEdit::TrailingPosition);
+    }
+    return editor;
+}
+
+void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    // Pushing back the text just typed would move the cursor to the end on every key. A text
+    // a command put there is selected, as when the cell is entered: typing replaces it.
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line->text() != text) {
+        line->setText(text);
+        line->selectAll();
+    }
+    // The entry's mark shows while it is typed.
+    const QString reason = index.data(Qt::ToolTipRole).toString();
+    line->setToolTip(reason);
+    if (line == m_editor && m_markAction) {
+        m_markAction->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
+        m_markAction->setToolTip(reason);
+        m_markAction->setVisible(!reason.isEmpty());
+    }
+}
+
+bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    // The editor stays open when a message box or another widget takes the focus.
+    if (event->type() == QEvent::FocusOut)
+        return false;
+    // Tab leaves the grid as it leaves any other control, instead of moving to the next cell.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,131 @@
+#include "plan/ChannelTable.h"
+
+#include "platform/uUtility.h"
+
+ChannelTable::ChannelTable(QObject* parent) : QObject(parent), m_entries(EmptyEntries()) {}
+
+QStringList ChannelTable::EmptyEntries() {
+    return QStringList(ChannelPlan::ChannelCount, QString());
+}
+
+QString ChannelTable::Entry(int channel) const {
+    return m_entries.value(channel - 1);
+}
+
+void ChannelTable::SetEntry(int channel, const QString& text) {
+    if (channel < 1 || channel > ChannelPlan::ChannelCount || m_entries.at(channel - 1) == text)
+        return;
+    m_entries[channel - 1] = text;
+    emit entriesChanged(channel, channel);
+}
+
+QStringList ChannelTable::Entries() const {
+    return m_entries;
+}
+
+void ChannelTable::SetEntries(const QStringList& entries) {
+    QStringList next;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        next << entries.value(channel - 1);
+    if (next == m_entries)
+        return;
+    m_entries = next;
+    emit entriesChanged(1, ChannelPlan::ChannelCount);
+}
+
+int ChannelTable::CurrentRow() const {
+    return m_currentRow;
+}
+
+void ChannelTable::SetCurrentRow(int row) {
+    row = qBound(1, row, ChannelPlan::ChannelCount);
+    if (row == m_currentRow)
+        return;
+    m_currentRow = row;
+    emit currentRowChanged(row);
+}
+
+ChannelTable::State ChannelTable::Snapshot() const {
+    return {m_entries, m_currentRow};
+}
+
+void ChannelTable::Restore(const State& state) {
+    SetEntries(state.entries);
+    SetCurrentRow(state.currentRow);
+}
+
+void ChannelTable::ClearAll() {
+    SetEntries({});
+}
+
+void ChannelTable::InsertLine() {
+    // The entry of row 27 drops off; the current row stays, now on the empty line.
+    QStringList next = m_entries;
+    next.insert(m_currentRow - 1, QString());
+    next.removeLast();
+    SetEntries(next);
+}
+
+void ChannelTable::DeleteLine() {
+    // The entries below move up; row 27 becomes empty.
+    QStringList next = m_entries;
+    next.removeAt(m_currentRow - 1);
+    next << QString();
+    SetEntries(next);
+}
+
+void ChannelTable::MoveDown() {
+    if (m_currentRow >= ChannelPlan::ChannelCount - 1)
+        return; // no entry is moved down into the last row
+    QStringList next = m_entries;
+    next.swapItemsAt(m_currentRow - 1, m_currentRow);
+    SetEntries(next);
+    SetCurrentRow(m_currentRow + 1);
+}
+
+void ChannelTable::MoveUp() {
+    if (m_currentRow <= 1)
+        return;
+    QStringList next = m_entries;
+    next.swapItemsAt(m_currentRow - 1, m_currentRow - 2);
+    SetEntries(next);
+    SetCurrentRow(m_currentRow - 1);
+}
+
+QList<ChannelTable::Removal> ChannelTable::Pack() {
+    QList<Removal> removed;
+    QStringList next = m_entries;
+    int row = 1;
+    // Rows 1 to 26 are examined; an entry in row 27 goes only once a removal moved it up.
+    while (row < ChannelPlan::ChannelCount) {
+        const QString entry = next.at(row - 1);
+        const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
+        if (check.kind == ChannelPlan::EntryKind::Empty ||
+            check.kind == ChannelPlan::EntryKind::Valid) {
+            ++row;
+            continue;
+        }
+        removed.append({row + int(removed.size()), entry, ChannelPlan::Reason(check.kind)});
+        next.removeAt(row - 1); // the next entry is now in this row: examine it again
+        next << QString();
+    }
+    SetEntries(next); // the current row keeps its number
+    return removed;
+}
+
+void ChannelTable::USAStandard() {
+    QStringList next;
+    QString presets = ChannelPlan::USAStandardList;
+    while (!presets.isEmpty()) {
+        const QString token = uUtility::NextToken(presets, QStringLiteral(" ,;\t"));
+        next << ChannelPlan::EntryText(uUtility::FileStrToFloat(token));
+    }
+    SetEntries(next);
+}
+
+void ChannelTable::Apply(const FreqList::ReadResult& read, Others others) {
+    QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
+    for (auto set = read.channels.cbegin(); set != read.channels.cend(); ++set)
+        next[set.key() - 1] = set.value();
+    SetEntries(next);
+}
