@@ -5,25 +5,23 @@
 
 #include "plan/ChannelTable.h"
 #include "FileDialogs.h"
-#include "placement/OuterPlacement.h"
 #include "ReadProgress.h"
-#include "placement/ScreenFit.h"
+#include "WindowFrame.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 
 class QAction;
+class LogPage;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
-class QStatusBar;
 class QTabWidget;
 class QWidget;
-class QUndoStack;
 class QUrl;
 class StringGrid;
+class TableHistory;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -32,7 +30,7 @@ public:
     ~TfQuarn_UHF_Radio() override;
 
     // Where the window is fitted; tests supply their own monitors.
-    using ScreenProvider = std::function<ScreenFit::ScreenArea()>;
+    using ScreenProvider = WindowFrame::ScreenProvider;
     void SetScreenProvider(ScreenProvider provider);
 
     // How the Open and Save dialogs are answered; tests answer without a dialog.
@@ -54,10 +52,6 @@ public:
     // The window's bounds on the screen, frame included.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
-    void SetOuterSize(const QSize& size);
-    // Moves the edges given; an edge not given stays where it is, or where the window system
-    // puts the window when it has not placed it yet.
-    void MoveOuterEdges(std::optional<int> left, std::optional<int> top);
 
     // The frequency list file and the File menu.
     // Reading sets the channels the file names; the others keep their entries unless the table
@@ -104,19 +98,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildLayout();
     void BuildMenus();
     QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                         const QKeySequence& shortcut, void (TfQuarn_UHF_Radio::*command)());
-    void ApplySizeConstraints();
-    void FirstExposed();
     QSize MinimumOuterSize();
 
     void FormCreate();
@@ -128,12 +117,7 @@ private:
     void WriteChannelLabels();
     void InitialListStage();
     void SettingsWriteStage();
-    int LogLineCount() const;
-    void WatchLogEdits();
 
-    // Runs a change of the table as one undoable step named `name` (none if nothing changed).
-    void Step(const QString& name, const std::function<void()>& change);
-    void TypeEntry(int channel, const QString& text);
     void PackAndLog();
     void DropFiles(const QList<QUrl>& urls);
     void LogUnusedLines(const QString& filename, const FreqList::ReadResult& report);
@@ -142,20 +126,15 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
     QWidget* tsLog = nullptr;
-    QPlainTextEdit* LogMemo = nullptr;
+    LogPage* LogMemo = nullptr;
     QGroupBox* gbControl = nullptr;
     QLabel* BrellinLogo = nullptr;
     QLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
-    ScreenProvider m_screens;
     FileDialogRunner m_fileDialog;
     std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
-    QUndoStack* m_history = nullptr;
-    int m_typingVisit = 0;               // a new visit to a cell starts a new typing step
-    bool m_logging = false;              // Log is changing the page
-    bool m_logHoldsOneEmptyLine = false; // the page's document is empty but holds a logged line
+    TableHistory* m_history = nullptr;
+    WindowFrame* m_frame = nullptr;
     bool m_shownOnce = false;
-    OuterPlacement m_placement;
-    bool m_exposed = false; // the window has been exposed (its frame may still be unknown)
 };

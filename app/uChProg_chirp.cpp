@@ -2,6 +2,8 @@
 
 #include "uChProg.h"
 
+#include "TableHistory.h"
+
 #include "plan/ChirpCsv.h"
 #include "platform/uUtility.h"
 
@@ -35,7 +37,7 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
         Stat(QStringLiteral("Import cancelled: ") + path);
         return;
     }
-    Step(QStringLiteral("Import"), [this, &imported] {
+    m_history->Step(QStringLiteral("Import"), [this, &imported] {
         m_table->SetEntries(imported.entries);
         PackAndLog();
     });

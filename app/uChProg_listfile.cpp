@@ -3,9 +3,10 @@
 
 #include "uChProg.h"
 
+#include "TableHistory.h"
+
 #include <QScopeGuard>
 #include <QStringList>
-#include <QUndoStack>
 #include <exception>
 
 namespace {
@@ -93,7 +94,7 @@ void TfQuarn_UHF_Radio::Open1Click() {
 // reading was cancelled, changes nothing, and does not become the current list file.
 void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
     bool complete = false;
-    Step(QStringLiteral("Open"), [this, &path, &complete] {
+    m_history->Step(QStringLiteral("Open"), [this, &path, &complete] {
         complete = ReadFreq(path, ChannelTable::Others::Emptied);
         if (complete)
             PackAndLog();
@@ -109,12 +110,4 @@ void TfQuarn_UHF_Radio::Save1Click() {
     SettingsFN = *chosen;
     Pack(); // what is written is what the table shows
     SaveFreq(SettingsFN);
-}
-
-void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {
-    m_readProgressDelay = delay;
-}
-
-void TfQuarn_UHF_Radio::SetFileDialogRunner(FileDialogRunner runner) {
-    m_fileDialog = runner ? std::move(runner) : FileDialogRunner(RunFileDialog);
 }

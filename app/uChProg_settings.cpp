@@ -19,12 +19,12 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     const WindowSettings saved = WindowSettings::Load(ChProgINIFilename);
     // Applied in this order. A missing value keeps what the window has; a missing edge stays
     // where the window system puts the window.
-    MoveOuterEdges(saved.left, std::nullopt);
-    MoveOuterEdges(std::nullopt, saved.top);
+    m_frame->MoveOuterEdges(saved.left, std::nullopt);
+    m_frame->MoveOuterEdges(std::nullopt, saved.top);
     QSize size = OuterBounds().size();
-    SetOuterSize({saved.width.value_or(size.width()), size.height()});
+    m_frame->SetOuterSize({saved.width.value_or(size.width()), size.height()});
     size = OuterBounds().size();
-    SetOuterSize({size.width(), saved.height.value_or(size.height())});
+    m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
     SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsFolder() +
                                          QStringLiteral("Quarn_RadioFreq.cfg"));
 }

@@ -1,43 +1,17 @@
-// The channel table: labels, the Edit commands and their undo history. Every change goes to the
-// ChannelTable as one step that Undo and Redo can take back and bring again.
+// The channel table: labels, the Edit commands, Undo and Redo. Every change goes to the
+// ChannelTable as one step of its history.
 
 #include "uChProg.h"
 
 #include "StringGrid.h"
-#include "TableStep.h"
-#include "platform/uUtility.h"
-
-#include <QScopeGuard>
-#include <QUndoStack>
-
-void TfQuarn_UHF_Radio::Step(const QString& name, const std::function<void()>& change) {
-    const ChannelTable::State before = m_table->Snapshot();
-    // What a change did before it failed is a step too, so that it can be undone.
-    const auto record = qScopeGuard([this, &name, &before] {
-        ChannelTable::State after = m_table->Snapshot();
-        if (after != before)
-            m_history->push(new TableStep(name, *m_table, before, std::move(after)));
-    });
-    change();
-}
-
-void TfQuarn_UHF_Radio::TypeEntry(int channel, const QString& text) {
-    ChannelTable::State before = m_table->Snapshot();
-    m_table->SetEntry(channel, text);
-    ChannelTable::State after = m_table->Snapshot();
-    if (after != before)
-        m_history->push(
-            new TypingStep(*m_table, std::move(before), std::move(after), channel, m_typingVisit));
-}
+#include "TableHistory.h"
 
 void TfQuarn_UHF_Radio::Undo1Click() {
-    ++m_typingVisit; // typing after an undo is a step of its own
-    m_history->undo();
+    m_history->Undo();
 }
 
 void TfQuarn_UHF_Radio::Redo1Click() {
-    ++m_typingVisit;
-    m_history->redo();
+    m_history->Redo();
 }
 
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
@@ -48,27 +22,27 @@ void TfQuarn_UHF_Radio::WriteChannelLabels() {
 }
 
 void TfQuarn_UHF_Radio::ClearAll1Click() {
-    Step(QStringLiteral("Clear All"), [this] { m_table->ClearAll(); });
+    m_history->Step(QStringLiteral("Clear All"), [this] { m_table->ClearAll(); });
 }
 
 void TfQuarn_UHF_Radio::InsertLine1Click() {
-    Step(QStringLiteral("Insert Line"), [this] { m_table->InsertLine(); });
+    m_history->Step(QStringLiteral("Insert Line"), [this] { m_table->InsertLine(); });
 }
 
 void TfQuarn_UHF_Radio::DeleteLine1Click() {
-    Step(QStringLiteral("Delete Line"), [this] { m_table->DeleteLine(); });
+    m_history->Step(QStringLiteral("Delete Line"), [this] { m_table->DeleteLine(); });
 }
 
 void TfQuarn_UHF_Radio::MoveDown1Click() {
-    Step(QStringLiteral("Move Down"), [this] { m_table->MoveDown(); });
+    m_history->Step(QStringLiteral("Move Down"), [this] { m_table->MoveDown(); });
 }
 
 void TfQuarn_UHF_Radio::MoveUp1Click() {
-    Step(QStringLiteral("Move Up"), [this] { m_table->MoveUp(); });
+    m_history->Step(QStringLiteral("Move Up"), [this] { m_table->MoveUp(); });
 }
 
 void TfQuarn_UHF_Radio::Pack() {
-    Step(QStringLiteral("Pack"), [this] { PackAndLog(); });
+    m_history->Step(QStringLiteral("Pack"), [this] { PackAndLog(); });
 }
 
 // Nothing leaves the table unseen: each entry Pack removes gets a log line.
@@ -79,5 +53,5 @@ void TfQuarn_UHF_Radio::PackAndLog() {
 }
 
 void TfQuarn_UHF_Radio::USAStandard1Click() {
-    Step(QStringLiteral("USA Standard"), [this] { m_table->USAStandard(); });
+    m_history->Step(QStringLiteral("USA Standard"), [this] { m_table->USAStandard(); });
 }

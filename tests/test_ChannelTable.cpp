@@ -7,15 +7,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "TestEntries.h"
+
+using namespace TestSupport;
+
 namespace {
 
-// The entries given, then empty ones up to channel 27.
-QStringList Padded(QStringList entries) {
-    while (entries.size() < 27)
-        entries << QString();
-    return entries;
-}
-
+// A distinct entry in each channel.
 QStringList Numbered() {
     QStringList entries;
     for (int row = 1; row <= 27; ++row)
@@ -230,6 +228,31 @@ private slots:
     }
 
     // Observers hear of every change, and of nothing that changed nothing.
+    // A list file's channels go in; the others keep their entries, or are emptied first.
+    void applyARead_data() {
+        QTest::addColumn<int>("others"); // ChannelTable::Others
+        QTest::addColumn<QStringList>("expected");
+        QStringList kept = Numbered();
+        kept[1] = QStringLiteral("462.5625");
+        kept[26] = QStringLiteral("467.7125");
+        QStringList emptied = Padded({"", "462.5625"});
+        emptied[26] = QStringLiteral("467.7125");
+        QTest::newRow("others kept") << int(ChannelTable::Others::Kept) << kept;
+        QTest::newRow("others emptied") << int(ChannelTable::Others::Emptied) << emptied;
+    }
+    void applyARead() {
+        QFETCH(int, others);
+        QFETCH(QStringList, expected);
+        ChannelTable table;
+        table.SetEntries(Numbered());
+        table.SetCurrentRow(5);
+        FreqList::ReadResult read;
+        read.channels = {{2, QStringLiteral("462.5625")}, {27, QStringLiteral("467.7125")}};
+        table.Apply(read, ChannelTable::Others(others));
+        QCOMPARE(table.Entries(), expected);
+        QCOMPARE(table.CurrentRow(), 5);
+    }
+
     void observersHearOfChanges() {
         QSignalSpy entries(table.get(), &ChannelTable::entriesChanged);
         QSignalSpy row(table.get(), &ChannelTable::currentRowChanged);

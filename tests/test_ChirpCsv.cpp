@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestEntries.h"
 #include "TestFiles.h"
 
 using namespace TestSupport;
@@ -18,12 +19,6 @@ namespace {
 const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,"
                            "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
-
-QStringList Padded(QStringList entries) {
-    while (entries.size() < 27)
-        entries << QString();
-    return entries;
-}
 
 // Per row: its channel or why it was left out, then what was dropped.
 QStringList Described(const ChirpCsv::Import& imported) {

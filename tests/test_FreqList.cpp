@@ -5,7 +5,13 @@
 #include "platform/uUtility.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestEntries.h"
+#include "TestFiles.h"
+
+using namespace TestSupport;
 
 class TestFreqList : public QObject {
     Q_OBJECT
@@ -155,6 +161,100 @@ private slots:
         const auto assignment = FreqList::ParseLine(QStringLiteral("L1:462.5625,A"));
         QVERIFY(assignment);
         QCOMPARE(double(assignment->megahertz), 462.5625);
+    }
+
+    // The channel field is read as the frequency is, without the locale's thousands separator:
+    // a file sets the same channels everywhere.
+    void channelFieldIgnoresTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_US", "de_DE", "fr_FR", "C"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void channelFieldIgnoresTheLocale() {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const auto comma = FreqList::ParseLine(QStringLiteral("L1,5:462.5625,A"));
+        const auto point = FreqList::ParseLine(QStringLiteral("L2.7:467.7125,A"));
+        QVERIFY(comma && point);
+        QCOMPARE(comma->channel, 1);
+        QCOMPARE(point->channel, 2);
+    }
+
+    // A whole file: the channels its lines set, and the report of the lines that set none.
+    void read_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("channels"); // "channel=entry", in channel order
+        QTest::addColumn<QStringList>("unused");   // "reason: count (first lines)"
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("loneCarriageReturns");
+        QTest::newRow("the later line wins")
+            << QByteArray("L1:462.5625,A\r\nH9:467.7125,A\r\nL1:462.5875,A\r\n")
+            << QStringList{"1=462.5875", "27=467.7125"} << QStringList{} << 0 << 0;
+        QTest::newRow("an inactive line sets nothing, and wins nothing")
+            << QByteArray("L1:462.5625,A\nL1:462.5875,I\nL2:462.6125\n")
+            << QStringList{"1=462.5625"} << QStringList{"inactive: 2 (2, 3)"} << 0 << 0;
+        QTest::newRow("channels outside 1..27")
+            << QByteArray("L0:462.5625,A\nH10:462.5625,A\nM9:462.5625,A\nX99:1,A\n")
+            << QStringList{"18=462.5625"} << QStringList{"channel outside 1-27: 3 (1, 2, 4)"}
+            << 0 << 0;
+        QTest::newRow("reasons in the order met, five lines named")
+            << QByteArray("L1:99,A\nL1:99,A\nL2:1,I\nL1:99,A\nL1:801,A\nL1:99,A\nL1:99,A\n"
+                          "; note\n\n")
+            << QStringList{}
+            << QStringList{"frequency outside 100-800 MHz: 6 (1, 2, 4, 5, 6)", "inactive: 1 (3)"}
+            << 2 << 0;
+        QTest::newRow("old Mac line ends read as one line")
+            << QByteArray("L1:462.5625,A\rL2:462.5875,A\rL3:462.6125,A\r")
+            << QStringList{"1=462.5625"} << QStringList{} << 0 << 2;
+    }
+    void read() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, unused);
+        QFETCH(int, skipped);
+        QFETCH(int, loneCarriageReturns);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plan.cfg"));
+        WriteBytes(path, content);
+        FreqList::ReadResult read;
+        QVERIFY(FreqList::Read(path, read));
+        QStringList set;
+        for (auto channel = read.channels.cbegin(); channel != read.channels.cend(); ++channel)
+            set << QStringLiteral("%1=%2").arg(channel.key()).arg(channel.value());
+        QCOMPARE(set, channels);
+        QStringList reasons;
+        for (const FreqList::ReadResult::Unused& kind : read.unused) {
+            QStringList lines;
+            for (const qint64 line : kind.firstLines)
+                lines << QString::number(line);
+            reasons << QStringLiteral("%1: %2 (%3)")
+                           .arg(kind.reason)
+                           .arg(kind.count)
+                           .arg(lines.join(QStringLiteral(", ")));
+        }
+        QCOMPARE(reasons, unused);
+        QCOMPARE(read.skipped, qint64(skipped));
+        QCOMPARE(read.loneCarriageReturns, qint64(loneCarriageReturns));
+        QCOMPARE(read.line, qint64(content.count('\n') + (content.endsWith('\n') ? 0 : 1)));
+    }
+
+    // A line whose frequency does not convert stops the read there; the caller learns which.
+    void badNumberRaisesAndNamesItsLine() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plan.cfg"));
+        WriteBytes(path, "L1:462.5625,A\r\nL2:462.5875, A\r\nL3:462.6125,A\r\n");
+        FreqList::ReadResult read;
+        QVERIFY_THROWS_EXCEPTION(ConversionError, FreqList::Read(path, read));
+        QCOMPARE(read.line, qint64(2));
+    }
+
+    void writeTakesTheValidEntries() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plan.cfg"));
+        QStringList entries = Padded({"462.5625", "abc", "", "99", "467.7125"});
+        entries[26] = QStringLiteral("800");
+        FreqList::Write(path, entries);
+        QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL5:467.7125,A\r\nH9:800.0000,A\r\n"));
     }
 
     void formatLine_data() {

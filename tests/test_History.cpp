@@ -99,13 +99,13 @@ private slots:
         editor = fixture->EditorAt(3);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("462.5625"));
-        QCOMPARE(Window().Grid->Cells(1, 3), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(Window(), 3), QStringLiteral("462.5625"));
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Typing in CH 03"));
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Entries(Window()), start); // all keystrokes at once
         QTRY_COMPARE(Window().Grid->CellEditor()->text(), start.at(2));
         QTest::keyClick(Window().Grid->CellEditor(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Window().Grid->Cells(1, 3), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(Window(), 3), QStringLiteral("462.5625"));
     }
 
     void theNextCellStartsANewStep() {
@@ -120,12 +120,12 @@ private slots:
         editor = fixture->EditorAt(5); // back to that cell: a new visit
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("3"));
-        QCOMPARE(Window().Grid->Cells(1, 5), QStringLiteral("3"));
+        QCOMPARE(Entry(Window(), 5), QStringLiteral("3"));
         Undo()->trigger();
-        QCOMPARE(Window().Grid->Cells(1, 5), QStringLiteral("2"));
+        QCOMPARE(Entry(Window(), 5), QStringLiteral("2"));
         Undo()->trigger();
-        QCOMPARE(Window().Grid->Cells(1, 5), start.at(4));
-        QCOMPARE(Window().Grid->Cells(1, 2), QStringLiteral("1"));
+        QCOMPARE(Entry(Window(), 5), start.at(4));
+        QCOMPARE(Entry(Window(), 2), QStringLiteral("1"));
         Undo()->trigger();
         QCOMPARE(Entries(Window()), start);
         QVERIFY(!Undo()->isEnabled());

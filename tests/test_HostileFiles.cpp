@@ -14,6 +14,7 @@
 
 #include "PeakMemory.h"
 #include "TestFiles.h"
+#include "TestTable.h"
 #include "TestWindow.h"
 
 using namespace TestSupport;
@@ -185,8 +186,8 @@ private slots:
             // A file that could not be read to its end changes nothing; one that could replaced
             // the table and became the current list file.
             const bool read = message.isEmpty();
-            QCOMPARE(window->Grid->Cells(1, 1), read ? channel1 : QStringLiteral("461.0250"));
-            QCOMPARE(window->Grid->Cells(1, 2), read ? channel2 : QStringLiteral("461.0750"));
+            QCOMPARE(Entry(*window, 1), read ? channel1 : QStringLiteral("461.0250"));
+            QCOMPARE(Entry(*window, 2), read ? channel2 : QStringLiteral("461.0750"));
             QCOMPARE(window->SettingsFN, read ? path : QString());
         }
         if (kind == "file" || kind == "unreadable") {
@@ -265,7 +266,7 @@ private slots:
             QVERIFY(MakeSocket(settings));
         window->show();
         QVERIFY(fixture->reported.isEmpty()); // read as if missing
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
         QVERIFY(!window->close());
         QCOMPARE(fixture->reported, QStringList{QStringLiteral("Unable to write to ") + settings});
         QVERIFY(!QFileInfo(settings).isFile()); // still what it was

@@ -104,8 +104,8 @@ private slots:
         QLocale::setDefault(QLocale(reader));
         window->ClearAll1Click();
         window->ReadFreq(path);
-        QCOMPARE(window->Grid->Cells(1, 1), firstCell);
-        QCOMPARE(window->Grid->Cells(1, 16), QString());
+        QCOMPARE(Entry(*window, 1), firstCell);
+        QCOMPARE(Entry(*window, 16), QString());
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path), kUsaStandardFile);
     }
@@ -150,8 +150,10 @@ private slots:
                                           "comments)";
         QTest::newRow("old Mac line ends")
             << QByteArray("L1:462.5625,A\rL2:462.5875,A\rL3:462.6125,A\r")
-            << "3 carriage returns without a line feed: such line ends are not ours, and the "
+            << "2 carriage returns without a line feed: such line ends are not ours, and the "
                "lines they end read as one";
+        QTest::newRow("a lone CR as the last byte joins nothing")
+            << QByteArray("L1:462.5625,A\r\nL2:462.5875,A\r") << "";
     }
     void unusedLinesAreLogged() {
         QFETCH(QByteArray, content);

@@ -103,6 +103,31 @@ private slots:
         QCOMPARE(window->LogLines(), logged);
     }
 
+    // What the user typed at the end of the page stays as typed, and the next logged line
+    // follows it without an empty line between.
+    void loggingAfterTheUsersTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a line break") << "\n" << QStringList({"a", "b"});
+        QTest::newRow("a line") << "\nmine" << QStringList({"a", "mine", "b"});
+        QTest::newRow("a line and a break") << "\nmine\n" << QStringList({"a", "mine", "b"});
+        QTest::newRow("two line breaks") << "\n\n" << QStringList({"a", "", "b"});
+    }
+    void loggingAfterTheUsersTyping() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lines);
+        window->Log(QStringLiteral("a"));
+        memo->moveCursor(QTextCursor::End);
+        for (const QChar c : typed) {
+            if (c == u'\n')
+                QTest::keyClick(memo, Qt::Key_Return);
+            else
+                QTest::keyClicks(memo, QString(c));
+        }
+        window->Log(QStringLiteral("b"));
+        QCOMPARE(window->LogLines(), lines);
+    }
+
     void clearingThePageByHandLeavesNoLines() {
         window->Log(QString());
         memo->setPlainText(QStringLiteral("typed"));

@@ -18,9 +18,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "TestTable.h"
 #include "TestWindow.h"
 
 using TestSupport::WindowFixture;
+
+using namespace TestSupport;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -190,21 +193,21 @@ private slots:
         QStringList statusTexts;
         auto* status = window->statusBar()->findChild<QLabel*>("StatusText");
         connect(status, &QObject::objectNameChanged, this, [] {});
-        window->Grid->SetCells(1, 20, QStringLiteral("left before the start"));
+        SetEntry(*window, 20, QStringLiteral("left before the start"));
         ShowActive();
         QCOMPARE(window->StatusText(), QStringLiteral("Ready..."));
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
-        QCOMPARE(window->Grid->Cells(1, 15), QStringLiteral("464.7500"));
-        QCOMPARE(window->Grid->Cells(1, 20), QString()); // USA Standard cleared the table
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QCOMPARE(Entry(*window, 15), QStringLiteral("464.7500"));
+        QCOMPARE(Entry(*window, 20), QString()); // USA Standard cleared the table
         QVERIFY(fixture->reported.isEmpty());
 
         window->Stat(QStringLiteral("after start"));
-        window->Grid->SetCells(1, 1, QStringLiteral("abc"));
+        SetEntry(*window, 1, QStringLiteral("abc"));
         window->hide();
         window->show();
         QCOMPARE(window->StatusText(), QStringLiteral("after start"));
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("abc"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("abc"));
     }
 
     void labelsAndHeaderAfterShow() {
@@ -320,11 +323,11 @@ private slots:
         QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
         if (keys.key() == Qt::Key_Tab)
             QVERIFY(!window->Grid->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(window->Grid->Cells(1, 1), entry1);
-        QCOMPARE(window->Grid->Cells(1, 2), entry2);
+        QCOMPARE(Entry(*window, 1), entry1);
+        QCOMPARE(Entry(*window, 2), entry2);
         QCOMPARE(window->Grid->Row(), rowAfter);
         QTRY_VERIFY(window->Grid->CellEditor());
-        QTRY_COMPARE(window->Grid->CellEditor()->text(), window->Grid->Cells(1, rowAfter));
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), Entry(*window, rowAfter));
         // The current cell's text is selected, as after moving into it: typing replaces it.
         if (keys.key() != Qt::Key_Tab) // (a line edit left by Tab lets go of its selection)
             QCOMPARE(window->Grid->CellEditor()->selectedText(),
@@ -337,11 +340,11 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("462.5625"));
-        QCOMPARE(window->Grid->Cells(1, 3), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 3), QStringLiteral("462.5625"));
         QCOMPARE(editor->cursorPosition(), 8); // the cursor stays where the typing is
         QTest::keyClick(editor, Qt::Key_F2);
-        QCOMPARE(window->Grid->Cells(1, 2), QStringLiteral("462.5625"));
-        QCOMPARE(window->Grid->Cells(1, 3), QStringLiteral("461.0750"));
+        QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 3), QStringLiteral("461.0750"));
         QCOMPARE(window->Grid->Row(), 2);
         QTRY_VERIFY(window->Grid->CellEditor());
         QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
@@ -351,7 +354,7 @@ private slots:
         second->selectAll();
         QTest::keyClicks(second, QStringLiteral("abc"));
         QTest::keyClick(second, Qt::Key_F4);
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
     }
 
@@ -360,8 +363,8 @@ private slots:
         window->ClearAll1Click();
         QLineEdit* editor = EditorAt(5);
         QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
-        QCOMPARE(window->Grid->Cells(1, 5), QStringLiteral("462.1250"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QCOMPARE(Entry(*window, 5), QStringLiteral("462.1250"));
     }
 
     void exitClosesLikeTheCloseBox() {

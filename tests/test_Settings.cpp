@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "TestFiles.h"
+#include "TestTable.h"
 #include "TestWindow.h"
 
 using namespace TestSupport;
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(!QFile::exists(ConfigPath()));
         QCOMPARE(window->ChProgINIFilename, ConfigPath());
         QCOMPARE(window->SettingsFN, QStringLiteral("Quarn_RadioFreq.cfg")); // no Documents folder
-        QCOMPARE(window->Grid->Cells(1, 15), QStringLiteral("464.7500"));
+        QCOMPARE(Entry(*window, 15), QStringLiteral("464.7500"));
         QCOMPARE(window->LogLines().value(0),
                  QStringLiteral("Reading configuration from ") + ConfigPath());
         QCOMPARE(window->windowTitle(),
@@ -84,8 +85,8 @@ private slots:
         WriteBytes(DocumentsPath("Quarn_RadioFreq.cfg"), "L2:462.5625,A\r\n");
         Start();
         QCOMPARE(window->SettingsFN, DocumentsPath("Quarn_RadioFreq.cfg"));
-        QCOMPARE(window->Grid->Cells(1, 1), QString());
-        QCOMPARE(window->Grid->Cells(1, 2), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 1), QString());
+        QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
     }
 
     void rememberedListIsKeptWhenMissing_data() {
@@ -100,7 +101,7 @@ private slots:
         WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + remembered + "\n").toUtf8());
         Start();
         QCOMPARE(window->SettingsFN, remembered);
-        QCOMPARE(window->Grid->Cells(1, 1), QStringLiteral("461.0250"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
         QVERIFY(Close());
         QVERIFY(ReadBytes(ConfigPath()).contains(("SettingsFN=" + remembered + "\n").toUtf8()));
         QVERIFY(fixture->reported.isEmpty());
@@ -296,13 +297,13 @@ private slots:
         WriteBytes(ConfigPath(),
                    ("[FORM]\nLeft=3000\nTop=2000\n[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
         Create();
-        window->Grid->SetCells(1, 5, QStringLiteral("not a frequency"));
+        SetEntry(*window, 5, QStringLiteral("not a frequency"));
         window->show();
         QTRY_COMPARE(fixture->reported, QStringList{"'abc' is not a valid floating point value"});
         QVERIFY(window->isVisible());
         QCOMPARE(window->StatusText(), QStringLiteral("Ready..."));
-        QCOMPARE(window->Grid->Cells(1, 1), QString());
-        QCOMPARE(window->Grid->Cells(1, 5), QString()); // packed
+        QCOMPARE(Entry(*window, 1), QString());
+        QCOMPARE(Entry(*window, 5), QString()); // packed
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
         QCOMPARE(window->SettingsFN, list); // still remembered
         const QRect screen = window->screen()->availableGeometry();

@@ -62,7 +62,7 @@ ParsedLine Parse(const QString& line) {
         return {};
     const QChar bank = FirstChar(rest);
     rest.remove(0, 1);
-    const qint64 number = SafeStrToInt(NextToken(rest, QStringLiteral(":")));
+    const qint64 number = FileStrToInt(NextToken(rest, QStringLiteral(":")));
     const qint64 channel = number + ChannelPlan::BankOffset(bank);
     if (!InRangeI(channel, 1, ChannelPlan::ChannelCount))
         return {LineKind::OutsideChannels}; // the frequency is not looked at

@@ -130,7 +130,11 @@ QByteArrayView TextFileReader::ReadLineBytes() {
     Bytes line = NextLine();
     if (std::memchr(line.data, '\r', std::size_t(line.size))) {
         char* const end = line.data + line.size;
-        m_loneCarriageReturns += std::count(line.data, end, '\r');
+        // Those at the line's end, such as the last byte of a file, join nothing.
+        const char* joined = end;
+        while (joined > line.data && joined[-1] == '\r')
+            --joined;
+        m_loneCarriageReturns += std::count(static_cast<const char*>(line.data), joined, '\r');
         line.size = std::remove(line.data, end, '\r') - line.data;
     }
     return {line.data, line.size};

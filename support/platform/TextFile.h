@@ -31,7 +31,9 @@ public:
     QString ReadLine();
     // The same line as its bytes, valid until the next call of the reader.
     QByteArrayView ReadLineBytes();
-    // How many lone CRs were dropped so far: a file with old Mac line ends reads as one line.
+    // How many lone CRs so far ended a line that was read as one with the next: a file with
+    // old Mac line ends reads as one line. (All lone CRs are dropped; those at a line's end,
+    // such as the file's last byte, join nothing and are not counted.)
     qint64 LoneCarriageReturns() const { return m_loneCarriageReturns; }
     // True once the progress said to stop: the reader then stands at its end.
     bool Stopped() const { return m_stopped; }

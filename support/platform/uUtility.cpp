@@ -365,6 +365,11 @@ Float FileStrToFloat(const QString& text) {
     return ParseFloat(text, QChar(u'.'));
 }
 
+qint32 FileStrToInt(const QString& text) {
+    qint32 value = 0;
+    return ParseInt32(LeadingRun(Trim(text), IsIntChar), value) ? value : 0;
+}
+
 Float SafeStrToFloat(const QString& text, Float defaultValue) {
     try {
         return LocalStrToFloat(FloatChars(text));

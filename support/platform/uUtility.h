@@ -55,6 +55,9 @@ QString FloatToStrFix(Float value, int decimals);
 // The frequency list file's own number form, the same under every locale: "." as the decimal
 // separator and no thousands separator. Same grammar and error as LocalStrToFloat.
 Float FileStrToFloat(const QString& text); // throws ConversionError
+// An integer as files hold it, the same whatever the locale: the leading integer characters of
+// the trimmed text, without a thousands separator; 0 when they do not convert.
+qint32 FileStrToInt(const QString& text);
 QString FloatToFileStr(Float value, int decimals);
 
 // ---- Files and drives. Paths use the platform's separator ("/" on Linux). ----

@@ -1,30 +1,32 @@
 #pragma once
 
-// The channel table's 27 entries as a list, for the tests.
+// The window's channel table, read and set through its grid as the user sees it, for the tests.
 
 #include "StringGrid.h"
+#include "TestEntries.h"
 #include "uChProg.h"
 
 #include <QStringList>
 
 namespace TestSupport {
 
-// The entries given, then empty ones up to channel 27.
-inline QStringList Padded(QStringList entries) {
-    while (entries.size() < 27)
-        entries << QString();
-    return entries;
+inline QString Entry(const TfQuarn_UHF_Radio& window, int channel) {
+    return window.Grid->Cells(ChannelTableModel::EntryColumn, channel);
+}
+
+inline void SetEntry(TfQuarn_UHF_Radio& window, int channel, const QString& text) {
+    window.Grid->SetCells(ChannelTableModel::EntryColumn, channel, text);
 }
 
 inline void SetEntries(TfQuarn_UHF_Radio& window, const QStringList& entries) {
-    for (int row = 1; row <= 27; ++row)
-        window.Grid->SetCells(1, row, entries.value(row - 1));
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        SetEntry(window, channel, entries.value(channel - 1));
 }
 
 inline QStringList Entries(const TfQuarn_UHF_Radio& window) {
     QStringList entries;
-    for (int row = 1; row <= 27; ++row)
-        entries << window.Grid->Cells(1, row);
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        entries << Entry(window, channel);
     return entries;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// The channel table's history: every change is one step that Undo takes back and Redo brings
+// again; the keys typed in one cell during one visit to it make one step. The Undo and Redo
+// actions given to it name the step they would take back or bring again.
+
+#include "plan/ChannelTable.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QUndoStack;
+
+class TableHistory : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Steps = 1000; // the history holds this many
+
+    explicit TableHistory(ChannelTable& table, QObject* parent = nullptr);
+
+    // Runs a change of the table as one step named `name` (none if nothing changed). What a
+    // change did before it failed is a step too, so that it can be undone.
+    void Step(const QString& name, const std::function<void()>& change);
+    // Sets an entry as typed; the keys of one visit to a cell merge into one step.
+    void Type(int channel, const QString& text);
+    void Undo();
+    void Redo();
+    // Forgets every step: what the table holds now is where the history begins.
+    void Clear();
+
+    // Keeps the actions' captions ("Undo Clear All") and enabled states up to date.
+    void Caption(QAction* undo, QAction* redo);
+
+private:
+    ChannelTable& m_table;
+    QUndoStack* m_stack;
+    int m_typingVisit = 0; // a new visit to a cell starts a new typing step
+};
