@@ -1,12 +1,19 @@
-// The channel card: the FRS/GMRS names, and a PDF whose text holds every label and frequency.
+// The channel card: the FRS/GMRS names, a PDF whose text holds every label and frequency, and
+// the card exported through the window's File menu.
 
 #include "ChannelCard.h"
+#include "uChProg.h"
 
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestFiles.h"
+#include "TestWindow.h"
+
+using namespace TestSupport;
 
 class TestChannelCard : public QObject {
     Q_OBJECT
@@ -62,6 +69,25 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("462.5625 FRS/GMRS 1")) ||
                 text.contains(QStringLiteral("462.5625  FRS/GMRS 1")));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
+    }
+    void cardAsPdfThroughTheMenu() {
+        WindowFixture fixture;
+        TfQuarn_UHF_Radio* window = &fixture.Window();
+        window->SettingsFN = dir.filePath("plans/plan.cfg");
+        fixture.Action("ExportCard1")->trigger(); // cancelled: nothing happens
+        QCOMPARE(fixture.requests.size(), 1);
+        const FileDialogRequest& request = fixture.requests.first();
+        QCOMPARE(request.title, QStringLiteral("Export Channel Card as PDF"));
+        QCOMPARE(request.nameFilters.first().description, QStringLiteral("PDF Files (*.pdf)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(request.initialDir, dir.filePath("plans/")); // the current list file's folder
+
+        fixture.answer = dir.filePath("card.pdf");
+        fixture.Action("ExportCard1")->trigger();
+        QVERIFY(ReadBytes(dir.filePath("card.pdf")).startsWith("%PDF"));
+        QCOMPARE(window->StatusText(), "Channel card saved to " + dir.filePath("card.pdf"));
+        QVERIFY(fixture.reported.isEmpty());
     }
 };
 

@@ -136,6 +136,19 @@ private slots:
         QTest::newRow("Save") << "&File"
                               << "Save1"
                               << "&Save" << QKeySequence("Ctrl+S");
+        QTest::newRow("ExportChirp") << "&File"
+                                     << "ExportChirp1"
+                                     << "&Export CHIRP CSV..." << QKeySequence("Ctrl+E");
+        QTest::newRow("ImportChirp") << "&File"
+                                     << "ImportChirp1"
+                                     << "&Import CHIRP CSV..." << QKeySequence("Ctrl+I");
+        QTest::newRow("PrintCard") << "&File"
+                                   << "PrintCard1"
+                                   << "&Print Channel Card..." << QKeySequence("Ctrl+P");
+        QTest::newRow("ExportCard") << "&File"
+                                    << "ExportCard1"
+                                    << "Export Channel Card as P&DF..."
+                                    << QKeySequence("Ctrl+Shift+P");
         QTest::newRow("Exit") << "&File"
                               << "Exit1"
                               << "E&xit" << QKeySequence("Alt+X");
@@ -178,6 +191,14 @@ private slots:
         });
         QVERIFY(owner != titles.end());
         QCOMPARE((*owner)->text(), menu);
+    }
+
+    void fileMenuOrder() {
+        QStringList names;
+        for (QAction* action : window->findChild<QMenu*>("File1")->actions())
+            names << action->objectName();
+        QCOMPARE(names, QStringList({"Open1", "Save1", "ExportChirp1", "ImportChirp1", "PrintCard1",
+                                     "ExportCard1", "Exit1"}));
     }
 
     void editMenuOrder() {

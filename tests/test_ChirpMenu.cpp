@@ -1,12 +1,9 @@
-// Beyond the list file, through the window: CHIRP CSV out and in, the channel card as a PDF,
-// and files dropped on the window.
+// CHIRP CSV through the window's File menu: the dialogs, the export and the import with their
+// log lines and status, one undo step, a long import and a failed one.
 
-#include "StringGrid.h"
 #include "uChProg.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,7 +13,7 @@
 
 using namespace TestSupport;
 
-class TestExchange : public QObject {
+class TestChirpMenu : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     std::unique_ptr<WindowFixture> fixture;
@@ -32,18 +29,6 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
-    void fileMenuOrder() {
-        QStringList names;
-        for (QAction* action : window->findChild<QMenu*>("File1")->actions())
-            names << action->objectName();
-        QCOMPARE(names, QStringList({"Open1", "Save1", "ExportChirp1", "ImportChirp1", "PrintCard1",
-                                     "ExportCard1", "Exit1"}));
-        QCOMPARE(fixture->Action("ExportChirp1")->shortcut(), QKeySequence("Ctrl+E"));
-        QCOMPARE(fixture->Action("ImportChirp1")->shortcut(), QKeySequence("Ctrl+I"));
-        QCOMPARE(fixture->Action("PrintCard1")->shortcut(), QKeySequence("Ctrl+P"));
-        QCOMPARE(fixture->Action("ExportCard1")->shortcut(), QKeySequence("Ctrl+Shift+P"));
-    }
-
     void dialogs_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
@@ -58,10 +43,6 @@ private slots:
                                     << "Import CHIRP CSV File"
                                     << "CHIRP CSV Files (*.csv)"
                                     << "csv" << false;
-        QTest::newRow("card PDF") << "ExportCard1"
-                                  << "Export Channel Card as PDF"
-                                  << "PDF Files (*.pdf)"
-                                  << "pdf" << true;
     }
     void dialogs() {
         QFETCH(QString, item);
@@ -126,60 +107,7 @@ private slots:
         QVERIFY(fixture->reported.first().contains("is not a CHIRP CSV file"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
     }
-
-    void cardAsPdf() {
-        fixture->answer = PathOf("card.pdf");
-        fixture->Action("ExportCard1")->trigger();
-        QVERIFY(ReadBytes(PathOf("card.pdf")).startsWith("%PDF"));
-        QCOMPARE(window->StatusText(), "Channel card saved to " + PathOf("card.pdf"));
-        QVERIFY(fixture->reported.isEmpty());
-    }
-
-    // A list file dropped opens as Open does, a CSV file imports; anything else says why in
-    // the status line and leaves the table.
-    void drops_data() {
-        QTest::addColumn<QStringList>("dropped"); // names in the folder, or URLs with "://"
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("status");
-        QTest::newRow("a list file") << QStringList{"dropped.cfg"} << Padded({"463.0000"})
-                                     << "Frequencies read from file %1/dropped.cfg";
-        QTest::newRow("a CHIRP file") << QStringList{"dropped.csv"} << Padded({"464.0000"})
-                                      << "Imported 1 of 1 rows from %1/dropped.csv";
-        QTest::newRow("two files") << QStringList{"dropped.cfg", "dropped.csv"}
-                                   << Padded({"462.5625"}) << "Drop one file at a time";
-        QTest::newRow("a folder") << QStringList{"folder"} << Padded({"462.5625"})
-                                  << "A folder cannot be opened: %1/folder";
-        QTest::newRow("a web address")
-            << QStringList{"https://example.org/plan.cfg"} << Padded({"462.5625"})
-            << "Only a file on this computer can be opened: https://example.org/plan.cfg";
-    }
-    void drops() {
-        QFETCH(QStringList, dropped);
-        QFETCH(QStringList, entries);
-        QFETCH(QString, status);
-        WriteBytes(PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
-        WriteBytes(PathOf("dropped.csv"), "Location,Frequency\n1,464.0\n");
-        QVERIFY(QDir().mkpath(PathOf("folder")));
-        QVERIFY(fixture->ShowActive());
-        SetEntries(*window, Padded({"462.5625"}));
-        QList<QUrl> urls;
-        for (const QString& name : dropped)
-            urls << (name.contains("://") ? QUrl(name) : QUrl::fromLocalFile(PathOf(name)));
-        QMimeData data;
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &drop);
-        QCOMPARE(Entries(*window), entries);
-        QCOMPARE(window->StatusText(), status.arg(dir.path()));
-        if (dropped == QStringList{"dropped.cfg"})
-            QCOMPARE(window->SettingsFN, PathOf("dropped.cfg"));
-        QVERIFY(fixture->reported.isEmpty());
-    }
 };
 
-QTEST_MAIN(TestExchange)
-#include "test_Exchange.moc"
+QTEST_MAIN(TestChirpMenu)
+#include "test_ChirpMenu.moc"

@@ -8,7 +8,7 @@
 
 using ScreenFit::FitRect;
 
-class TestScreenFit : public QObject {
+class TestPlacement : public QObject {
     Q_OBJECT
 private slots:
     void fitRect_data() {
@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScreenFit)
-#include "test_ScreenFit.moc"
+QTEST_GUILESS_MAIN(TestPlacement)
+#include "test_Placement.moc"

@@ -1,0 +1,80 @@
+// Files dropped on the window: a list file opens, a CHIRP CSV file imports, anything else is
+// refused with a word in the status line.
+
+#include "uChProg.h"
+
+#include <QDir>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestFiles.h"
+#include "TestTable.h"
+#include "TestWindow.h"
+
+using namespace TestSupport;
+
+class TestDrops : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<WindowFixture> fixture;
+    TfQuarn_UHF_Radio* window = nullptr;
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void init() {
+        fixture = std::make_unique<WindowFixture>();
+        window = &fixture->Window();
+        window->SettingsFN = PathOf("plans/plan.cfg");
+    }
+    void cleanup() { fixture.reset(); }
+
+    // A list file dropped opens as Open does, a CSV file imports; anything else says why in
+    // the status line and leaves the table.
+    void drops_data() {
+        QTest::addColumn<QStringList>("dropped"); // names in the folder, or URLs with "://"
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a list file") << QStringList{"dropped.cfg"} << Padded({"463.0000"})
+                                     << "Frequencies read from file %1/dropped.cfg";
+        QTest::newRow("a CHIRP file") << QStringList{"dropped.csv"} << Padded({"464.0000"})
+                                      << "Imported 1 of 1 rows from %1/dropped.csv";
+        QTest::newRow("two files") << QStringList{"dropped.cfg", "dropped.csv"}
+                                   << Padded({"462.5625"}) << "Drop one file at a time";
+        QTest::newRow("a folder") << QStringList{"folder"} << Padded({"462.5625"})
+                                  << "A folder cannot be opened: %1/folder";
+        QTest::newRow("a web address")
+            << QStringList{"https://example.org/plan.cfg"} << Padded({"462.5625"})
+            << "Only a file on this computer can be opened: https://example.org/plan.cfg";
+    }
+    void drops() {
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, status);
+        WriteBytes(PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
+        WriteBytes(PathOf("dropped.csv"), "Location,Frequency\n1,464.0\n");
+        QVERIFY(QDir().mkpath(PathOf("folder")));
+        QVERIFY(fixture->ShowActive());
+        SetEntries(*window, Padded({"462.5625"}));
+        QList<QUrl> urls;
+        for (const QString& name : dropped)
+            urls << (name.contains("://") ? QUrl(name) : QUrl::fromLocalFile(PathOf(name)));
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        QCOMPARE(Entries(*window), entries);
+        QCOMPARE(window->StatusText(), status.arg(dir.path()));
+        if (dropped == QStringList{"dropped.cfg"})
+            QCOMPARE(window->SettingsFN, PathOf("dropped.cfg"));
+        QVERIFY(fixture->reported.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDrops)
+#include "test_Drops.moc"
