@@ -73,7 +73,8 @@ void ChannelTableModel::UpdateMarks() {
                 if (other != channel && twin.kind == ChannelPlan::EntryKind::Valid &&
                     twin.megahertz == check.megahertz) {
                     mark.kind = MarkKind::Duplicate;
-                    mark.reason = ChannelPlan::ChannelName(other) + QStringLiteral(" holds the same frequency");
+                    mark.reason = ChannelPlan::ChannelName(other) +
+                                  QStringLiteral(" holds the same frequency");
                     break;
                 }
             }

@@ -19,7 +19,7 @@ private:
     void TrimOldest();
     void Append(const QString& S);
 
-    bool m_logging = false;              // Log is changing the page
-    bool m_holdsOneEmptyLine = false;    // the document is empty but holds a logged line
-    bool m_endsWithLoggedLine = false;   // the last line is a logged one, not the user's
+    bool m_logging = false;            // Log is changing the page
+    bool m_holdsOneEmptyLine = false;  // the document is empty but holds a logged line
+    bool m_endsWithLoggedLine = false; // the last line is a logged one, not the user's
 };

@@ -140,7 +140,6 @@ QString TfQuarn_UHF_Radio::StatusText() const {
     return StatusLine->text();
 }
 
-
 void TfQuarn_UHF_Radio::FormConstrainedResize(int& MinWidth, int& MinHeight, int& /*MaxWidth*/,
                                               int& /*MaxHeight*/) {
     MinWidth = kMinimumOuterWidth;
@@ -167,7 +166,6 @@ void TfQuarn_UHF_Radio::SetOuterBounds(const QRect& bounds) {
 void TfQuarn_UHF_Radio::FitToScreen() {
     m_frame->FitToScreen();
 }
-
 
 void TfQuarn_UHF_Radio::FormCreate() {
     setWindowTitle(QStringLiteral("Quarn UHF Radio Frequency Programmer (") +

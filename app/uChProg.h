@@ -3,10 +3,10 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
-#include "plan/ChannelTable.h"
 #include "FileDialogs.h"
 #include "ReadProgress.h"
 #include "WindowFrame.h"
+#include "plan/ChannelTable.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -3,8 +3,8 @@
 
 #include "uChProg.h"
 
-#include "platform/IniFile.h"
 #include "placement/WindowSettings.h"
+#include "platform/IniFile.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 

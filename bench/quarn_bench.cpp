@@ -7,9 +7,9 @@
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
 
+#include "PeakMemory.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
-#include "PeakMemory.h"
 #include "uChProg.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // One line of the frequency list file, read and written.
 
-#include "platform/Errors.h"
 #include "plan/FreqList.h"
+#include "platform/Errors.h"
 #include "platform/uUtility.h"
 
 #include <QLocale>
@@ -195,8 +195,8 @@ private slots:
             << QStringList{"1=462.5625"} << QStringList{"inactive: 2 (2, 3)"} << 0 << 0;
         QTest::newRow("channels outside 1..27")
             << QByteArray("L0:462.5625,A\nH10:462.5625,A\nM9:462.5625,A\nX99:1,A\n")
-            << QStringList{"18=462.5625"} << QStringList{"channel outside 1-27: 3 (1, 2, 4)"}
-            << 0 << 0;
+            << QStringList{"18=462.5625"} << QStringList{"channel outside 1-27: 3 (1, 2, 4)"} << 0
+            << 0;
         QTest::newRow("reasons in the order met, five lines named")
             << QByteArray("L1:99,A\nL1:99,A\nL2:1,I\nL1:99,A\nL1:801,A\nL1:99,A\nL1:99,A\n"
                           "; note\n\n")
@@ -254,7 +254,8 @@ private slots:
         QStringList entries = Padded({"462.5625", "abc", "", "99", "467.7125"});
         entries[26] = QStringLiteral("800");
         FreqList::Write(path, entries);
-        QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL5:467.7125,A\r\nH9:800.0000,A\r\n"));
+        QCOMPARE(ReadBytes(path),
+                 QByteArray("L1:462.5625,A\r\nL5:467.7125,A\r\nH9:800.0000,A\r\n"));
     }
 
     void formatLine_data() {

@@ -1,8 +1,8 @@
 // Reading and writing the frequency list file through the window, and the File menu's Open and
 // Save answered through the dialog seam.
 
-#include "platform/Errors.h"
 #include "StringGrid.h"
+#include "platform/Errors.h"
 #include "uChProg.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // over the cell editor, Exit, and the error guard.
 
 #include "BrellinLogo.h"
-#include "platform/Errors.h"
 #include "EventGuard.h"
 #include "StringGrid.h"
+#include "platform/Errors.h"
 #include "uChProg.h"
 
 #include <QAction>
@@ -145,10 +145,10 @@ private slots:
         QTest::newRow("PrintCard") << "&File"
                                    << "PrintCard1"
                                    << "&Print Channel Card..." << QKeySequence("Ctrl+P");
-        QTest::newRow("ExportCard") << "&File"
-                                    << "ExportCard1"
-                                    << "Export Channel Card as P&DF..."
-                                    << QKeySequence("Ctrl+Shift+P");
+        QTest::newRow("ExportCard")
+            << "&File"
+            << "ExportCard1"
+            << "Export Channel Card as P&DF..." << QKeySequence("Ctrl+Shift+P");
         QTest::newRow("Exit") << "&File"
                               << "Exit1"
                               << "E&xit" << QKeySequence("Alt+X");

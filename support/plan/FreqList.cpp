@@ -160,8 +160,8 @@ QString Reason(LineKind kind) {
 }
 
 QString FormatLine(int channel, long double megahertz) {
-    return ChannelPlan::BankLabel(channel) + u':' +
-           uUtility::FloatToFileStr(megahertz, 4) + QStringLiteral(",A");
+    return ChannelPlan::BankLabel(channel) + u':' + uUtility::FloatToFileStr(megahertz, 4) +
+           QStringLiteral(",A");
 }
 
 namespace {

@@ -59,8 +59,8 @@ QString FormatLine(int channel, long double megahertz);
 // What reading a file found: the entry each channel its lines set holds (the later line for a
 // channel wins), where the reading was, and which lines set nothing.
 struct ReadResult {
-    QMap<int, QString> channels; // channel -> its entry text, four decimals in the user's locale
-    qint64 line = 0;             // the line being read: after an error, the one that raised it
+    QMap<int, QString> channels;    // channel -> its entry text, four decimals in the user's locale
+    qint64 line = 0;                // the line being read: after an error, the one that raised it
     qint64 loneCarriageReturns = 0; // line ends the file uses that are not ours
     struct Unused {
         QString reason;

@@ -4,8 +4,8 @@
 // Parse.
 
 #include "plan/ChannelTable.h"
-#include "platform/Errors.h"
 #include "plan/FreqList.h"
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
