@@ -39,17 +39,53 @@ void WindowFrame::SetScreenProvider(ScreenProvider provider) {
     m_screens = std::move(provider);
 }
 
+// The frame as the native window has it now, else as the widget last saw it. The widget keeps
+// its own copy, taken once and then only at the window system's next move or resize: when Qt
+// first reports margins that are no frame at all (a side of -599 pixels was seen before openbox
+// had framed the window), that copy can stay wrong for good. Margins that are no frame count as
+// none.
+QMargins WindowFrame::Margins() const {
+    const QRect client = m_window.geometry();
+    const auto plausible = [&client](const QMargins& margins) {
+        return OuterPlacement::PlausibleFrame(client.marginsAdded(margins), client);
+    };
+    const QWindow* native = m_window.windowHandle();
+    if (native && native->handle() && plausible(native->frameMargins()))
+        return native->frameMargins();
+    const QRect frame = m_window.frameGeometry();
+    const QMargins seen(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    return plausible(seen) ? seen : QMargins();
+}
+
+QRect WindowFrame::FrameGeometry() const {
+    return m_window.geometry().marginsAdded(Margins());
+}
+
+QSize WindowFrame::FrameSize() const {
+    const QMargins margins = Margins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+// Places the frame's corner at `place`: the client area goes inside the frame. (QWidget::move
+// would use the widget's own copy of the frame.)
+void WindowFrame::MoveFrameTo(const QPoint& place) {
+    const QMargins margins = Margins();
+    QRect client = m_window.geometry();
+    client.moveTopLeft(place + QPoint(margins.left(), margins.top()));
+    m_window.setGeometry(client);
+}
+
 // The limits are on the outer size; Qt takes them for the client area, so the frame, once the
 // window system has drawn one, comes off.
 void WindowFrame::ApplySizeConstraints() {
-    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
-    const QSize clientMinimum = m_minimumOuterSize - frame;
+    const QSize clientMinimum = m_minimumOuterSize - FrameSize();
     if (m_window.minimumSize() != clientMinimum)
         m_window.setMinimumSize(clientMinimum);
 }
 
 bool WindowFrame::FrameSeen() const {
-    return OuterPlacement::PlausibleFrame(m_window.frameGeometry(), m_window.geometry());
+    return !Margins().isNull();
 }
 
 // The window's own moves, resizes and shows keep the limits right; the native window's exposes,
@@ -100,19 +136,18 @@ void WindowFrame::LookForFrame() {
 // Until the frame is known the window system has not told Qt about it, and Qt places and sizes
 // the client area instead. What was asked for then is made good now.
 void WindowFrame::FrameFound() {
-    const OuterPlacement::Pending pending = m_placement.Exposed(m_window.frameGeometry());
+    const OuterPlacement::Pending pending = m_placement.Exposed(FrameGeometry());
     ApplySizeConstraints();
-    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
     if (pending.size && !m_window.isMaximized() && !m_window.isFullScreen())
-        m_window.resize(*pending.size - frame);
+        m_window.resize(*pending.size - FrameSize());
     if (pending.place)
-        m_window.move(*pending.place);
+        MoveFrameTo(*pending.place);
     if (pending.refit)
         FitToScreen();
 }
 
 QRect WindowFrame::OuterBounds() const {
-    return m_placement.Reported(m_window.frameGeometry());
+    return m_placement.Reported(FrameGeometry());
 }
 
 void WindowFrame::SetOuterBounds(const QRect& bounds) {
@@ -125,16 +160,15 @@ void WindowFrame::SetOuterBounds(const QRect& bounds) {
 
 void WindowFrame::SetOuterSize(const QSize& size) {
     const QRect current = OuterBounds();
-    const QSize frame = current.size() - m_window.geometry().size();
     const QSize outer = size.expandedTo(m_minimumOuterSize);
     m_placement.AskSize(outer);
     if (outer != current.size())
-        m_window.resize(outer - frame);
+        m_window.resize(outer - FrameSize());
 }
 
 void WindowFrame::MoveOuterEdges(std::optional<int> left, std::optional<int> top) {
     if (const std::optional<QPoint> place = m_placement.AskEdges(left, top, OuterBounds()))
-        m_window.move(*place);
+        MoveFrameTo(*place);
 }
 
 void WindowFrame::FitToScreen() {

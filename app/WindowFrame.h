@@ -8,6 +8,7 @@
 #include "placement/ScreenFit.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -37,6 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMargins Margins() const;
+    QRect FrameGeometry() const;
+    QSize FrameSize() const;
+    void MoveFrameTo(const QPoint& place);
     void ApplySizeConstraints();
     bool FrameSeen() const;
     void WatchForFrame(QEvent::Type type);
