@@ -1,15 +1,12 @@
 #include "ChannelCard.h"
 
-#include "platform/Errors.h"
-#include "platform/uUtility.h"
+#include "platform/TextFile.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <cerrno>
 #include <cmath>
 
 namespace ChannelCard {
@@ -91,25 +88,24 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     }
 }
 
+QPageLayout DefaultPageLayout() {
+    return QPageLayout(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                     ? QPageSize::Letter
+                                     : QPageSize::A4),
+                       QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
 void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
-              const QDate& date) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileAccessError(errno, QStringLiteral("Cannot create"), path, file.errorString());
+              const QDate& date, const QPageLayout& page) {
+    TextFileWriter file(path);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&file.Device());
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Quarn Radio Channel"));
-        // Letter where the user's locale measures in inches, A4 elsewhere.
-        pdf.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                                      ? QPageSize::Letter
-                                      : QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setPageLayout(page);
         Paint(pdf, table, title, date);
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit())
-        throw FileAccessError(errno, QStringLiteral("Cannot write"), path, file.errorString());
+    file.Commit();
 }
 
 } // namespace ChannelCard

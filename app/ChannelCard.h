@@ -7,6 +7,7 @@
 #include "plan/ChannelTable.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -20,8 +21,12 @@ int FrsGmrsChannel(long double megahertz);
 void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
            const QDate& date);
 
-// Writes the card as a PDF file, replaced atomically.
+// The page a PDF card gets: Letter where the user's locale measures in inches, A4 elsewhere.
+QPageLayout DefaultPageLayout();
+
+// Writes the card as a PDF file on the page given, with the rules every file the program
+// writes follows: replaced atomically, only a regular file, its permissions and owner kept.
 void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
-              const QDate& date);
+              const QDate& date, const QPageLayout& page = DefaultPageLayout());
 
 } // namespace ChannelCard

@@ -35,7 +35,8 @@ constexpr int kGridMargin = 3;
 } // namespace
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
-    : QMainWindow(parent), m_fileDialog(RunFileDialog), m_table(new ChannelTable(this)),
+    : QMainWindow(parent), m_fileDialog(RunFileDialog), m_printDialog(RunPrintDialog),
+      m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     setAcceptDrops(true);
@@ -126,6 +127,10 @@ void TfQuarn_UHF_Radio::SetScreenProvider(ScreenProvider provider) {
 
 void TfQuarn_UHF_Radio::SetFileDialogRunner(FileDialogRunner runner) {
     m_fileDialog = runner ? std::move(runner) : FileDialogRunner(RunFileDialog);
+}
+
+void TfQuarn_UHF_Radio::SetPrintDialogRunner(PrintDialogRunner runner) {
+    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(RunPrintDialog);
 }
 
 void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {

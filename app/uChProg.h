@@ -4,6 +4,7 @@
 // status line, with the stages of its creation, show and close.
 
 #include "FileDialogs.h"
+#include "PrintDialog.h"
 #include "ReadProgress.h"
 #include "WindowFrame.h"
 #include "plan/ChannelTable.h"
@@ -33,8 +34,10 @@ public:
     using ScreenProvider = WindowFrame::ScreenProvider;
     void SetScreenProvider(ScreenProvider provider);
 
-    // How the Open and Save dialogs are answered; tests answer without a dialog.
+    // How the Open and Save dialogs and the print dialog are answered; tests answer without
+    // a dialog.
     void SetFileDialogRunner(FileDialogRunner runner);
+    void SetPrintDialogRunner(PrintDialogRunner runner);
     // How long a read runs before it shows its progress.
     void SetReadProgressDelay(std::chrono::milliseconds delay);
 
@@ -132,6 +135,7 @@ private:
     QLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
     FileDialogRunner m_fileDialog;
+    PrintDialogRunner m_printDialog;
     std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;

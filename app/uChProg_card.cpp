@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
 
 // The list file's name, or "Untitled" for a plan that is in no file.
@@ -16,14 +15,20 @@ QString TfQuarn_UHF_Radio::CardTitle() const {
                                                 : QStringLiteral("Untitled");
 }
 
+// Printing to a file writes it as Export does (a regular file only, replaced only once it is
+// whole), on the page chosen in the dialog: a printer that wrote the file itself would block on
+// a named pipe and cut the old file short on a full disk.
 void TfQuarn_UHF_Radio::PrintCard1Click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(CardTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Channel Card"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_printDialog(this, printer))
         return;
-    ChannelCard::Paint(printer, *m_table, CardTitle(), QDate::currentDate());
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+        ChannelCard::WritePdf(file, *m_table, CardTitle(), QDate::currentDate(),
+                              printer.pageLayout());
+    else
+        ChannelCard::Paint(printer, *m_table, CardTitle(), QDate::currentDate());
     Stat(QStringLiteral("Channel card printed"));
 }
 

@@ -107,7 +107,7 @@ void TfQuarn_UHF_Radio::Save1Click() {
     const std::optional<QString> chosen = m_fileDialog(this, SaveListRequest(SettingsFN));
     if (!chosen)
         return;
-    SettingsFN = *chosen;
     Pack(); // what is written is what the table shows
-    SaveFreq(SettingsFN);
+    SaveFreq(*chosen);
+    SettingsFN = *chosen; // only a file that was written becomes the current list file
 }

@@ -5,8 +5,10 @@
 #include "StringGrid.h"
 #include "uChProg.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -196,23 +198,34 @@ private slots:
         }
     }
 
-    // Save writes only regular files: a pipe would freeze the window until something read it.
-    // In a folder where no file can be made, a writable file is written in place.
-    void saveToHostileTarget_data() {
+    // Every file the program writes (the list file, a CHIRP CSV, the card as PDF, the card
+    // printed to a file) is a regular file only: a pipe would freeze the window until something
+    // read it. In a folder where no file can be made, a writable file is written in place. A
+    // failed Save leaves the current list file as it was.
+    void writeToHostileTarget_data() {
+        QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("error"); // empty: saved
-        QTest::newRow("a named pipe") << "fifo"
-                                      << "Not a regular file";
-        QTest::newRow("a socket") << "socket"
-                                  << "Not a regular file";
-        QTest::newRow("a file in a read-only folder") << "read-only folder"
-                                                      << "";
+        QTest::addColumn<QString>("error"); // empty: written
+        QTest::addColumn<QByteArray>("start"); // what the written file starts with
+        const QList<std::pair<const char*, QByteArray>> outputs = {
+            {"list", "L1:462.5625,A\r\n"}, {"csv", "Location,"}, {"pdf", "%PDF"}, {"print", "%PDF"}};
+        for (const auto& [output, start] : outputs) {
+            QTest::addRow("%s to a named pipe", output) << output << "fifo"
+                                                        << "Not a regular file" << start;
+            QTest::addRow("%s to a socket", output) << output << "socket"
+                                                    << "Not a regular file" << start;
+            QTest::addRow("%s to a file in a read-only folder", output)
+                << output << "read-only folder"
+                << "" << start;
+        }
     }
-    void saveToHostileTarget() {
+    void writeToHostileTarget() {
+        QFETCH(QString, output);
         QFETCH(QString, kind);
         QFETCH(QString, error);
+        QFETCH(QByteArray, start);
         const QString folder = dir->filePath(QStringLiteral("plans"));
-        const QString path = folder + QStringLiteral("/plan.cfg");
+        const QString path = folder + QStringLiteral("/plan.out");
         QVERIFY(QDir().mkpath(folder));
         if (kind == "fifo")
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -227,22 +240,34 @@ private slots:
         }
         window->ClearAll1Click();
         window->Table().SetEntry(1, QStringLiteral("462.5625"));
+        window->SettingsFN = dir->filePath(QStringLiteral("before.cfg"));
         window->SetFileDialogRunner(
             [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+        window->SetPrintDialogRunner([path](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        const QMap<QString, const char*> commands = {
+            {"list", "Save1"}, {"csv", "ExportChirp1"}, {"pdf", "ExportCard1"}, {"print", "PrintCard1"}};
 
-        EventGuard::Run(window, [this] { window->Save1Click(); });
+        fixture->Action(commands.value(output))->trigger();
 
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (error.isEmpty()) {
             QVERIFY(fixture->reported.isEmpty());
-            QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\n"));
-            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plan.cfg"});
+            QVERIFY2(ReadBytes(path).startsWith(start), ReadBytes(path).left(40).constData());
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plan.out"});
         } else {
             QCOMPARE(fixture->reported.size(), 1);
             QVERIFY2(fixture->reported.first().contains(error),
                      qPrintable(fixture->reported.first()));
             QVERIFY(!QFileInfo(path).isFile()); // still what it was
+            QCOMPARE(window->StatusText().contains(QStringLiteral("printed")), false);
         }
+        QCOMPARE(window->SettingsFN, output == "list" && error.isEmpty()
+                                         ? path
+                                         : dir->filePath(QStringLiteral("before.cfg")));
     }
 
     // Whatever stands at the settings file's path, start-up reads it as missing without

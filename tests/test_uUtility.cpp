@@ -179,6 +179,18 @@ private slots:
             << QStringLiteral("abc") << QString() << QStringLiteral("x") << QStringLiteral("abc");
         QTest::newRow("longer") << QStringLiteral("a-b-c") << QStringLiteral("-")
                                 << QStringLiteral("==") << QStringLiteral("a==b==c");
+        QTest::newRow("formed across a replacement")
+            << QStringLiteral("aabb") << QStringLiteral("ab") << QStringLiteral("b")
+            << QStringLiteral("bb");
+        QTest::newRow("moved along") << QStringLiteral("aabb") << QStringLiteral("ab")
+                                     << QStringLiteral("ba") << QStringLiteral("bbaa");
+        QTest::newRow("formed behind the text") << QStringLiteral("xaab") << QStringLiteral("ab")
+                                                << QStringLiteral("b") << QStringLiteral("xb");
+        // Searching again from the front after each replacement took minutes here, and froze
+        // the window with it (the entry check at every key, a list line's channel).
+        QTest::newRow("four million commas")
+            << QString(4 * 1024 * 1024, u',') + u'1' << QStringLiteral(",") << QString()
+            << QStringLiteral("1");
     }
     void replaceAll() {
         QFETCH(QString, text);

@@ -134,6 +134,14 @@ int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipp
 
 namespace {
 
+// What an import keeps of a row's texts, and so logs: a field of a megabyte made log lines of a
+// megabyte, a thousand of them, and the window froze laying them out.
+constexpr qsizetype kKeptChars = 80;
+
+QString Kept(const QString& text) {
+    return text.size() <= kKeptChars ? text : text.left(kKeptChars) + QStringLiteral("...");
+}
+
 // What a memory row's frequency is to the import.
 enum class FrequencyKind { Valid, NotANumber, Missing, OutsideRange };
 
@@ -195,6 +203,10 @@ std::string_view TrimmedView(std::string_view text) {
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString KeptLatin1(std::string_view text) {
+    return Kept(Latin1(text.substr(0, std::size_t(kKeptChars) + 1)));
 }
 
 // One memory row, as much of it as the import needs.
@@ -295,8 +307,8 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
         uUtility::TryStrToInt(Latin1(location), row.location);
     // Texts are made only for the rows listed (a candidate gets them with its fields).
     if (m_rowCount <= RowsListed) {
-        row.locationText = Latin1(location);
-        row.frequency = Latin1(frequency);
+        row.locationText = KeptLatin1(location);
+        row.frequency = KeptLatin1(frequency);
     }
     return true;
 }
@@ -304,11 +316,13 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
 void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
     if (fields.size() < m_needed)
         ShortRow(row.line, fields.size());
-    row.locationText = fields.at(m_locationAt).trimmed();
-    row.frequency = fields.at(m_frequencyAt).trimmed();
-    row.kind = CheckFrequency(row.frequency);
+    const QString location = fields.at(m_locationAt).trimmed();
+    const QString frequency = fields.at(m_frequencyAt).trimmed();
+    row.kind = CheckFrequency(frequency);
     row.location = 0;
-    uUtility::TryStrToInt(row.locationText, row.location);
+    uUtility::TryStrToInt(location, row.location);
+    row.locationText = Kept(location);
+    row.frequency = Kept(frequency);
 }
 
 // Blank lines and comments are no rows.
@@ -347,8 +361,10 @@ void Importer::Take(MemoryRow row, QByteArrayView bytes) {
         !TakenBefore(row, m_candidates.back()))
         return;
     row.fields = Fields(QString::fromLocal8Bit(bytes));
+    row.frequency = row.fields.at(m_frequencyAt).trimmed(); // valid: at most 4,096 characters
+    for (QString& field : row.fields)
+        field = Kept(field);
     row.locationText = row.fields.at(m_locationAt).trimmed();
-    row.frequency = row.fields.at(m_frequencyAt).trimmed();
     m_candidates.insert(
         std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore),
         std::move(row));

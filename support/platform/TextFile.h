@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading and writing text files line by line. The reader streams: it reads the file in large
+// Reading and writing text files line by line (and any file the program writes). The reader streams: it reads the file in large
 // blocks, and only a block and a line are in memory, however large the file. The writer replaces
 // the file atomically: the new content goes to a temporary file beside it, which takes the old
 // file's place only when fully written (in a folder where no file can be made, a writable file is
@@ -73,6 +73,9 @@ public:
     // Writes the text followed by CR LF.
     void WriteLine(const QString& text);
     void Write(const QByteArray& bytes);
+    // The file being written, for a writer of another format (a PDF writer) to write to; it
+    // takes the file's place only at Commit, with the same checks.
+    QIODevice& Device() { return m_file; }
     // Makes the written content the file's content. Without it the old file stays as it was.
     void Commit();
 

@@ -329,13 +329,32 @@ QString NextToken(QString& text, const QString& delims) {
     return token;
 }
 
+// Replaces the leftmost occurrence again and again until none is left, so that occurrences a
+// replacement forms go too, in one pass: the text is fed to the result a character at a time,
+// and whenever the result ends in `search` that end becomes the replacement, whose characters
+// are fed before the rest of the text. The part of the result behind the last character fed
+// never holds an occurrence, so the first one that ends is the leftmost.
 QString ReplaceAll(QString text, const QString& search, const QString& replacement) {
-    if (search.isEmpty() || replacement.contains(search))
+    if (search.isEmpty() || replacement.contains(search) || !text.contains(search))
         return text;
-    // Each search starts again from the front, so occurrences formed by a replacement go too.
-    for (int at = text.indexOf(search); at >= 0; at = text.indexOf(search))
-        text.replace(at, search.size(), replacement);
-    return text;
+    QString result;
+    result.reserve(text.size());
+    QString fedFirst; // replacement characters still to feed, the next one last
+    qsizetype next = 0;
+    while (next < text.size() || !fedFirst.isEmpty()) {
+        if (fedFirst.isEmpty()) {
+            result += text.at(next++);
+        } else {
+            result += fedFirst.back();
+            fedFirst.chop(1);
+        }
+        if (result.endsWith(search)) {
+            result.chop(search.size());
+            for (qsizetype at = replacement.size(); at-- > 0;)
+                fedFirst += replacement.at(at);
+        }
+    }
+    return result;
 }
 
 QString IntChars(const QString& text) {

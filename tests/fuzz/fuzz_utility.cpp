@@ -1,7 +1,7 @@
 // The text and number helpers with arbitrary text and delimiter sets. NextToken only ever
 // shortens the text, and the token with its delimiter (or quotes) accounts for what was cut;
 // SafeStrToInt and SafeStrToFloat never raise; LocalStrToFloat raises only the conversion
-// error.
+// error; ReplaceAll gives what replacing the leftmost occurrence until none is left gives.
 
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -44,6 +45,38 @@ void CheckCut(const QString& trimmed, const QString& token, const QString& rest,
     Require(delimiters.contains(cut.right(1).at(0)));
 }
 
+// ReplaceAll as it reads: the leftmost occurrence replaced, again and again. Replacements that
+// never end (a replacement that makes the text longer and a new occurrence each time) are cut
+// short: then nothing is compared.
+std::optional<QString> ReplacedOneByOne(QString text, const QString& search,
+                                        const QString& replacement) {
+    if (search.isEmpty() || replacement.contains(search))
+        return text;
+    for (int step = 0, at = int(text.indexOf(search)); at >= 0;
+         ++step, at = int(text.indexOf(search))) {
+        if (step > 4096)
+            return std::nullopt;
+        text.replace(at, search.size(), replacement);
+    }
+    return text;
+}
+
+void CheckReplaceAll(const QString& input) {
+    // The input's first two characters are the search and the third the replacement, which
+    // keeps both short and lets the fuzzer make them meet.
+    if (input.size() < 3)
+        return;
+    const QString search = input.left(2);
+    const QString replacement = input.mid(2, 1);
+    const QString text = input.mid(3);
+    for (const QString& what : {search, search.left(1)}) {
+        for (const QString& with : {replacement, QString(), replacement + replacement}) {
+            if (const std::optional<QString> expected = ReplacedOneByOne(text, what, with))
+                Require(uUtility::ReplaceAll(text, what, with) == *expected);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -70,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(text.isEmpty());
 
+    CheckReplaceAll(input);
     uUtility::SafeStrToInt(input);
     uUtility::SafeStrToFloat(input, 0);
     try {
