@@ -37,10 +37,12 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
         Stat(QStringLiteral("Import cancelled: ") + path);
         return;
     }
-    m_history->Step(QStringLiteral("Import"), [this, &imported] {
-        m_table->SetEntries(imported.entries);
-        PackAndLog();
-    });
+    // An import that takes no row changes nothing: the table is not emptied for it.
+    if (imported.taken > 0)
+        m_history->Step(QStringLiteral("Import"), [this, &imported] {
+            m_table->SetEntries(imported.entries);
+            PackAndLog();
+        });
     for (const ChirpCsv::ImportedRow& row : imported.rows) {
         QString line =
             QStringLiteral("Import line %1, Location %2: ").arg(row.line).arg(row.location);
@@ -57,6 +59,8 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
                            "rows taken are listed)")
                 .arg(imported.unlisted)
                 .arg(ChirpCsv::RowsListed));
+    if (imported.taken == 0)
+        Log(QStringLiteral("Import of %1 took no row: nothing changed").arg(path));
     Stat(QStringLiteral("Imported %1 of %2 rows from %3")
              .arg(imported.taken)
              .arg(imported.rowCount)

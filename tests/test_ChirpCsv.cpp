@@ -100,6 +100,32 @@ private slots:
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
                           "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
             << Padded({"467,7125"}) << QStringList({"1"});
+        // What CHIRP itself refuses is left out, with why; before, these Locations counted as 0
+        // or as hexadecimal and came first, and these frequencies were taken cut or rounded.
+        QTest::newRow("rows CHIRP refuses")
+            << kHeader + "99999999999,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                         "5.00,,,,,,,\r\n"
+                         "2147483648,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                         "5.00,,,,,,,\r\n"
+                         "$10,,462.587500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                         "\r\n"
+                         "1,A,462,5625,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                         "\r\n"
+                         "2,,800.00000000000000000000001,,0.000000,,88.5,88.5,023,NN,023,"
+                         "Tone->Tone,FM,5.00,,,,,,,\r\n"
+                         "2147483647,,462.612500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,"
+                         ",,,,,,\r\n"
+            << Padded({"462,6125"})
+            << QStringList({"Location \"99999999999\" is not a whole number from 0 to 2147483647",
+                            "Location \"2147483648\" is not a whole number from 0 to 2147483647",
+                            "Location \"$10\" is not a whole number from 0 to 2147483647",
+                            "duplex \"5625\" is not one CHIRP knows (a decimal comma?)",
+                            "frequency 800.00000000000000000000001 has more than six decimals",
+                            "1"});
+        QTest::newRow("a decimal comma without a Duplex column")
+            << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n")
+            << Padded({"462,5875"})
+            << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});
         QByteArray rows = "Location,Frequency\n";
         for (int location = 1; location <= 28; ++location)
             rows += QByteArray::number(location) + ",462.5625\n";

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "PeakMemory.h"
 #include "TestFiles.h"
@@ -128,6 +129,17 @@ private slots:
             << "file"
             << "L1:462.5625,A\r\nL2:" + QByteArray(5000, '4') + ",A\r\n"
             << "^'4{32}\\.\\.\\.' is not a valid floating point value$"
+            << ""
+            << "";
+        // Removing a thousands separator searched the text again from its front after each one:
+        // such a channel field froze the window for 25 s, and the second file for 500 s.
+        QTest::newRow("a channel field of a million commas")
+            << "file"
+            << "L1:462.5625,A\r\nL" + QByteArray(1048000, ',') + ":462.5625,A\r\n" << "^$"
+            << "462.5625"
+            << "";
+        QTest::newRow("20 lines of a letter and a million commas")
+            << "file" << ("\xc3\xa9" + QByteArray(1048574, ',') + "\n").repeated(20) << "^$"
             << ""
             << "";
         QTest::newRow("3 GB without a line break") << "sparse" << QByteArray() << "^$"
@@ -268,6 +280,85 @@ private slots:
         QCOMPARE(window->SettingsFN, output == "list" && error.isEmpty()
                                          ? path
                                          : dir->filePath(QStringLiteral("before.cfg")));
+    }
+
+    // CHIRP CSV files made to hurt: huge fields, rows CHIRP reads. The file is written a row
+    // at a time (header, then the row `count` times, then the tail), so that only the import
+    // counts for memory. An import that takes no row changes nothing.
+    void importHostileCsv_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("error");        // a pattern for the message; empty: none
+        QTest::addColumn<QStringList>("entries");  // the table afterwards
+        QTest::addColumn<QString>("logged");       // a pattern one log line matches; or empty
+        const QByteArray chirpHeader =
+            "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+            "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+            "RPT2CALL,DVCODE\r\n";
+        const QStringList before = Padded({"461.0250"});
+        QTest::newRow("600 Locations of a million letters")
+            << chirpHeader
+            << QByteArray(1000000, 'A') +
+                   ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+            << 600 << QByteArray() << "" << before
+            << "^Import line \\d+, Location A{80}\\.\\.\\.: left out, Location \"A{80}\\.\\.\\.\" is "
+               "not a whole number from 0 to 2147483647$";
+        QTest::newRow("300 Frequencies of a million characters")
+            << chirpHeader
+            << "1,L1," + QByteArray(4000, '9') + QByteArray(996000, 'x') +
+                   ",,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
+            << 300 << QByteArray() << "" << before
+            << "^Import line \\d+, Location 1: left out, frequency \"9{80}\\.\\.\\.\" is not a "
+               "number$";
+    }
+    void importHostileCsv() {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, row);
+        QFETCH(int, count);
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, error);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, logged);
+        const QString path = dir->filePath(QStringLiteral("hostile.csv"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(header) == header.size());
+            for (int written = 0; written < count; ++written)
+                QVERIFY(file.write(row) == row.size());
+            QVERIFY(file.write(tail) == tail.size());
+        }
+        window->ClearAll1Click();
+        window->Table().SetEntry(1, QStringLiteral("461.0250"));
+        window->SetFileDialogRunner(
+            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+
+#if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
+        fixture->Action("ImportChirp1")->trigger();
+#else
+        const long before = PeakResidentKiB();
+        fixture->Action("ImportChirp1")->trigger();
+        QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
+#endif
+
+        const QString message = fixture->reported.value(0);
+        QVERIFY2(QRegularExpression(error.isEmpty() ? QStringLiteral("^$") : error)
+                     .match(message)
+                     .hasMatch(),
+                 qPrintable(message));
+        QCOMPARE(Entries(*window), entries);
+        if (!logged.isEmpty()) {
+            const QRegularExpression pattern(logged);
+            const QStringList lines = window->LogLines();
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& line) { return pattern.match(line).hasMatch(); }),
+                     qPrintable(lines.mid(0, 8).join(u'\n').left(2000)));
+        }
+        for (const QString& line : window->LogLines())
+            QVERIFY2(line.size() < 2000, qPrintable(line.left(200)));
     }
 
     // Whatever stands at the settings file's path, start-up reads it as missing without

@@ -142,51 +142,61 @@ QString Kept(const QString& text) {
     return text.size() <= kKeptChars ? text : text.left(kKeptChars) + QStringLiteral("...");
 }
 
-// What a memory row's frequency is to the import.
-enum class FrequencyKind { Valid, NotANumber, Missing, OutsideRange };
+// What a memory row is to the import: taken, or why not.
+enum class RowKind {
+    Valid,
+    FrequencyNotANumber,
+    FrequencyMissing,
+    FrequencyOutsideRange,
+    FrequencyTooPrecise,
+    LocationNotANumber,
+    UnknownDuplex,
+    ExtraFields,
+};
 
-FrequencyKind CheckFrequency(const QString& text) {
-    if (text.isEmpty())
-        return FrequencyKind::Missing;
-    long double megahertz = 0;
-    try {
-        megahertz = uUtility::FileStrToFloat(text);
-    } catch (const ConversionError&) {
-        return FrequencyKind::NotANumber;
-    }
-    if (megahertz == 0)
-        return FrequencyKind::Missing;
-    return ChannelPlan::IsValidFrequency(megahertz) ? FrequencyKind::Valid
-                                                    : FrequencyKind::OutsideRange;
-}
-
-// The same, told from a plain number's text without converting it; nothing for other texts.
-std::optional<FrequencyKind> QuickCheckFrequency(std::string_view text) {
+// CHIRP keeps a frequency in whole hertz and takes it as plain decimal MHz with at most six
+// decimals; it refuses any other text, and so does the import. The number is told from its
+// text where it can be, and converted only at an edge of the range.
+RowKind CheckFrequency(std::string_view text) {
+    constexpr std::size_t kChirpDecimals = 6;
     if (text.empty())
-        return FrequencyKind::Missing;
+        return RowKind::FrequencyMissing;
     if (!ChannelPlan::IsPlainDecimal(text))
-        return std::nullopt;
+        return RowKind::FrequencyNotANumber;
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.size() - point - 1 > kChirpDecimals)
+        return RowKind::FrequencyTooPrecise;
     if (text.find_first_not_of("0.") == std::string_view::npos)
-        return FrequencyKind::Missing;
-    const std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
-    if (!side)
-        return std::nullopt;
-    return *side == ChannelPlan::RangeSide::Within ? FrequencyKind::Valid
-                                                   : FrequencyKind::OutsideRange;
+        return RowKind::FrequencyMissing;
+    std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
+    if (!side) {
+        const long double megahertz = uUtility::FileStrToFloat(
+            QString::fromLatin1(text.data(), qsizetype(text.size())));
+        side = ChannelPlan::IsValidFrequency(megahertz) ? ChannelPlan::RangeSide::Within
+                                                        : ChannelPlan::RangeSide::Above;
+    }
+    return *side == ChannelPlan::RangeSide::Within ? RowKind::Valid
+                                                   : RowKind::FrequencyOutsideRange;
 }
 
-QString LeftOutReason(FrequencyKind kind, const QString& frequency) {
-    switch (kind) {
-    case FrequencyKind::NotANumber:
-        return QStringLiteral("frequency \"%1\" is not a number").arg(frequency);
-    case FrequencyKind::Missing:
-        return QStringLiteral("no frequency");
-    case FrequencyKind::OutsideRange:
-        return QStringLiteral("frequency %1 MHz outside 100-800 MHz").arg(frequency);
-    case FrequencyKind::Valid:
-        break;
-    }
-    return QString();
+// A Location is the memory's number in CHIRP: plain decimal digits, within what it counts.
+std::optional<qint32> CheckLocation(std::string_view text) {
+    qint32 location = 0;
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), location);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return location;
+}
+
+// The duplex values CHIRP knows; a row with another one (a number, where a decimal comma has
+// moved the fields along) is one CHIRP refuses.
+bool IsKnownDuplex(const QString& duplex) {
+    static const QStringList known = {QString(), QStringLiteral("+"), QStringLiteral("-"),
+                                      QStringLiteral("split"), QStringLiteral("off")};
+    return known.contains(duplex);
 }
 
 bool IsAsciiSpace(char c) {
@@ -212,12 +222,39 @@ QString KeptLatin1(std::string_view text) {
 // One memory row, as much of it as the import needs.
 struct MemoryRow {
     qint64 line = 0;
-    qint32 location = 0; // the order of the rows; 0 when not a number
+    qint32 location = 0; // the order of the rows
     QString locationText;
     QString frequency;
-    FrequencyKind kind = FrequencyKind::Missing;
+    QString duplex;
+    qsizetype fieldCount = 0;
+    RowKind kind = RowKind::FrequencyMissing;
     QStringList fields; // kept only while the row may be taken
 };
+
+QString LeftOutReason(const MemoryRow& row) {
+    switch (row.kind) {
+    case RowKind::FrequencyNotANumber:
+        return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);
+    case RowKind::FrequencyMissing:
+        return QStringLiteral("no frequency");
+    case RowKind::FrequencyOutsideRange:
+        return QStringLiteral("frequency %1 MHz outside 100-800 MHz").arg(row.frequency);
+    case RowKind::FrequencyTooPrecise:
+        return QStringLiteral("frequency %1 has more than six decimals").arg(row.frequency);
+    case RowKind::LocationNotANumber:
+        return QStringLiteral("Location \"%1\" is not a whole number from 0 to 2147483647")
+            .arg(row.locationText);
+    case RowKind::UnknownDuplex:
+        return QStringLiteral("duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
+            .arg(row.duplex);
+    case RowKind::ExtraFields:
+        return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
+            .arg(row.fieldCount);
+    case RowKind::Valid:
+        break;
+    }
+    return QString();
+}
 
 bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
     return a.location != b.location ? a.location < b.location : a.line < b.line;
@@ -237,6 +274,8 @@ private:
     void Header(const QStringList& fields);
     bool QuickRow(QByteArrayView bytes, MemoryRow& row) const;
     void FullRow(const QStringList& fields, MemoryRow& row) const;
+    void Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
+                  const QString& duplex, bool extraFieldsHoldText) const;
     void Take(MemoryRow row, QByteArrayView bytes);
     [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
 
@@ -244,7 +283,9 @@ private:
     QHash<QString, int> m_column;
     int m_locationAt = -1;
     int m_frequencyAt = -1;
+    int m_duplexAt = -1; // -1: the file has no such column
     qsizetype m_needed = 0;
+    qsizetype m_headerFields = 0;
     qint64 m_rowCount = 0;
     std::vector<MemoryRow> m_listed;     // the first rows, in file order
     std::vector<MemoryRow> m_candidates; // in the order they would be taken
@@ -260,7 +301,9 @@ void Importer::Header(const QStringList& fields) {
     }
     m_locationAt = m_column.value(QStringLiteral("Location"));
     m_frequencyAt = m_column.value(QStringLiteral("Frequency"));
-    m_needed = std::max(m_locationAt, m_frequencyAt) + 1;
+    m_duplexAt = m_column.value(QStringLiteral("Duplex"), -1);
+    m_needed = std::max({m_locationAt, m_frequencyAt, m_duplexAt}) + 1;
+    m_headerFields = fields.size();
 }
 
 void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
@@ -270,59 +313,84 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                           .arg(fieldCount));
 }
 
-// A row whose fields up to the last one needed are plain ASCII without quotes: those fields
-// are cut at the commas where they stand, and the rest of the row is not looked at.
+// What a row is, from its Location, Frequency and Duplex and whether it has more fields than
+// its header (CHIRP's own rows never have): a decimal comma in an unquoted number moves the
+// fields along, and CHIRP refuses such a row.
+void Importer::Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
+                        const QString& duplex, bool extraFieldsHoldText) const {
+    const std::optional<qint32> number = CheckLocation(location);
+    row.location = number.value_or(0);
+    if (!number)
+        row.kind = RowKind::LocationNotANumber;
+    else if (extraFieldsHoldText)
+        row.kind = RowKind::ExtraFields;
+    else if (!IsKnownDuplex(duplex))
+        row.kind = RowKind::UnknownDuplex;
+    else
+        row.kind = CheckFrequency(frequency);
+    // Texts are made only for the rows listed (a candidate gets them with its fields).
+    if (m_rowCount <= RowsListed) {
+        row.locationText = KeptLatin1(location);
+        row.frequency = KeptLatin1(frequency);
+        row.duplex = Kept(duplex);
+    }
+}
+
+// A row whose fields are plain ASCII without quotes up to the last one needed, and without
+// quotes after it: the fields are cut at the commas where they stand.
 bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     const char* const line = bytes.data();
     const qsizetype size = bytes.size();
     std::string_view location;
     std::string_view frequency;
+    std::string_view duplex;
+    bool extraFieldsHoldText = false;
     qsizetype field = 0;
     qsizetype fieldStart = 0;
-    for (qsizetype at = 0;; ++at) {
-        const bool fieldEnds = at == size || line[at] == ',';
-        if (fieldEnds) {
-            const std::string_view text(line + fieldStart, std::size_t(at - fieldStart));
-            if (field == m_locationAt)
-                location = TrimmedView(text);
-            if (field == m_frequencyAt)
-                frequency = TrimmedView(text);
-            if (++field == m_needed)
-                break;
-            if (at == size)
-                ShortRow(row.line, field);
-            fieldStart = at + 1;
-        } else if (static_cast<unsigned char>(line[at]) >= 0x80 || line[at] == '"') {
+    for (qsizetype at = 0; at <= size; ++at) {
+        if (at < size && line[at] == '"')
             return false;
+        if (at < size && line[at] != ',') {
+            if (field < m_needed && static_cast<unsigned char>(line[at]) >= 0x80)
+                return false;
+            continue;
         }
+        const std::string_view text = TrimmedView({line + fieldStart, std::size_t(at - fieldStart)});
+        if (field == m_locationAt)
+            location = text;
+        if (field == m_frequencyAt)
+            frequency = text;
+        if (field == m_duplexAt)
+            duplex = text;
+        if (field >= m_headerFields && !text.empty())
+            extraFieldsHoldText = true;
+        ++field;
+        fieldStart = at + 1;
     }
-    const std::optional<FrequencyKind> kind = QuickCheckFrequency(frequency);
-    row.kind = kind ? *kind : CheckFrequency(Latin1(frequency));
-    const bool digits = !location.empty() && location.size() <= 9 &&
-                        location.find_first_not_of("0123456789") == std::string_view::npos;
-    row.location = 0;
-    if (digits)
-        std::from_chars(location.data(), location.data() + location.size(), row.location);
-    else
-        uUtility::TryStrToInt(Latin1(location), row.location);
-    // Texts are made only for the rows listed (a candidate gets them with its fields).
-    if (m_rowCount <= RowsListed) {
-        row.locationText = KeptLatin1(location);
-        row.frequency = KeptLatin1(frequency);
-    }
+    if (field < m_needed)
+        ShortRow(row.line, field);
+    row.fieldCount = field;
+    Classify(row, location, frequency, Latin1(duplex.substr(0, std::size_t(kKeptChars) + 1)),
+             extraFieldsHoldText);
     return true;
 }
 
 void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
     if (fields.size() < m_needed)
         ShortRow(row.line, fields.size());
-    const QString location = fields.at(m_locationAt).trimmed();
-    const QString frequency = fields.at(m_frequencyAt).trimmed();
-    row.kind = CheckFrequency(frequency);
-    row.location = 0;
-    uUtility::TryStrToInt(location, row.location);
-    row.locationText = Kept(location);
-    row.frequency = Kept(frequency);
+    row.fieldCount = fields.size();
+    bool extraFieldsHoldText = false;
+    for (qsizetype at = m_headerFields; at < fields.size(); ++at)
+        extraFieldsHoldText = extraFieldsHoldText || !fields.at(at).trimmed().isEmpty();
+    // Only ASCII can be a Location or a Frequency; anything else stands for itself.
+    const QByteArray location = fields.at(m_locationAt).trimmed().toUtf8();
+    const QByteArray frequency = fields.at(m_frequencyAt).trimmed().toUtf8();
+    const QString duplex = m_duplexAt < 0 ? QString() : fields.at(m_duplexAt).trimmed();
+    Classify(row, {location.data(), std::size_t(location.size())},
+             {frequency.data(), std::size_t(frequency.size())}, Kept(duplex),
+             extraFieldsHoldText);
+    row.locationText = Kept(fields.at(m_locationAt).trimmed());
+    row.frequency = Kept(fields.at(m_frequencyAt).trimmed());
 }
 
 // Blank lines and comments are no rows.
@@ -349,7 +417,7 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber) {
     ++m_rowCount;
     if (!QuickRow(bytes, row))
         FullRow(Fields(QString::fromLocal8Bit(bytes)), row);
-    if (row.kind == FrequencyKind::Valid)
+    if (row.kind == RowKind::Valid)
         Take(row, bytes);
     if (m_rowCount <= RowsListed)
         m_listed.push_back(std::move(row));
@@ -395,9 +463,8 @@ Import Importer::Finish() {
             taken.erase(found);
             continue;
         }
-        const QString reason = row.kind == FrequencyKind::Valid
-                                   ? QStringLiteral("past channel 27")
-                                   : LeftOutReason(row.kind, row.frequency);
+        const QString reason =
+            row.kind == RowKind::Valid ? QStringLiteral("past channel 27") : LeftOutReason(row);
         result.rows.append({row.line, row.locationText, 0, reason, {}});
     }
     // Rows taken past the listed ones follow in file order.
