@@ -59,6 +59,10 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
                            "rows taken are listed)")
                 .arg(imported.unlisted)
                 .arg(ChirpCsv::RowsListed));
+    if (imported.carriageReturnLineEnds > 0)
+        Log(QStringLiteral("Import: %1 lines end in a carriage return alone (old Mac line ends), "
+                           "read as line ends, as CHIRP reads them")
+                .arg(imported.carriageReturnLineEnds));
     if (imported.taken == 0)
         Log(QStringLiteral("Import of %1 took no row: nothing changed").arg(path));
     Stat(QStringLiteral("Imported %1 of %2 rows from %3")

@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(imported.unlisted, 1200 - 1000 - 27);
     }
 
+    // CHIRP reads these rows, and so does the import: old Mac line ends (a CR alone), and a
+    // quoted field holding a line break. Both were refused or read as nothing before.
+    void rowsCsvReadersRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("carriageReturnLineEnds");
+        QTest::newRow("old Mac line ends")
+            << QByteArray("Location,Frequency\r1,462.5625\r2,462.5875\r")
+            << QStringList({"1", "2"}) << 3;
+        QTest::newRow("a quoted name holding a line break")
+            << QByteArray("Location,Name,Frequency\r\n1,\"two\r\nlines\",462.5625\r\n"
+                          "2,\"one \"\"line\"\"\",462.5875\r\n")
+            << QStringList({"1; name \"two\nlines\"", "2; name \"one \"line\"\""}) << 0;
+        QTest::newRow("both") << QByteArray("Location,Name,Frequency\r1,\"a\rb\",462.5625\r")
+                              << QStringList({"1; name \"a\nb\""}) << 3;
+    }
+    void rowsCsvReadersRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, rows);
+        QFETCH(int, carriageReturnLineEnds);
+        WriteBytes(PathOf("in.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("in.csv"));
+        QCOMPARE(Described(imported), rows);
+        QCOMPARE(imported.carriageReturnLineEnds, qint64(carriageReturnLineEnds));
+        QCOMPARE(imported.entries.mid(0, 2).join(u' ').isEmpty(), false);
+    }
+
     void importErrors_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("error");
@@ -193,6 +220,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "is not a CHIRP CSV file: it has no header";
         QTest::newRow("short row") << QByteArray("Location,Name,Frequency\n1,A\n")
                                    << "line 2: the row has 2 fields, fewer than its header";
+        QTest::newRow("a Name of 2 MiB before the Frequency")
+            << "Location,Name,Frequency\n1," + QByteArray(2 * 1024 * 1024, 'n') + ",462.5625\n"
+            << "line 2: the row is longer than the 1 MiB that are read of a row, and its "
+               "Location and Frequency lie past them";
     }
     void importErrors() {
         QFETCH(QByteArray, file);

@@ -21,8 +21,9 @@ using TestSupport::WriteBytes;
 
 namespace {
 
-QStringList ReadAllLines(const QString& path) {
-    TextFileReader reader(path);
+QStringList ReadAllLines(const QString& path, TextFileReader::LineEnds ends =
+                                                   TextFileReader::LineEnds::LineFeed) {
+    TextFileReader reader(path, nullptr, ends);
     QStringList lines;
     while (!reader.AtEnd())
         lines << reader.ReadLine();
@@ -59,6 +60,39 @@ private slots:
         QFETCH(QStringList, lines);
         WriteBytes(PathOf("lines.txt"), bytes);
         QCOMPARE(ReadAllLines(PathOf("lines.txt")), lines);
+    }
+
+    // With any line end, as a CSV is read: a CR alone ends a line too, CR LF is one line end,
+    // also where the CR ends one block and the LF begins the next or ends a long line.
+    void anyLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("carriageReturnLineEnds");
+        QTest::newRow("CR alone") << QByteArray("a\rb\r") << QStringList{"a", "b"} << 2;
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"}
+                               << 1;
+        QTest::newRow("blank lines") << QByteArray("\r\r\nx") << QStringList{"", "", "x"} << 1;
+        const qsizetype block = TextFileReader::kBlockBytes;
+        // The first read takes the buffer's 2 MiB: the CR of line 699,051 is its last byte.
+        QTest::newRow("CR LF across reads")
+            << QByteArray("x\r\n").repeated(700000) << QStringList(700000, QStringLiteral("x"))
+            << 0;
+        const QString kept(TextFileReader::kKeptLineBytes, u'x');
+        QTest::newRow("a long line ended by a CR")
+            << QByteArray(3 * block, 'x') + "\rnext\r\nlast" << QStringList{kept, "next", "last"}
+            << 1;
+    }
+    void anyLineEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(int, carriageReturnLineEnds);
+        WriteBytes(PathOf("lines.csv"), bytes);
+        TextFileReader reader(PathOf("lines.csv"), nullptr, TextFileReader::LineEnds::Any);
+        QStringList read;
+        while (!reader.AtEnd())
+            read << reader.ReadLine();
+        QCOMPARE(read, lines);
+        QCOMPARE(reader.CarriageReturnLineEnds(), qint64(carriageReturnLineEnds));
     }
 
     // Of a line longer than any list line, the first megabyte is kept and the rest read past.

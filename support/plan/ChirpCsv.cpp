@@ -267,7 +267,9 @@ class Importer {
 public:
     explicit Importer(const QString& path) : m_path(path) {}
 
-    void Line(QByteArrayView bytes, qint64 lineNumber);
+    // A record of the file (a line, or lines joined by a quoted field); `cut` when it was
+    // longer than what is read of it.
+    void Line(QByteArrayView bytes, qint64 lineNumber, bool cut);
     Import Finish();
 
 private:
@@ -278,6 +280,7 @@ private:
                   const QString& duplex, bool extraFieldsHoldText) const;
     void Take(MemoryRow row, QByteArrayView bytes);
     [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
+    bool m_cut = false; // the row being read was cut
 
     QString m_path;
     QHash<QString, int> m_column;
@@ -307,6 +310,13 @@ void Importer::Header(const QStringList& fields) {
 }
 
 void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
+    if (m_cut)
+        throw FormatError(QStringLiteral("%1, line %2: the row is longer than the %3 MiB that "
+                                         "are read of a row, and its %4 and %5 lie past them")
+                              .arg(m_path)
+                              .arg(lineNumber)
+                              .arg(TextFileReader::kKeptLineBytes / (1024 * 1024))
+                              .arg(QStringLiteral("Location"), QStringLiteral("Frequency")));
     throw FormatError(QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
                           .arg(m_path)
                           .arg(lineNumber)
@@ -405,7 +415,8 @@ bool IsSkipped(QByteArrayView bytes) {
     return text.trimmed().isEmpty();
 }
 
-void Importer::Line(QByteArrayView bytes, qint64 lineNumber) {
+void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
+    m_cut = cut;
     if (IsSkipped(bytes))
         return;
     if (m_column.isEmpty()) {
@@ -478,18 +489,46 @@ Import Importer::Finish() {
 
 } // namespace
 
+namespace {
+
+// Whether a record ends inside a quoted field: then its line break belongs to the field. Each
+// quote opens or closes one (a doubled quote in a field does both).
+bool EndsInsideQuotes(QByteArrayView record) {
+    return std::count(record.begin(), record.end(), '"') % 2 != 0;
+}
+
+} // namespace
+
 Import Read(const QString& path, const TextFileReader::Progress& progress) {
-    TextFileReader file(path, progress);
+    // CHIRP reads old Mac line ends (a CR alone) as line ends too, as CSV readers do.
+    TextFileReader file(path, progress, TextFileReader::LineEnds::Any);
     Importer importer(path);
     qint64 lineNumber = 0;
-    while (!file.AtEnd())
-        importer.Line(file.ReadLineBytes(), ++lineNumber);
+    QByteArray record; // a record whose quoted field holds line breaks, joined
+    while (!file.AtEnd()) {
+        QByteArrayView line = file.ReadLineBytes();
+        const qint64 firstLine = ++lineNumber;
+        bool cut = file.LastLineCut();
+        if (EndsInsideQuotes(line)) {
+            record = line.toByteArray();
+            while (EndsInsideQuotes(record) && !cut && !file.AtEnd()) {
+                record += '\n';
+                record += file.ReadLineBytes();
+                ++lineNumber;
+                cut = file.LastLineCut() || record.size() > TextFileReader::kKeptLineBytes;
+            }
+            line = record;
+        }
+        importer.Line(line, firstLine, cut);
+    }
     if (file.Stopped()) {
         Import stopped;
         stopped.complete = false;
         return stopped;
     }
-    return importer.Finish();
+    Import imported = importer.Finish();
+    imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
+    return imported;
 }
 
 } // namespace ChirpCsv

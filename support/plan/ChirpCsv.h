@@ -45,6 +45,7 @@ struct Import {
     qint64 unlisted = 0; // rows left out that `rows` does not list
     int taken = 0;
     bool complete = true; // false when the progress stopped the reading: nothing was taken
+    qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
 };
 
 // How many rows an import lists one by one, whatever their fate.

@@ -25,8 +25,8 @@ namespace {
 
 } // namespace
 
-TextFileReader::TextFileReader(const QString& path, Progress progress)
-    : m_path(path), m_file(path), m_progress(std::move(progress)) {
+TextFileReader::TextFileReader(const QString& path, Progress progress, LineEnds lineEnds)
+    : m_path(path), m_file(path), m_progress(std::move(progress)), m_lineEnds(lineEnds) {
     errno = 0;
     const QFileInfo source(path);
     // A named pipe or a device would block or never end: only files and folders are opened
@@ -85,19 +85,52 @@ bool TextFileReader::AtEnd() {
     return m_begin == m_end && m_fileEnded;
 }
 
+// Where the line that starts at `start` ends: its LF, or with LineEnds::Any a CR before it.
+const char* TextFileReader::FindLineEnd(const char* start, qsizetype size) const {
+    const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', std::size_t(size)));
+    if (m_lineEnds == LineEnds::LineFeed)
+        return lineFeed;
+    const qsizetype before = lineFeed ? lineFeed - start : size;
+    const auto* carriageReturn =
+        static_cast<const char*>(std::memchr(start, '\r', std::size_t(before)));
+    return carriageReturn ? carriageReturn : lineFeed;
+}
+
 // The bytes of the next line, as they stand in the file, without their line end.
 TextFileReader::Bytes TextFileReader::NextLine() {
     for (;;) {
         char* start = m_buffer.data() + m_begin;
         const qsizetype unread = m_end - m_begin;
-        if (const void* found = std::memchr(start, '\n', std::size_t(unread))) {
-            const qsizetype length = static_cast<const char*>(found) - start;
-            m_begin += length + 1;
-            const bool crLf = length > 0 && start[length - 1] == '\r';
-            return {start, qMin(crLf ? length - 1 : length, kKeptLineBytes)};
+        if (m_lineFeedMayFollow && unread > 0) { // the CR that ended a long line had an LF
+            m_lineFeedMayFollow = false;
+            if (*start == '\n') {
+                ++m_begin;
+                continue;
+            }
+        }
+        if (const char* found = FindLineEnd(start, unread)) {
+            const qsizetype length = found - start;
+            if (*found == '\r' && length + 1 == unread && !m_fileEnded && unread <= kKeptLineBytes) {
+                FillBuffer(); // an LF may come next, and the two are one line end
+                continue;
+            }
+            qsizetype text = length;
+            if (*found == '\r') { // a line end of CR LF, or of a CR alone
+                const bool lineFeed = length + 1 < unread && found[1] == '\n';
+                m_begin += length + (lineFeed ? 2 : 1);
+                if (!lineFeed)
+                    ++m_carriageReturnLineEnds;
+            } else {
+                m_begin += length + 1;
+                if (length > 0 && start[length - 1] == '\r')
+                    --text; // CR LF
+            }
+            m_lastLineCut = text > kKeptLineBytes;
+            return {start, qMin(text, kKeptLineBytes)};
         }
         if (m_fileEnded) { // the last line, without a line end
             m_begin = m_end;
+            m_lastLineCut = unread > kKeptLineBytes;
             return {start, qMin(unread, kKeptLineBytes)};
         }
         if (unread > kKeptLineBytes)
@@ -111,6 +144,7 @@ TextFileReader::Bytes TextFileReader::NextLine() {
 TextFileReader::Bytes TextFileReader::KeepLongLine() {
     m_longLine = QByteArray(m_buffer.constData() + m_begin, kKeptLineBytes);
     m_begin = m_end; // the buffer holds no line end
+    m_lastLineCut = true;
     SkipRestOfLine();
     return {m_longLine.data(), m_longLine.size()};
 }
@@ -118,8 +152,16 @@ TextFileReader::Bytes TextFileReader::KeepLongLine() {
 void TextFileReader::SkipRestOfLine() {
     for (FillBuffer(); m_begin < m_end; FillBuffer()) {
         const char* start = m_buffer.constData() + m_begin;
-        if (const void* found = std::memchr(start, '\n', std::size_t(m_end - m_begin))) {
-            m_begin += static_cast<const char*>(found) - start + 1;
+        if (const char* found = FindLineEnd(start, m_end - m_begin)) {
+            m_begin += found - start + 1;
+            if (*found == '\r') {
+                if (m_begin < m_end && m_buffer.at(m_begin) == '\n')
+                    ++m_begin;
+                else if (m_begin == m_end)
+                    m_lineFeedMayFollow = true;
+                else
+                    ++m_carriageReturnLineEnds;
+            }
             return;
         }
         m_begin = m_end;

@@ -24,7 +24,13 @@ public:
     // Told after each block read how far the reading is; answers false to stop it there.
     using Progress = std::function<bool(qint64 bytesRead, qint64 fileSize)>;
 
-    explicit TextFileReader(const QString& path, Progress progress = nullptr);
+    // What ends a line: an LF (a CR before it is part of the line end, a lone CR is dropped
+    // from the text), or any of LF, CR LF and a CR alone (old Mac line ends, as CSV readers
+    // take them).
+    enum class LineEnds { LineFeed, Any };
+
+    explicit TextFileReader(const QString& path, Progress progress = nullptr,
+                            LineEnds lineEnds = LineEnds::LineFeed);
     // Reads ahead when it needs to: a line's bytes from ReadLineBytes are then gone.
     bool AtEnd();
     // The next line without its line end (LF or CR LF); a lone CR is dropped from the text.
@@ -35,6 +41,10 @@ public:
     // old Mac line ends reads as one line. (All lone CRs are dropped; those at a line's end,
     // such as the file's last byte, join nothing and are not counted.)
     qint64 LoneCarriageReturns() const { return m_loneCarriageReturns; }
+    // With LineEnds::Any: how many lines so far ended in a CR alone.
+    qint64 CarriageReturnLineEnds() const { return m_carriageReturnLineEnds; }
+    // Whether the line read last was longer than what is kept of it.
+    bool LastLineCut() const { return m_lastLineCut; }
     // True once the progress said to stop: the reader then stands at its end.
     bool Stopped() const { return m_stopped; }
 
@@ -43,6 +53,7 @@ private:
         char* data;
         qsizetype size;
     };
+    const char* FindLineEnd(const char* start, qsizetype size) const;
     Bytes NextLine();
     Bytes KeepLongLine();
     void SkipRestOfLine();
@@ -61,6 +72,10 @@ private:
     bool m_fileEnded = false;
     bool m_stopped = false;
     qint64 m_loneCarriageReturns = 0;
+    LineEnds m_lineEnds;
+    qint64 m_carriageReturnLineEnds = 0;
+    bool m_lineFeedMayFollow = false; // a long line's CR was the last byte read so far
+    bool m_lastLineCut = false;
 };
 
 class TextFileWriter {
