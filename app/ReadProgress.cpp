@@ -10,8 +10,9 @@ namespace {
 constexpr int kSteps = 1000; // the bar counts in thousandths: a file's size may pass an int
 }
 
-ReadProgress::ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay)
-    : m_parent(parent), m_path(path), m_delay(delay) {
+ReadProgress::ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay,
+                           StatusLine status)
+    : m_parent(parent), m_path(path), m_delay(delay), m_status(std::move(status)) {
     m_clock.start();
 }
 
@@ -44,6 +45,8 @@ void ReadProgress::ShowDialog() {
         }
     }
     m_dialog->show();
+    if (m_status)
+        m_status(QStringLiteral("Reading %1, input ignored until it ends").arg(m_path));
 }
 
 bool ReadProgress::Report(qint64 bytesRead, qint64 fileSize) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <chrono>
+#include <functional>
 
 class QProgressDialog;
 class QWidget;
@@ -20,7 +21,11 @@ public:
     // How long a read runs before its dialog shows.
     static constexpr std::chrono::milliseconds kDefaultDelay{500};
 
-    ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay);
+    // Says on the status line, through `status`, that input waits while the dialog shows:
+    // keys and clicks made meanwhile, and in the moment before it showed, go nowhere.
+    using StatusLine = std::function<void(const QString& text)>;
+    ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay,
+                 StatusLine status = nullptr);
     ~ReadProgress();
     ReadProgress(const ReadProgress&) = delete;
     ReadProgress& operator=(const ReadProgress&) = delete;
@@ -35,6 +40,7 @@ private:
     QWidget* m_parent;
     QString m_path;
     std::chrono::milliseconds m_delay;
+    StatusLine m_status;
     QElapsedTimer m_clock;
     QPointer<QProgressDialog> m_dialog;
 };

@@ -30,7 +30,7 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
 // could not hold; past the first thousand rows, only the rows taken do, and one line counts the
 // others.
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
-    ReadProgress progress(this, path, m_readProgressDelay);
+    ReadProgress progress(this, path, m_readProgressDelay, [this](const QString& S) { Stat(S); });
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
     if (!imported.complete) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));

@@ -35,7 +35,8 @@ bool TfQuarn_UHF_Radio::ReadFreq(const QString& filename, ChannelTable::Others o
                           .arg(report.line)
                     : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
     });
-    ReadProgress progress(this, filename, m_readProgressDelay);
+    ReadProgress progress(this, filename, m_readProgressDelay,
+                          [this](const QString& S) { Stat(S); });
     if (!FreqList::Read(filename, report, progress.Reporter())) {
         Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
                 .arg(filename)

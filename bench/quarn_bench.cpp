@@ -3,6 +3,7 @@
 //   reading       ReadFreq of 1,000 / 100,000 / 1,000,000 lines       vs  a std::getline loop
 //   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
+//   entry check   an entry of 1 KB / 32 KB / 1 MB of commas (time per character should stay flat)
 //   reference     SaveFreq of a full table, Pack of 27 invalid entries
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -144,6 +146,17 @@ void BM_PackAllInvalid(benchmark::State& state) {
 }
 BENCHMARK(BM_PackAllInvalid)->Unit(benchmark::kMicrosecond);
 
+// The entry check on a cell of commas (the thousands separator), which every key runs on all 27
+// cells: its time per character must not grow with the text.
+void BM_CheckEntryOfCommas(benchmark::State& state) {
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const QString entry = QString(qsizetype(state.range(0)), u',') + QStringLiteral("462.5625");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChannelPlan::CheckEntry(entry));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CheckEntryOfCommas)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 // Keeps each benchmark's time per iteration (or per item) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -181,6 +194,8 @@ public:
         }
         std::printf("  log, time per line 100,000 / 1,000 lines         %6.2f  (flat is 1)\n",
                     ratio("BM_Log/100000", "BM_Log/1000") / 100.0);
+        std::printf("  entry check, time per character 1 MB / 1 KB      %6.2f  (flat is 1)\n",
+                    ratio("BM_CheckEntryOfCommas/1000000", "BM_CheckEntryOfCommas/1000") / 1000.0);
     }
 
 private:

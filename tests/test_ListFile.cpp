@@ -319,6 +319,7 @@ private slots:
 
         // The dialog is answered while the read lets its events through.
         QString shownLabel;
+        QString statusWhileShown;
         std::function<void()> answer = [&] {
             const auto dialogs = window->findChildren<QProgressDialog*>();
             if (dialogs.isEmpty() || !dialogs.first()->isVisible()) {
@@ -326,6 +327,7 @@ private slots:
                 return;
             }
             shownLabel = dialogs.first()->labelText();
+            statusWhileShown = window->StatusText();
             if (cancel)
                 dialogs.first()->cancel();
         };
@@ -336,6 +338,8 @@ private slots:
             window->OpenListFile(path);
 
         QCOMPARE(shownLabel, QStringLiteral("Reading %1 ...").arg(name));
+        // Keys and clicks made while it reads go nowhere: the status line says so.
+        QCOMPARE(statusWhileShown, QStringLiteral("Reading %1, input ignored until it ends").arg(path));
         QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
         if (cancel) {
             QCOMPARE(Entries(*window), before);
