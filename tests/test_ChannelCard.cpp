@@ -4,7 +4,9 @@
 #include "ChannelCard.h"
 #include "uChProg.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +72,33 @@ private slots:
                 text.contains(QStringLiteral("462.5625  FRS/GMRS 1")));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
     }
+    // Printed to a file on a full disk: the error shows, the old file stays whole, and nothing
+    // says the card was printed. (Qt's printer wrote the file itself, cut it short at 4 KiB
+    // and reported success.) Run by CTest with QUARN_SMALL_FS naming a 16 KiB tmpfs.
+    void printToAFullDiskKeepsTheOldFile() {
+        const QString smallFs = qEnvironmentVariable("QUARN_SMALL_FS");
+        if (smallFs.isEmpty())
+            QSKIP("no small file system to fill (needs root or unshare -rm)");
+        const QString path = smallFs + QStringLiteral("/old.pdf");
+        const QByteArray before = "%PDF-1.4 the card printed last time";
+        WriteBytes(path, before);
+        WindowFixture fixture;
+        TfQuarn_UHF_Radio* window = &fixture.Window();
+        window->SetPrintDialogRunner([path](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        window->USAStandard1Click();
+        fixture.Action("PrintCard1")->trigger();
+        QCOMPARE(fixture.reported.size(), 1);
+        QVERIFY2(fixture.reported.first().contains(QStringLiteral("No space left")),
+                 qPrintable(fixture.reported.first()));
+        QCOMPARE(ReadBytes(path), before);
+        QCOMPARE(QDir(smallFs).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
+        QVERIFY(window->StatusText() != QStringLiteral("Channel card printed"));
+    }
+
     void cardAsPdfThroughTheMenu() {
         WindowFixture fixture;
         TfQuarn_UHF_Radio* window = &fixture.Window();
