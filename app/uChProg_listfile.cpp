@@ -4,6 +4,7 @@
 #include "uChProg.h"
 
 #include "TableHistory.h"
+#include "platform/uUtility.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -81,7 +82,13 @@ void TfQuarn_UHF_Radio::LogUnusedLines(const QString& filename,
 
 void TfQuarn_UHF_Radio::SaveFreq(const QString& Filename) {
     Stat(QStringLiteral("Save frequencies to ") + Filename);
-    FreqList::Write(Filename, m_table->Entries());
+    const QStringList entries = m_table->Entries();
+    for (const int channel : FreqList::Write(Filename, entries)) {
+        const long double megahertz = uUtility::SafeStrToFloat(entries.at(channel - 1), 0);
+        Log(QStringLiteral("%1 %2 written as %3: the list file holds four decimals")
+                .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
+                     uUtility::FloatToFileStr(megahertz, 4)));
+    }
     Stat(QStringLiteral("Frequency list saved to ") + Filename);
 }
 

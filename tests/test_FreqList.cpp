@@ -253,9 +253,19 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("plan.cfg"));
         QStringList entries = Padded({"462.5625", "abc", "", "99", "467.7125"});
         entries[26] = QStringLiteral("800");
-        FreqList::Write(path, entries);
+        QCOMPARE(FreqList::Write(path, entries), QList<int>());
         QCOMPARE(ReadBytes(path),
                  QByteArray("L1:462.5625,A\r\nL5:467.7125,A\r\nH9:800.0000,A\r\n"));
+    }
+
+    // A line holds four decimals: the channels whose frequency needs more are told.
+    void writeTellsWhatItRounded() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plan.cfg"));
+        const QStringList entries = Padded({"446.00625", "462.56250", "446.01875", "462.5625001"});
+        QCOMPARE(FreqList::Write(path, entries), QList<int>({1, 3, 4}));
+        QCOMPARE(ReadBytes(path), QByteArray("L1:446.0063,A\r\nL2:462.5625,A\r\nL3:446.0187,A\r\n"
+                                             "L4:462.5625,A\r\n"));
     }
 
     void formatLine_data() {

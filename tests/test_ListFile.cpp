@@ -177,6 +177,18 @@ private slots:
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
     }
 
+    // An entry with more decimals than a line holds (an imported PMR446 channel) is written
+    // rounded, and the log says so.
+    void saveLogsWhatItRounds() {
+        const QString path = PathOf("rounded.cfg");
+        SetEntries(*window, Padded({"446.00625", "462.5625"}));
+        window->SaveFreq(path);
+        QCOMPARE(window->LogLines().last(),
+                 QStringLiteral("CH 01 446.00625 written as 446.0063: the list file holds four "
+                                "decimals"));
+        QCOMPARE(ReadBytes(path), QByteArray("L1:446.0063,A\r\nL2:462.5625,A\r\n"));
+    }
+
     void failedSaveKeepsTheStartText() {
         const QString path = PathOf("no/such/folder/out.cfg");
         window->USAStandard1Click();

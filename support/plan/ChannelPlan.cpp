@@ -84,6 +84,19 @@ QString EntryText(long double megahertz) {
     return uUtility::FloatToStrFix(megahertz, 4);
 }
 
+QString EntryTextOf(const QString& plainDecimal) {
+    constexpr qsizetype kDecimals = 4;
+    const qsizetype point = plainDecimal.indexOf(u'.');
+    QString whole = point < 0 ? plainDecimal : plainDecimal.left(point);
+    QString decimals = point < 0 ? QString() : plainDecimal.mid(point + 1);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (decimals.size() > kDecimals && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    decimals = decimals.leftJustified(kDecimals, u'0');
+    return whole + uUtility::LocaleDecimalSeparator() + decimals;
+}
+
 QChar BankLetter(int channel) {
     return Banks[(channel - 1) / BankSize].letter;
 }

@@ -51,6 +51,10 @@ QString Reason(EntryKind kind);
 
 // The text an entry gets for a frequency: four decimals with the locale's decimal separator.
 QString EntryText(long double megahertz);
+// The text an entry gets for a plain decimal number as a file has it (IsPlainDecimal): the
+// same number exactly, with at least four decimals and no trailing zero past the fourth, and
+// the locale's decimal separator ("446.006250" is 446.00625).
+QString EntryTextOf(const QString& plainDecimal);
 
 // The bank of a channel (1..27): its letter and the channel's number within the bank (1..9).
 QChar BankLetter(int channel);

@@ -98,9 +98,6 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
         dropped << QStringLiteral("DTCS %1").arg(value("DtcsCode"));
     else if (!tone.isEmpty())
         dropped << QStringLiteral("tone mode %1").arg(tone);
-    const QString duplex = value("Duplex");
-    if (!duplex.isEmpty())
-        dropped << QStringLiteral("duplex %1 %2").arg(duplex, value("Offset"));
     const QString name = value("Name");
     if (!name.isEmpty() && name != ChannelPlan::BankLabel(channel))
         dropped << QStringLiteral("name \"%1\"").arg(name);
@@ -151,6 +148,7 @@ enum class RowKind {
     FrequencyTooPrecise,
     LocationNotANumber,
     UnknownDuplex,
+    Duplex,
     ExtraFields,
 };
 
@@ -247,6 +245,13 @@ QString LeftOutReason(const MemoryRow& row) {
     case RowKind::UnknownDuplex:
         return QStringLiteral("duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
             .arg(row.duplex);
+    case RowKind::Duplex:
+        return row.duplex == QStringLiteral("off")
+                   ? QStringLiteral("receive only (duplex off): a channel of the plan transmits "
+                                    "on its frequency")
+                   : QStringLiteral("transmits on another frequency (duplex %1): a channel of "
+                                    "the plan holds one frequency")
+                         .arg(row.duplex);
     case RowKind::ExtraFields:
         return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
             .arg(row.fieldCount);
@@ -336,6 +341,8 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
         row.kind = RowKind::ExtraFields;
     else if (!IsKnownDuplex(duplex))
         row.kind = RowKind::UnknownDuplex;
+    else if (!duplex.isEmpty())
+        row.kind = RowKind::Duplex;
     else
         row.kind = CheckFrequency(frequency);
     // Texts are made only for the rows listed (a candidate gets them with its fields).
@@ -463,7 +470,7 @@ Import Importer::Finish() {
         const MemoryRow& row = m_candidates[index];
         const int channel = int(index) + 1;
         result.entries[channel - 1] =
-            ChannelPlan::EntryText(uUtility::FileStrToFloat(row.frequency));
+            ChannelPlan::EntryTextOf(row.frequency);
         taken.insert(row.line, {row.line, row.locationText, channel, QString(),
                                 Dropped(m_column, row.fields, channel)});
     }

@@ -239,14 +239,20 @@ bool Read(const QString& path, ReadResult& read, const TextFileReader::Progress&
     return true;
 }
 
-void Write(const QString& path, const QStringList& entries) {
+QList<int> Write(const QString& path, const QStringList& entries) {
     TextFileWriter file(path);
+    QList<int> rounded;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const long double megahertz = uUtility::SafeStrToFloat(entries.value(channel - 1), 0);
-        if (ChannelPlan::IsValidFrequency(megahertz))
-            file.WriteLine(FormatLine(channel, megahertz));
+        if (!ChannelPlan::IsValidFrequency(megahertz))
+            continue;
+        const QString written = uUtility::FloatToFileStr(megahertz, 4);
+        file.WriteLine(FormatLine(channel, megahertz));
+        if (uUtility::FileStrToFloat(written) != megahertz)
+            rounded << channel;
     }
     file.Commit();
+    return rounded;
 }
 
 } // namespace FreqList

@@ -79,7 +79,8 @@ bool Read(const QString& path, ReadResult& read,
           const TextFileReader::Progress& progress = nullptr);
 
 // Writes a line for each of the entries (channels 1..27) that holds a valid frequency, in channel
-// order; replaces the file atomically.
-void Write(const QString& path, const QStringList& entries);
+// order; replaces the file atomically. Answers the channels whose frequency needs more than the
+// four decimals a line holds, so was written rounded.
+QList<int> Write(const QString& path, const QStringList& entries);
 
 } // namespace FreqList
