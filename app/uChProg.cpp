@@ -36,6 +36,7 @@ constexpr int kGridMargin = 3;
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_fileDialog(RunFileDialog), m_printDialog(RunPrintDialog),
+      m_confirm(RunConfirm),
       m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
@@ -131,6 +132,10 @@ void TfQuarn_UHF_Radio::SetFileDialogRunner(FileDialogRunner runner) {
 
 void TfQuarn_UHF_Radio::SetPrintDialogRunner(PrintDialogRunner runner) {
     m_printDialog = runner ? std::move(runner) : PrintDialogRunner(RunPrintDialog);
+}
+
+void TfQuarn_UHF_Radio::SetConfirmRunner(ConfirmRunner runner) {
+    m_confirm = runner ? std::move(runner) : ConfirmRunner(RunConfirm);
 }
 
 void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {

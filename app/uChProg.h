@@ -3,6 +3,7 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
+#include "Confirm.h"
 #include "FileDialogs.h"
 #include "PrintDialog.h"
 #include "ReadProgress.h"
@@ -38,6 +39,8 @@ public:
     // a dialog.
     void SetFileDialogRunner(FileDialogRunner runner);
     void SetPrintDialogRunner(PrintDialogRunner runner);
+    // How the questions before something is lost are answered.
+    void SetConfirmRunner(ConfirmRunner runner);
     // How long a read runs before it shows its progress.
     void SetReadProgressDelay(std::chrono::milliseconds delay);
 
@@ -136,6 +139,7 @@ private:
     QList<QAction*> m_menuActions;
     FileDialogRunner m_fileDialog;
     PrintDialogRunner m_printDialog;
+    ConfirmRunner m_confirm;
     std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;

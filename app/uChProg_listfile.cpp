@@ -4,8 +4,11 @@
 #include "uChProg.h"
 
 #include "TableHistory.h"
+#include "plan/ChirpCsv.h"
 #include "platform/uUtility.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
 #include <exception>
@@ -99,8 +102,15 @@ void TfQuarn_UHF_Radio::Open1Click() {
 }
 
 // Reading the file and packing it are one step. A file that cannot be read to its end, or whose
-// reading was cancelled, changes nothing, and does not become the current list file.
+// reading was cancelled, changes nothing, and does not become the current list file. A CHIRP
+// CSV is imported as Import does, and does not become the current list file either: a Save
+// to it would replace the user's CSV with a list.
 void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile() && file.isReadable() && ChirpCsv::IsChirpCsv(path)) {
+        ImportChirpCsv(path);
+        return;
+    }
     bool complete = false;
     m_history->Step(QStringLiteral("Open"), [this, &path, &complete] {
         complete = ReadFreq(path, ChannelTable::Others::Emptied);
@@ -114,6 +124,13 @@ void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
 void TfQuarn_UHF_Radio::Save1Click() {
     const std::optional<QString> chosen = m_fileDialog(this, SaveListRequest(SettingsFN));
     if (!chosen)
+        return;
+    // Replacing a list file is what Save is for; any other file is the user's to give up.
+    const QFileInfo target(*chosen);
+    if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen) &&
+        !m_confirm(this, QStringLiteral("%1 is not a frequency list file. Replace it with the "
+                                        "channel plan?")
+                             .arg(QDir::toNativeSeparators(*chosen))))
         return;
     Pack(); // what is written is what the table shows
     SaveFreq(*chosen);

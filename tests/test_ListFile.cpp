@@ -280,6 +280,56 @@ private slots:
         QVERIFY(fixture->reported.isEmpty());
     }
 
+    // Open recognises a CHIRP CSV and imports it, one step, without making it the current
+    // list file: Open and then Save emptied the table and replaced the user's CSV before.
+    void openingAChirpCsvImportsIt() {
+        const QString path = PathOf("channels.txt");
+        const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
+        WriteBytes(path, csv);
+        SetEntries(*window, Padded({"467.7125"}));
+        window->SettingsFN = PathOf("current.cfg");
+        fixture->answer = path;
+        window->Open1Click();
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
+        QCOMPARE(window->StatusText(), "Imported 1 of 1 rows from " + path);
+        QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Import"));
+        QCOMPARE(ReadBytes(path), csv);
+    }
+
+    // Save replaces a list file without a word, and asks before it replaces any other file.
+    void saveAsksBeforeReplacingAFileThatIsNoList_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("confirm");
+        const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
+        QTest::newRow("a list file") << QByteArray("; mine\r\nL1:100.0000,A\r\n") << false << true;
+        QTest::newRow("a damaged list file") << QByteArray("L2:462.5875, A\r\n") << false << true;
+        QTest::newRow("an empty file") << QByteArray() << false << true;
+        QTest::newRow("a CHIRP CSV, kept") << csv << true << false;
+        QTest::newRow("a CHIRP CSV, replaced") << csv << true << true;
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true << false;
+    }
+    void saveAsksBeforeReplacingAFileThatIsNoList() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, asked);
+        QFETCH(bool, confirm);
+        const QString path = PathOf("target.txt");
+        WriteBytes(path, content);
+        SetEntries(*window, Padded({"462.5625"}));
+        window->SettingsFN = PathOf("current.cfg");
+        fixture->answer = path;
+        fixture->confirm = confirm;
+        window->Save1Click();
+        QCOMPARE(fixture->questions,
+                 asked ? QStringList{path + " is not a frequency list file. Replace it with the "
+                                            "channel plan?"}
+                       : QStringList());
+        const bool replaced = !asked || confirm;
+        QCOMPARE(ReadBytes(path), replaced ? QByteArray("L1:462.5625,A\r\n") : content);
+        QCOMPARE(window->SettingsFN, replaced ? path : PathOf("current.cfg"));
+    }
+
     void openErrorReachesTheErrorBox() {
         QVERIFY(fixture->ShowActive());
         const QString path = PathOf("broken.cfg");

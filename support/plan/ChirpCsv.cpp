@@ -506,6 +506,21 @@ bool EndsInsideQuotes(QByteArrayView record) {
 
 } // namespace
 
+bool IsChirpCsv(const QString& path) {
+    TextFileReader file(path, nullptr, TextFileReader::LineEnds::Any);
+    while (!file.AtEnd()) {
+        const QByteArrayView line = file.ReadLineBytes();
+        if (IsSkipped(line))
+            continue;
+        QStringList header = Fields(QString::fromLocal8Bit(line));
+        for (QString& name : header)
+            name = name.trimmed();
+        return header.contains(QStringLiteral("Location")) &&
+               header.contains(QStringLiteral("Frequency"));
+    }
+    return false;
+}
+
 Import Read(const QString& path, const TextFileReader::Progress& progress) {
     // CHIRP reads old Mac line ends (a CR alone) as line ends too, as CSV readers do.
     TextFileReader file(path, progress, TextFileReader::LineEnds::Any);

@@ -51,6 +51,10 @@ struct Import {
 // How many rows an import lists one by one, whatever their fate.
 constexpr qsizetype RowsListed = 1000;
 
+// Whether a file is a CHIRP CSV: its first line that is not blank nor a comment is a header
+// with Location and Frequency columns. Raises FileAccessError.
+bool IsChirpCsv(const QString& path);
+
 // Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;
 // lines starting with "#" are comments; only Location and Frequency are required. Raises
 // FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The

@@ -239,6 +239,34 @@ bool Read(const QString& path, ReadResult& read, const TextFileReader::Progress&
     return true;
 }
 
+namespace {
+
+// A bank letter, a channel number and a colon, blanks allowed around each.
+bool HasListForm(QByteArrayView line) {
+    const char* at = SkipBlanks(line.data(), line.data() + line.size());
+    const char* const end = line.data() + line.size();
+    if (at == end || !((*at >= 'A' && *at <= 'Z') || (*at >= 'a' && *at <= 'z')))
+        return false;
+    at = SkipBlanks(at + 1, end);
+    const char* digits = at;
+    at = SkipBlanks(SkipDigits(at, end), end);
+    return at != digits && at < end && *at == ':';
+}
+
+} // namespace
+
+bool LooksLikeListFile(const QString& path) {
+    constexpr int kLinesLooked = 1000;
+    TextFileReader file(path);
+    if (file.AtEnd())
+        return true; // nothing to lose
+    for (int line = 0; line < kLinesLooked && !file.AtEnd(); ++line) {
+        if (HasListForm(file.ReadLineBytes()))
+            return true;
+    }
+    return false;
+}
+
 QList<int> Write(const QString& path, const QStringList& entries) {
     TextFileWriter file(path);
     QList<int> rounded;

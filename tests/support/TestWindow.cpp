@@ -18,6 +18,10 @@ WindowFixture::WindowFixture(const QString& locale) {
         requests << request;
         return answer;
     });
+    m_window->SetConfirmRunner([this](QWidget*, const QString& question) {
+        questions << question;
+        return confirm;
+    });
 }
 
 WindowFixture::~WindowFixture() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A main window for a test: errors recorded instead of shown, file dialogs answered without
-// showing them, and the steps a test takes to show it, find its actions and open a cell.
+// A main window for a test: errors recorded instead of shown, file dialogs and questions
+// answered without showing them, and the steps a test takes to show it, find its actions and open a cell.
 
 #include "uChProg.h"
 
@@ -36,6 +36,8 @@ public:
     QStringList reported;              // the errors, in order
     QList<FileDialogRequest> requests; // the dialogs asked for
     std::optional<QString> answer;     // what the next dialog answers
+    QStringList questions;             // the questions asked before something is lost
+    bool confirm = true;               // how they are answered
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;
