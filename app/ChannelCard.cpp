@@ -33,6 +33,23 @@ QString EntryLine(const QString& entry) {
     return line;
 }
 
+// Draws a text at its baseline within a width: in the font given, or a smaller one down to
+// three quarters of it, or shortened with an ellipsis, so that it never runs into the next
+// column or off the page.
+void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const QString& text,
+                const QFont& font) {
+    QFont fitted = font;
+    for (const qreal scale : {1.0, 0.875, 0.75}) {
+        fitted.setPointSizeF(font.pointSizeF() * scale);
+        if (QFontMetricsF(fitted, painter.device()).horizontalAdvance(text) <= width)
+            break;
+    }
+    const QFontMetricsF metrics(fitted, painter.device());
+    painter.setFont(fitted);
+    painter.drawText(baseline, metrics.elidedText(text, Qt::ElideRight, width));
+    painter.setFont(font);
+}
+
 } // namespace
 
 int FrsGmrsChannel(long double megahertz) {
@@ -61,29 +78,30 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     QFont bankFont = bodyFont;
     bankFont.setBold(true);
 
-    painter.setFont(titleFont);
     qreal y = QFontMetricsF(titleFont, &device).ascent();
-    painter.drawText(QPointF(0, y), title);
+    DrawFitted(painter, QPointF(0, y), page.width(), title, titleFont);
     painter.setFont(bodyFont);
     y += 18 * point;
     painter.drawText(QPointF(0, y), date.toString(Qt::ISODate));
     y += 30 * point;
 
     const qreal column = page.width() / 3;
+    const qreal gap = 12 * point; // between the banks
+    const qreal entryAt = 28 * point;
     const qreal rowHeight = 18 * point;
     for (int bank = 0; bank < 3; ++bank) {
         const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
         const qreal x = bank * column;
         painter.setFont(bankFont);
         painter.drawText(QPointF(x, y), QStringLiteral("Bank ") + banked.letter);
-        painter.drawLine(QPointF(x, y + 5 * point),
-                         QPointF(x + column - 12 * point, y + 5 * point));
+        painter.drawLine(QPointF(x, y + 5 * point), QPointF(x + column - gap, y + 5 * point));
         painter.setFont(bodyFont);
         for (int row = 0; row < ChannelPlan::BankSize; ++row) {
             const int channel = banked.firstChannel + row;
             const qreal rowY = y + (row + 1.4) * rowHeight;
             painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
-            painter.drawText(QPointF(x + 28 * point, rowY), EntryLine(table.Entry(channel)));
+            DrawFitted(painter, QPointF(x + entryAt, rowY), column - gap - entryAt,
+                       EntryLine(table.Entry(channel)), bodyFont);
         }
     }
 }

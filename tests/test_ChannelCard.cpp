@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +73,59 @@ private slots:
                 text.contains(QStringLiteral("462.5625  FRS/GMRS 1")));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
     }
+    // No text of the card runs into another or off the page, whatever the entries (up to 40
+    // characters, invalid ones with their reason) and however long the list file's name: seen
+    // in the words' boxes that pdftotext reads from the PDF.
+    void textsKeepToTheirPlaces_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a digit short") << "46.25625" << "plan.cfg";
+        QTest::newRow("40 characters") << QString(40, u'W') << "plan.cfg";
+        QTest::newRow("40 digits") << "462." + QString(36, u'5') << "plan.cfg";
+        QTest::newRow("a long file name") << "462.5625" << QString(300, u'N') + ".cfg";
+        QTest::newRow("a long name of words") << "462,5625"
+                                              << QString("my channels ").repeated(30) + ".cfg";
+    }
+    void textsKeepToTheirPlaces() {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ChannelTable table;
+        for (int channel = 1; channel <= 27; ++channel)
+            table.SetEntry(channel, entry);
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        ChannelCard::WritePdf(path, table, title, QDate(2026, 12, 17));
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const QRegularExpressionMatch page =
+            QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+                .match(boxes);
+        QVERIFY(page.hasMatch());
+        const QRectF sheet(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble());
+        QList<std::pair<QRectF, QString>> words;
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            words.append({QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                                 QPointF(found.captured(3).toDouble(), found.captured(4).toDouble())),
+                          found.captured(5)});
+        }
+        QVERIFY(words.size() > 27 * 2);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QVERIFY2(sheet.contains(words[i].first), qPrintable(words[i].second));
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const QRectF both = words[i].first.intersected(words[j].first);
+                QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                         qPrintable(words[i].second + " overlaps " + words[j].second));
+            }
+        }
+    }
+
     // Printed to a file on a full disk: the error shows, the old file stays whole, and nothing
     // says the card was printed. (Qt's printer wrote the file itself, cut it short at 4 KiB
     // and reported success.) Run by CTest with QUARN_SMALL_FS naming a 16 KiB tmpfs.
