@@ -126,7 +126,10 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
     case Qt::AccessibleDescriptionRole:
         return mark.reason.isEmpty() ? QVariant() : QVariant(mark.reason);
     case Qt::AccessibleTextRole:
-        return QStringLiteral("Channel %1: %2").arg(channel).arg(m_table.Entry(channel));
+        return QStringLiteral("Channel %1: %2")
+            .arg(channel)
+            .arg(m_table.Entry(channel).isEmpty() ? QStringLiteral("empty")
+                                                  : m_table.Entry(channel));
     case Qt::FontRole: {
         if (mark.kind == MarkKind::None)
             return {};

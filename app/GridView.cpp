@@ -10,6 +10,11 @@ constexpr int kRowHeight = 20;
 
 GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCellDelegate(this)) {
     setItemDelegate(m_delegate);
+    connect(m_delegate, &LiveCellDelegate::entryDone, this, [this] {
+        const QModelIndex next = currentIndex().siblingAtRow(currentIndex().row() + 1);
+        if (next.isValid())
+            setCurrentIndex(next);
+    });
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kRowHeight);

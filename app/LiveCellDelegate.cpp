@@ -7,6 +7,7 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     m_editor = qobject_cast<QLineEdit*>(editor);
     if (m_editor) {
+        m_editor->setAccessibleName(QStringLiteral("Channel %1 entry").arg(index.row() + 1));
         auto* self = const_cast<LiveCellDelegate*>(this);
         connect(m_editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
@@ -47,6 +48,12 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
             return false;
+        // Return goes on to the next channel, as in a spreadsheet: a list is typed as
+        // 462.5625 Return 462.5875 Return ...
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit entryDone();
+            return true;
+        }
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

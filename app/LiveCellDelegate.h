@@ -16,6 +16,12 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     QLineEdit* currentEditor() const { return m_editor; }
+
+signals:
+    // Return or Enter in the editor: the entry counts already, and the next one is wanted.
+    void entryDone();
+
+public:
     void forgetEditor(const QWidget* editor) {
         if (m_editor.data() == editor)
             m_editor = nullptr;

@@ -90,6 +90,11 @@ void LogPage::Append(const QString& S) {
     appendPlainText(S);
 }
 
+void LogPage::ShowNewest() {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 QStringList LogPage::Lines() const {
     return LineCount() == 0 ? QStringList() : toPlainText().split(u'\n');
 }

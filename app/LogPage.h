@@ -13,6 +13,8 @@ public:
 
     void Log(const QString& S);
     QStringList Lines() const;
+    // Scrolls to the last line, at its start.
+    void ShowNewest();
 
 private:
     int LineCount() const;

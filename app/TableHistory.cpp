@@ -31,14 +31,18 @@ void TableHistory::Type(int channel, const QString& text) {
             new TypingStep(m_table, std::move(before), std::move(after), channel, m_typingVisit));
 }
 
-void TableHistory::Undo() {
+QString TableHistory::Undo() {
     ++m_typingVisit; // typing after an undo is a step of its own
+    const QString step = m_stack->canUndo() ? m_stack->undoText() : QString();
     m_stack->undo();
+    return step;
 }
 
-void TableHistory::Redo() {
+QString TableHistory::Redo() {
     ++m_typingVisit;
+    const QString step = m_stack->canRedo() ? m_stack->redoText() : QString();
     m_stack->redo();
+    return step;
 }
 
 void TableHistory::Clear() {

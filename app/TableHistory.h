@@ -24,8 +24,9 @@ public:
     void Step(const QString& name, const std::function<void()>& change);
     // Sets an entry as typed; the keys of one visit to a cell merge into one step.
     void Type(int channel, const QString& text);
-    void Undo();
-    void Redo();
+    // Each answers the name of the step it took back or brought again; empty when there was none.
+    QString Undo();
+    QString Redo();
     // Forgets every step: what the table holds now is where the history begins.
     void Clear();
 

@@ -6,6 +6,7 @@
 #include "EventGuard.h"
 #include "LogPage.h"
 #include "MenuShortcutFilter.h"
+#include "StatusLabel.h"
 #include "StringGrid.h"
 #include "TableHistory.h"
 #include "platform/Version.h"
@@ -93,11 +94,17 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     tsLog->setObjectName(QStringLiteral("tsLog"));
     LogMemo = new LogPage(tsLog);
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setAccessibleName(QStringLiteral("Log"));
     auto* logLayout = new QVBoxLayout(tsLog);
     logLayout->setContentsMargins(0, 0, 0, 0);
     logLayout->addWidget(LogMemo);
     PageControl1->addTab(tsLog, QStringLiteral("Log"));
     PageControl1->setCurrentIndex(0);
+    // The log opens at its newest line.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (PageControl1->widget(page) == tsLog)
+            LogMemo->ShowNewest();
+    });
     column->addWidget(PageControl1, 1);
 
     gbControl = new QGroupBox(client);
@@ -117,7 +124,7 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setFixedHeight(kStatusLineHeight);
     bar->setSizeGripEnabled(true);
-    StatusLine = new QLabel(bar);
+    StatusLine = new StatusLabel(bar);
     StatusLine->setObjectName(QStringLiteral("StatusText"));
     bar->addPermanentWidget(StatusLine, 1);
 }
@@ -143,11 +150,11 @@ void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {
 }
 
 void TfQuarn_UHF_Radio::Stat(const QString& S) {
-    StatusLine->setText(S);
+    StatusLine->SetStatus(S);
 }
 
 QString TfQuarn_UHF_Radio::StatusText() const {
-    return StatusLine->text();
+    return StatusLine->Status();
 }
 
 void TfQuarn_UHF_Radio::FormConstrainedResize(int& MinWidth, int& MinHeight, int& /*MaxWidth*/,

@@ -22,6 +22,7 @@ class QMenu;
 class QTabWidget;
 class QWidget;
 class QUrl;
+class StatusLabel;
 class StringGrid;
 class TableHistory;
 
@@ -135,7 +136,7 @@ private:
     LogPage* LogMemo = nullptr;
     QGroupBox* gbControl = nullptr;
     QLabel* BrellinLogo = nullptr;
-    QLabel* StatusLine = nullptr;
+    StatusLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
     FileDialogRunner m_fileDialog;
     PrintDialogRunner m_printDialog;

@@ -7,11 +7,13 @@
 #include "TableHistory.h"
 
 void TfQuarn_UHF_Radio::Undo1Click() {
-    m_history->Undo();
+    if (const QString step = m_history->Undo(); !step.isEmpty())
+        Stat(QStringLiteral("Undone: ") + step);
 }
 
 void TfQuarn_UHF_Radio::Redo1Click() {
-    m_history->Redo();
+    if (const QString step = m_history->Redo(); !step.isEmpty())
+        Stat(QStringLiteral("Redone: ") + step);
 }
 
 void TfQuarn_UHF_Radio::WriteChannelLabels() {

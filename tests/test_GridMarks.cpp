@@ -116,6 +116,11 @@ private slots:
         QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Channel 2: abc"));
         QCOMPARE(second->text(QAccessible::Description),
                  QStringLiteral("not a number: Pack and Save will drop this entry"));
+        QAccessibleInterface* empty = table->cellAt(20, ChannelTableModel::EntryColumn);
+        QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("Channel 21: empty"));
+        QAccessibleInterface* log =
+            QAccessible::queryAccessibleInterface(Window().findChild<QWidget*>("LogMemo"));
+        QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Log"));
     }
 
     // Wherever Pack runs, each entry it removes gets a log line.

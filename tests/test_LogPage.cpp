@@ -145,6 +145,18 @@ private slots:
         QCOMPARE(memo->horizontalScrollBar()->value(), 0);
     }
 
+    // Opened, the page shows its newest line.
+    void openingThePageShowsTheNewestLine() {
+        window->show();
+        for (int line = 1; line <= 200; ++line)
+            window->Log(QStringLiteral("line %1").arg(line));
+        memo->verticalScrollBar()->setValue(0);
+        window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+    }
+
     void pageLooksLikeALog() {
         const QFontMetrics metrics(memo->font()); // every character as wide as the next
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),

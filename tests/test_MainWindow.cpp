@@ -379,6 +379,43 @@ private slots:
         QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
     }
 
+    // Return commits the entry and goes on to the next channel, as in a spreadsheet.
+    void returnTypesAListDownTheChannels() {
+        ShowActive();
+        window->ClearAll1Click();
+        QLineEdit* editor = EditorAt(3);
+        QVERIFY(editor);
+        for (const QString& entry : {QStringLiteral("462.5625"), QStringLiteral("462.5875")}) {
+            QTest::keyClicks(window->Grid->CellEditor(), entry);
+            QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Return);
+            QTRY_VERIFY(window->Grid->CellEditor() && window->Grid->CellEditor()->hasFocus());
+        }
+        QCOMPARE(Entries(*window), Padded({"", "", "462.5625", "462.5875"}));
+        QCOMPARE(window->Grid->Row(), 5);
+        QCOMPARE(window->Grid->CellEditor()->accessibleName(), QStringLiteral("Channel 5 entry"));
+    }
+
+    // A status too long for the line is shortened there and whole in its tool tip; Undo and
+    // Redo say what they did.
+    void statusLine() {
+        ShowActive();
+        auto* label = window->statusBar()->findChild<QLabel*>("StatusText");
+        const QString longText = QStringLiteral("Frequencies read from file /") + QString(300, u'p');
+        window->Stat(longText);
+        QCOMPARE(window->StatusText(), longText);
+        QVERIFY2(label->text().endsWith(QChar(0x2026)) && label->text().size() < 200,
+                 qPrintable(label->text()));
+        QCOMPARE(label->toolTip(), longText);
+        window->Stat(QStringLiteral("Ready..."));
+        QCOMPARE(label->text(), QStringLiteral("Ready..."));
+        QCOMPARE(label->toolTip(), QString());
+        window->ClearAll1Click();
+        fixture->Action("Undo1")->trigger();
+        QCOMPARE(window->StatusText(), QStringLiteral("Undone: Clear All"));
+        fixture->Action("Redo1")->trigger();
+        QCOMPARE(window->StatusText(), QStringLiteral("Redone: Clear All"));
+    }
+
     void usaStandardShortcut() {
         ShowActive();
         window->ClearAll1Click();
