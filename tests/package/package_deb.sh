@@ -30,6 +30,9 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     [[ "$depends" == *"$library"* ]] || { echo "FAILED: Depends lacks $library"; exit 1; }
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-gtk-platformtheme* ]] || { echo "FAILED: Recommends lacks qt6-gtk-platformtheme"; exit 1; }
+
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Quarn_RadioChannel \
     ./usr/share/applications/org.quarn.RadioChannel.desktop \
