@@ -1,9 +1,26 @@
 #include "Confirm.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 bool RunConfirm(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QStringLiteral("Quarn Radio Channel"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+CloseAnswer RunCloseQuestion(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarn Radio Channel"),
+                    QStringLiteral("Save changes to the channel plan before closing?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QMessageBox::Save);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Close Without Saving"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return CloseAnswer::Save;
+    return box.clickedButton() == discard ? CloseAnswer::CloseWithoutSaving : CloseAnswer::Cancel;
 }

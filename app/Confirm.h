@@ -13,3 +13,10 @@ using ConfirmRunner = std::function<bool(QWidget* parent, const QString& questio
 
 // Shows a question box whose default answer, for Return and Escape alike, is No.
 bool RunConfirm(QWidget* parent, const QString& question);
+
+// Closing with changes that are in no file: save them first, close without them, or stay.
+enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
+using CloseQuestionRunner = std::function<CloseAnswer(QWidget* parent)>;
+
+// Asks "Save changes to the channel plan before closing?"; Return saves, Escape cancels.
+CloseAnswer RunCloseQuestion(QWidget* parent);

@@ -49,6 +49,14 @@ void TableHistory::Clear() {
     m_stack->clear();
 }
 
+bool TableHistory::IsClean() const {
+    return m_stack->isClean();
+}
+
+void TableHistory::MarkClean() {
+    m_stack->setClean();
+}
+
 void TableHistory::Caption(QAction* undo, QAction* redo) {
     const QString undoVerb = undo->text();
     const QString redoVerb = redo->text();

@@ -29,6 +29,9 @@ public:
     QString Redo();
     // Forgets every step: what the table holds now is where the history begins.
     void Clear();
+    // Whether the table is as it was when last marked: as last opened, imported or saved.
+    bool IsClean() const;
+    void MarkClean();
 
     // Keeps the actions' captions ("Undo Clear All") and enabled states up to date.
     void Caption(QAction* undo, QAction* redo);

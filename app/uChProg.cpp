@@ -37,8 +37,7 @@ constexpr int kGridMargin = 3;
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_fileDialog(RunFileDialog), m_printDialog(RunPrintDialog),
-      m_confirm(RunConfirm),
-      m_table(new ChannelTable(this)),
+      m_confirm(RunConfirm), m_closeQuestion(RunCloseQuestion), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     setAcceptDrops(true);
@@ -145,6 +144,10 @@ void TfQuarn_UHF_Radio::SetConfirmRunner(ConfirmRunner runner) {
     m_confirm = runner ? std::move(runner) : ConfirmRunner(RunConfirm);
 }
 
+void TfQuarn_UHF_Radio::SetCloseQuestionRunner(CloseQuestionRunner runner) {
+    m_closeQuestion = runner ? std::move(runner) : CloseQuestionRunner(RunCloseQuestion);
+}
+
 void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {
     m_readProgressDelay = delay;
 }
@@ -221,7 +224,29 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
         this, [this] { FormShow(); }, EventGuard::Delivery::Queued);
 }
 
+// Changes that are in no file are the one thing closing loses without a way back: with such
+// changes, closing asks first. Saving through the Save dialog and then closing needs the save
+// to have happened; Cancel keeps the window open.
+bool TfQuarn_UHF_Radio::MayClose() {
+    if (m_history->IsClean())
+        return true;
+    switch (m_closeQuestion(this)) {
+    case CloseAnswer::CloseWithoutSaving:
+        return true;
+    case CloseAnswer::Save:
+        EventGuard::Run(this, [this] { Save1Click(); });
+        return m_history->IsClean();
+    case CloseAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
     // When the settings cannot be written the window stays open, unless the user chooses to
     // close without them: a broken settings folder must not keep the program from ending.
     const EventGuard::Outcome outcome = EventGuard::RunOrGiveUp(

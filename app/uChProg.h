@@ -42,6 +42,7 @@ public:
     void SetPrintDialogRunner(PrintDialogRunner runner);
     // How the questions before something is lost are answered.
     void SetConfirmRunner(ConfirmRunner runner);
+    void SetCloseQuestionRunner(CloseQuestionRunner runner);
     // How long a read runs before it shows its progress.
     void SetReadProgressDelay(std::chrono::milliseconds delay);
 
@@ -118,6 +119,7 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    bool MayClose();
 
     void InstallLogHook();
     void SettingsReadStage();
@@ -141,6 +143,7 @@ private:
     FileDialogRunner m_fileDialog;
     PrintDialogRunner m_printDialog;
     ConfirmRunner m_confirm;
+    CloseQuestionRunner m_closeQuestion;
     std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;

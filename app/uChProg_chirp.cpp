@@ -38,11 +38,13 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
         return;
     }
     // An import that takes no row changes nothing: the table is not emptied for it.
-    if (imported.taken > 0)
+    if (imported.taken > 0) {
         m_history->Step(QStringLiteral("Import"), [this, &imported] {
             m_table->SetEntries(imported.entries);
             PackAndLog();
         });
+        m_history->MarkClean();
+    }
     for (const ChirpCsv::ImportedRow& row : imported.rows) {
         QString line =
             QStringLiteral("Import line %1, Location %2: ").arg(row.line).arg(row.location);

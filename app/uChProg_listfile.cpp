@@ -117,8 +117,10 @@ void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
         if (complete)
             PackAndLog();
     });
-    if (complete)
+    if (complete) {
         SettingsFN = path;
+        m_history->MarkClean();
+    }
 }
 
 void TfQuarn_UHF_Radio::Save1Click() {
@@ -135,4 +137,5 @@ void TfQuarn_UHF_Radio::Save1Click() {
     Pack(); // what is written is what the table shows
     SaveFreq(*chosen);
     SettingsFN = *chosen; // only a file that was written becomes the current list file
+    m_history->MarkClean();
 }

@@ -155,7 +155,11 @@ void BM_CheckEntryOfCommas(benchmark::State& state) {
         benchmark::DoNotOptimize(ChannelPlan::CheckEntry(entry));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CheckEntryOfCommas)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckEntryOfCommas)
+    ->Arg(1000)
+    ->Arg(32000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration (or per item) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

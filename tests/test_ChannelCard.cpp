@@ -79,12 +79,13 @@ private slots:
     void textsKeepToTheirPlaces_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a digit short") << "46.25625" << "plan.cfg";
+        QTest::newRow("a digit short") << "46.25625"
+                                       << "plan.cfg";
         QTest::newRow("40 characters") << QString(40, u'W') << "plan.cfg";
         QTest::newRow("40 digits") << "462." + QString(36, u'5') << "plan.cfg";
         QTest::newRow("a long file name") << "462.5625" << QString(300, u'N') + ".cfg";
-        QTest::newRow("a long name of words") << "462,5625"
-                                              << QString("my channels ").repeated(30) + ".cfg";
+        QTest::newRow("a long name of words")
+            << "462,5625" << QString("my channels ").repeated(30) + ".cfg";
     }
     void textsKeepToTheirPlaces() {
         QFETCH(QString, entry);
@@ -107,13 +108,15 @@ private slots:
         QVERIFY(page.hasMatch());
         const QRectF sheet(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble());
         QList<std::pair<QRectF, QString>> words;
-        const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+        const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)<"));
         for (auto match = word.globalMatch(boxes); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
-            words.append({QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
-                                 QPointF(found.captured(3).toDouble(), found.captured(4).toDouble())),
-                          found.captured(5)});
+            words.append(
+                {QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                        QPointF(found.captured(3).toDouble(), found.captured(4).toDouble())),
+                 found.captured(5)});
         }
         QVERIFY(words.size() > 27 * 2);
         for (qsizetype i = 0; i < words.size(); ++i) {

@@ -129,18 +129,19 @@ private slots:
         // What CHIRP itself refuses is left out, with why; before, these Locations counted as 0
         // or as hexadecimal and came first, and these frequencies were taken cut or rounded.
         QTest::newRow("rows CHIRP refuses")
-            << kHeader + "99999999999,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
-                         "5.00,,,,,,,\r\n"
-                         "2147483648,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
-                         "5.00,,,,,,,\r\n"
-                         "$10,,462.587500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
-                         "\r\n"
-                         "1,A,462,5625,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
-                         "\r\n"
-                         "2,,800.00000000000000000000001,,0.000000,,88.5,88.5,023,NN,023,"
-                         "Tone->Tone,FM,5.00,,,,,,,\r\n"
-                         "2147483647,,462.612500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,"
-                         ",,,,,,\r\n"
+            << kHeader +
+                   "99999999999,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                   "5.00,,,,,,,\r\n"
+                   "2147483648,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+                   "5.00,,,,,,,\r\n"
+                   "$10,,462.587500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                   "\r\n"
+                   "1,A,462,5625,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
+                   "\r\n"
+                   "2,,800.00000000000000000000001,,0.000000,,88.5,88.5,023,NN,023,"
+                   "Tone->Tone,FM,5.00,,,,,,,\r\n"
+                   "2147483647,,462.612500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,"
+                   ",,,,,,\r\n"
             << Padded({"462,6125"})
             << QStringList({"Location \"99999999999\" is not a whole number from 0 to 2147483647",
                             "Location \"2147483648\" is not a whole number from 0 to 2147483647",
@@ -149,8 +150,7 @@ private slots:
                             "frequency 800.00000000000000000000001 has more than six decimals",
                             "1"});
         QTest::newRow("a decimal comma without a Duplex column")
-            << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n")
-            << Padded({"462,5875"})
+            << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n") << Padded({"462,5875"})
             << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});
         QByteArray rows = "Location,Frequency\n";
         for (int location = 1; location <= 28; ++location)
@@ -214,8 +214,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("carriageReturnLineEnds");
         QTest::newRow("old Mac line ends")
-            << QByteArray("Location,Frequency\r1,462.5625\r2,462.5875\r")
-            << QStringList({"1", "2"}) << 3;
+            << QByteArray("Location,Frequency\r1,462.5625\r2,462.5875\r") << QStringList({"1", "2"})
+            << 3;
         QTest::newRow("a quoted name holding a line break")
             << QByteArray("Location,Name,Frequency\r\n1,\"two\r\nlines\",462.5625\r\n"
                           "2,\"one \"\"line\"\"\",462.5875\r\n")

@@ -135,7 +135,8 @@ private slots:
         // such a channel field froze the window for 25 s, and the second file for 500 s.
         QTest::newRow("a channel field of a million commas")
             << "file"
-            << "L1:462.5625,A\r\nL" + QByteArray(1048000, ',') + ":462.5625,A\r\n" << "^$"
+            << "L1:462.5625,A\r\nL" + QByteArray(1048000, ',') + ":462.5625,A\r\n"
+            << "^$"
             << "462.5625"
             << "";
         QTest::newRow("20 lines of a letter and a million commas")
@@ -217,10 +218,12 @@ private slots:
     void writeToHostileTarget_data() {
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("error"); // empty: written
+        QTest::addColumn<QString>("error");    // empty: written
         QTest::addColumn<QByteArray>("start"); // what the written file starts with
-        const QList<std::pair<const char*, QByteArray>> outputs = {
-            {"list", "L1:462.5625,A\r\n"}, {"csv", "Location,"}, {"pdf", "%PDF"}, {"print", "%PDF"}};
+        const QList<std::pair<const char*, QByteArray>> outputs = {{"list", "L1:462.5625,A\r\n"},
+                                                                   {"csv", "Location,"},
+                                                                   {"pdf", "%PDF"},
+                                                                   {"print", "%PDF"}};
         for (const auto& [output, start] : outputs) {
             QTest::addRow("%s to a named pipe", output) << output << "fifo"
                                                         << "Not a regular file" << start;
@@ -260,8 +263,10 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         });
-        const QMap<QString, const char*> commands = {
-            {"list", "Save1"}, {"csv", "ExportChirp1"}, {"pdf", "ExportCard1"}, {"print", "PrintCard1"}};
+        const QMap<QString, const char*> commands = {{"list", "Save1"},
+                                                     {"csv", "ExportChirp1"},
+                                                     {"pdf", "ExportCard1"},
+                                                     {"print", "PrintCard1"}};
 
         fixture->Action(commands.value(output))->trigger();
 
@@ -290,9 +295,9 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("tail");
-        QTest::addColumn<QString>("error");        // a pattern for the message; empty: none
-        QTest::addColumn<QStringList>("entries");  // the table afterwards
-        QTest::addColumn<QString>("logged");       // a pattern one log line matches; or empty
+        QTest::addColumn<QString>("error");       // a pattern for the message; empty: none
+        QTest::addColumn<QStringList>("entries"); // the table afterwards
+        QTest::addColumn<QString>("logged");      // a pattern one log line matches; or empty
         const QByteArray chirpHeader =
             "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
             "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
@@ -303,7 +308,8 @@ private slots:
             << QByteArray(1000000, 'A') +
                    ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
             << 600 << QByteArray() << "" << before
-            << "^Import line \\d+, Location A{80}\\.\\.\\.: left out, Location \"A{80}\\.\\.\\.\" is "
+            << "^Import line \\d+, Location A{80}\\.\\.\\.: left out, Location \"A{80}\\.\\.\\.\" "
+               "is "
                "not a whole number from 0 to 2147483647$";
         QTest::newRow("300 Frequencies of a million characters")
             << chirpHeader
@@ -353,9 +359,10 @@ private slots:
         if (!logged.isEmpty()) {
             const QRegularExpression pattern(logged);
             const QStringList lines = window->LogLines();
-            QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                                 [&](const QString& line) { return pattern.match(line).hasMatch(); }),
-                     qPrintable(lines.mid(0, 8).join(u'\n').left(2000)));
+            QVERIFY2(
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& line) { return pattern.match(line).hasMatch(); }),
+                qPrintable(lines.mid(0, 8).join(u'\n').left(2000)));
         }
         for (const QString& line : window->LogLines())
             QVERIFY2(line.size() < 2000, qPrintable(line.left(200)));

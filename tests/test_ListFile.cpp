@@ -308,7 +308,8 @@ private slots:
         QTest::newRow("an empty file") << QByteArray() << false << true;
         QTest::newRow("a CHIRP CSV, kept") << csv << true << false;
         QTest::newRow("a CHIRP CSV, replaced") << csv << true << true;
-        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true << false;
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true
+                                  << false;
     }
     void saveAsksBeforeReplacingAFileThatIsNoList() {
         QFETCH(QByteArray, content);
@@ -401,7 +402,8 @@ private slots:
 
         QCOMPARE(shownLabel, QStringLiteral("Reading %1 ...").arg(name));
         // Keys and clicks made while it reads go nowhere: the status line says so.
-        QCOMPARE(statusWhileShown, QStringLiteral("Reading %1, input ignored until it ends").arg(path));
+        QCOMPARE(statusWhileShown,
+                 QStringLiteral("Reading %1, input ignored until it ends").arg(path));
         QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
         if (cancel) {
             QCOMPARE(Entries(*window), before);

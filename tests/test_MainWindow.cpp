@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestTable.h"
@@ -400,7 +401,8 @@ private slots:
     void statusLine() {
         ShowActive();
         auto* label = window->statusBar()->findChild<QLabel*>("StatusText");
-        const QString longText = QStringLiteral("Frequencies read from file /") + QString(300, u'p');
+        const QString longText =
+            QStringLiteral("Frequencies read from file /") + QString(300, u'p');
         window->Stat(longText);
         QCOMPARE(window->StatusText(), longText);
         QVERIFY2(label->text().endsWith(QChar(0x2026)) && label->text().size() < 200,
@@ -429,6 +431,45 @@ private slots:
         ShowActive();
         QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!window->isVisible());
+        QVERIFY(fixture->reported.isEmpty());
+    }
+
+    // With changes that are in no file, closing asks; without, it closes as it always did.
+    void closingWithUnsavedChangesAsks_data() {
+        QTest::addColumn<QString>("change");  // "", "typed", "typed and undone"
+        QTest::addColumn<int>("answer");      // CloseAnswer
+        QTest::addColumn<bool>("saveChosen"); // the Save dialog answers a file
+        QTest::addColumn<bool>("closed");
+        const int save = int(CloseAnswer::Save);
+        const int discard = int(CloseAnswer::CloseWithoutSaving);
+        const int cancel = int(CloseAnswer::Cancel);
+        QTest::newRow("no change") << "" << cancel << false << true;
+        QTest::newRow("changed back by Undo") << "typed and undone" << cancel << false << true;
+        QTest::newRow("cancel") << "typed" << cancel << false << false;
+        QTest::newRow("close without saving") << "typed" << discard << false << true;
+        QTest::newRow("save") << "typed" << save << true << true;
+        QTest::newRow("save, its dialog cancelled") << "typed" << save << false << false;
+    }
+    void closingWithUnsavedChangesAsks() {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, saveChosen);
+        QFETCH(bool, closed);
+        QTemporaryDir folder;
+        ShowActive();
+        if (change.startsWith("typed")) {
+            QLineEdit* editor = EditorAt(16);
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral("462.5625"));
+        }
+        if (change == "typed and undone")
+            fixture->Action("Undo1")->trigger();
+        fixture->closeAnswer = CloseAnswer(answer);
+        if (saveChosen)
+            fixture->answer = folder.filePath(QStringLiteral("saved.cfg"));
+        QCOMPARE(window->close(), closed);
+        QCOMPARE(fixture->questions.size(), change == "typed" ? 1 : 0);
+        QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("saved.cfg"))), saveChosen);
         QVERIFY(fixture->reported.isEmpty());
     }
 

@@ -21,8 +21,8 @@ using TestSupport::WriteBytes;
 
 namespace {
 
-QStringList ReadAllLines(const QString& path, TextFileReader::LineEnds ends =
-                                                   TextFileReader::LineEnds::LineFeed) {
+QStringList ReadAllLines(const QString& path,
+                         TextFileReader::LineEnds ends = TextFileReader::LineEnds::LineFeed) {
     TextFileReader reader(path, nullptr, ends);
     QStringList lines;
     while (!reader.AtEnd())
@@ -74,13 +74,11 @@ private slots:
         QTest::newRow("blank lines") << QByteArray("\r\r\nx") << QStringList{"", "", "x"} << 1;
         const qsizetype block = TextFileReader::kBlockBytes;
         // The first read takes the buffer's 2 MiB: the CR of line 699,051 is its last byte.
-        QTest::newRow("CR LF across reads")
-            << QByteArray("x\r\n").repeated(700000) << QStringList(700000, QStringLiteral("x"))
-            << 0;
+        QTest::newRow("CR LF across reads") << QByteArray("x\r\n").repeated(700000)
+                                            << QStringList(700000, QStringLiteral("x")) << 0;
         const QString kept(TextFileReader::kKeptLineBytes, u'x');
-        QTest::newRow("a long line ended by a CR")
-            << QByteArray(3 * block, 'x') + "\rnext\r\nlast" << QStringList{kept, "next", "last"}
-            << 1;
+        QTest::newRow("a long line ended by a CR") << QByteArray(3 * block, 'x') + "\rnext\r\nlast"
+                                                   << QStringList{kept, "next", "last"} << 1;
     }
     void anyLineEnds() {
         QFETCH(QByteArray, bytes);

@@ -168,8 +168,8 @@ RowKind CheckFrequency(std::string_view text) {
         return RowKind::FrequencyMissing;
     std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
     if (!side) {
-        const long double megahertz = uUtility::FileStrToFloat(
-            QString::fromLatin1(text.data(), qsizetype(text.size())));
+        const long double megahertz =
+            uUtility::FileStrToFloat(QString::fromLatin1(text.data(), qsizetype(text.size())));
         side = ChannelPlan::IsValidFrequency(megahertz) ? ChannelPlan::RangeSide::Within
                                                         : ChannelPlan::RangeSide::Above;
     }
@@ -372,7 +372,8 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
                 return false;
             continue;
         }
-        const std::string_view text = TrimmedView({line + fieldStart, std::size_t(at - fieldStart)});
+        const std::string_view text =
+            TrimmedView({line + fieldStart, std::size_t(at - fieldStart)});
         if (field == m_locationAt)
             location = text;
         if (field == m_frequencyAt)
@@ -404,8 +405,7 @@ void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
     const QByteArray frequency = fields.at(m_frequencyAt).trimmed().toUtf8();
     const QString duplex = m_duplexAt < 0 ? QString() : fields.at(m_duplexAt).trimmed();
     Classify(row, {location.data(), std::size_t(location.size())},
-             {frequency.data(), std::size_t(frequency.size())}, Kept(duplex),
-             extraFieldsHoldText);
+             {frequency.data(), std::size_t(frequency.size())}, Kept(duplex), extraFieldsHoldText);
     row.locationText = Kept(fields.at(m_locationAt).trimmed());
     row.frequency = Kept(fields.at(m_frequencyAt).trimmed());
 }
@@ -469,8 +469,7 @@ Import Importer::Finish() {
     for (std::size_t index = 0; index < m_candidates.size(); ++index) {
         const MemoryRow& row = m_candidates[index];
         const int channel = int(index) + 1;
-        result.entries[channel - 1] =
-            ChannelPlan::EntryTextOf(row.frequency);
+        result.entries[channel - 1] = ChannelPlan::EntryTextOf(row.frequency);
         taken.insert(row.line, {row.line, row.locationText, channel, QString(),
                                 Dropped(m_column, row.fields, channel)});
     }

@@ -110,7 +110,8 @@ TextFileReader::Bytes TextFileReader::NextLine() {
         }
         if (const char* found = FindLineEnd(start, unread)) {
             const qsizetype length = found - start;
-            if (*found == '\r' && length + 1 == unread && !m_fileEnded && unread <= kKeptLineBytes) {
+            if (*found == '\r' && length + 1 == unread && !m_fileEnded &&
+                unread <= kKeptLineBytes) {
                 FillBuffer(); // an LF may come next, and the two are one line end
                 continue;
             }

@@ -1,11 +1,11 @@
 #pragma once
 
-// Reading and writing text files line by line (and any file the program writes). The reader streams: it reads the file in large
-// blocks, and only a block and a line are in memory, however large the file. The writer replaces
-// the file atomically: the new content goes to a temporary file beside it, which takes the old
-// file's place only when fully written (in a folder where no file can be made, a writable file is
-// written in place instead). Only regular files are read or written. Every failure raises
-// FileAccessError with the system's error code.
+// Reading and writing text files line by line (and any file the program writes). The reader
+// streams: it reads the file in large blocks, and only a block and a line are in memory, however
+// large the file. The writer replaces the file atomically: the new content goes to a temporary file
+// beside it, which takes the old file's place only when fully written (in a folder where no file
+// can be made, a writable file is written in place instead). Only regular files are read or
+// written. Every failure raises FileAccessError with the system's error code.
 
 #include <QFile>
 #include <QSaveFile>

@@ -204,8 +204,26 @@ focus_main_window
 save_through_dialog "$work/plans/after-drop.cfg"
 wait_until 30 "the dropped CSV file imported" file_is "$work/plans/after-drop.cfg" 'L1:464.0000,A\r\n'
 drag_done
+
+step "9: closing with a change that is in no file asks first"
+keys Down
+xdotool type --delay 30 "462.7125"
 keys alt+x
-wait_until 30 "the program ending" program_ended
+wait_until 30 "the close question taking the focus" has_focus '^Quarn Radio Channel$'
+import -window root "$shots/9-close-question.png"
+keys Escape # Cancel: the window stays
+wait_until 30 "the close question closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
+program_running || fail "Escape on the close question closed the program"
+focus_main_window
+keys alt+x
+wait_until 30 "the close question again" has_focus '^Quarn Radio Channel$'
+keys Return # Save, through the Save dialog
+wait_until 30 "the save dialog" has_focus '^Save to Frequency List File$'
+keys ctrl+a
+xdotool type --delay 30 "$work/plans/on-close.cfg"
+keys Return
+wait_until 30 "the program ending after the save" program_ended
+wait_until 30 "the plan saved on closing" file_is "$work/plans/on-close.cfg" 'L1:464.0000,A\r\nL2:462.7125,A\r\n'
 
 # A sanitizer build reports into the program's output; any report is a failure.
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log"; then

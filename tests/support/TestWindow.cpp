@@ -22,6 +22,10 @@ WindowFixture::WindowFixture(const QString& locale) {
         questions << question;
         return confirm;
     });
+    m_window->SetCloseQuestionRunner([this](QWidget*) {
+        questions << QStringLiteral("Save changes to the channel plan before closing?");
+        return closeAnswer;
+    });
 }
 
 WindowFixture::~WindowFixture() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A main window for a test: errors recorded instead of shown, file dialogs and questions
-// answered without showing them, and the steps a test takes to show it, find its actions and open a cell.
+// answered without showing them, and the steps a test takes to show it, find its actions and open a
+// cell.
 
 #include "uChProg.h"
 
@@ -38,6 +39,7 @@ public:
     std::optional<QString> answer;     // what the next dialog answers
     QStringList questions;             // the questions asked before something is lost
     bool confirm = true;               // how they are answered
+    CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;
