@@ -506,9 +506,8 @@ bool EndsInsideQuotes(QByteArrayView record) {
 } // namespace
 
 bool IsChirpCsv(const QString& path) {
-    TextFileReader file(path, nullptr, TextFileReader::LineEnds::Any);
-    while (!file.AtEnd()) {
-        const QByteArrayView line = file.ReadLineBytes();
+    constexpr qint64 kLooked = 64 * 1024;
+    for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
         if (IsSkipped(line))
             continue;
         QStringList header = Fields(QString::fromLocal8Bit(line));

@@ -51,8 +51,9 @@ struct Import {
 // How many rows an import lists one by one, whatever their fate.
 constexpr qsizetype RowsListed = 1000;
 
-// Whether a file is a CHIRP CSV: its first line that is not blank nor a comment is a header
-// with Location and Frequency columns. Raises FileAccessError.
+// Whether a file is a CHIRP CSV: its first line that is not blank nor a comment, within its
+// first 64 KiB, is a header with Location and Frequency columns. False for a file that cannot
+// be read.
 bool IsChirpCsv(const QString& path);
 
 // Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;

@@ -3,6 +3,7 @@
 #include "plan/ChannelPlan.h"
 #include "platform/uUtility.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -256,15 +257,11 @@ bool HasListForm(QByteArrayView line) {
 } // namespace
 
 bool LooksLikeListFile(const QString& path) {
-    constexpr int kLinesLooked = 1000;
-    TextFileReader file(path);
-    if (file.AtEnd())
+    constexpr qint64 kLooked = 64 * 1024;
+    if (QFileInfo(path).size() == 0)
         return true; // nothing to lose
-    for (int line = 0; line < kLinesLooked && !file.AtEnd(); ++line) {
-        if (HasListForm(file.ReadLineBytes()))
-            return true;
-    }
-    return false;
+    const QList<QByteArray> lines = TextFileReader::FirstLines(path, kLooked);
+    return std::any_of(lines.begin(), lines.end(), HasListForm);
 }
 
 QList<int> Write(const QString& path, const QStringList& entries) {

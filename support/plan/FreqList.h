@@ -79,8 +79,8 @@ bool Read(const QString& path, ReadResult& read,
           const TextFileReader::Progress& progress = nullptr);
 
 // Whether a file is a frequency list file, one a Save may replace without asking: empty, or
-// with a line of the list's form (a bank letter, a channel number and a colon) among its first
-// thousand lines. Raises FileAccessError.
+// with a line of the list's form (a bank letter, a channel number and a colon) within its first
+// 64 KiB. A file that cannot be read is none.
 bool LooksLikeListFile(const QString& path);
 
 // Writes a line for each of the entries (channels 1..27) that holds a valid frequency, in channel

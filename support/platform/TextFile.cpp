@@ -47,6 +47,18 @@ TextFileReader::TextFileReader(const QString& path, Progress progress, LineEnds 
         m_begin = 3;
 }
 
+QList<QByteArray> TextFileReader::FirstLines(const QString& path, qint64 bytes) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray head = file.read(bytes);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head.replace("\r\n", "\n");
+    head.replace('\r', '\n');
+    return head.split('\n');
+}
+
 void TextFileReader::FailReading() {
     RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
 }

@@ -31,6 +31,11 @@ public:
 
     explicit TextFileReader(const QString& path, Progress progress = nullptr,
                             LineEnds lineEnds = LineEnds::LineFeed);
+
+    // The lines that begin a file, within its first `bytes` (a byte-order mark left out, a line
+    // cut there kept as far as it goes), for a quick look at what kind of file it is: lines
+    // end at LF, CR LF or a CR alone. Empty when the file cannot be read; raises nothing.
+    static QList<QByteArray> FirstLines(const QString& path, qint64 bytes);
     // Reads ahead when it needs to: a line's bytes from ReadLineBytes are then gone.
     bool AtEnd();
     // The next line without its line end (LF or CR LF); a lone CR is dropped from the text.
