@@ -16,7 +16,10 @@ void TfQuarn_UHF_Radio::ExportChirp1Click() {
     for (const ChirpCsv::Skipped& entry : skipped)
         Log(QStringLiteral("Export left out %1 \"%2\": %3")
                 .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason));
-    Stat(QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen));
+    QString status = QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen);
+    if (!skipped.isEmpty())
+        status += QStringLiteral(" (%1 left out)").arg(skipped.size());
+    Stat(status);
 }
 
 void TfQuarn_UHF_Radio::ImportChirp1Click() {

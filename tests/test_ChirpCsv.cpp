@@ -90,7 +90,7 @@ private slots:
             << Padded({"462,5625"})
             << QStringList({"transmits on another frequency (duplex +): a channel of the plan "
                             "holds one frequency",
-                            "1; DTCS 023", "frequency 50.125000 MHz outside 100-800 MHz",
+                            "1; DTCS 023, mode NFM", "frequency 50.125000 MHz outside 100-800 MHz",
                             "no frequency"});
         // A marine row whose radio would transmit on the coast station's frequency, and one
         // that only receives, are left out, never made simplex; the others keep the file's
@@ -115,17 +115,17 @@ private slots:
                             "frequency",
                             "transmits on another frequency (duplex split): a channel of the plan "
                             "holds one frequency",
-                            "2; name \"PMR1\"", "3; name \"PMR2\""});
+                            "2; mode NFM, name \"PMR1\"", "3; mode NFM, name \"PMR2\""});
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                           "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
                           "RPT2CALL,DVCODE\n"
                           "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,,\n")
-            << Padded({"462,5625"}) << QStringList({"1; name \"FRS1\""});
+            << Padded({"462,5625"}) << QStringList({"1; mode NFM, name \"FRS1\""});
         QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
                           "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
-            << Padded({"467,7125"}) << QStringList({"1"});
+            << Padded({"467,7125"}) << QStringList({"1; comment \"a, b\""});
         // What CHIRP itself refuses is left out, with why; before, these Locations counted as 0
         // or as hexadecimal and came first, and these frequencies were taken cut or rounded.
         QTest::newRow("rows CHIRP refuses")
@@ -179,12 +179,14 @@ private slots:
     // Rows whose first fields are quoted or not ASCII read the same as plain ones.
     void longImportListsTheFirstRowsAndEveryRowTaken_data() {
         QTest::addColumn<QByteArray>("comment");
-        QTest::newRow("plain") << QByteArray("x");
-        QTest::newRow("quoted") << QByteArray("\"x\"");
-        QTest::newRow("not ASCII") << QByteArray("\xC3\xA4");
+        QTest::addColumn<QString>("named"); // how the import names the comment it drops
+        QTest::newRow("plain") << QByteArray("x") << "x";
+        QTest::newRow("quoted") << QByteArray("\"x\"") << "x";
+        QTest::newRow("not ASCII") << QByteArray("\xC3\xA4") << QString(QChar(0xE4));
     }
     void longImportListsTheFirstRowsAndEveryRowTaken() {
         QFETCH(QByteArray, comment);
+        QFETCH(QString, named);
         QByteArray file = "Comment,Location,Frequency\r\n";
         for (int row = 1; row <= 1200; ++row) {
             const QByteArray frequency = row % 100 == 0 ? "abc" : "462.5625";
@@ -200,7 +202,7 @@ private slots:
             expected << (row % 100 == 0 ? QStringLiteral("frequency \"abc\" is not a number")
                                         : QStringLiteral("past channel 27"));
         for (int row = 1173; row <= 1199; ++row) // Locations 827 down to 801
-            expected << QString::number(1200 - row);
+            expected << QString::number(1200 - row) + "; comment \"" + named + "\"";
         QCOMPARE(Described(imported), expected);
         QCOMPARE(imported.rows.last().line, 1200); // the header is line 1
         QCOMPARE(imported.rows.last().location, QStringLiteral("801"));

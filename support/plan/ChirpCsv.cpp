@@ -98,6 +98,18 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
         dropped << QStringLiteral("DTCS %1").arg(value("DtcsCode"));
     else if (!tone.isEmpty())
         dropped << QStringLiteral("tone mode %1").arg(tone);
+    // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
+    const QString mode = value("Mode");
+    if (!mode.isEmpty() && mode != QStringLiteral("FM"))
+        dropped << QStringLiteral("mode %1").arg(mode);
+    for (const char* field : {"Skip", "Power"}) {
+        const QString text = value(field);
+        if (!text.isEmpty())
+            dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
+    }
+    const QString comment = value("Comment");
+    if (!comment.isEmpty())
+        dropped << QStringLiteral("comment \"%1\"").arg(comment);
     const QString name = value("Name");
     if (!name.isEmpty() && name != ChannelPlan::BankLabel(channel))
         dropped << QStringLiteral("name \"%1\"").arg(name);
