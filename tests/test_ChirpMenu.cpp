@@ -66,7 +66,8 @@ private slots:
         SetEntries(*window, Padded({"462.5625", "abc", "467.7125"}));
         fixture->answer = PathOf("plan.csv");
         fixture->Action("ExportChirp1")->trigger();
-        QCOMPARE(window->StatusText(), "Exported 2 channels to " + PathOf("plan.csv") + " (1 left out)");
+        QCOMPARE(window->StatusText(),
+                 "Exported 2 channels to " + PathOf("plan.csv") + " (1 left out)");
         QCOMPARE(window->LogLines().last(),
                  QStringLiteral("Export left out CH 02 \"abc\": not a number"));
         QVERIFY(ReadBytes(PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));

@@ -357,12 +357,6 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
         row.kind = RowKind::Duplex;
     else
         row.kind = CheckFrequency(frequency);
-    // Texts are made only for the rows listed (a candidate gets them with its fields).
-    if (m_rowCount <= RowsListed) {
-        row.locationText = KeptLatin1(location);
-        row.frequency = KeptLatin1(frequency);
-        row.duplex = Kept(duplex);
-    }
 }
 
 // A row whose fields are plain ASCII without quotes up to the last one needed, and without
@@ -400,8 +394,13 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     if (field < m_needed)
         ShortRow(row.line, field);
     row.fieldCount = field;
-    Classify(row, location, frequency, Latin1(duplex.substr(0, std::size_t(kKeptChars) + 1)),
-             extraFieldsHoldText);
+    row.duplex = KeptLatin1(duplex);
+    Classify(row, location, frequency, row.duplex, extraFieldsHoldText);
+    // Texts are made only for the rows listed (a candidate gets them with its fields).
+    if (m_rowCount <= RowsListed) {
+        row.locationText = KeptLatin1(location);
+        row.frequency = KeptLatin1(frequency);
+    }
     return true;
 }
 
@@ -415,9 +414,9 @@ void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
     // Only ASCII can be a Location or a Frequency; anything else stands for itself.
     const QByteArray location = fields.at(m_locationAt).trimmed().toUtf8();
     const QByteArray frequency = fields.at(m_frequencyAt).trimmed().toUtf8();
-    const QString duplex = m_duplexAt < 0 ? QString() : fields.at(m_duplexAt).trimmed();
+    row.duplex = Kept(m_duplexAt < 0 ? QString() : fields.at(m_duplexAt).trimmed());
     Classify(row, {location.data(), std::size_t(location.size())},
-             {frequency.data(), std::size_t(frequency.size())}, Kept(duplex), extraFieldsHoldText);
+             {frequency.data(), std::size_t(frequency.size())}, row.duplex, extraFieldsHoldText);
     row.locationText = Kept(fields.at(m_locationAt).trimmed());
     row.frequency = Kept(fields.at(m_frequencyAt).trimmed());
 }
