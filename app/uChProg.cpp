@@ -37,8 +37,8 @@ constexpr int kGridMargin = 3;
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_fileDialog(RunFileDialog), m_printDialog(RunPrintDialog),
-      m_confirm(RunConfirm), m_closeQuestion(RunCloseQuestion), m_table(new ChannelTable(this)),
-      m_history(new TableHistory(*m_table, this)) {
+      m_confirm(RunConfirm), m_closeQuestion(RunCloseQuestion), m_importPreview(RunImportPreview),
+      m_table(new ChannelTable(this)), m_history(new TableHistory(*m_table, this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     setAcceptDrops(true);
     BuildLayout();
@@ -146,6 +146,10 @@ void TfQuarn_UHF_Radio::SetConfirmRunner(ConfirmRunner runner) {
 
 void TfQuarn_UHF_Radio::SetCloseQuestionRunner(CloseQuestionRunner runner) {
     m_closeQuestion = runner ? std::move(runner) : CloseQuestionRunner(RunCloseQuestion);
+}
+
+void TfQuarn_UHF_Radio::SetImportPreviewRunner(ImportPreviewRunner runner) {
+    m_importPreview = runner ? std::move(runner) : ImportPreviewRunner(RunImportPreview);
 }
 
 void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {

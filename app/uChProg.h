@@ -5,6 +5,7 @@
 
 #include "Confirm.h"
 #include "FileDialogs.h"
+#include "ImportPreview.h"
 #include "PrintDialog.h"
 #include "ReadProgress.h"
 #include "WindowFrame.h"
@@ -43,6 +44,8 @@ public:
     // How the questions before something is lost are answered.
     void SetConfirmRunner(ConfirmRunner runner);
     void SetCloseQuestionRunner(CloseQuestionRunner runner);
+    // Which rows of a CHIRP CSV are imported.
+    void SetImportPreviewRunner(ImportPreviewRunner runner);
     // How long a read runs before it shows its progress.
     void SetReadProgressDelay(std::chrono::milliseconds delay);
 
@@ -144,6 +147,7 @@ private:
     PrintDialogRunner m_printDialog;
     ConfirmRunner m_confirm;
     CloseQuestionRunner m_closeQuestion;
+    ImportPreviewRunner m_importPreview;
     std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;

@@ -28,50 +28,37 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
         ImportChirpCsv(*chosen);
 }
 
-// The whole import, and the Pack after it, are one step; a file that cannot be read changes
-// nothing. Each row gets a log line: where it went, or why it was left out, and what the plan
-// could not hold; past the first thousand rows, only the rows taken do, and one line counts the
-// others.
+// The whole import, and the Pack after it, are one step; a file that cannot be read, a preview
+// cancelled or an import that takes no row change nothing. The log gets the import's report.
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
     ReadProgress progress(this, path, m_readProgressDelay, [this](const QString& S) { Stat(S); });
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
-    if (!imported.complete) {
+    const std::optional<QList<int>> chosen =
+        imported.complete ? m_importPreview(this, path, imported) : std::nullopt;
+    if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
         Stat(QStringLiteral("Import cancelled: ") + path);
         return;
     }
-    // An import that takes no row changes nothing: the table is not emptied for it.
-    if (imported.taken > 0) {
-        m_history->Step(QStringLiteral("Import"), [this, &imported] {
-            m_table->SetEntries(imported.entries);
+    const ChirpCsv::Taken taken = ChirpCsv::Take(imported, *chosen);
+    if (!taken.rowOfChannel.isEmpty()) {
+        m_history->Step(QStringLiteral("Import"), [this, &taken] {
+            m_table->SetEntries(taken.entries);
             PackAndLog();
         });
         m_history->MarkClean();
     }
-    for (const ChirpCsv::ImportedRow& row : imported.rows) {
-        QString line =
-            QStringLiteral("Import line %1, Location %2: ").arg(row.line).arg(row.location);
-        if (row.channel == 0)
-            line += QStringLiteral("left out, ") + row.leftOut;
-        else
-            line += QStringLiteral("taken as ") + ChannelPlan::ChannelName(row.channel);
-        if (!row.dropped.isEmpty())
-            line += QStringLiteral("; dropped ") + row.dropped.join(QStringLiteral(", "));
+    for (const QString& line : ChirpCsv::Report(path, imported, taken))
         Log(line);
-    }
-    if (imported.unlisted > 0)
-        Log(QStringLiteral("Import: %1 more rows left out (past the first %2 rows, only the "
-                           "rows taken are listed)")
-                .arg(imported.unlisted)
-                .arg(ChirpCsv::RowsListed));
     if (imported.carriageReturnLineEnds > 0)
         Log(QStringLiteral("Import: %1 lines end in a carriage return alone (old Mac line ends), "
                            "read as line ends, as CHIRP reads them")
                 .arg(imported.carriageReturnLineEnds));
-    if (imported.taken == 0)
+    if (taken.rowOfChannel.isEmpty())
         Log(QStringLiteral("Import of %1 took no row: nothing changed").arg(path));
-    Stat(QStringLiteral("Imported %1 of %2 rows from %3")
-             .arg(imported.taken)
-             .arg(imported.rowCount)
-             .arg(path));
+    const qsizetype rowsTaken = taken.rowOfChannel.size();
+    Stat(QStringLiteral("Imported %1 %2 from %3 (%4 left out)")
+             .arg(rowsTaken)
+             .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
+             .arg(imported.rowCount - rowsTaken));
 }

@@ -24,9 +24,14 @@ const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq
 QStringList Described(const ChirpCsv::Import& imported) {
     QStringList described;
     for (const ChirpCsv::ImportedRow& row : imported.rows) {
-        QString text = row.channel > 0 ? QString::number(row.channel) : row.leftOut;
-        if (!row.dropped.isEmpty())
-            text += "; " + row.dropped.join(", ");
+        if (row.channel == 0) {
+            described << row.leftOut;
+            continue;
+        }
+        QString text = QString::number(row.channel);
+        const QStringList dropped = ChirpCsv::DroppedAt(row, row.channel);
+        if (!dropped.isEmpty())
+            text += "; " + dropped.join(", ");
         described << text;
     }
     return described;
@@ -72,7 +77,7 @@ private slots:
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
         for (const ChirpCsv::ImportedRow& row : imported.rows)
-            QVERIFY(row.dropped.isEmpty() && row.leftOut.isEmpty());
+            QVERIFY(ChirpCsv::DroppedAt(row, row.channel).isEmpty() && row.leftOut.isEmpty());
     }
 
     void import_data() {

@@ -1,5 +1,5 @@
 // CHIRP CSV through the window's File menu: the dialogs, the export and the import with their
-// log lines and status, one undo step, a long import and a failed one.
+// report and status, one undo step, the preview's choice, a long import and a failed one.
 
 #include "uChProg.h"
 
@@ -74,29 +74,89 @@ private slots:
 
         window->ClearAll1Click();
         fixture->Action("ImportChirp1")->trigger();
+        QCOMPARE(fixture->previews, 1);
         QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
-        QCOMPARE(window->StatusText(), "Imported 2 of 2 rows from " + PathOf("plan.csv"));
-        QCOMPARE(window->LogLines().mid(window->LogLines().size() - 2),
-                 QStringList({"Import line 2, Location 1: taken as CH 01",
-                              "Import line 3, Location 3: taken as CH 02; dropped name \"L3\""}));
+        QCOMPARE(window->StatusText(),
+                 "Imported 2 rows from " + PathOf("plan.csv") + " (0 left out)");
+        QCOMPARE(window->LogLines().mid(window->LogLines().size() - 3),
+                 QStringList({"Import of " + PathOf("plan.csv") + ": 2 rows",
+                              "CH 01 from Location 1 (line 2): 462.5625",
+                              "CH 02 from Location 3 (line 3): 467.7125; dropped name \"L3\""}));
         fixture->Action("Undo1")->trigger(); // the whole import is one step
         QCOMPARE(Entries(*window), Padded({}));
         QVERIFY(fixture->reported.isEmpty());
     }
 
-    // A long file lists its first thousand rows and the rows taken; one line counts the rest.
-    void aLongImportCountsTheRowsItDoesNotList() {
+    // The rows the user checks are taken in Location order, whatever the first choice was; a
+    // preview cancelled, or one with no row checked, changes nothing.
+    void thePreviewChoosesTheRows_data() {
+        QTest::addColumn<QList<int>>("checked"); // indexes of the file's rows; -1: cancel
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("logged"); // the report's last line
+        const QStringList before = Padded({"461.0250"});
+        const QString duplex = "1 row with duplex -, transmitting on another frequency: Location 5";
+        QTest::newRow("first choice")
+            << QList<int>({0, 1, 2, 3}) << Padded({"446.00625", "446.1000", "462.5625", "446.2000"})
+            << "Imported 4 rows from %1 (1 left out)" << duplex;
+        QTest::newRow("checked in file order, taken in Location order")
+            << QList<int>({3, 2}) << Padded({"462.5625", "446.2000"})
+            << "Imported 2 rows from %1 (3 left out)" << duplex;
+        QTest::newRow("a row that cannot be taken is not")
+            << QList<int>({4, 1}) << Padded({"446.1000"}) << "Imported 1 row from %1 (4 left out)"
+            << duplex;
+        QTest::newRow("none checked")
+            << QList<int>() << before << "Imported 0 rows from %1 (5 left out)"
+            << "Import of %1 took no row: nothing changed";
+        QTest::newRow("cancelled") << QList<int>({-1}) << before << "Import cancelled: %1"
+                                   << "Import of %1 cancelled: nothing changed";
+    }
+    void thePreviewChoosesTheRows() {
+        QFETCH(QList<int>, checked);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, status);
+        QFETCH(QString, logged);
+        const QString path = PathOf("pmr.csv");
+        WriteBytes(path, "Location,Name,Frequency,Duplex\r\n"
+                         "2,PMR1,446.006250,\r\n"
+                         "3,PMR9,446.100000,\r\n"
+                         "4,FRS1,462.562500,\r\n"
+                         "7,PMR16,446.200000,\r\n"
+                         "5,RPT,462.550000,-\r\n");
+        SetEntries(*window, Padded({"461.0250"}));
+        fixture->choose =
+            [&checked](const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
+            if (imported.firstChoice != QList<int>({0, 1, 2, 3}))
+                return QList<int>({99}); // the test's own premise failed
+            if (checked == QList<int>({-1}))
+                return std::nullopt;
+            return checked;
+        };
+        fixture->answer = path;
+        fixture->Action("ImportChirp1")->trigger();
+        QCOMPARE(Entries(*window), entries);
+        QCOMPARE(window->StatusText(), status.arg(path));
+        QCOMPARE(window->LogLines().last(), logged.arg(path));
+        // The rows a user left unchecked are named as such; the first choice's are past 27.
+        if (checked == QList<int>({3, 2}))
+            QVERIFY(window->LogLines().contains("2 rows not checked: Locations 2-3"));
+    }
+
+    // The report fits the log page: a line per row taken, a line per reason for the others.
+    void aLongImportReportsTheRowsLeftOutByReason() {
         QByteArray file = "Location,Frequency\r\n";
         for (int row = 1; row <= 1100; ++row)
-            file += QByteArray::number(row) + ",462.5625\r\n";
+            file += QByteArray::number(row) + (row % 100 == 50 ? ",abc\r\n" : ",462.5625\r\n");
         WriteBytes(PathOf("long.csv"), file);
         window->ImportChirpCsv(PathOf("long.csv"));
-        QCOMPARE(window->StatusText(), "Imported 27 of 1100 rows from " + PathOf("long.csv"));
+        QCOMPARE(window->StatusText(),
+                 "Imported 27 rows from " + PathOf("long.csv") + " (1073 left out)");
         const QStringList lines = window->LogLines();
         QCOMPARE(lines.mid(lines.size() - 2),
-                 QStringList({"Import line 1001, Location 1000: left out, past channel 27",
-                              "Import: 100 more rows left out (past the first 1000 rows, only "
-                              "the rows taken are listed)"}));
+                 QStringList({"1062 rows past channel 27: Locations 28-49, 51-92, ...",
+                              "11 rows with a frequency that is not a number: Locations 50, 150, "
+                              "250, 350, 450, 550, 650, 750, 850, 950, 1050"}));
+        QVERIFY(lines.size() < 250);
     }
 
     void aFailedImportChangesNothing() {

@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("a list file") << QStringList{"dropped.cfg"} << Padded({"463.0000"})
                                      << "Frequencies read from file %1/dropped.cfg";
         QTest::newRow("a CHIRP file") << QStringList{"dropped.csv"} << Padded({"464.0000"})
-                                      << "Imported 1 of 1 rows from %1/dropped.csv";
+                                      << "Imported 1 row from %1/dropped.csv (0 left out)";
         QTest::newRow("two files") << QStringList{"dropped.cfg", "dropped.csv"}
                                    << Padded({"462.5625"}) << "Drop one file at a time";
         QTest::newRow("a folder") << QStringList{"folder"} << Padded({"462.5625"})

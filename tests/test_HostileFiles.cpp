@@ -308,16 +308,14 @@ private slots:
             << QByteArray(1000000, 'A') +
                    ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
             << 600 << QByteArray() << "" << before
-            << "^Import line \\d+, Location A{80}\\.\\.\\.: left out, Location \"A{80}\\.\\.\\.\" "
-               "is "
-               "not a whole number from 0 to 2147483647$";
+            << "^600 rows with a Location that is not a whole number from 0 to 2147483647: "
+               "lines 2-65, \\.\\.\\.$";
         QTest::newRow("300 Frequencies of a million characters")
             << chirpHeader
             << "1,L1," + QByteArray(4000, '9') + QByteArray(996000, 'x') +
                    ",,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
             << 300 << QByteArray() << "" << before
-            << "^Import line \\d+, Location 1: left out, frequency \"9{80}\\.\\.\\.\" is not a "
-               "number$";
+            << "^300 rows with a frequency that is not a number: Locations 1, \\.\\.\\.$";
     }
     void importHostileCsv() {
         QFETCH(QByteArray, header);
@@ -340,6 +338,14 @@ private slots:
         window->Table().SetEntry(1, QStringLiteral("461.0250"));
         window->SetFileDialogRunner(
             [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+        qsizetype longestText = 0; // of what the preview shows
+        fixture->choose = [&longestText](const ChirpCsv::Import& imported) {
+            for (const ChirpCsv::ImportedRow& shown : imported.rows)
+                for (const QString& text :
+                     {shown.location, shown.name, shown.frequency, shown.leftOut})
+                    longestText = std::max(longestText, text.size());
+            return std::optional<QList<int>>(imported.firstChoice);
+        };
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
         fixture->Action("ImportChirp1")->trigger();
@@ -366,6 +372,7 @@ private slots:
         }
         for (const QString& line : window->LogLines())
             QVERIFY2(line.size() < 2000, qPrintable(line.left(200)));
+        QVERIFY2(longestText < 200, qPrintable(QString::number(longestText)));
     }
 
     // Whatever stands at the settings file's path, start-up reads it as missing without

@@ -292,7 +292,7 @@ private slots:
         window->Open1Click();
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
-        QCOMPARE(window->StatusText(), "Imported 1 of 1 rows from " + path);
+        QCOMPARE(window->StatusText(), "Imported 1 row from " + path + " (0 left out)");
         QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Import"));
         QCOMPARE(ReadBytes(path), csv);
     }

@@ -5,6 +5,7 @@
 #include "platform/uUtility.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -80,9 +81,8 @@ QStringList Fields(const QString& line) {
     return fields;
 }
 
-// What a memory taken as `channel` holds that a channel of the plan cannot (its name, unless it
-// is the channel's own label, as in the program's export).
-QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields, int channel) {
+// What a memory holds that no channel of the plan can, its name aside.
+QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields) {
     const auto value = [&](const char* name) {
         const int at = column.value(QString::fromLatin1(name), -1);
         return at < 0 ? QString() : fields.value(at).trimmed();
@@ -110,9 +110,6 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
     const QString comment = value("Comment");
     if (!comment.isEmpty())
         dropped << QStringLiteral("comment \"%1\"").arg(comment);
-    const QString name = value("Name");
-    if (!name.isEmpty() && name != ChannelPlan::BankLabel(channel))
-        dropped << QStringLiteral("name \"%1\"").arg(name);
     return dropped;
 }
 
@@ -238,7 +235,9 @@ struct MemoryRow {
     QString duplex;
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
-    QStringList fields; // kept only while the row may be taken
+    // Of a row that can be taken, while it is listed or may be taken:
+    QString name;
+    QStringList dropped;
 };
 
 QString LeftOutReason(const MemoryRow& row) {
@@ -273,6 +272,37 @@ QString LeftOutReason(const MemoryRow& row) {
     return QString();
 }
 
+// The reason a row cannot be taken, as the report groups rows: without the row's own texts.
+QString GroupReason(const MemoryRow& row) {
+    switch (row.kind) {
+    case RowKind::FrequencyNotANumber:
+        return QStringLiteral("with a frequency that is not a number");
+    case RowKind::FrequencyMissing:
+        return QStringLiteral("without a frequency");
+    case RowKind::FrequencyOutsideRange:
+        return QStringLiteral("with a frequency outside 100-800 MHz");
+    case RowKind::FrequencyTooPrecise:
+        return QStringLiteral("with a frequency of more than six decimals");
+    case RowKind::LocationNotANumber:
+        return QStringLiteral("with a Location that is not a whole number from 0 to 2147483647");
+    case RowKind::UnknownDuplex:
+        return QStringLiteral("with a duplex CHIRP does not know (a decimal comma?)");
+    case RowKind::Duplex:
+        return row.duplex == QStringLiteral("off")
+                   ? QStringLiteral("receive only (duplex off)")
+                   : QStringLiteral("with duplex %1, transmitting on another frequency")
+                         .arg(row.duplex);
+    case RowKind::ExtraFields:
+        return QStringLiteral("with more fields than the header (a decimal comma?)");
+    case RowKind::Valid:
+        break;
+    }
+    return QString();
+}
+
+// How many places of a group, or of the rows that can be taken, the report may name.
+constexpr qsizetype kPlacesKept = 64;
+
 bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
     return a.location != b.location ? a.location < b.location : a.line < b.line;
 }
@@ -295,7 +325,9 @@ private:
     void FullRow(const QStringList& fields, MemoryRow& row) const;
     void Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
                   const QString& duplex, bool extraFieldsHoldText) const;
-    void Take(MemoryRow row, QByteArrayView bytes);
+    void Describe(MemoryRow& row, QByteArrayView bytes) const;
+    void Take(const MemoryRow& row, QByteArrayView bytes);
+    void CountLeftOut(const MemoryRow& row);
     [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
     bool m_cut = false; // the row being read was cut
 
@@ -309,6 +341,10 @@ private:
     qint64 m_rowCount = 0;
     std::vector<MemoryRow> m_listed;     // the first rows, in file order
     std::vector<MemoryRow> m_candidates; // in the order they would be taken
+    QList<LeftOutGroup> m_cannotBeTaken;
+    QHash<QString, qsizetype> m_groupOf; // by reason
+    qint64 m_canBeTaken = 0;
+    QList<QPair<qint64, qint64>> m_firstCanBeTaken;
 };
 
 void Importer::Header(const QStringList& fields) {
@@ -446,27 +482,74 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
     ++m_rowCount;
     if (!QuickRow(bytes, row))
         FullRow(Fields(QString::fromLocal8Bit(bytes)), row);
-    if (row.kind == RowKind::Valid)
+    if (row.kind != RowKind::Valid) {
+        CountLeftOut(row);
+    } else {
+        ++m_canBeTaken;
+        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + kPlacesKept)
+            m_firstCanBeTaken.append({row.line, row.location});
+        if (m_rowCount <= RowsListed)
+            Describe(row, bytes);
         Take(row, bytes);
+    }
     if (m_rowCount <= RowsListed)
         m_listed.push_back(std::move(row));
 }
 
+void Importer::CountLeftOut(const MemoryRow& row) {
+    const QString why = GroupReason(row);
+    qsizetype at = m_groupOf.value(why, -1);
+    if (at < 0) {
+        at = m_cannotBeTaken.size();
+        m_groupOf.insert(why, at);
+        m_cannotBeTaken.append({why, 0, row.kind == RowKind::LocationNotANumber, {}});
+    }
+    LeftOutGroup& group = m_cannotBeTaken[at];
+    ++group.count;
+    if (group.places.size() < kPlacesKept)
+        group.places.append(group.byLine ? row.line : row.location);
+}
+
+// The texts of a row that can be taken: its whole frequency, its name and what it loses.
+void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
+    QStringList fields = Fields(QString::fromLocal8Bit(bytes));
+    row.frequency = fields.at(m_frequencyAt).trimmed(); // valid: at most 4,096 characters
+    for (QString& field : fields)
+        field = Kept(field);
+    row.locationText = fields.at(m_locationAt).trimmed();
+    const int nameAt = m_column.value(QStringLiteral("Name"), -1);
+    row.name = nameAt < 0 ? QString() : fields.value(nameAt).trimmed();
+    row.dropped = Dropped(m_column, fields);
+}
+
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
-void Importer::Take(MemoryRow row, QByteArrayView bytes) {
+void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
     if (m_candidates.size() == std::size_t(ChannelPlan::ChannelCount) &&
         !TakenBefore(row, m_candidates.back()))
         return;
-    row.fields = Fields(QString::fromLocal8Bit(bytes));
-    row.frequency = row.fields.at(m_frequencyAt).trimmed(); // valid: at most 4,096 characters
-    for (QString& field : row.fields)
-        field = Kept(field);
-    row.locationText = row.fields.at(m_locationAt).trimmed();
-    m_candidates.insert(
-        std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore),
-        std::move(row));
+    const auto at = std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore);
+    const auto taken = m_candidates.insert(at, row);
+    if (m_rowCount > RowsListed)
+        Describe(*taken, bytes);
     if (m_candidates.size() > std::size_t(ChannelPlan::ChannelCount))
         m_candidates.pop_back();
+}
+
+ImportedRow Listed(const MemoryRow& row) {
+    ImportedRow listed;
+    listed.line = row.line;
+    listed.location = row.locationText;
+    listed.locationOrder = row.location;
+    listed.frequency = row.frequency;
+    if (row.kind == RowKind::Valid) {
+        listed.name = row.name;
+        listed.entry = ChannelPlan::EntryTextOf(row.frequency);
+        listed.dropped = row.dropped;
+        listed.leftOut = QStringLiteral("past channel 27");
+    } else {
+        listed.leftOut = LeftOutReason(row);
+    }
+    return listed;
 }
 
 Import Importer::Finish() {
@@ -474,32 +557,35 @@ Import Importer::Finish() {
         throw FormatError(
             QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
     Import result;
-    result.entries = QStringList(ChannelPlan::ChannelCount, QString());
     result.rowCount = m_rowCount;
-    QHash<qint64, ImportedRow> taken; // by line
-    for (std::size_t index = 0; index < m_candidates.size(); ++index) {
-        const MemoryRow& row = m_candidates[index];
-        const int channel = int(index) + 1;
-        result.entries[channel - 1] = ChannelPlan::EntryTextOf(row.frequency);
-        taken.insert(row.line, {row.line, row.locationText, channel, QString(),
-                                Dropped(m_column, row.fields, channel)});
-    }
-    result.taken = int(taken.size());
+    result.cannotBeTaken = m_cannotBeTaken;
+    result.canBeTaken = m_canBeTaken;
+    result.firstCanBeTaken = m_firstCanBeTaken;
+    QHash<qint64, int> listedAt; // by line
     for (const MemoryRow& row : m_listed) {
-        if (const auto found = taken.constFind(row.line); found != taken.constEnd()) {
-            result.rows.append(*found);
-            taken.erase(found);
-            continue;
-        }
-        const QString reason =
-            row.kind == RowKind::Valid ? QStringLiteral("past channel 27") : LeftOutReason(row);
-        result.rows.append({row.line, row.locationText, 0, reason, {}});
+        listedAt.insert(row.line, int(result.rows.size()));
+        result.rows.append(Listed(row));
     }
-    // Rows taken past the listed ones follow in file order.
-    QList<ImportedRow> later = taken.values();
+    // The candidates past the listed rows follow in file order.
+    std::vector<MemoryRow> later;
+    for (const MemoryRow& row : m_candidates)
+        if (!listedAt.contains(row.line))
+            later.push_back(row);
     std::sort(later.begin(), later.end(),
-              [](const ImportedRow& a, const ImportedRow& b) { return a.line < b.line; });
-    result.rows.append(later);
+              [](const MemoryRow& a, const MemoryRow& b) { return a.line < b.line; });
+    for (const MemoryRow& row : later) {
+        listedAt.insert(row.line, int(result.rows.size()));
+        result.rows.append(Listed(row));
+    }
+    for (std::size_t index = 0; index < m_candidates.size(); ++index) {
+        const int at = listedAt.value(m_candidates[index].line);
+        result.firstChoice.append(at);
+        result.rows[at].channel = int(index) + 1;
+        result.rows[at].leftOut.clear();
+    }
+    const Taken taken = ChirpCsv::Take(result, result.firstChoice);
+    result.entries = taken.entries;
+    result.taken = int(taken.rowOfChannel.size());
     result.unlisted = m_rowCount - result.rows.size();
     return result;
 }
@@ -560,6 +646,106 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
     Import imported = importer.Finish();
     imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
     return imported;
+}
+
+QStringList DroppedAt(const ImportedRow& row, int channel) {
+    QStringList dropped = row.dropped;
+    const bool ownLabel = channel >= 1 && channel <= ChannelPlan::ChannelCount &&
+                          row.name == ChannelPlan::BankLabel(channel);
+    if (!row.name.isEmpty() && !ownLabel)
+        dropped << QStringLiteral("name \"%1\"").arg(row.name);
+    return dropped;
+}
+
+Taken Take(const Import& imported, QList<int> chosen) {
+    const auto takenBefore = [&imported](int a, int b) {
+        const ImportedRow& first = imported.rows.at(a);
+        const ImportedRow& second = imported.rows.at(b);
+        return first.locationOrder != second.locationOrder
+                   ? first.locationOrder < second.locationOrder
+                   : first.line < second.line;
+    };
+    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                                [&imported](int at) {
+                                    return at < 0 || at >= imported.rows.size() ||
+                                           !imported.rows.at(at).CanBeTaken();
+                                }),
+                 chosen.end());
+    std::sort(chosen.begin(), chosen.end(), takenBefore);
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    Taken taken;
+    taken.rowOfChannel = chosen.mid(0, ChannelPlan::ChannelCount);
+    taken.entries = QStringList(ChannelPlan::ChannelCount, QString());
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel)
+        taken.entries[channel - 1] = imported.rows.at(taken.rowOfChannel.at(channel - 1)).entry;
+    return taken;
+}
+
+namespace {
+
+QString RowCount(qint64 count) {
+    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+}
+
+// "Locations 28-60, 62": runs of numbers, a number repeated once; "..." when there were more
+// than named.
+QString Places(const QList<qint64>& places, qint64 count, bool byLine) {
+    QStringList runs;
+    for (qsizetype at = 0; at < places.size();) {
+        qsizetype end = at;
+        while (end + 1 < places.size() &&
+               (places.at(end + 1) == places.at(end) || places.at(end + 1) == places.at(end) + 1))
+            ++end;
+        runs << (places.at(end) == places.at(at)
+                     ? QString::number(places.at(at))
+                     : QStringLiteral("%1-%2").arg(places.at(at)).arg(places.at(end)));
+        at = end + 1;
+    }
+    if (count > places.size())
+        runs << QStringLiteral("...");
+    const QString noun = byLine ? QStringLiteral("line") : QStringLiteral("Location");
+    return noun + (count == 1 ? QString() : QStringLiteral("s")) + u' ' +
+           runs.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList Report(const QString& path, const Import& imported, const Taken& taken) {
+    QStringList lines;
+    lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
+    QSet<qint64> linesTaken;
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
+        const ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
+        linesTaken.insert(row.line);
+        QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
+                           .arg(ChannelPlan::ChannelName(channel), row.location)
+                           .arg(row.line)
+                           .arg(row.entry);
+        const QStringList dropped = DroppedAt(row, channel);
+        if (!dropped.isEmpty())
+            line += QStringLiteral("; dropped ") + dropped.join(QStringLiteral(", "));
+        lines << line;
+    }
+    const qint64 notTaken = imported.canBeTaken - taken.rowOfChannel.size();
+    if (notTaken > 0) {
+        QList<qint64> places;
+        for (const auto& [line, location] : imported.firstCanBeTaken)
+            if (!linesTaken.contains(line))
+                places << location;
+        const bool firstChoice =
+            QSet<int>(taken.rowOfChannel.begin(), taken.rowOfChannel.end()) ==
+            QSet<int>(imported.firstChoice.begin(), imported.firstChoice.end());
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(RowCount(notTaken),
+                          firstChoice ? QStringLiteral("past channel 27")
+                                      : QStringLiteral("not checked"),
+                          Places(places.mid(0, kPlacesKept), notTaken, false));
+    }
+    for (const LeftOutGroup& group : imported.cannotBeTaken)
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(RowCount(group.count), group.why,
+                          Places(group.places, group.count, group.byLine));
+    return lines;
 }
 
 } // namespace ChirpCsv

@@ -27,26 +27,62 @@ struct Skipped {
 // other columns); replaces the file atomically. Returns how many channels were written.
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
 
-// One row of an import: where it goes and what the plan could not hold.
+// One row of an import: what it holds, and where the first choice puts it.
 struct ImportedRow {
-    qint64 line = 0;     // in the file
-    QString location;    // as the file has it
-    int channel = 0;     // taken as this channel; 0 when left out
-    QString leftOut;     // why it was left out
-    QStringList dropped; // what the plan cannot hold ("tone 100.0 Hz", ...)
+    qint64 line = 0;          // in the file
+    QString location;         // as the file has it
+    qint32 locationOrder = 0; // its number, the order rows are taken in
+    QString name;             // the memory's name
+    QString frequency;        // as the file has it
+    QString entry;            // what a channel gets of it; empty when it cannot be taken
+    int channel = 0;          // the channel the first choice gives it; 0 when none
+    QString leftOut;          // why the first choice leaves it out
+    QStringList dropped;      // what no channel of the plan can hold ("tone 100.0 Hz", ...)
+
+    bool CanBeTaken() const { return !entry.isEmpty(); }
+};
+
+// Rows that cannot be taken for one reason: how many, and the first of their Locations (or of
+// their lines, when the reason is their Location).
+struct LeftOutGroup {
+    QString why; // "past channel 27", "with duplex -, transmitting on another frequency", ...
+    qint64 count = 0;
+    bool byLine = false;
+    QList<qint64> places; // in file order
 };
 
 struct Import {
-    QStringList entries; // channels 1..27 in Location order, the rest empty
+    QStringList entries; // the first choice: channels 1..27 in Location order, the rest empty
     // Every memory row in file order, up to the first thousand; in a longer file, after those
-    // only the rows taken (the others are counted in `unlisted`).
+    // the rows the first choice takes (the others are counted in `unlisted`).
     QList<ImportedRow> rows;
-    qint64 rowCount = 0; // memory rows in the file
-    qint64 unlisted = 0; // rows left out that `rows` does not list
-    int taken = 0;
+    QList<int> firstChoice; // indexes in `rows`: the first 27 that can be taken, in Location order
+    qint64 rowCount = 0;    // memory rows in the file
+    qint64 unlisted = 0;    // rows that `rows` does not list
+    int taken = 0;          // rows the first choice takes
+    QList<LeftOutGroup> cannotBeTaken; // every row that cannot be taken, by reason
+    // Every row that can be taken: how many, and the first of them (line, Location).
+    qint64 canBeTaken = 0;
+    QList<QPair<qint64, qint64>> firstCanBeTaken;
     bool complete = true; // false when the progress stopped the reading: nothing was taken
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
 };
+
+// What a row taken as `channel` loses: what no channel can hold, and its name unless it is the
+// channel's own label (as in the program's export).
+QStringList DroppedAt(const ImportedRow& row, int channel);
+
+// The rows chosen (indexes in `rows`) as channels: those that can be taken, in Location order
+// (ties in file order), up to 27.
+struct Taken {
+    QStringList entries;     // 27 entries, the rest empty
+    QList<int> rowOfChannel; // index in `rows` of channel 1, 2, ...
+};
+Taken Take(const Import& imported, QList<int> chosen);
+
+// The import's report for the log: the file first, a line per row taken, then a line per
+// reason rows were left out ("33 rows past channel 27: Locations 28-60").
+QStringList Report(const QString& path, const Import& imported, const Taken& taken);
 
 // How many rows an import lists one by one, whatever their fate.
 constexpr qsizetype RowsListed = 1000;

@@ -22,6 +22,12 @@ WindowFixture::WindowFixture(const QString& locale) {
         questions << question;
         return confirm;
     });
+    m_window->SetImportPreviewRunner(
+        [this](QWidget*, const QString&,
+               const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
+            ++previews;
+            return choose ? choose(imported) : imported.firstChoice;
+        });
     m_window->SetCloseQuestionRunner([this](QWidget*) {
         questions << QStringLiteral("Save changes to the channel plan before closing?");
         return closeAnswer;

@@ -7,6 +7,7 @@
 #include "uChProg.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,9 @@ public:
     QStringList questions;             // the questions asked before something is lost
     bool confirm = true;               // how they are answered
     CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
+    // Which rows an import preview checks; unset, it keeps its first choice.
+    std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
+    int previews = 0; // how many import previews were shown
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;

@@ -1,0 +1,44 @@
+#pragma once
+
+// The rows of a CHIRP CSV before they are imported: the user checks the ones to take, behind a
+// seam like the dialogs, which tests replace to answer without showing it.
+
+#include "plan/ChirpCsv.h"
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The indexes in `imported.rows` of the rows to take, or nothing when the user cancels.
+using ImportPreviewRunner = std::function<std::optional<QList<int>>(
+    QWidget* parent, const QString& path, const ChirpCsv::Import& imported)>;
+
+// Every row with a check box, the first choice checked; up to 27 may be checked. Space checks
+// or unchecks the current row, Return imports, Escape cancels.
+class ImportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported);
+
+    QList<int> Chosen() const;
+
+private:
+    QTreeWidgetItem* ItemOf(int row, const ChirpCsv::ImportedRow& imported, bool checked);
+    void Toggled(QTreeWidgetItem* item, int column);
+    void ShowChannels();
+
+    const ChirpCsv::Import& m_imported;
+    QTreeWidget* m_rows = nullptr;
+    QLabel* m_summary = nullptr;
+    QString m_refused; // why the last check was refused, until the next change
+    bool m_showing = false;
+};
+
+// Shows the preview.
+std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& path,
+                                           const ChirpCsv::Import& imported);
