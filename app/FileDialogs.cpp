@@ -34,11 +34,19 @@ FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title
     return request;
 }
 
+// A dialog starting in the folder its kind of file was last chosen in.
+void StartIn(FileDialogRequest& request, const QString& lastFolder) {
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        request.initialDir = lastFolder;
+}
+
 // An export asks before it replaces a file and offers the list file's name with its suffix.
-FileDialogRequest ExportRequest(const QString& current, const QString& title,
-                                QList<NameFilter> filters, const QString& suffix) {
+FileDialogRequest ExportRequest(const QString& current, const QString& lastFolder,
+                                const QString& title, QList<NameFilter> filters,
+                                const QString& suffix) {
     FileDialogRequest request =
         RequestIn(current, FileDialogRequest::Kind::Save, title, std::move(filters), suffix);
+    StartIn(request, lastFolder);
     request.confirmOverwrite = true;
     if (!current.isEmpty())
         request.fileName = QFileInfo(current).completeBaseName() + u'.' + suffix;
@@ -77,18 +85,21 @@ FileDialogRequest SaveListRequest(const QString& current) {
                        current);
 }
 
-FileDialogRequest ExportChirpRequest(const QString& current) {
-    return ExportRequest(current, QStringLiteral("Export CHIRP CSV File"), kChirpFilters,
-                         QStringLiteral("csv"));
+FileDialogRequest ExportChirpRequest(const QString& current, const QString& lastFolder) {
+    return ExportRequest(current, lastFolder, QStringLiteral("Export CHIRP CSV File"),
+                         kChirpFilters, QStringLiteral("csv"));
 }
 
-FileDialogRequest ImportChirpRequest(const QString& current) {
-    return RequestIn(current, FileDialogRequest::Kind::Open,
-                     QStringLiteral("Import CHIRP CSV File"), kChirpFilters, QStringLiteral("csv"));
+FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder) {
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
+                  kChirpFilters, QStringLiteral("csv"));
+    StartIn(request, lastFolder);
+    return request;
 }
 
-FileDialogRequest ExportCardRequest(const QString& current) {
-    return ExportRequest(current, QStringLiteral("Export Channel Card as PDF"),
+FileDialogRequest ExportCardRequest(const QString& current, const QString& lastFolder) {
+    return ExportRequest(current, lastFolder, QStringLiteral("Export Channel Card as PDF"),
                          {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}},
                          QStringLiteral("pdf"));
 }

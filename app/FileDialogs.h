@@ -35,12 +35,11 @@ using FileDialogRunner =
 FileDialogRequest OpenListRequest(const QString& current);
 FileDialogRequest SaveListRequest(const QString& current);
 
-// The CHIRP CSV dialogs, starting in the folder of the current list file.
-FileDialogRequest ExportChirpRequest(const QString& current);
-FileDialogRequest ImportChirpRequest(const QString& current);
-
-// The channel card's PDF.
-FileDialogRequest ExportCardRequest(const QString& current);
+// The CHIRP CSV dialogs and the channel card's, starting in the folder that kind of file was
+// last chosen in, or when there is none (or it is gone) in the folder of the current list file.
+FileDialogRequest ExportChirpRequest(const QString& current, const QString& lastFolder);
+FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder);
+FileDialogRequest ExportCardRequest(const QString& current, const QString& lastFolder);
 
 // Shows a real QFileDialog.
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request);

@@ -9,6 +9,8 @@
 #include "PrintDialog.h"
 #include "ReadProgress.h"
 #include "WindowFrame.h"
+#include "placement/DialogFolders.h"
+#include "placement/RecentFiles.h"
 #include "plan/ChannelTable.h"
 
 #include <QMainWindow>
@@ -134,6 +136,9 @@ private:
     void DropFiles(const QList<QUrl>& urls);
     void LogUnusedLines(const QString& filename, const FreqList::ReadResult& report);
     void BuildHistoryMenu(QMenu* edit);
+    void BuildRecentMenu(QMenu* file);
+    void ShowRecentFiles();
+    void Remember(const QString& listFile);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
@@ -152,5 +157,8 @@ private:
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;
     WindowFrame* m_frame = nullptr;
+    RecentFiles m_recent;
+    DialogFolders m_folders;
+    QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
 };

@@ -33,9 +33,11 @@ void TfQuarn_UHF_Radio::PrintCard1Click() {
 }
 
 void TfQuarn_UHF_Radio::ExportCard1Click() {
-    const std::optional<QString> chosen = m_fileDialog(this, ExportCardRequest(SettingsFN));
+    const std::optional<QString> chosen = m_fileDialog(
+        this, ExportCardRequest(SettingsFN, m_folders.channelCard.value_or(QString())));
     if (!chosen)
         return;
+    m_folders.channelCard = uUtility::ExtractFilePath(*chosen);
     ChannelCard::WritePdf(*chosen, *m_table, CardTitle(), QDate::currentDate());
     Stat(QStringLiteral("Channel card saved to ") + *chosen);
 }

@@ -8,9 +8,11 @@
 #include "platform/uUtility.h"
 
 void TfQuarn_UHF_Radio::ExportChirp1Click() {
-    const std::optional<QString> chosen = m_fileDialog(this, ExportChirpRequest(SettingsFN));
+    const std::optional<QString> chosen =
+        m_fileDialog(this, ExportChirpRequest(SettingsFN, m_folders.chirpCsv.value_or(QString())));
     if (!chosen)
         return;
+    m_folders.chirpCsv = uUtility::ExtractFilePath(*chosen);
     QList<ChirpCsv::Skipped> skipped;
     const int written = ChirpCsv::Write(m_table->Entries(), *chosen, &skipped);
     for (const ChirpCsv::Skipped& entry : skipped)
@@ -23,9 +25,12 @@ void TfQuarn_UHF_Radio::ExportChirp1Click() {
 }
 
 void TfQuarn_UHF_Radio::ImportChirp1Click() {
-    const std::optional<QString> chosen = m_fileDialog(this, ImportChirpRequest(SettingsFN));
-    if (chosen)
-        ImportChirpCsv(*chosen);
+    const std::optional<QString> chosen =
+        m_fileDialog(this, ImportChirpRequest(SettingsFN, m_folders.chirpCsv.value_or(QString())));
+    if (!chosen)
+        return;
+    m_folders.chirpCsv = uUtility::ExtractFilePath(*chosen);
+    ImportChirpCsv(*chosen);
 }
 
 // The whole import, and the Pack after it, are one step; a file that cannot be read, a preview

@@ -120,6 +120,7 @@ void TfQuarn_UHF_Radio::OpenListFile(const QString& path) {
     if (complete) {
         SettingsFN = path;
         m_history->MarkClean();
+        Remember(path);
     }
 }
 
@@ -138,4 +139,5 @@ void TfQuarn_UHF_Radio::Save1Click() {
     SaveFreq(*chosen);
     SettingsFN = *chosen; // only a file that was written becomes the current list file
     m_history->MarkClean();
+    Remember(*chosen);
 }

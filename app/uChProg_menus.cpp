@@ -5,7 +5,10 @@
 #include "EventGuard.h"
 #include "TableHistory.h"
 
+#include "platform/uUtility.h"
+
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,6 +46,7 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     AddCommand(file, "ExportCard1", QStringLiteral("Export Channel Card as P&DF..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                &TfQuarn_UHF_Radio::ExportCard1Click);
+    BuildRecentMenu(file);
     QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
                                QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
     // Exit closes the window the way its close box does, settings included.
@@ -80,4 +84,50 @@ void TfQuarn_UHF_Radio::BuildHistoryMenu(QMenu* edit) {
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_history->Caption(undo, redo);
+}
+
+// Open Recent comes after the File items, before Exit: the list files opened or saved last,
+// newest first, a file that is gone shown disabled, and Clear Recent at the end.
+void TfQuarn_UHF_Radio::BuildRecentMenu(QMenu* file) {
+    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("OpenRecent1"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfQuarn_UHF_Radio::ShowRecentFiles);
+    ShowRecentFiles();
+}
+
+void TfQuarn_UHF_Radio::ShowRecentFiles() {
+    // The items go once control is back in the event loop: one of them may be the sender of
+    // what brought us here.
+    for (QAction* shown : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(shown);
+        shown->setParent(nullptr);
+        shown->deleteLater();
+    }
+    int place = 0;
+    for (const QString& path : m_recent.Files()) {
+        ++place;
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(u'&', QStringLiteral("&&"));
+        if (place < 10)
+            caption = QStringLiteral("&%1 ").arg(place) + caption;
+        QAction* open = m_recentMenu->addAction(caption);
+        open->setObjectName(QStringLiteral("OpenRecent%1").arg(place));
+        open->setEnabled(uUtility::SafeFileExists(path));
+        connect(open, &QAction::triggered, this,
+                [this, path] { EventGuard::Run(this, [this, path] { OpenListFile(path); }); });
+    }
+    m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!m_recent.Files().isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        m_recent.Clear();
+        ShowRecentFiles();
+    });
+}
+
+// A list file opened or saved goes to the top of Open Recent.
+void TfQuarn_UHF_Radio::Remember(const QString& listFile) {
+    m_recent.Add(listFile);
+    ShowRecentFiles();
 }

@@ -27,6 +27,9 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
     SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsFolder() +
                                          QStringLiteral("Quarn_RadioFreq.cfg"));
+    m_recent = RecentFiles::Load(ChProgINIFilename);
+    m_folders = DialogFolders::Load(ChProgINIFilename);
+    ShowRecentFiles();
 }
 
 void TfQuarn_UHF_Radio::InitialListStage() {
@@ -47,4 +50,6 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
             SettingsFN);
     }
     current.Save(ChProgINIFilename);
+    m_recent.Save(ChProgINIFilename);
+    m_folders.Save(ChProgINIFilename);
 }

@@ -197,9 +197,9 @@ private slots:
     void fileMenuOrder() {
         QStringList names;
         for (QAction* action : window->findChild<QMenu*>("File1")->actions())
-            names << action->objectName();
+            names << (action->menu() ? action->menu()->objectName() : action->objectName());
         QCOMPARE(names, QStringList({"Open1", "Save1", "ExportChirp1", "ImportChirp1", "PrintCard1",
-                                     "ExportCard1", "Exit1"}));
+                                     "ExportCard1", "OpenRecent1", "Exit1"}));
     }
 
     void editMenuOrder() {

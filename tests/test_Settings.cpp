@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -249,6 +250,54 @@ private slots:
             Start();
             QTRY_COMPARE(window->OuterBounds(), QRect(123, 77, 640, 480));
         }
+    }
+
+    // File > Open Recent: the list files opened or saved, newest first, kept over a restart;
+    // a file that is gone is disabled; an item opens its file; Clear Recent empties the list.
+    // The CHIRP dialogs start in the folder last chosen for a CSV, over a restart too.
+    void recentFilesAndFoldersOutliveTheProgram() {
+        Start();
+        const QString first = DocumentsPath("first.cfg");
+        const QString gone = DocumentsPath("gone.cfg");
+        WriteBytes(first, "L1:462.5625,A\r\n");
+        WriteBytes(gone, "L1:462.5875,A\r\n");
+        fixture->answer = first;
+        fixture->Action("Open1")->trigger();
+        fixture->answer = gone;
+        fixture->Action("Open1")->trigger();
+        fixture->answer = DocumentsPath("saved.cfg");
+        fixture->Action("Save1")->trigger();
+        fixture->answer = home->filePath("exports/plan.csv");
+        QVERIFY(QDir().mkpath(home->filePath("exports")));
+        fixture->Action("ExportChirp1")->trigger();
+        QVERIFY(QFile::remove(gone));
+        QVERIFY(Close());
+
+        Start();
+        auto* recent = window->findChild<QMenu*>("OpenRecent1");
+        QVERIFY(recent);
+        emit recent->aboutToShow();
+        QStringList shown;
+        for (QAction* item : recent->actions())
+            shown << item->text() + (item->isEnabled() ? "" : " (disabled)");
+        QCOMPARE(shown,
+                 QStringList({"&1 " + DocumentsPath("saved.cfg"), "&2 " + gone + " (disabled)",
+                              "&3 " + first, "", "&Clear Recent"}));
+        fixture->answer.reset();
+        fixture->Action("ImportChirp1")->trigger();
+        QCOMPARE(fixture->requests.last().initialDir, home->filePath("exports/"));
+
+        recent->actions().at(2)->trigger();
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        QCOMPARE(window->SettingsFN, first);
+        QCOMPARE(recent->actions().first()->text(), "&1 " + first);
+        window->findChild<QAction*>("ClearRecent1")->trigger();
+        QCOMPARE(recent->actions().size(), 2); // the line and Clear Recent, disabled
+        QVERIFY(!recent->actions().last()->isEnabled());
+        QVERIFY(Close());
+        Start();
+        QCOMPARE(window->findChild<QMenu*>("OpenRecent1")->actions().size(), 2);
+        QVERIFY(fixture->reported.isEmpty());
     }
 
     void closingMaximizedReopensNormalWithThoseBounds() {

@@ -1,0 +1,16 @@
+#pragma once
+
+// The folder each kind of file was last chosen in, kept in the settings file in a section of
+// its own ("Folders"), so that its dialogs open there the next time.
+
+#include <QString>
+#include <optional>
+
+struct DialogFolders {
+    std::optional<QString> chirpCsv;    // CHIRP CSV, imported or exported
+    std::optional<QString> channelCard; // the channel card's PDF
+
+    static DialogFolders Load(const QString& settingsPath);
+    // Writes each folder that is there; raises IniWriteError.
+    void Save(const QString& settingsPath) const;
+};

@@ -1,0 +1,54 @@
+#include "placement/RecentFiles.h"
+
+#include "platform/IniFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kSection = QStringLiteral("Recent Files");
+
+QString KeyOf(int place) {
+    return QStringLiteral("File%1").arg(place);
+}
+
+} // namespace
+
+RecentFiles RecentFiles::Load(const QString& settingsPath) {
+    const IniFile ini(settingsPath);
+    RecentFiles recent;
+    for (int place = 1; place <= Kept; ++place) {
+        const QString path = ini.ReadString(kSection, KeyOf(place), QString(), 32767);
+        if (path.isEmpty())
+            continue;
+        recent.m_placesInFile = place;
+        if (!recent.m_files.contains(path))
+            recent.m_files << path;
+    }
+    return recent;
+}
+
+void RecentFiles::Save(const QString& settingsPath) const {
+    if (!m_changed)
+        return;
+    IniFile ini(settingsPath);
+    const int places = std::max(int(m_files.size()), m_placesInFile);
+    for (int place = 1; place <= places; ++place)
+        ini.WriteString(kSection, KeyOf(place), m_files.value(place - 1));
+}
+
+void RecentFiles::Add(const QString& path) {
+    if (path.isEmpty() || !IniFile::CanHoldValue(path))
+        return;
+    if (!m_files.isEmpty() && m_files.constFirst() == path)
+        return;
+    m_files.removeAll(path);
+    m_files.prepend(path);
+    m_files = m_files.mid(0, Kept);
+    m_changed = true;
+}
+
+void RecentFiles::Clear() {
+    m_changed = m_changed || !m_files.isEmpty();
+    m_files.clear();
+}

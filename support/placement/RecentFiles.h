@@ -1,0 +1,28 @@
+#pragma once
+
+// The list files opened or saved last, newest first, kept in the settings file in a section of
+// their own ("Recent Files", keys File1 to File8), beside the window's keys.
+
+#include <QString>
+#include <QStringList>
+
+class RecentFiles {
+public:
+    static constexpr int Kept = 8;
+
+    // Empty values, repeats and paths past the eighth are passed over.
+    static RecentFiles Load(const QString& settingsPath);
+    // Writes the section when the list changed since it was loaded, one key per place (an
+    // emptied place keeps its key with an empty value); raises IniWriteError.
+    void Save(const QString& settingsPath) const;
+
+    // Puts the path first; a path that cannot stand on one line of the file is not kept.
+    void Add(const QString& path);
+    void Clear();
+    const QStringList& Files() const { return m_files; }
+
+private:
+    QStringList m_files;
+    int m_placesInFile = 0; // keys the file holds values in
+    bool m_changed = false;
+};
