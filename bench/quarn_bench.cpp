@@ -1,6 +1,7 @@
 // Speed and memory of the program's main paths, each next to a baseline measured in the same
 // run (start-up is measured in a real X server instead, by run_startup.sh):
 //   reading       ReadFreq of 1,000 / 100,000 / 1,000,000 lines       vs  a std::getline loop
+//   opening       the window's Open of as many lines, to the table shown  vs  the same loop
 //   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
 //   entry check   an entry of 1 KB / 32 KB / 1 MB of commas (time per character should stay flat)
@@ -63,6 +64,22 @@ void BM_ReadFreq(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the user waits for: the window's Open, from the path the dialog gives to the table
+// shown again (the read, the history step, the model, the log and the repaint).
+void BM_OpenInWindow(benchmark::State& state) {
+    const QString path = ListFile(state.range(0));
+    TfQuarn_UHF_Radio window;
+    window.SetFileDialogRunner(
+        [&path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+    ShowAndSettle(window);
+    for (auto _ : state) {
+        window.Open1Click();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenInWindow)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A CHIRP CSV file of `rows` memories, as the program exports them, made once per size.
 QString ChirpFile(qint64 rows) {
@@ -188,6 +205,9 @@ public:
                 ratio(std::string("BM_ReadFreq/") + lines, std::string("BM_GetlineLoop/") + lines),
                 std::string(lines) == "1000000" ? "  (goal <= 3)" : "");
         }
+        std::printf(
+            "  opening in the window 1000000 lines: Open / getline loop %6.2f  (goal <= 3)\n",
+            ratio("BM_OpenInWindow/1000000", "BM_GetlineLoop/1000000"));
         std::printf("  reading, time per line 1,000,000 / 1,000 lines   %6.2f  (flat is 1)\n",
                     ratio("BM_ReadFreq/1000000", "BM_ReadFreq/1000") / 1000.0);
         for (const char* rows : {"1000", "100000", "1000000"}) {

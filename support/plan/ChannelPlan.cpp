@@ -20,13 +20,12 @@ bool IsValidFrequencyText(const QString& text) {
 }
 
 bool IsPlainDecimal(std::string_view text) {
-    constexpr std::size_t kLongestNumber = 4096;
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    return !whole.empty() && text.size() <= kLongestNumber &&
+    return !whole.empty() && text.size() <= LongestPlainDecimal &&
            std::all_of(whole.begin(), whole.end(), isDigit) &&
            std::all_of(decimals.begin(), decimals.end(), isDigit);
 }

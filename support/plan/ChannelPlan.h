@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -34,6 +35,7 @@ bool IsValidFrequencyText(const QString& text);
 // the number conversion takes). Such a number converts without fail, and where it lies against
 // the range can be told from its whole megahertz without converting it, unless it stands right
 // at an edge (99.999... may round up to 100, 800.000...1 down to 800): then nothing is told.
+constexpr std::size_t LongestPlainDecimal = 4096;
 bool IsPlainDecimal(std::string_view text);
 enum class RangeSide { Below, Within, Above };
 std::optional<RangeSide> PlainDecimalSide(std::string_view plainDecimal);

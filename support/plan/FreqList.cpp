@@ -112,12 +112,16 @@ std::optional<QuickLine> ParseQuick(QByteArrayView bytes) {
     at = SkipBlanks(at, end);
     if (at == end || IsQuote(*at))
         return std::nullopt;
+    // Scanned as digits and decimals, it is a plain decimal when it starts with a digit and is
+    // not too long.
     const char* number = at;
     at = SkipDigits(at, end);
+    if (at == number)
+        return std::nullopt;
     if (at < end && *at == '.')
         at = SkipDigits(at + 1, end);
     const std::string_view frequency(number, std::size_t(at - number));
-    if (!ChannelPlan::IsPlainDecimal(frequency))
+    if (frequency.size() > ChannelPlan::LongestPlainDecimal)
         return std::nullopt;
     if (at < end) {
         const char delimiter = *at++;
