@@ -20,7 +20,7 @@ constexpr int kRowRole = Qt::UserRole;
 ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported)
     : QDialog(parent), m_imported(imported) {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle(QStringLiteral("Import CHIRP CSV File"));
+    setWindowTitle(QStringLiteral("Import CHIRP CSV: Choose Rows"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
@@ -76,6 +76,7 @@ QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imp
     auto* item =
         new QTreeWidgetItem({imported.location, imported.name, imported.frequency, QString(),
                              QString(), imported.CanBeTaken() ? QString() : imported.leftOut});
+    item->setToolTip(Why, item->text(Why));
     item->setData(Location, kRowRole, row);
     if (imported.CanBeTaken()) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -127,7 +128,9 @@ void ImportPreview::ShowChannels() {
             continue;
         const int channel = channelOf.value(row, 0);
         item->setText(Channel, channel > 0 ? ChannelPlan::ChannelName(channel) : QString());
-        item->setText(Dropped, ChirpCsv::DroppedAt(imported, channel).join(QStringLiteral(", ")));
+        const QString dropped = ChirpCsv::DroppedAt(imported, channel).join(QStringLiteral(", "));
+        item->setText(Dropped, dropped);
+        item->setToolTip(Dropped, dropped);
     }
     QString summary = QStringLiteral("%1 of %2 rows checked")
                           .arg(taken.rowOfChannel.size())

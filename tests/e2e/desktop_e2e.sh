@@ -139,8 +139,19 @@ wait_until 30 "the typed file read and saved again" file_is "$work/plans/check.c
 step "7: CHIRP CSV out and in, the channel card as PDF and printed"
 through_dialog ctrl+e "Export CHIRP CSV File" "$work/plans/export.csv"
 wait_until 30 "the CHIRP export" grep -q '^1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' "$work/plans/export.csv"
-printf 'Location,Name,Frequency,Tone,rToneFreq\r\n7,RPT,467.712500,Tone,100.0\r\n3,,462.550000,,88.5\r\n' >"$work/plans/import.csv"
-through_dialog ctrl+i "Import CHIRP CSV File" "$work/plans/import.csv"
+printf 'Location,Name,Frequency,Tone,rToneFreq\r\n7,RPT,467.712500,Tone,100.0\r\n3,,462.550000,,88.5\r\n9,X,462.637500,,88.5\r\n' >"$work/plans/import.csv"
+# The preview checks all three rows; Space unchecks the third, Return imports the other two.
+keys ctrl+i
+wait_until 30 "the import dialog taking the focus" has_focus '^Import CHIRP CSV File$'
+keys ctrl+a
+xdotool type --delay 30 "$work/plans/import.csv"
+keys Return
+wait_until 30 "the import preview taking the focus" has_focus '^Import CHIRP CSV: Choose Rows$'
+keys Down Down space
+import -window root "$shots/7-import-preview.png"
+keys Return
+wait_until 30 "the import preview closing" bash -c "! xdotool search --onlyvisible --name '^Import CHIRP CSV: Choose Rows$' | grep -q ."
+wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
 save_through_dialog "$work/plans/imported.cfg"
 wait_until 30 "the imported channels saved" file_is "$work/plans/imported.cfg" 'L1:462.5500,A\r\nL2:467.7125,A\r\n'
 through_dialog ctrl+shift+p "Export Channel Card as PDF" "$work/plans/card.pdf"
@@ -152,6 +163,14 @@ wait_until 30 "the print dialog taking the focus" has_focus '^Print Channel Card
 keys Return # printed to the PDF file the dialog offers, named after the list file
 wait_until 30 "the print dialog closing" bash -c "! xdotool search --onlyvisible --name '^Print Channel Card$' | grep -q ."
 wait_until 30 "the printed channel card" pdf_has "$HOME/imported.pdf" '467.7125 *FRS/GMRS 14'
+
+step "7b: File > Open Recent opens a list file opened or saved before"
+# Newest first: imported.cfg, check.cfg, myplan, plan.cfg.
+keys alt+f r
+import -window root "$shots/7b-open-recent.png"
+keys 2
+save_through_dialog "$work/plans/from-recent.cfg"
+wait_until 30 "the recent file opened" file_is "$work/plans/from-recent.cfg" 'L1:462.5625,A\r\n'
 
 step "8: files dragged onto the window open or import"
 # drag_onto_window <file>: a real drag from a small source window, released over the table.
@@ -200,6 +219,10 @@ wait_until 30 "the dropped list file opened" file_is "$work/plans/after-drop.cfg
 drag_done
 printf 'Location,Frequency\r\n1,464.000000\r\n' >"$work/plans/dropped.csv"
 drag_onto_window "$work/plans/dropped.csv"
+wait_until 30 "the import preview of the dropped file" has_window '^Import CHIRP CSV: Choose Rows$'
+xdotool windowactivate "$(xdotool search --onlyvisible --name '^Import CHIRP CSV: Choose Rows$' | head -n 1)"
+wait_until 30 "the import preview taking the focus" has_focus '^Import CHIRP CSV: Choose Rows$'
+keys Return
 focus_main_window
 save_through_dialog "$work/plans/after-drop.cfg"
 wait_until 30 "the dropped CSV file imported" file_is "$work/plans/after-drop.cfg" 'L1:464.0000,A\r\n'
