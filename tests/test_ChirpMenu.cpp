@@ -3,8 +3,12 @@
 
 #include "uChProg.h"
 
+#include "ImportPreview.h"
+
 #include <QAction>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "TestFiles.h"
@@ -136,10 +140,48 @@ private slots:
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(Entries(*window), entries);
         QCOMPARE(window->StatusText(), status.arg(path));
-        QCOMPARE(window->LogLines().last(), logged.arg(path));
+        QCOMPARE(window->LogLines().last(), QString(logged).replace("%1", path));
         // The rows a user left unchecked are named as such; the first choice's are past 27.
         if (checked == QList<int>({3, 2}))
             QVERIFY(window->LogLines().contains("2 rows not checked: Locations 2-3"));
+    }
+
+    // The preview itself, by keys: 27 rows checked at first, a 28th refused until one is
+    // unchecked, Space on the current row, Return imports, Escape cancels.
+    void thePreviewByKeys() {
+        QByteArray file = "Location,Frequency,Duplex\r\n1,462.5625,-\r\n";
+        for (int location = 2; location <= 30; ++location)
+            file += QByteArray::number(location) + ",462.5625,\r\n";
+        WriteBytes(PathOf("thirty.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("thirty.csv"));
+        ImportPreview preview(window, PathOf("thirty.csv"), imported);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        auto* summary = preview.findChild<QLabel*>("ImportSummary");
+        QCOMPARE(preview.Chosen().size(), 27);
+        QVERIFY(!preview.Chosen().contains(0) && !preview.Chosen().contains(28));
+
+        rows->setCurrentItem(rows->topLevelItem(28), 0); // Location 29, unchecked
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(!preview.Chosen().contains(28));
+        QVERIFY(summary->text().contains("uncheck a row first"));
+        rows->setCurrentItem(rows->topLevelItem(1), 0); // Location 2
+        QTest::keyClick(rows, Qt::Key_Space);
+        rows->setCurrentItem(rows->topLevelItem(28), 0);
+        QTest::keyClick(rows, Qt::Key_Space);
+        QCOMPARE(preview.Chosen().size(), 27);
+        QVERIFY(preview.Chosen().contains(28) && !preview.Chosen().contains(1));
+        QCOMPARE(rows->topLevelItem(28)->text(3), QStringLiteral("CH 27")); // after 3-28
+        rows->setCurrentItem(rows->topLevelItem(0), 0); // cannot be taken: no check box
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(!preview.Chosen().contains(0));
+
+        QTest::keyClick(rows, Qt::Key_Return);
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+        preview.show();
+        QTest::keyClick(rows, Qt::Key_Escape);
+        QCOMPARE(preview.result(), int(QDialog::Rejected));
     }
 
     // The report fits the log page: a line per row taken, a line per reason for the others.
