@@ -7,6 +7,7 @@
 
 namespace uKnownFolders {
 
+// On Windows these are the shell's folders; elsewhere, the XDG folders named beside them.
 constexpr int CSIDL_PERSONAL = 5;         // Documents: the XDG documents folder
 constexpr int CSIDL_LOCAL_APPDATA = 0x1C; // the XDG configuration home, known even before it exists
 constexpr int CSIDL_COMMON_APPDATA = 0x23; // the first folder of $XDG_CONFIG_DIRS
@@ -15,6 +16,9 @@ constexpr int CSIDL_COMMON_APPDATA = 0x23; // the first folder of $XDG_CONFIG_DI
 extern bool UseCommonAppData;
 
 QString GetSpecialFolder(int csidl);
+// The folder as the system gives it, without a final separator, or empty (one file per
+// platform: uKnownFolders_xdg.cpp, uKnownFolders_win.cpp).
+QString SystemFolder(int csidl);
 QString GetAppDataFolderFor(bool common);
 QString GetAppDataFolder();
 QString GetDocumentsFolder();

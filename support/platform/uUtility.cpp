@@ -1,11 +1,11 @@
 #include "platform/uUtility.h"
 
 #include "platform/Errors.h"
+#include "platform/uVolume.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStorageInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -435,13 +435,9 @@ bool GetVolumeName(const QString& path, QString& label) {
     QString existing = ExpandFileName(path);
     if (existing.isEmpty())
         return false;
-    while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
-    const QStorageInfo volume(existing);
-    if (!volume.isValid() || !volume.isReady())
-        return false;
-    label = volume.name();
-    return true;
+    return uVolume::Label(existing, label);
 }
 
 bool DriveReady(const QString& path) {

@@ -17,6 +17,10 @@ const QString kStringTable = QStringLiteral("StringFileInfo\\040904E4\\");
 
 } // namespace
 
+QString StringTablePath() {
+    return kStringTable;
+}
+
 QString KeyName(quint8 index) {
     return index < kKeys.size() ? QString::fromLatin1(kKeys[index]) : QString();
 }
@@ -65,7 +69,7 @@ QString VersionInfo::Field(quint8 index, bool withLabel) {
 }
 
 VersionInfo& ProgramVersionInfo() {
-    static VersionInfo info;
+    static VersionInfo info(ProgramVersionBlock);
     return info;
 }
 

@@ -24,6 +24,14 @@ QString KeyName(quint8 index);
 // The program's own block, made from the values fixed at configure time.
 VersionBlock BuiltInVersionBlock();
 
+// Where the keys' values stand in a block: "StringFileInfo\040904E4\".
+QString StringTablePath();
+
+// The program's block as the system keeps it, or none: on Windows the VERSIONINFO resource of
+// the program's own file, elsewhere the built-in block (one file per platform:
+// verinfo_builtin.cpp, verinfo_win.cpp).
+std::optional<VersionBlock> ProgramVersionBlock();
+
 // The values of one version block, read once on first demand from where the block comes from
 // (the program's own block unless another source is given; a source may give none).
 class VersionInfo {

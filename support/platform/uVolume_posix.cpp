@@ -1,0 +1,15 @@
+#include "platform/uVolume.h"
+
+#include <QStorageInfo>
+
+namespace uVolume {
+
+bool Label(const QString& existingPath, QString& label) {
+    const QStorageInfo volume(existingPath);
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    label = volume.name();
+    return true;
+}
+
+} // namespace uVolume

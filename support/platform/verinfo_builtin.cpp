@@ -1,0 +1,9 @@
+#include "platform/verinfo.h"
+
+namespace verinfo {
+
+std::optional<VersionBlock> ProgramVersionBlock() {
+    return BuiltInVersionBlock();
+}
+
+} // namespace verinfo
