@@ -2,6 +2,7 @@
 
 #include "platform/uUtility.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -125,5 +126,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    // Shown and remembered as the system writes paths ("\" on Windows).
+    return QDir::toNativeSeparators(
+        QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
 }

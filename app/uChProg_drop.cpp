@@ -5,6 +5,7 @@
 
 #include "EventGuard.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ void TfQuarn_UHF_Radio::DropFiles(const QList<QUrl>& urls) {
         Stat(QStringLiteral("Only a file on this computer can be opened: ") + url.toString());
         return;
     }
-    const QString path = url.toLocalFile();
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
     if (QFileInfo(path).isDir()) {
         Stat(QStringLiteral("A folder cannot be opened: ") + path);
         return;

@@ -46,7 +46,12 @@ private slots:
         const QString size = verinfo::GetVersionField(0, true);
         QVERIFY2(QRegularExpression("^InfoSize: [1-9]\\d*$").match(size).hasMatch(),
                  qPrintable(size));
-        QCOMPARE(verinfo::GetVersionField(0, false).toUInt(), verinfo::BuiltInVersionBlock().size);
+        // The block as the system keeps it (on Windows the program's resource) holds the values
+        // fixed when the build was configured.
+        const std::optional<verinfo::VersionBlock> block = verinfo::ProgramVersionBlock();
+        QVERIFY(block);
+        QCOMPARE(verinfo::GetVersionField(0, false).toUInt(), block->size);
+        QCOMPARE(block->strings, verinfo::BuiltInVersionBlock().strings);
         QCOMPARE(Version::VersionText(), QStringLiteral("Ver: ") + fileVersion);
         QCOMPARE(Version::BuildText(), QStringLiteral("Build ") + fileVersion.section('.', 3));
     }

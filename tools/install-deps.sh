@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and its tests need, when any is missing.
+# Installs the Debian packages the build, the program and its tests need, when any is missing
+# (with --windows, those of the Windows cross build instead).
 # Safe to run again: with everything present it changes nothing.
 set -euo pipefail
 
@@ -10,6 +11,12 @@ packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     clang libclang-rt-14-dev libbenchmark-dev poppler-utils libxcb1-dev
 )
+
+# tools/install-deps.sh --windows: what the Windows build, its packages and its tests need.
+if [ "${1:-}" = --windows ]; then
+    packages=(g++-mingw-w64-x86-64-posix nsis wine64 zip unzip xz-utils imagemagick xvfb openbox
+              xdotool x11-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine in a real X server (Xvfb with openbox), driven by keys:
+#   1. every DLL that the zip's exe and plugins import is in the zip or part of Windows
+#      (read with objdump, not listed by hand);
+#   2. the exe starts from the unpacked zip alone and its window maps with its caption;
+#   3. the installer installs silently (/S) and registers its uninstaller;
+#   4. the installed program saves the USA Standard list through its Save dialog to a typed
+#      path, Alt+X writes the settings file in the prefix's AppData\Local\Quarn_UHF, and a
+#      second start reads it back (same place and size, same list file).
+# usage: e2e_wine.sh <prefix> <zip> <setup.exe> <shots folder> <expected build number>
+set -u
+prefix=$1
+zip=$2
+setup=$3
+shots=$4
+build=$5
+program=unused
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../../tools/windows/dlls.sh"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset QT_QPA_PLATFORM
+appdata=$(ls -d "$prefix"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -n 1)
+settings_win="$appdata/Quarn_UHF/Settings.ini"
+rm -rf "$appdata/Quarn_UHF"
+title='^Quarn Radio Channel \(Build '"$build"'\)$'
+
+wine_program() { # wine_program <exe>: starts it in the background
+    wine "$1" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_until 60 "the main window" has_window "$title"
+    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    xdotool windowactivate "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    wait_until 30 "the main window taking the focus" has_focus "$title"
+}
+closed() { ! xdotool search --onlyvisible --name "$title" | grep -q .; }
+close_program() {
+    keys alt+x
+    wait_until 30 "the window closing" closed
+    wait_until 30 "the program ending" program_ended
+    wineserver -w
+}
+
+step "1: the zip holds every DLL its programs import"
+unpacked=$work/zip
+mkdir -p "$unpacked" && unzip -q "$zip" -d "$unpacked"
+app=$unpacked/Quarn_RadioChannel
+[ -f "$app/Quarn_RadioChannel.exe" ] || fail "the zip has no Quarn_RadioChannel/Quarn_RadioChannel.exe"
+for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
+    while read -r dll; do
+        is_system_dll "$dll" && continue
+        [ -n "$(find "$app" -maxdepth 1 -iname "$dll")" ] ||
+            fail "$(basename "$file") imports $dll, which is not in the zip"
+    done < <(imports "$file")
+done
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    [ -f "$app/$plugin" ] || fail "the zip has no $plugin"
+done
+
+step "starting Xvfb and openbox"
+start_desktop
+
+step "2: the exe starts from the unpacked zip alone"
+wine_program "$app/Quarn_RadioChannel.exe"
+import -window root "$shots/win-1-from-zip.png"
+close_program
+rm -rf "$appdata/Quarn_UHF"
+
+step "3: the installer installs silently"
+wine "$setup" /S >>"$work/program.log" 2>&1
+wineserver -w
+installed="$prefix/drive_c/Program Files/Quarn Radio Channel"
+[ -f "$installed/Quarn_RadioChannel.exe" ] || fail "nothing installed in $installed"
+[ -f "$installed/Uninstall.exe" ] || fail "no uninstaller in $installed"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuarnRadioChannel' \
+    /v DisplayName 2>/dev/null | grep -q 'Quarn Radio Channel' ||
+    fail "the uninstaller is not registered"
+
+step "4: the installed program saves through its dialog and remembers it"
+wine_program "$installed/Quarn_RadioChannel.exe"
+plan_win="Z:$(echo "$work/plan.cfg" | tr / '\\')"
+keys ctrl+s
+wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
+keys ctrl+a
+xdotool type --delay 30 "$plan_win"
+keys Return
+usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
+usa+="L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
+usa+="M2:464.6250,A\r\nM3:464.6500,A\r\nM4:464.7000,A\r\nM5:464.7250,A\r\nM6:464.7500,A\r\n"
+wait_until 30 "the USA Standard list saved" bash -c "cmp -s '$work/plan.cfg' <(printf '%b' '$usa')"
+import -window root "$shots/win-2-saved.png"
+close_program
+[ -f "$settings_win" ] || fail "no settings file at $settings_win"
+grep -qxF "SettingsFN=$plan_win"$'\r' "$settings_win" || grep -qxF "SettingsFN=$plan_win" "$settings_win" ||
+    fail "the settings file does not name $plan_win: $(cat "$settings_win")"
+first=$(grep -E '^(Left|Top|Width|Height)=' "$settings_win")
+
+wine_program "$installed/Quarn_RadioChannel.exe"
+close_program
+second=$(grep -E '^(Left|Top|Width|Height)=' "$settings_win")
+[ "$first" = "$second" ] || fail "the second start moved the window: '$first' then '$second'"
+grep -qF "SettingsFN=$plan_win" "$settings_win" || fail "the second start lost the list file"
+
+echo "1 passed, 0 failed"

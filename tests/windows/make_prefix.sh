@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix the Windows tests run in, anew, with a HOME of its own beside it.
+# usage: make_prefix.sh <prefix>
+set -euo pipefail
+prefix=$1
+rm -rf "$prefix" "$prefix.home"
+mkdir -p "$prefix.home"
+export WINEPREFIX=$prefix HOME=$prefix.home WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i
+wineserver -w
+test -d "$prefix/drive_c/users"

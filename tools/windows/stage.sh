@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Gathers the program for Windows in one folder: the exe, the Qt plugins it loads (the windows
+# platform, the Windows Vista style, the icon reader) and every DLL that these import, found
+# in Qt's bin folder and MinGW-w64's runtime folders, until nothing is missing.
+# usage: stage.sh <exe> <Qt for MinGW folder> <out folder>
+set -euo pipefail
+exe=$1
+qt=$2
+out=$3
+source "$(dirname "$0")/dlls.sh"
+search=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+
+rm -rf "$out"
+mkdir -p "$out/platforms" "$out/styles" "$out/imageformats"
+cp "$exe" "$out/"
+cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
+cp "$qt/plugins/imageformats/qico.dll" "$out/imageformats/"
+
+pending=("$out"/*.exe "$out"/*/*.dll)
+while [ ${#pending[@]} -gt 0 ]; do
+    file=${pending[0]}
+    pending=("${pending[@]:1}")
+    while read -r dll; do
+        is_system_dll "$dll" && continue
+        [ -e "$out/$dll" ] && continue
+        found=
+        for dir in "${search[@]}"; do
+            [ -f "$dir/$dll" ] && found=$dir/$dll && break
+        done
+        [ -n "$found" ] || { echo "stage.sh: $dll (imported by $file) not found" >&2; exit 1; }
+        cp "$found" "$out/$dll"
+        pending+=("$out/$dll")
+    done < <(imports "$file")
+done
