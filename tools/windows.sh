@@ -5,7 +5,8 @@
 #   tools/windows.sh test   the same, then the Windows tests under Wine (CTest)
 # Qt for MinGW-w64 comes from ../shared/qt6-mingw/ when that archive is there, else it is built
 # from Debian's qt6-base source as that folder's build-qt6-mingw.sh does (about 40 minutes on
-# two cores); either way it is kept in a cache folder outside the repository.
+# two cores); either way it is kept in a cache folder outside the repository
+# ($XDG_CACHE_HOME/quarn-radio-channel/qt6-mingw). QUARN_QT_MINGW_ARCHIVE names another archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-build}
@@ -15,7 +16,7 @@ tools/install-deps.sh --windows
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quarn-radio-channel
 qt=$cache/qt6-mingw
-archive=../shared/qt6-mingw/qt6-base-6.4.2-mingw-w64-x86_64.tar.xz
+archive=${QUARN_QT_MINGW_ARCHIVE:-../shared/qt6-mingw/qt6-base-6.4.2-mingw-w64-x86_64.tar.xz}
 if [ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     mkdir -p "$cache"
     if [ -f "$archive" ]; then
