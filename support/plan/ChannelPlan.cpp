@@ -31,13 +31,18 @@ bool IsPlainDecimal(std::string_view text) {
 }
 
 std::optional<RangeSide> PlainDecimalSide(std::string_view plainDecimal) {
-    std::string_view whole = plainDecimal.substr(0, plainDecimal.find('.'));
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-    if (whole.size() > 3)
-        return RangeSide::Above;
+    // The whole megahertz, in one pass over the digits before the point, leading zeros aside.
     int megahertz = 0;
-    for (const char digit : whole)
-        megahertz = megahertz * 10 + (digit - '0');
+    int digits = 0;
+    for (const char c : plainDecimal) {
+        if (c == '.')
+            break;
+        if (digits == 0 && c == '0')
+            continue;
+        if (++digits > 3)
+            return RangeSide::Above;
+        megahertz = megahertz * 10 + (c - '0');
+    }
     const int lowest = int(MinFrequency);
     const int highest = int(MaxFrequency);
     if (megahertz == lowest - 1 || megahertz == highest)
