@@ -13,9 +13,13 @@ packages=(
 )
 
 # tools/install-deps.sh --windows: what the Windows build, its packages and its tests need.
+# Wine comes with what Debian recommends beside it (the X libraries its display driver loads,
+# its fonts): that is how its tests were seen to pass.
+no_recommends=(--no-install-recommends)
 if [ "${1:-}" = --windows ]; then
-    packages=(g++-mingw-w64-x86-64-posix nsis wine64 zip unzip xz-utils imagemagick xvfb openbox
-              xdotool x11-utils)
+    packages=(g++-mingw-w64-x86-64-posix nsis wine64 wine fonts-wine zip unzip xz-utils
+              imagemagick xvfb openbox xdotool x11-utils)
+    no_recommends=()
 fi
 
 missing=()
@@ -34,4 +38,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get install -y -qq "${no_recommends[@]}" "${missing[@]}"
