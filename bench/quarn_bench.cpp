@@ -242,6 +242,12 @@ int MeasureMemory(int megabytes) {
     WriteRepeated(list, "", "L1:462.5625,A\r\n", megabytes);
     WriteRepeated(chirp, "Location,Name,Frequency\r\n", "1,L1,462.562500\r\n", megabytes);
     TfQuarn_UHF_Radio window;
+    // The import's preview answers with its first choice, as Return does.
+    window.SetImportPreviewRunner(
+        [](QWidget*, const QString&,
+           const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
+            return imported.firstChoice;
+        });
     ShowAndSettle(window);
     const long idle = PeakResidentKiB();
     window.ReadFreq(list);

@@ -159,7 +159,7 @@ private slots:
     void cardAsPdfThroughTheMenu() {
         WindowFixture fixture;
         TfQuarn_UHF_Radio* window = &fixture.Window();
-        window->SettingsFN = dir.filePath("plans/plan.cfg");
+        window->SettingsFN = QDir::toNativeSeparators(dir.filePath("plans/plan.cfg"));
         fixture.Action("ExportCard1")->trigger(); // cancelled: nothing happens
         QCOMPARE(fixture.requests.size(), 1);
         const FileDialogRequest& request = fixture.requests.first();
@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(request.nameFilters.first().description, QStringLiteral("PDF Files (*.pdf)"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
         QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
-        QCOMPARE(request.initialDir, dir.filePath("plans/")); // the current list file's folder
+        // the current list file's folder
+        QCOMPARE(request.initialDir, QDir::toNativeSeparators(dir.filePath("plans/")));
 
         fixture.answer = dir.filePath("card.pdf");
         fixture.Action("ExportCard1")->trigger();

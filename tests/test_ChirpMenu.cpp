@@ -23,7 +23,10 @@ class TestChirpMenu : public QObject {
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
 
-    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    // As the program shows and keeps paths ("\\" on Windows).
+    QString PathOf(const QString& name) const {
+        return QDir::toNativeSeparators(dir.filePath(name));
+    }
 
 private slots:
     void init() {

@@ -35,15 +35,15 @@ private slots:
     void drops_data() {
         QTest::addColumn<QStringList>("dropped"); // names in the folder, or URLs with "://"
         QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("status"); // %1: the dropped file, as the program shows paths
         QTest::newRow("a list file") << QStringList{"dropped.cfg"} << Padded({"463.0000"})
-                                     << "Frequencies read from file %1/dropped.cfg";
+                                     << "Frequencies read from file %1";
         QTest::newRow("a CHIRP file") << QStringList{"dropped.csv"} << Padded({"464.0000"})
-                                      << "Imported 1 row from %1/dropped.csv (0 left out)";
+                                      << "Imported 1 row from %1 (0 left out)";
         QTest::newRow("two files") << QStringList{"dropped.cfg", "dropped.csv"}
                                    << Padded({"462.5625"}) << "Drop one file at a time";
         QTest::newRow("a folder") << QStringList{"folder"} << Padded({"462.5625"})
-                                  << "A folder cannot be opened: %1/folder";
+                                  << "A folder cannot be opened: %1";
         QTest::newRow("a web address")
             << QStringList{"https://example.org/plan.cfg"} << Padded({"462.5625"})
             << "Only a file on this computer can be opened: https://example.org/plan.cfg";
@@ -69,9 +69,10 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &drop);
         QCOMPARE(Entries(*window), entries);
-        QCOMPARE(window->StatusText(), status.arg(dir.path()));
+        const QString shown = QDir::toNativeSeparators(PathOf(dropped.first()));
+        QCOMPARE(window->StatusText(), QString(status).replace("%1", shown));
         if (dropped == QStringList{"dropped.cfg"})
-            QCOMPARE(window->SettingsFN, PathOf("dropped.cfg"));
+            QCOMPARE(window->SettingsFN, shown);
         QVERIFY(fixture->reported.isEmpty());
     }
 };

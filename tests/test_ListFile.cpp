@@ -33,7 +33,10 @@ class TestListFile : public QObject {
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
 
-    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    // As the program shows and keeps paths ("\\" on Windows).
+    QString PathOf(const QString& name) const {
+        return QDir::toNativeSeparators(dir.filePath(name));
+    }
     template <typename Action> QString ErrorOf(Action action) {
         try {
             action();
@@ -172,7 +175,9 @@ private slots:
         const QString path = PathOf("missing.cfg");
         SetEntries(*window, Padded({"462.5625"}));
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
-        QVERIFY2(error.contains(path) && error.contains("No such file"), qPrintable(error));
+        QFile missing(path);
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        QVERIFY2(error.contains(path) && error.contains(missing.errorString()), qPrintable(error));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
     }
@@ -216,7 +221,8 @@ private slots:
         QFETCH(QString, settingsFN);
         QFETCH(QString, initialDir);
         QFETCH(QString, fileName);
-        window->SettingsFN = settingsFN;
+        initialDir = QDir::toNativeSeparators(initialDir);
+        window->SettingsFN = QDir::toNativeSeparators(settingsFN);
         window->Open1Click();
         window->Save1Click();
         QCOMPARE(fixture->requests.size(), 2);
@@ -333,13 +339,14 @@ private slots:
 
     void openErrorReachesTheErrorBox() {
         QVERIFY(fixture->ShowActive());
+        const QString current = window->SettingsFN;
         const QString path = PathOf("broken.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
         fixture->answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fixture->reported, QStringList{"'' is not a valid floating point value"});
-        QCOMPARE(window->SettingsFN, QStringLiteral("Quarn_RadioFreq.cfg")); // not this file
-        QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250"));      // as it was
+        QCOMPARE(window->SettingsFN, current);                          // not this file
+        QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250")); // as it was
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
     }

@@ -19,6 +19,10 @@ source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../../tools/windows/dlls.sh"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM
+# The offscreen tests before this one leave Wine's server and desktop process running a few
+# seconds, without an X display: a window made through them never maps. Start afresh.
+wineserver -k 2>/dev/null
+wineserver -w
 appdata=$(ls -d "$prefix"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -n 1)
 settings_win="$appdata/Quarn_UHF/Settings.ini"
 rm -rf "$appdata/Quarn_UHF"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine, offscreen, in the build's own Wine prefix (made by the
+# Runs a Windows test program under Wine in the build's own Wine prefix (made by the
 # wine_prefix test, with a HOME of its own, so that nothing reaches the real user's files).
 # What a test leaves in the prefix's application-data and Documents folders is removed before
 # and after it; the Windows tests run one at a time.
@@ -9,11 +9,11 @@ prefix=$1
 qt=$2
 shift 2
 export WINEPREFIX=$prefix HOME=$prefix.home WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export QT_QPA_PLATFORM=offscreen
 # Qt's DLLs and MinGW-w64's runtime DLLs, where the program finds them.
 WINEPATH="$(winepath -w "$qt/bin");$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix)"
 export WINEPATH="$WINEPATH;$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH="$(winepath -w "$qt/plugins" 2>/dev/null)"
+# Qt finds its plugins beside its DLLs. Wine does not hand Qt's environment variables to the
+# program: a window test gets "-platform offscreen" among its arguments instead.
 users="$prefix/drive_c/users"
 clean() {
     rm -rf "$users"/*/AppData/Local/Quarn_UHF "$users"/*/AppData/Local/Temp/* \
