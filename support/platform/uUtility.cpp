@@ -1,6 +1,7 @@
 #include "platform/uUtility.h"
 
 #include "platform/Errors.h"
+#include "platform/uFloatText.h"
 #include "platform/uVolume.h"
 
 #include <QDir>
@@ -194,7 +195,7 @@ Float ParseFloat(const QString& number, QChar decimal) {
     Float value = 0;
     const char* end = plain.data() + plain.size();
     const char* first = plain.data() + (plain.front() == '+' ? 1 : 0); // from_chars takes no "+"
-    const auto [stop, error] = std::from_chars(first, end, value, std::chars_format::general);
+    const auto [stop, error] = uFloatText::Read(first, end, value);
     if (stop != end)
         throw ConversionError(number);
     // Only a number too large fails; one too small to tell from zero is zero.
