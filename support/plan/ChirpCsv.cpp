@@ -464,8 +464,8 @@ bool IsSkipped(QByteArrayView bytes) {
     if (trimmed.empty() || line.front() == '#')
         return true;
     if (static_cast<unsigned char>(trimmed.front()) < 0x80)
-        return false;                                   // the line holds more than white space
-    const QString text = QString::fromLocal8Bit(bytes); // other white space, maybe
+        return false;                              // the line holds more than white space
+    const QString text = QString::fromUtf8(bytes); // other white space, maybe
     return text.trimmed().isEmpty();
 }
 
@@ -474,14 +474,14 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
     if (IsSkipped(bytes))
         return;
     if (m_column.isEmpty()) {
-        Header(Fields(QString::fromLocal8Bit(bytes)));
+        Header(Fields(QString::fromUtf8(bytes)));
         return;
     }
     MemoryRow row;
     row.line = lineNumber;
     ++m_rowCount;
     if (!QuickRow(bytes, row))
-        FullRow(Fields(QString::fromLocal8Bit(bytes)), row);
+        FullRow(Fields(QString::fromUtf8(bytes)), row);
     if (row.kind != RowKind::Valid) {
         CountLeftOut(row);
     } else {
@@ -512,7 +512,7 @@ void Importer::CountLeftOut(const MemoryRow& row) {
 
 // The texts of a row that can be taken: its whole frequency, its name and what it loses.
 void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
-    QStringList fields = Fields(QString::fromLocal8Bit(bytes));
+    QStringList fields = Fields(QString::fromUtf8(bytes));
     row.frequency = fields.at(m_frequencyAt).trimmed(); // valid: at most 4,096 characters
     for (QString& field : fields)
         field = Kept(field);
@@ -607,7 +607,7 @@ bool IsChirpCsv(const QString& path) {
     for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
         if (IsSkipped(line))
             continue;
-        QStringList header = Fields(QString::fromLocal8Bit(line));
+        QStringList header = Fields(QString::fromUtf8(line));
         for (QString& name : header)
             name = name.trimmed();
         return header.contains(QStringLiteral("Location")) &&

@@ -92,8 +92,9 @@ constexpr qsizetype RowsListed = 1000;
 // be read.
 bool IsChirpCsv(const QString& path);
 
-// Reads a CHIRP CSV file: columns found by their header names, in any order, quoted or not;
-// lines starting with "#" are comments; only Location and Frequency are required. Raises
+// Reads a CHIRP CSV file, UTF-8 as CHIRP writes it on every system: columns found by their
+// header names, in any order, quoted or not; lines starting with "#" are comments; only
+// Location and Frequency are required. Raises
 // FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The
 // progress hears of each block read and may stop the reading.
 Import Read(const QString& path, const TextFileReader::Progress& progress = nullptr);

@@ -2,7 +2,7 @@
 # one Wine prefix that the wine_prefix test makes first. The Linux-only cases stay out: the
 # full-disk and unprivileged wrappers, the X server and package tests, the fuzzers; and, until
 # their expectations are made for both systems, the tests that hold Linux paths, XDG folders or
-# locale texts in their tables (test_Paths, test_Settings, test_ChirpCsv) and
+# locale texts in their tables (test_Paths, test_Settings) and
 # test_TextFile (it measures memory with getrusage).
 add_library(quarn_test_support STATIC support/TestWindow.h support/TestWindow.cpp
                                       support/TestTable.h support/TestEntries.h
@@ -41,6 +41,7 @@ quarn_add_test(test_SettingsRecords SOURCES test_SettingsRecords.cpp LIBRARIES q
                LABELS unit)
 quarn_add_test(test_ChannelTable SOURCES test_ChannelTable.cpp LIBRARIES quarn_plan LABELS unit)
 quarn_add_test(test_FreqList SOURCES test_FreqList.cpp LIBRARIES quarn_plan LABELS unit)
+quarn_add_test(test_ChirpCsv SOURCES test_ChirpCsv.cpp LIBRARIES quarn_plan LABELS unit)
 quarn_add_test(test_WindowsPlatform SOURCES test_WindowsPlatform.cpp LIBRARIES quarn_plan
                LABELS unit)
 quarn_add_test(test_MainWindow SOURCES test_MainWindow.cpp LIBRARIES quarn_test_support LABELS gui)
