@@ -1,4 +1,5 @@
-// Reading line by line and replacing a file atomically.
+// Reading line by line and replacing a file atomically, on every system (the POSIX-only cases
+// are in test_TextFilePosix.cpp).
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -15,11 +16,24 @@
 using TestSupport::PeakResidentKiB;
 using TestSupport::ReadBytes;
 using TestSupport::WriteBytes;
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace {
+
+// The codes each system gives for the failures below.
+struct SystemCodes {
+    int fileNotFound, folderNotFound, isAFolder, accessDenied;
+};
+#ifdef Q_OS_WIN
+constexpr SystemCodes kCodes{ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
+                             ERROR_ACCESS_DENIED};
+#else
+constexpr SystemCodes kCodes{ENOENT, ENOENT, EISDIR, EACCES};
+#endif
 
 QStringList ReadAllLines(const QString& path,
                          TextFileReader::LineEnds ends = TextFileReader::LineEnds::LineFeed) {
@@ -169,24 +183,41 @@ private slots:
         }
     }
 
-    void openFailuresCarryTheSystemError_data() {
+    // A failure names the file and carries the system's own code and words for it, as the user
+    // would look them up.
+    void failuresCarryTheSystemError_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("write");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing file") << "missing.cfg" << ENOENT;
-        QTest::newRow("missing folder") << "nowhere/x.cfg" << ENOENT;
-        QTest::newRow("a directory") << "." << EISDIR;
+        QTest::newRow("missing file") << "missing.cfg" << false << kCodes.fileNotFound;
+        QTest::newRow("missing folder") << "nowhere/x.cfg" << false << kCodes.folderNotFound;
+        QTest::newRow("a folder") << "." << false << kCodes.isAFolder;
+        QTest::newRow("write into a missing folder")
+            << "nowhere/x.cfg" << true << kCodes.folderNotFound;
+        QTest::newRow("write a read-only file") << "read-only.cfg" << true << kCodes.accessDenied;
     }
-    void openFailuresCarryTheSystemError() {
+    void failuresCarryTheSystemError() {
         QFETCH(QString, name);
+        QFETCH(bool, write);
         QFETCH(int, code);
-        const QString path = PathOf(name);
+        const QString path = QDir::toNativeSeparators(PathOf(name));
+        WriteBytes(PathOf("read-only.cfg"), "kept\r\n");
+        QVERIFY(QFile::setPermissions(PathOf("read-only.cfg"), QFile::ReadOwner));
         try {
-            TextFileReader reader(path);
+            if (write)
+                TextFileWriter writer(path);
+            else
+                TextFileReader reader(path);
             QFAIL("no error raised");
         } catch (const FileAccessError& error) {
             QCOMPARE(error.code(), code);
             QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+            QVERIFY2(error.message().endsWith(QStringLiteral("(system error %1)").arg(code)),
+                     qPrintable(error.message()));
         }
+        QCOMPARE(ReadBytes(PathOf("read-only.cfg")), QByteArray("kept\r\n"));
+        QVERIFY(
+            QFile::setPermissions(PathOf("read-only.cfg"), QFile::ReadOwner | QFile::WriteOwner));
     }
 
     void writerWritesCrLfAndReplacesWhenCommitted() {
@@ -213,109 +244,6 @@ private slots:
         QCOMPARE(ReadBytes(path), QByteArray("keep me\r\n"));
         QVERIFY(!FolderEntries().join(',').contains("half"));
         QCOMPARE(FolderEntries().filter("keep").size(), 1); // no temporary file left
-    }
-
-    void writerFailsWhenTheFolderIsMissing() {
-        const QString path = PathOf("nowhere/out.cfg");
-        try {
-            TextFileWriter writer(path);
-            QFAIL("no error raised");
-        } catch (const FileAccessError& error) {
-            QVERIFY(error.code() != 0);
-            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
-        }
-    }
-
-    // Only regular files are written: a pipe would block the program until something read it.
-    void writerRefusesWhatIsNotARegularFile() {
-        const QString pipe = PathOf("pipe.cfg");
-        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        try {
-            TextFileWriter writer(pipe);
-            QFAIL("no error raised");
-        } catch (const FileAccessError& error) {
-            QVERIFY2(error.message().contains(QStringLiteral("Not a regular file")),
-                     qPrintable(error.message()));
-        }
-        QVERIFY(!QFileInfo(pipe).isFile()); // still the pipe
-    }
-
-    // Root saving a user's file leaves it the user's.
-    void writerKeepsOwnerAndGroup() {
-        if (geteuid() != 0)
-            QSKIP("only root can give a file to another user");
-        const QString path = PathOf("theirs.cfg");
-        WriteBytes(path, "old\r\n");
-        const uid_t nobody = 65534;
-        QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
-        TextFileWriter writer(path);
-        writer.WriteLine(QStringLiteral("new"));
-        writer.Commit();
-        QCOMPARE(ReadBytes(path), QByteArray("new\r\n"));
-        QCOMPARE(QFileInfo(path).ownerId(), uint(nobody));
-        QCOMPARE(QFileInfo(path).groupId(), uint(nobody));
-    }
-
-    void writerKeepsLinksAndPermissions() {
-        const QString target = PathOf("target.cfg");
-        const QString link = PathOf("link.cfg");
-        WriteBytes(target, "old\r\n");
-        QVERIFY(
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        QVERIFY(QFile::link(target, link));
-        TextFileWriter writer(link);
-        writer.WriteLine(QStringLiteral("new"));
-        writer.Commit();
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(ReadBytes(target), QByteArray("new\r\n"));
-        const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                            QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFile::permissions(target) & modeBits,
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    }
-
-    // Run by CTest inside its own mount namespace, with QUARN_SMALL_FS naming a tmpfs of a few
-    // KiB; skipped where no such file system could be made.
-    void aFullDiskKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("fillFirst");
-        QTest::addColumn<int>("lines");
-        // More than fits: a write fails on the way.
-        QTest::newRow("fills up while writing") << false << 200;
-        // A few lines wait in Qt's buffer, and only the final flush meets the full disk.
-        QTest::newRow("full at the final flush") << true << 4;
-    }
-    void aFullDiskKeepsTheOldFile() {
-        QFETCH(bool, fillFirst);
-        QFETCH(int, lines);
-        const QString smallFs = qEnvironmentVariable("QUARN_SMALL_FS");
-        if (smallFs.isEmpty())
-            QSKIP("no small file system to fill (needs root or unshare -rm)");
-        const QString path = smallFs + QStringLiteral("/full.cfg");
-        const QString filler = smallFs + QStringLiteral("/filler");
-        const QByteArray before = "L1:462.5625,A\r\n";
-        WriteBytes(path, before);
-        if (fillFirst) {
-            QFile fill(filler);
-            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (fill.write(QByteArray(512, 'f')) > 0) {
-            }
-        }
-        bool raised = false;
-        try {
-            TextFileWriter writer(path);
-            const QString line(1000, u'x');
-            for (int i = 0; i < lines; ++i)
-                writer.WriteLine(line);
-            writer.Commit();
-        } catch (const FileAccessError& error) {
-            raised = true;
-            QCOMPARE(error.code(), ENOSPC);
-        }
-        QFile::remove(filler);
-        QVERIFY(raised);
-        QCOMPARE(ReadBytes(path), before);
-        QCOMPARE(QDir(smallFs).entryList(QDir::Files | QDir::Hidden), QStringList{"full.cfg"});
     }
 };
 

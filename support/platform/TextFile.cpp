@@ -1,25 +1,21 @@
 #include "platform/TextFile.h"
 
 #include "platform/Errors.h"
+#include "platform/uFileSystem.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
-// The system's error code and text for the last failed call, or Qt's view when errno is unset.
+// The system's error code and text for the failed call, or Qt's view when the system reports
+// none.
 [[noreturn]] void RaiseFileAccess(const QString& action, const QString& path,
-                                  const QFileDevice& device) {
-    int code = errno;
+                                  const QFileDevice& device, int code) {
     if (code == 0 && QFileInfo(path).isDir())
-        code = EISDIR; // Qt refuses a directory itself, without a system call failing
-    const QString text =
-        code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : device.errorString();
+        code = uFileSystem::IsADirectoryCode(); // Qt refuses a folder itself on Linux
+    const QString text = code != 0 ? uFileSystem::ErrorText(code) : device.errorString();
     throw FileAccessError(code != 0 ? code : int(device.error()), action, path, text);
 }
 
@@ -27,16 +23,16 @@ namespace {
 
 TextFileReader::TextFileReader(const QString& path, Progress progress, LineEnds lineEnds)
     : m_path(path), m_file(path), m_progress(std::move(progress)), m_lineEnds(lineEnds) {
-    errno = 0;
+    uFileSystem::ClearLastError();
     const QFileInfo source(path);
     // A named pipe or a device would block or never end: only files and folders are opened
     // (a folder is refused by the open itself).
     if (source.exists() && !source.isFile() && !source.isDir()) {
-        throw FileAccessError(EINVAL, QStringLiteral("Cannot open"), m_path,
-                              QStringLiteral("Not a regular file"));
+        throw FileAccessError(uFileSystem::NotARegularFileCode(), QStringLiteral("Cannot open"),
+                              m_path, QStringLiteral("Not a regular file"));
     }
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        RaiseFileAccess(QStringLiteral("Cannot open"), m_path, m_file);
+        RaiseFileAccess(QStringLiteral("Cannot open"), m_path, m_file, uFileSystem::LastError());
     m_fileSize = m_file.size();
     // Room for a block and the start of a line that runs past it; a small file needs no more
     // than its own size.
@@ -60,7 +56,7 @@ QList<QByteArray> TextFileReader::FirstLines(const QString& path, qint64 bytes) 
 }
 
 void TextFileReader::FailReading() {
-    RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file);
+    RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file, uFileSystem::LastError());
 }
 
 // The unread bytes move to the front of the buffer, and the file fills the rest.
@@ -74,7 +70,7 @@ void TextFileReader::FillBuffer() {
     }
     if (m_end == m_buffer.size()) // a file that grew since it was opened
         m_buffer.resize(kKeptLineBytes + kBlockBytes);
-    errno = 0;
+    uFileSystem::ClearLastError();
     const qint64 got = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
     if (got < 0 || m_file.error() != QFileDevice::NoError)
         FailReading();
@@ -200,19 +196,20 @@ QString TextFileReader::ReadLine() {
 }
 
 TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path) {
-    errno = 0;
+    uFileSystem::ClearLastError();
     const QFileInfo target(path);
     // Replacing by rename would get past a read-only file (and root writes anything): a file
     // marked read-only stays as it is.
     if (target.isFile() && (!target.permission(QFile::WriteOwner) || !target.isWritable())) {
-        errno = EACCES;
-        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, QFile(path));
+        const int code = uFileSystem::AccessDeniedCode();
+        throw FileAccessError(code, QStringLiteral("Cannot create"), m_path,
+                              uFileSystem::ErrorText(code));
     }
     // A pipe would block until something reads it, and a device or socket is no list: only
     // regular files are written (a symbolic link to one is followed).
     if (target.exists() && !target.isFile()) {
-        throw FileAccessError(EINVAL, QStringLiteral("Cannot create"), m_path,
-                              QStringLiteral("Not a regular file"));
+        throw FileAccessError(uFileSystem::NotARegularFileCode(), QStringLiteral("Cannot create"),
+                              m_path, QStringLiteral("Not a regular file"));
     }
     if (target.isFile()) {
         m_owner = target.ownerId();
@@ -221,7 +218,7 @@ TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path)
     // In a folder where no temporary file can be made, a writable file is written in place.
     m_file.setDirectWriteFallback(true);
     if (!m_file.open(QIODevice::WriteOnly))
-        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file);
+        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file, uFileSystem::LastError());
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -230,24 +227,16 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Fail(const QString& action) {
-    const int code = errno;
+    const int code = uFileSystem::LastError(); // before the clean-up's own calls
     m_file.cancelWriting();
-    errno = code;
-    RaiseFileAccess(action, m_path, m_file);
+    RaiseFileAccess(action, m_path, m_file, code);
 }
 
 // The new file is the writer's own; it gets the old file's owner and group back where the
 // system allows it (root saving a user's file), as it keeps its permissions.
 void TextFileWriter::KeepOwnership() {
-#ifdef Q_OS_UNIX
-    if (!m_owner || !m_group)
-        return;
-    const QFileInfo saved(m_path);
-    if (saved.ownerId() != *m_owner || saved.groupId() != *m_group) {
-        const QByteArray native = QFile::encodeName(m_path);
-        [[maybe_unused]] const int ignored = ::chown(native.constData(), *m_owner, *m_group);
-    }
-#endif
+    if (m_owner && m_group)
+        uFileSystem::RestoreOwner(m_path, *m_owner, *m_group);
 }
 
 void TextFileWriter::WriteLine(const QString& text) {
@@ -255,13 +244,13 @@ void TextFileWriter::WriteLine(const QString& text) {
 }
 
 void TextFileWriter::Write(const QByteArray& bytes) {
-    errno = 0;
+    uFileSystem::ClearLastError();
     if (m_file.write(bytes) != bytes.size())
         Fail(QStringLiteral("Cannot write"));
 }
 
 void TextFileWriter::Commit() {
-    errno = 0;
+    uFileSystem::ClearLastError();
     // QSaveFile can report success after its own final flush failed on a full disk, and would
     // then put an empty file in place of the old one: flush and check first.
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)

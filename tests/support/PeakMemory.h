@@ -1,15 +1,10 @@
 #pragma once
 
-// The process's peak resident memory so far, for the memory checks of tests and benchmarks.
-
-#include <sys/resource.h>
+// The process's peak resident memory so far, for the memory checks of tests and benchmarks:
+// one file per platform (PeakMemory_posix.cpp, PeakMemory_win.cpp).
 
 namespace TestSupport {
 
-inline long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+long PeakResidentKiB();
 
 } // namespace TestSupport

@@ -3,7 +3,9 @@
 # wine_prefix test, with a HOME of its own, so that nothing reaches the real user's files).
 # What a test leaves in the prefix's application-data and Documents folders is removed before
 # and after it; the Windows tests run one at a time.
-# usage: run_wine.sh <prefix> <Qt for MinGW folder> <program.exe> [arguments...]
+# Qt Test writes to the debugger's channel when Wine's output is a pipe: the report goes to a
+# file and is printed from there.
+# usage: run_wine.sh <prefix> <Qt for MinGW folder> <test.exe> [arguments...]
 set -euo pipefail
 prefix=$1
 qt=$2
@@ -19,6 +21,12 @@ clean() {
     rm -rf "$users"/*/AppData/Local/Quarn_UHF "$users"/*/AppData/Local/Temp/* \
         "$users"/*/Documents/* 2>/dev/null || true
 }
+report=$(mktemp "${TMPDIR:-/tmp}/quarn-wine-test.XXXXXX")
+finish() {
+    cat "$report" 2>/dev/null
+    rm -f "$report"
+    clean
+}
 clean
-trap clean EXIT
-wine "$@"
+trap finish EXIT
+wine "$@" -o "$(winepath -w "$report"),txt"
