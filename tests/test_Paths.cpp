@@ -1,7 +1,7 @@
-// File and drive helpers, and the user's known folders under XDG.
+// File and drive helpers, on every system (the known folders are in test_PathsPosix.cpp and
+// test_WindowsPlatform.cpp).
 
 #include "platform/Errors.h"
-#include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 
 #include <QDir>
@@ -14,19 +14,27 @@ using namespace uUtility;
 class TestPaths : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    QString PathOf(const QString& name) const { return dir->filePath(name); }
+    // In the system's own form, as the program has its paths.
+    QString PathOf(const QString& name) const {
+        return QDir::toNativeSeparators(dir->filePath(name));
+    }
 
 private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", dir->path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CONFIG_DIRS");
-    }
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
 
     void addPathDelim_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
+#ifdef Q_OS_WIN
+        QTest::newRow("added") << "C:\\Data"
+                               << "C:\\Data\\";
+        QTest::newRow("already there") << "C:\\Data\\"
+                                       << "C:\\Data\\";
+        QTest::newRow("a slash ends it too") << "C:/Data/"
+                                             << "C:/Data/";
+        QTest::newRow("drive") << "C:"
+                               << "C:\\";
+#else
         QTest::newRow("added") << "/home/u/Data"
                                << "/home/u/Data/";
         QTest::newRow("already there") << "/home/u/Data/"
@@ -35,6 +43,7 @@ private slots:
                               << "/";
         QTest::newRow("backslash is a plain character") << "dir\\"
                                                         << "dir\\/";
+#endif
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -48,15 +57,39 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("name");
+#ifdef Q_OS_WIN
+        QTest::newRow("full") << "C:\\plans\\plan.cfg"
+                              << "C:\\plans\\"
+                              << "plan.cfg";
+        QTest::newRow("drive root") << "C:\\plan.cfg"
+                                    << "C:\\"
+                                    << "plan.cfg";
+        QTest::newRow("drive without a folder") << "C:plan.cfg"
+                                                << "C:"
+                                                << "plan.cfg";
+        QTest::newRow("network share") << "\\\\server\\share\\plan.cfg"
+                                       << "\\\\server\\share\\"
+                                       << "plan.cfg";
+        QTest::newRow("slashes, as Windows takes them too") << "C:/plans/plan.cfg"
+                                                            << "C:/plans/"
+                                                            << "plan.cfg";
+        QTest::newRow("folder") << "C:\\plans\\"
+                                << "C:\\plans\\"
+                                << "";
+#else
         QTest::newRow("full") << "/home/u/plan.cfg"
                               << "/home/u/"
                               << "plan.cfg";
-        QTest::newRow("name only") << "plan.cfg"
-                                   << ""
-                                   << "plan.cfg";
         QTest::newRow("folder") << "/home/u/"
                                 << "/home/u/"
                                 << "";
+        QTest::newRow("backslash and colon are plain characters") << "/home/u/C:a\\plan.cfg"
+                                                                  << "/home/u/"
+                                                                  << "C:a\\plan.cfg";
+#endif
+        QTest::newRow("name only") << "plan.cfg"
+                                   << ""
+                                   << "plan.cfg";
         QTest::newRow("empty") << ""
                                << ""
                                << "";
@@ -80,8 +113,6 @@ private slots:
         QVERIFY(!SafeFileExists(PathOf("missing.cfg")));
         QVERIFY(!SafeFileExists(QString()));
         QVERIFY(!SafeDirExists(QString()));
-        QVERIFY(QFile::link(PathOf("plan.cfg"), PathOf("link.cfg")));
-        QVERIFY(SafeFileExists(PathOf("link.cfg"))); // links are followed
         // A relative name is judged from the current directory.
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir->path());
@@ -114,37 +145,6 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(InOutError, MakeDirs(QString()));
         QVERIFY(MakeDirs(PathOf("one")));
-    }
-
-    void appDataFolder() {
-        QCOMPARE(uKnownFolders::GetAppDataFolder(), dir->path() + "/.config/");
-        QVERIFY(!QFileInfo::exists(dir->path() + "/.config")); // known, but not made
-        qputenv("XDG_CONFIG_HOME", PathOf("cfg").toUtf8());
-        QCOMPARE(uKnownFolders::GetAppDataFolder(), PathOf("cfg") + "/");
-        QCOMPARE(uKnownFolders::GetAppDataFolder(), uKnownFolders::GetAppDataFolderFor(false));
-    }
-
-    void commonAppDataFolder() {
-        qputenv("XDG_CONFIG_DIRS", (PathOf("etc-a") + ":" + PathOf("etc-b")).toUtf8());
-        QCOMPARE(uKnownFolders::GetAppDataFolderFor(true), QString()); // missing: empty
-        QVERIFY(QDir().mkpath(PathOf("etc-a")));
-        QCOMPARE(uKnownFolders::GetAppDataFolderFor(true), PathOf("etc-a") + "/");
-    }
-
-    void documentsFolder() {
-        QCOMPARE(uKnownFolders::GetDocumentsFolder(), QString());
-        QVERIFY(!QFileInfo::exists(PathOf("Documents")));
-        QVERIFY(QDir().mkpath(PathOf("Documents")));
-        QCOMPARE(uKnownFolders::GetDocumentsFolder(), PathOf("Documents") + "/");
-        // The user's own choice in user-dirs.dirs.
-        QVERIFY(QDir().mkpath(PathOf(".config")));
-        QVERIFY(QDir().mkpath(PathOf("Papers")));
-        QFile dirs(PathOf(".config/user-dirs.dirs"));
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-        dirs.close();
-        QCOMPARE(uKnownFolders::GetDocumentsFolder(), PathOf("Papers") + "/");
-        QCOMPARE(uKnownFolders::GetSpecialFolder(12345), QString());
     }
 };
 

@@ -1,6 +1,6 @@
 // What differs on Windows, run there (under Wine here): the shell's known folders, the drive
-// check through GetVolumeInformationW, the version read from the program's own resource, "\"
-// as the path delimiter, and a list file written byte for byte as on Linux.
+// check through GetVolumeInformationW, the version read from the program's own resource, and a
+// list file written byte for byte as on Linux ("\" as the path delimiter is in test_Paths).
 
 #include "plan/ChannelTable.h"
 #include "plan/FreqList.h"
@@ -63,29 +63,6 @@ private slots:
         if (!ready)
             QCOMPARE(label, QString());
         QCOMPARE(uUtility::SafeFileExists(path), false);
-    }
-
-    void pathDelimiter_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("drive path") << "C:\\plans\\plan.cfg"
-                                    << "C:\\plans\\"
-                                    << "plan.cfg";
-        QTest::newRow("drive root") << "C:\\plan.cfg"
-                                    << "C:\\"
-                                    << "plan.cfg";
-    }
-    void pathDelimiter() {
-        QFETCH(QString, path);
-        QFETCH(QString, folder);
-        QFETCH(QString, name);
-        QCOMPARE(uUtility::ExtractFilePath(path), folder);
-        QCOMPARE(uUtility::ExtractFileName(path), name);
-        QCOMPARE(uUtility::AddPathDelim(QStringLiteral("C:\\plans")),
-                 QStringLiteral("C:\\plans\\"));
-        QCOMPARE(uUtility::AddPathDelim(QStringLiteral("C:\\plans\\")),
-                 QStringLiteral("C:\\plans\\"));
     }
 
     // The captions' version comes from the program's VERSIONINFO resource.

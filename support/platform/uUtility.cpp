@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/uFloatText.h"
+#include "platform/uPathText.h"
 #include "platform/uVolume.h"
 
 #include <QDir>
@@ -412,12 +413,24 @@ QString ExpandFileName(const QString& path) {
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+namespace {
+
+// The length of a path's folder part: up to and including the last character that ends one.
+qsizetype FolderPartLength(const QString& path) {
+    qsizetype length = path.size();
+    while (length > 0 && !uPathText::EndsFolderPart(path.at(length - 1)))
+        --length;
+    return length;
+}
+
+} // namespace
+
 QString ExtractFilePath(const QString& path) {
-    return path.left(path.lastIndexOf(QDir::separator()) + 1);
+    return path.left(FolderPartLength(path));
 }
 
 QString ExtractFileName(const QString& path) {
-    return path.mid(path.lastIndexOf(QDir::separator()) + 1);
+    return path.mid(FolderPartLength(path));
 }
 
 bool DirExists(const QString& path) {
@@ -467,7 +480,7 @@ bool EnsureFileDir(const QString& path) {
 }
 
 QString AddPathDelim(const QString& text) {
-    if (text.isEmpty() || text.endsWith(QDir::separator()))
+    if (text.isEmpty() || uPathText::IsDelimiter(text.back()))
         return text;
     return text + QDir::separator();
 }

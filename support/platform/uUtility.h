@@ -60,12 +60,12 @@ Float FileStrToFloat(const QString& text); // throws ConversionError
 qint32 FileStrToInt(const QString& text);
 QString FloatToFileStr(Float value, int decimals);
 
-// ---- Files and drives. Paths use the platform's separator ("/" on Linux). ----
+// ---- Files and drives. Paths use the platform's delimiters (uPathText). ----
 
 // The absolute form of a path, taken from the current directory; empty for an empty path.
 QString ExpandFileName(const QString& path);
-// The directory part up to and including the last separator (empty when there is none), and
-// the name after it.
+// The directory part up to and including the last delimiter or, on Windows, drive colon (empty
+// when there is none), and the name after it.
 QString ExtractFilePath(const QString& path);
 QString ExtractFileName(const QString& path);
 
@@ -79,6 +79,7 @@ bool SafeFileExists(const QString& path);
 bool SafeDirExists(const QString& path);
 // Makes sure the directory of a file path exists; true when it does afterwards.
 bool EnsureFileDir(const QString& path);
+// The text with the system's delimiter added, unless it ends in a delimiter already.
 QString AddPathDelim(const QString& text);
 
 } // namespace uUtility
