@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "TestFiles.h"
+#include "TestProfile.h"
 #include "TestTable.h"
 #include "TestWindow.h"
 
@@ -19,14 +20,12 @@ using namespace TestSupport;
 
 class TestSettings : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TestProfile> profile;
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
 
-    QString ConfigPath() const { return home->filePath(".config/Quarn_UHF/Settings.ini"); }
-    QString DocumentsPath(const QString& name = {}) const {
-        return home->filePath("Documents/") + name;
-    }
+    QString ConfigPath() const { return profile->SettingsPath(); }
+    QString DocumentsPath(const QString& name) const { return profile->DocumentsPath(name); }
     // A new window, as at a new start of the program.
     void Create() {
         fixture.reset(); // the old window first: its errors are not the new one's
@@ -44,19 +43,18 @@ class TestSettings : public QObject {
     }
 
 private slots:
-    void init() {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
+    void init() { profile = std::make_unique<TestProfile>(); }
+    void cleanup() {
+        fixture.reset();
+        profile.reset();
     }
-    void cleanup() { fixture.reset(); }
 
     void firstStart() {
         Start();
-        QVERIFY(QFileInfo(home->filePath(".config/Quarn_UHF")).isDir());
+        QVERIFY(QFileInfo(profile->SettingsFolder()).isDir());
         QVERIFY(!QFile::exists(ConfigPath()));
         QCOMPARE(window->ChProgINIFilename, ConfigPath());
-        QCOMPARE(window->SettingsFN, QStringLiteral("Quarn_RadioFreq.cfg")); // no Documents folder
+        QCOMPARE(window->SettingsFN, profile->FirstListFile());
         QCOMPARE(Entry(*window, 15), QStringLiteral("464.7500"));
         QCOMPARE(window->LogLines().value(0),
                  QStringLiteral("Reading configuration from ") + ConfigPath());
@@ -67,11 +65,12 @@ private slots:
         QVERIFY(Close());
         QCOMPARE(ReadBytes(ConfigPath()),
                  QStringLiteral("[FORM]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\n[OPTIONS]\n"
-                                "SettingsFN=Quarn_RadioFreq.cfg\n")
+                                "SettingsFN=%5\n")
                      .arg(bounds.left())
                      .arg(bounds.top())
                      .arg(bounds.width())
                      .arg(bounds.height())
+                     .arg(profile->FirstListFile())
                      .toUtf8());
         QVERIFY(fixture->reported.isEmpty());
     }
@@ -211,11 +210,9 @@ private slots:
             WriteBytes(settings, "[FORM]\nLeft=10\n");
             QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
         } else if (broken == "folder is a file") {
-            WriteBytes(home->filePath(".config/Quarn_UHF"), "not a folder");
-        } else { // as HOME=/nonexistent is for a user, and for root too: below a file
-            WriteBytes(home->filePath("plain-file"), "");
-            qputenv("HOME", QFile::encodeName(home->filePath("plain-file/home")));
-            settings = home->filePath("plain-file/home/.config/Quarn_UHF/Settings.ini");
+            WriteBytes(profile->SettingsFolder(), "not a folder");
+        } else if (!profile->MoveSettingsBelowAFile(settings)) {
+            QSKIP("the system's folders cannot be moved here");
         }
         Start();
         QStringList offered;
@@ -267,8 +264,8 @@ private slots:
         fixture->Action("Open1")->trigger();
         fixture->answer = DocumentsPath("saved.cfg");
         fixture->Action("Save1")->trigger();
-        fixture->answer = home->filePath("exports/plan.csv");
-        QVERIFY(QDir().mkpath(home->filePath("exports")));
+        fixture->answer = profile->ScratchPath("exports/plan.csv");
+        QVERIFY(QDir().mkpath(profile->ScratchPath("exports")));
         fixture->Action("ExportChirp1")->trigger();
         QVERIFY(QFile::remove(gone));
         QVERIFY(Close());
@@ -285,7 +282,8 @@ private slots:
                               "&3 " + first, "", "&Clear Recent"}));
         fixture->answer.reset();
         fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(fixture->requests.last().initialDir, home->filePath("exports/"));
+        QCOMPARE(fixture->requests.last().initialDir,
+                 profile->ScratchPath("exports") + QDir::separator());
 
         recent->actions().at(2)->trigger();
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
@@ -341,7 +339,7 @@ private slots:
     // A remembered file that cannot be read is reported and changes nothing: the table stays
     // empty, and the window is still fitted to the screen, packed and ready.
     void unreadableListLeavesTheTableAndTheStartGoesOn() {
-        const QString list = home->filePath("broken.cfg");
+        const QString list = profile->ScratchPath("broken.cfg");
         WriteBytes(list, "L1:462.5625,A\r\nL2:abc,A\r\n");
         WriteBytes(ConfigPath(),
                    ("[FORM]\nLeft=3000\nTop=2000\n[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
