@@ -16,48 +16,43 @@
 #include <algorithm>
 
 #include "PeakMemory.h"
+#include "SpecialFiles.h"
 #include "TestFiles.h"
+#include "TestProfile.h"
 #include "TestTable.h"
 #include "TestWindow.h"
 
 using namespace TestSupport;
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
-// A Unix socket's file at `path`, as a program listening there would leave it.
-bool MakeSocket(const QString& path) {
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    if (socketFd < 0 || std::size_t(native.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
-    const bool bound = bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(socketFd);
-    return bound;
-}
+// How the system words a folder opened as a file.
+#ifdef Q_OS_WIN
+const char* const kFolderError = "\\(system error 5\\)$"; // access denied
+#else
+const char* const kFolderError = "Is a directory";
+#endif
 
 } // namespace
 
 class TestHostileFiles : public QObject {
     Q_OBJECT
+    std::unique_ptr<TestProfile> profile;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
 
 private slots:
     void init() {
+        profile = std::make_unique<TestProfile>();
         dir = std::make_unique<QTemporaryDir>();
         fixture = std::make_unique<WindowFixture>();
         window = &fixture->Window();
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup() {
+        fixture.reset();
+        profile.reset();
+    }
 
     void openHostileListFile_data() {
         QTest::addColumn<QString>("kind");
@@ -94,7 +89,9 @@ private slots:
         QTest::newRow("invalid UTF-8")
             << "file"
             << QByteArray("L1:462.5625,A\xff\xfe\r\n\xc3\x28L2:463.0000,A\r\nL2:46\xe2\x82,A")
-            << "^'46\xef\xbf\xbd+' is not a valid floating point value$"
+            // The system's 8-bit text: UTF-8 on Linux, the ANSI code page on Windows.
+            << "^'46" + QRegularExpression::escape(QString::fromLocal8Bit("\xe2\x82")) +
+                   "' is not a valid floating point value$"
             << "462.5625"
             << "";
         // Each of these raises, and a read that raises changes nothing: the table, and the
@@ -146,8 +143,7 @@ private slots:
         QTest::newRow("3 GB without a line break") << "sparse" << QByteArray() << "^$"
                                                    << ""
                                                    << "";
-        QTest::newRow("a directory") << "directory" << QByteArray() << "Is a directory"
-                                     << ""
+        QTest::newRow("a directory") << "directory" << QByteArray() << kFolderError << ""
                                      << "";
         QTest::newRow("a named pipe") << "fifo" << QByteArray() << "Not a regular file"
                                       << ""
@@ -170,15 +166,16 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(3LL * 1024 * 1024 * 1024));
         } else if (kind == "fifo") {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (!MakeNamedPipe(path))
+                QSKIP("no named pipes in this file system");
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(content), content.size());
         }
         if (kind == "unreadable") {
-            if (geteuid() == 0)
-                QSKIP("root reads every file; run as another user to check this case");
+            if (!PermissionsCanDenyAccess())
+                QSKIP("this process reads every file; run as another user to check this case");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
         window->USAStandard1Click();
@@ -242,15 +239,15 @@ private slots:
         const QString folder = dir->filePath(QStringLiteral("plans"));
         const QString path = folder + QStringLiteral("/plan.out");
         QVERIFY(QDir().mkpath(folder));
-        if (kind == "fifo")
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "socket")
-            QVERIFY(MakeSocket(path));
-        else
-            WriteBytes(path, "L1:100.0000,A\r\n");
+        if (kind == "fifo" && !MakeNamedPipe(path))
+            QSKIP("no named pipes in this file system");
+        if (kind == "socket" && !MakeSocketFile(path))
+            QSKIP("no sockets in this file system");
         if (kind == "read-only folder") {
-            if (geteuid() == 0)
-                QSKIP("root makes files in every folder; run as another user to check this case");
+            if (!PermissionsCanDenyAccess())
+                QSKIP("this process makes files in every folder; run as another user to check "
+                      "this case");
+            WriteBytes(path, "L1:100.0000,A\r\n");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
         window->ClearAll1Click();
@@ -385,15 +382,14 @@ private slots:
     }
     void settingsFileThatIsNotAFile() {
         QFETCH(QString, kind);
-        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
-        const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
-        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        const QString settings = profile->SettingsPath();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
         if (kind == "directory")
             QVERIFY(QDir().mkpath(settings));
-        else if (kind == "fifo")
-            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
-        else
-            QVERIFY(MakeSocket(settings));
+        else if (kind == "fifo" && !MakeNamedPipe(settings))
+            QSKIP("no named pipes in this file system");
+        else if (kind == "socket" && !MakeSocketFile(settings))
+            QSKIP("no sockets in this file system");
         window->show();
         QVERIFY(fixture->reported.isEmpty()); // read as if missing
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
@@ -403,9 +399,8 @@ private slots:
     }
 
     void settingsValueOfOneMegabyte() {
-        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
-        const QString settings = dir->filePath(QStringLiteral("Quarn_UHF/Settings.ini"));
-        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        const QString settings = profile->SettingsPath();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(1024 * 1024, 'p') + "\n[Mine]\nk=v\n");
