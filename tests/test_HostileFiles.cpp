@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "OddFiles.h"
 #include "PeakMemory.h"
-#include "SpecialFiles.h"
 #include "TestFiles.h"
 #include "TestProfile.h"
 #include "TestTable.h"

@@ -25,8 +25,12 @@ void Remove(const QString& path) {
     QFile::remove(path);
 }
 
+QString ProgramSettingsFolder() {
+    return uKnownFolders::GetAppDataFolder() + QStringLiteral("Quarn_UHF");
+}
+
 void ClearProgramFiles() {
-    Remove(uKnownFolders::GetAppDataFolder() + QStringLiteral("Quarn_UHF"));
+    Remove(ProgramSettingsFolder());
     const QDir documents(uKnownFolders::GetDocumentsFolder());
     for (const QString& name : documents.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         Remove(documents.filePath(name));
@@ -46,7 +50,7 @@ TestProfile::~TestProfile() {
 }
 
 QString TestProfile::SettingsFolder() const {
-    return uKnownFolders::GetAppDataFolder() + QStringLiteral("Quarn_UHF");
+    return ProgramSettingsFolder();
 }
 
 QString TestProfile::SettingsPath() const {

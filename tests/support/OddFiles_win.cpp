@@ -1,7 +1,7 @@
 // Windows keeps named pipes and sockets out of the file system, and its read-only mark denies
 // neither reading a file nor making one in a folder.
 
-#include "SpecialFiles.h"
+#include "OddFiles.h"
 
 namespace TestSupport {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Files of the kinds the program must refuse, and access the permission bits deny, made for
-// the tests where the system has them: one file per platform (SpecialFiles_posix.cpp,
-// SpecialFiles_win.cpp).
+// the tests where the system has them: one file per platform (OddFiles_posix.cpp,
+// OddFiles_win.cpp).
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Named pipes, sockets and permission bits on Linux.
 
-#include "SpecialFiles.h"
+#include "OddFiles.h"
 
 #include <QFile>
 #include <cstring>
