@@ -9,6 +9,7 @@
 #include "StatusLabel.h"
 #include "StringGrid.h"
 #include "TableHistory.h"
+#include "platform/IniFile.h"
 #include "platform/Version.h"
 
 #include <QApplication>

@@ -15,8 +15,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class IniFile;
 class QAction;
 class LogPage;
 class QGroupBox;
@@ -157,6 +159,7 @@ private:
     ChannelTable* m_table = nullptr;
     TableHistory* m_history = nullptr;
     WindowFrame* m_frame = nullptr;
+    std::unique_ptr<IniFile> m_settings; // read at start, written at close
     RecentFiles m_recent;
     DialogFolders m_folders;
     QMenu* m_recentMenu = nullptr;

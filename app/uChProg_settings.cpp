@@ -1,5 +1,6 @@
-// The settings file: the window's place and size and the current list file, read at start and
-// written at close; and the list shown at start.
+// The settings file: the window's place and size, the current list file, the recent files and
+// the dialogs' folders, read once at start and written once at close; and the list shown at
+// start.
 
 #include "uChProg.h"
 
@@ -15,8 +16,14 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
                         QDir::toNativeSeparators(QStringLiteral("Quarn_UHF/Settings.ini"));
     Log(QStringLiteral("Reading configuration from ") + ChProgINIFilename);
     uUtility::EnsureFileDir(ChProgINIFilename);
+    m_settings = std::make_unique<IniFile>(ChProgINIFilename);
+    if (m_settings->TooLarge())
+        Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
+                           "is read from it, and it is left as it is at close")
+                .arg(ChProgINIFilename)
+                .arg(IniFile::kLargestFile / 1024));
 
-    const WindowSettings saved = WindowSettings::Load(ChProgINIFilename);
+    const WindowSettings saved = WindowSettings::Load(*m_settings);
     // Applied in this order. A missing value keeps what the window has; a missing edge stays
     // where the window system puts the window.
     m_frame->MoveOuterEdges(saved.left, std::nullopt);
@@ -25,10 +32,10 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_frame->SetOuterSize({saved.width.value_or(size.width()), size.height()});
     size = OuterBounds().size();
     m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
-    SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsFolder() +
+    SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsOrHomeFolder() +
                                          QStringLiteral("Quarn_RadioFreq.cfg"));
-    m_recent = RecentFiles::Load(ChProgINIFilename);
-    m_folders = DialogFolders::Load(ChProgINIFilename);
+    m_recent = RecentFiles::Load(*m_settings);
+    m_folders = DialogFolders::Load(*m_settings);
     ShowRecentFiles();
 }
 
@@ -40,6 +47,8 @@ void TfQuarn_UHF_Radio::InitialListStage() {
 }
 
 void TfQuarn_UHF_Radio::SettingsWriteStage() {
+    if (!m_settings) // closed before it was shown
+        m_settings = std::make_unique<IniFile>(ChProgINIFilename);
     const QRect bounds = OuterBounds();
     WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(),
                            SettingsFN};
@@ -49,7 +58,8 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
         Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") +
             SettingsFN);
     }
-    current.Save(ChProgINIFilename);
-    m_recent.Save(ChProgINIFilename);
-    m_folders.Save(ChProgINIFilename);
+    current.Save(*m_settings);
+    m_recent.Save(*m_settings);
+    m_folders.Save(*m_settings);
+    m_settings->Commit();
 }

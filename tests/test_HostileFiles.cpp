@@ -398,12 +398,31 @@ private slots:
         QVERIFY(!QFileInfo(settings).isFile()); // still what it was
     }
 
-    void settingsValueOfOneMegabyte() {
+    // A settings file of 50 MB is no settings file: nothing is read from it, the log says why,
+    // and it is left as it is at close.
+    void settingsFileOfFiftyMegabytes() {
+        const QString settings = profile->SettingsPath();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
+        const QByteArray large =
+            "[OPTIONS]\nSettingsFN=/x.cfg\n;" + QByteArray(50 * 1024 * 1024, 'p') + "\n";
+        WriteBytes(settings, large);
+        window->show();
+        QTRY_COMPARE(window->StatusText(), QStringLiteral("Ready..."));
+        QCOMPARE(window->SettingsFN, profile->FirstListFile());
+        QVERIFY(window->LogLines().join(u'\n').contains(
+            settings + " is larger than 1024 KiB, more than a settings file holds"));
+        QVERIFY(window->close());
+        QCOMPARE(QFileInfo(settings).size(), large.size());
+        QVERIFY(ReadBytes(settings) == large);
+        QVERIFY(fixture->reported.isEmpty());
+    }
+
+    void settingsValueOfHalfAMegabyte() {
         const QString settings = profile->SettingsPath();
         QVERIFY(QDir().mkpath(profile->SettingsFolder()));
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(1024 * 1024, 'p') + "\n[Mine]\nk=v\n");
+        file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
         file.close();
         window->show();
         QCOMPARE(window->SettingsFN.size(), 32767); // cut as read, past any path there is

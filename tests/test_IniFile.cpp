@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,24 +79,34 @@ private slots:
         ini.WriteString("OPTIONS", "SettingsFN", value);
         ini.WriteInteger("FORM", "Left", 3);
         QCOMPARE(ini.ReadString("OPTIONS", "SettingsFN", "default"), value);
-        QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 3);
+        ini.Commit();
+        const IniFile again(path);
+        QCOMPARE(again.ReadString("OPTIONS", "SettingsFN", "default"), value);
+        QCOMPARE(again.ReadInteger("FORM", "Left", 0), 3);
     }
 
     void longValuesAreCut() {
         IniFile ini(path);
         ini.WriteString("OPTIONS", "SettingsFN", QString(5000, u'x'));
-        QCOMPARE(ini.ReadString("OPTIONS", "SettingsFN", {}).size(), 2047);
+        ini.Commit();
+        QCOMPARE(IniFile(path).ReadString("OPTIONS", "SettingsFN", {}).size(), 2047);
     }
 
-    void fromScratchInOrder() {
+    // Sections and keys are added in the order written, with the file's own line ends; nothing
+    // reaches the file before Commit.
+    void inOrderAndOnlyAtCommit() {
+        WriteBytes(path, "; mine");
         IniFile ini(path);
         ini.WriteInteger("FORM", "Left", -8);
         ini.WriteInteger("FORM", "Top", 0);
         ini.WriteInteger("FORM", "Width", 535);
         ini.WriteInteger("FORM", "Height", 435);
         ini.WriteString("OPTIONS", "SettingsFN", "/home/u/x.cfg");
-        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=-8\nTop=0\nWidth=535\nHeight=435\n"
-                                             "[OPTIONS]\nSettingsFN=/home/u/x.cfg\n"));
+        QCOMPARE(ini.ReadInteger("FORM", "Width", 0), 535);
+        QCOMPARE(ReadBytes(path), QByteArray("; mine"));
+        ini.Commit();
+        QCOMPARE(ReadBytes(path), QByteArray("; mine\n[FORM]\nLeft=-8\nTop=0\nWidth=535\n"
+                                             "Height=435\n[OPTIONS]\nSettingsFN=/home/u/x.cfg\n"));
     }
 
     void everyOtherLineStaysAsItWas() {
@@ -115,6 +126,7 @@ private slots:
         ini.WriteInteger("FORM", "Left", 40);
         ini.WriteInteger("FORM", "Height", 500);
         ini.WriteString("OPTIONS", "SettingsFN", "/p.cfg");
+        ini.Commit();
         QCOMPARE(ReadBytes(path), QByteArray("; my settings\r\n"
                                              "[Extra]\r\n"
                                              "Colour = blue ; not a comment\r\n"
@@ -157,6 +169,7 @@ private slots:
                 ini.WriteString("OPTIONS", "SettingsFN", "/home/u/two\nlines.cfg");
             else
                 ini.WriteInteger("FORM", "Left", 2);
+            ini.Commit();
             QFAIL("no error raised");
         } catch (const IniWriteError& error) {
             QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + target);
@@ -165,8 +178,67 @@ private slots:
             QVERIFY(!QFile::exists(target)); // nothing written
         if (where == "readonly.ini") {
             QCOMPARE(ReadBytes(target), QByteArray("[FORM]\nLeft=1\n"));
-            QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 1); // reading still works
+            QCOMPARE(IniFile(target).ReadInteger("FORM", "Left", 0), 1); // reading still works
         }
+    }
+
+    // A file is written back in the encoding it was found in (Notepad's "Unicode" is UTF-16
+    // with a byte-order mark), every line of another's kept.
+    void encodingsAreKept_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("UTF-8 BOM");
+        QTest::newRow("UTF-16 little-endian") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16 big-endian") << QByteArray("UTF-16BE");
+    }
+    void encodingsAreKept() {
+        QFETCH(QByteArray, encoding);
+        const auto encoded = [&encoding](const QString& text) {
+            if (encoding == "UTF-8")
+                return text.toUtf8();
+            if (encoding == "UTF-8 BOM")
+                return "\xEF\xBB\xBF" + text.toUtf8();
+            QStringEncoder encoder(encoding == "UTF-16LE" ? QStringConverter::Utf16LE
+                                                          : QStringConverter::Utf16BE,
+                                   QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder(text));
+        };
+        WriteBytes(path,
+                   encoded(QString::fromUtf8("[FORM]\r\nLeft=7\r\n[Meine]\r\nKanal=Grün\r\n")));
+        IniFile ini(path);
+        QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 7);
+        QCOMPARE(ini.ReadString("Meine", "Kanal", {}), QString::fromUtf8("Grün"));
+        ini.WriteInteger("FORM", "Left", 12);
+        ini.WriteString("OPTIONS", "SettingsFN", QString::fromUtf8("/home/jürgen/plan.cfg"));
+        ini.Commit();
+        QCOMPARE(ReadBytes(path),
+                 encoded(QString::fromUtf8("[FORM]\r\nLeft=12\r\n[Meine]\r\nKanal=Grün\r\n"
+                                           "[OPTIONS]\r\nSettingsFN=/home/jürgen/plan.cfg\r\n")));
+    }
+
+    // A file far larger than settings are is neither loaded nor rewritten.
+    void aLargeFileIsLeftAlone() {
+        const QByteArray large =
+            "[FORM]\nLeft=7\n;" + QByteArray(IniFile::kLargestFile, 'x') + "\n";
+        WriteBytes(path, large);
+        IniFile ini(path);
+        QVERIFY(ini.TooLarge());
+        QCOMPARE(ini.ReadInteger("FORM", "Left", -1), -1);
+        ini.WriteInteger("FORM", "Left", 12);
+        ini.Commit();
+        QCOMPARE(ReadBytes(path), large);
+        WriteBytes(path, large.left(IniFile::kLargestFile)); // at the limit: read
+        QCOMPARE(IniFile(path).ReadInteger("FORM", "Left", -1), 7);
+    }
+
+    // Lines added by hand while the program ran stay: the file is read again before Commit.
+    void handEditsMadeMeanwhileStay() {
+        WriteBytes(path, "[FORM]\nLeft=7\n");
+        IniFile ini(path);
+        ini.WriteInteger("FORM", "Left", 12);
+        WriteBytes(path, "[FORM]\nLeft=7\n[Mine]\nadded=while running\n");
+        ini.Commit();
+        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=12\n[Mine]\nadded=while running\n"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileOpens.h"
 #include "TestFiles.h"
 #include "TestProfile.h"
 #include "TestTable.h"
@@ -71,8 +72,46 @@ private slots:
                      .arg(bounds.width())
                      .arg(bounds.height())
                      .arg(profile->FirstListFile())
-                     .toUtf8());
+                     .toUtf8()
+                     .replace("\n", TestProfile::NewSettingsLineEnd()));
         QVERIFY(fixture->reported.isEmpty());
+    }
+
+    // Without a Documents folder the first list file is in the home folder, never in the
+    // folder the program was started from.
+    void firstListFileIsNeverRelative() {
+        const QString started = profile->ScratchPath("started-here");
+        WriteBytes(started + "/Quarn_RadioFreq.cfg", "L1:470.0000,A\r\n");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started));
+        Start();
+        QDir::setCurrent(before);
+        QCOMPARE(window->SettingsFN, profile->FirstListFile());
+        QVERIFY(QDir::isAbsolutePath(window->SettingsFN));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250")); // USA Standard, not that file
+    }
+
+    // One start and close read the settings file once and replace it once, whatever it holds.
+    void settingsFileIsReadOnceAndWrittenOnce() {
+        WriteBytes(ConfigPath(),
+                   ("[FORM]\nLeft=10\nTop=20\nWidth=600\nHeight=500\n[OPTIONS]\n"
+                    "SettingsFN=" +
+                    DocumentsPath("a.cfg") +
+                    "\n[Recent Files]\n"
+                    "File1=" +
+                    DocumentsPath("a.cfg") + "\n[Folders]\nChirpCsv=" + DocumentsPath("") + "\n")
+                       .toUtf8());
+        FileOpens settings(ConfigPath());
+        if (!settings.Watching())
+            QSKIP("this system does not tell when a file is opened");
+        Start();
+        fixture->answer = profile->ScratchPath("b.cfg");
+        fixture->Action("Save1")->trigger(); // the recent files change
+        QVERIFY(Close());
+        QCOMPARE(settings.Opens(), 1);
+        QCOMPARE(settings.Replacements(), 1);
+        QVERIFY(
+            ReadBytes(ConfigPath()).contains("File1=" + profile->ScratchPath("b.cfg").toUtf8()));
     }
 
     void creationCaption() {

@@ -3,6 +3,7 @@
 
 #include "placement/DialogFolders.h"
 #include "placement/RecentFiles.h"
+#include "platform/IniFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,14 @@ class TestSettingsRecords : public QObject {
     QTemporaryDir dir;
 
     QString Settings() const { return dir.filePath("Settings.ini"); }
+    template <typename Record> static Record Loaded(const QString& path) {
+        return Record::Load(IniFile(path));
+    }
+    template <typename Record> static void SaveInto(const QString& path, const Record& record) {
+        IniFile ini(path);
+        record.Save(ini);
+        ini.Commit();
+    }
 
 private slots:
     void init() { QFile::remove(Settings()); }
@@ -24,7 +33,7 @@ private slots:
     // kept. The described keys and any other line stay as they were.
     void recentFilesRoundTrip() {
         WriteBytes(Settings(), "[OPTIONS]\nSettingsFN=/p/a.cfg\n");
-        RecentFiles recent = RecentFiles::Load(Settings());
+        RecentFiles recent = Loaded<RecentFiles>(Settings());
         QVERIFY(recent.Files().isEmpty());
         for (int file = 1; file <= 10; ++file)
             recent.Add(QStringLiteral("/p/%1.cfg").arg(file));
@@ -33,37 +42,37 @@ private slots:
         const QStringList expected = {"/p/5.cfg", "/p/10.cfg", "/p/9.cfg", "/p/8.cfg",
                                       "/p/7.cfg", "/p/6.cfg",  "/p/4.cfg", "/p/3.cfg"};
         QCOMPARE(recent.Files(), expected);
-        recent.Save(Settings());
+        SaveInto(Settings(), recent);
         QVERIFY(ReadBytes(Settings())
                     .startsWith("[OPTIONS]\nSettingsFN=/p/a.cfg\n"
                                 "[Recent Files]\nFile1=/p/5.cfg\n"));
-        QCOMPARE(RecentFiles::Load(Settings()).Files(), expected);
+        QCOMPARE(Loaded<RecentFiles>(Settings()).Files(), expected);
     }
 
     // Cleared, every key the file held goes empty, and the list reads back empty; a list
-    // that did not change is not written at all.
+    // that did not change leaves its keys as they were, repeats and gaps included.
     void clearedAndUnchanged() {
-        WriteBytes(Settings(), "[Recent Files]\nFile1=/p/a.cfg\nFile2=\nFile3=/p/a.cfg\n"
-                               "File4=/p/b.cfg\n");
-        RecentFiles recent = RecentFiles::Load(Settings());
+        const QByteArray before = "[Recent Files]\nFile1=/p/a.cfg\nFile2=\nFile3=/p/a.cfg\n"
+                                  "File4=/p/b.cfg\n";
+        WriteBytes(Settings(), before);
+        RecentFiles recent = Loaded<RecentFiles>(Settings());
         QCOMPARE(recent.Files(), QStringList({"/p/a.cfg", "/p/b.cfg"}));
-        QFile::setPermissions(Settings(), QFileDevice::ReadOwner); // a write would raise
-        recent.Save(Settings());
-        QFile::setPermissions(Settings(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SaveInto(Settings(), recent);
+        QCOMPARE(ReadBytes(Settings()), before);
         recent.Clear();
-        recent.Save(Settings());
+        SaveInto(Settings(), recent);
         QCOMPARE(ReadBytes(Settings()),
                  QByteArray("[Recent Files]\nFile1=\nFile2=\nFile3=\nFile4=\n"));
-        QVERIFY(RecentFiles::Load(Settings()).Files().isEmpty());
+        QVERIFY(Loaded<RecentFiles>(Settings()).Files().isEmpty());
     }
 
     void dialogFoldersRoundTrip() {
-        QVERIFY(!DialogFolders::Load(Settings()).chirpCsv);
+        QVERIFY(!Loaded<DialogFolders>(Settings()).chirpCsv);
         DialogFolders folders;
         folders.chirpCsv = QStringLiteral("/exports/");
-        folders.Save(Settings());
+        SaveInto(Settings(), folders);
         QCOMPARE(ReadBytes(Settings()), QByteArray("[Folders]\nChirpCsv=/exports/\n"));
-        const DialogFolders read = DialogFolders::Load(Settings());
+        const DialogFolders read = Loaded<DialogFolders>(Settings());
         QCOMPARE(read.chirpCsv, std::optional<QString>("/exports/"));
         QVERIFY(!read.channelCard);
     }

@@ -22,13 +22,11 @@ void WriteFolder(IniFile& ini, const QString& key, const std::optional<QString>&
 
 } // namespace
 
-DialogFolders DialogFolders::Load(const QString& settingsPath) {
-    const IniFile ini(settingsPath);
+DialogFolders DialogFolders::Load(const IniFile& ini) {
     return {ReadFolder(ini, kChirpCsv), ReadFolder(ini, kChannelCard)};
 }
 
-void DialogFolders::Save(const QString& settingsPath) const {
-    IniFile ini(settingsPath);
+void DialogFolders::Save(IniFile& ini) const {
     WriteFolder(ini, kChirpCsv, chirpCsv);
     WriteFolder(ini, kChannelCard, channelCard);
 }

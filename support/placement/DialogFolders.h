@@ -3,6 +3,8 @@
 // The folder each kind of file was last chosen in, kept in the settings file in a section of
 // its own ("Folders"), so that its dialogs open there the next time.
 
+class IniFile;
+
 #include <QString>
 #include <optional>
 
@@ -10,7 +12,7 @@ struct DialogFolders {
     std::optional<QString> chirpCsv;    // CHIRP CSV, imported or exported
     std::optional<QString> channelCard; // the channel card's PDF
 
-    static DialogFolders Load(const QString& settingsPath);
-    // Writes each folder that is there; raises IniWriteError.
-    void Save(const QString& settingsPath) const;
+    static DialogFolders Load(const IniFile& settings);
+    // Writes each folder that is there into the settings.
+    void Save(IniFile& settings) const;
 };

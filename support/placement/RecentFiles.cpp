@@ -14,8 +14,7 @@ QString KeyOf(int place) {
 
 } // namespace
 
-RecentFiles RecentFiles::Load(const QString& settingsPath) {
-    const IniFile ini(settingsPath);
+RecentFiles RecentFiles::Load(const IniFile& ini) {
     RecentFiles recent;
     for (int place = 1; place <= Kept; ++place) {
         const QString path = ini.ReadString(kSection, KeyOf(place), QString(), 32767);
@@ -28,10 +27,9 @@ RecentFiles RecentFiles::Load(const QString& settingsPath) {
     return recent;
 }
 
-void RecentFiles::Save(const QString& settingsPath) const {
+void RecentFiles::Save(IniFile& ini) const {
     if (!m_changed)
         return;
-    IniFile ini(settingsPath);
     const int places = std::max(int(m_files.size()), m_placesInFile);
     for (int place = 1; place <= places; ++place)
         ini.WriteString(kSection, KeyOf(place), m_files.value(place - 1));

@@ -3,6 +3,8 @@
 // The list files opened or saved last, newest first, kept in the settings file in a section of
 // their own ("Recent Files", keys File1 to File8), beside the window's keys.
 
+class IniFile;
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,10 @@ public:
     static constexpr int Kept = 8;
 
     // Empty values, repeats and paths past the eighth are passed over.
-    static RecentFiles Load(const QString& settingsPath);
-    // Writes the section when the list changed since it was loaded, one key per place (an
-    // emptied place keeps its key with an empty value); raises IniWriteError.
-    void Save(const QString& settingsPath) const;
+    static RecentFiles Load(const IniFile& settings);
+    // Writes the section into the settings when the list changed since it was loaded, one key
+    // per place (an emptied place keeps its key with an empty value).
+    void Save(IniFile& settings) const;
 
     // Puts the path first; a path that cannot stand on one line of the file is not kept.
     void Add(const QString& path);

@@ -32,8 +32,7 @@ std::optional<int> ReadPlacement(const IniFile& ini, const Key& key, int lowest)
 
 } // namespace
 
-WindowSettings WindowSettings::Load(const QString& path) {
-    const IniFile ini(path);
+WindowSettings WindowSettings::Load(const IniFile& ini) {
     WindowSettings settings;
     settings.left = ReadPlacement(ini, kLeft, -PlacementLimit);
     settings.top = ReadPlacement(ini, kTop, -PlacementLimit);
@@ -43,8 +42,7 @@ WindowSettings WindowSettings::Load(const QString& path) {
     return settings;
 }
 
-void WindowSettings::Save(const QString& path) const {
-    IniFile ini(path);
+void WindowSettings::Save(IniFile& ini) const {
     const auto writeInteger = [&ini](const Key& key, std::optional<int> value) {
         if (value)
             ini.WriteInteger(key.Section(), key.Name(), *value);

@@ -3,6 +3,8 @@
 // What the program keeps between runs in its settings file: the window's outer place and size
 // and the list file used last. Each key's section and name are written here once.
 
+class IniFile;
+
 #include <QString>
 #include <optional>
 
@@ -17,8 +19,8 @@ struct WindowSettings {
     // are brought within +-PlacementLimit (sizes within 0 and it), far off any screen but safe
     // to compute with; the list file's path is read whole, as it was written.
     static constexpr int PlacementLimit = 32767; // what X11 can hold
-    static WindowSettings Load(const QString& path);
-    // Writes each value that is there, in the order above, one key at a time; raises
-    // IniWriteError at the first that cannot be written, and writes none after it.
-    void Save(const QString& path) const;
+    static WindowSettings Load(const IniFile& settings);
+    // Writes each value that is there into the settings, in the order above; raises
+    // IniWriteError for a list file's path that cannot stand on one line.
+    void Save(IniFile& settings) const;
 };

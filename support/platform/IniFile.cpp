@@ -2,16 +2,19 @@
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/uFileSystem.h"
 #include "platform/uUtility.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
-QString Decoded(const QByteArray& line) {
-    return QString::fromUtf8(line);
-}
+const QByteArray kUtf8Bom = "\xEF\xBB\xBF";
+const QByteArray kUtf16LittleEndianBom = "\xFF\xFE";
+const QByteArray kUtf16BigEndianBom = "\xFE\xFF";
 
 // A line's text without its line end.
 QByteArray Text(const QByteArray& line) {
@@ -19,25 +22,6 @@ QByteArray Text(const QByteArray& line) {
     while (text.endsWith('\n') || text.endsWith('\r'))
         text.chop(1);
     return text;
-}
-
-bool SectionOf(const QByteArray& line, QString& name) {
-    const QString text = uUtility::Trim(Decoded(Text(line)));
-    const int close = text.indexOf(u']');
-    if (!text.startsWith(u'[') || close < 0)
-        return false;
-    name = uUtility::Trim(text.mid(1, close - 1));
-    return true;
-}
-
-bool KeyOf(const QByteArray& line, QString& key, QString& value) {
-    const QString text = uUtility::Trim(Decoded(Text(line)));
-    const int equals = text.indexOf(u'=');
-    if (text.startsWith(u';') || equals < 0)
-        return false;
-    key = uUtility::Trim(text.left(equals));
-    value = uUtility::Trim(text.mid(equals + 1));
-    return true;
 }
 
 bool SameName(const QString& a, const QString& b) {
@@ -57,46 +41,114 @@ QString Unquoted(const QString& value) {
     return value;
 }
 
-} // namespace
-
-IniFile::IniFile(QString path) : m_path(std::move(path)) {}
-
-bool IniFile::ReadLines(QByteArrayList& lines) const {
-    // A pipe would block until something writes to it, a device might never end: only a
-    // regular file (or a link to one) is a settings file.
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isFile())
-        return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    while (!file.atEnd())
-        lines << file.readLine();
-    return file.error() == QFileDevice::NoError;
+// The lines of UTF-8 text, each with its line end.
+QList<QByteArray> SplitLines(const QByteArray& text) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        lines << text.mid(start, end - start);
+        start = end;
+    }
+    return lines;
 }
 
-IniFile::Place IniFile::Find(const QByteArrayList& lines, const QString& section,
-                             const QString& key) {
+QStringConverter::Encoding Utf16Of(IniFile::Encoding encoding) {
+    return encoding == IniFile::Encoding::Utf16BigEndian ? QStringConverter::Utf16BE
+                                                         : QStringConverter::Utf16LE;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {
+    Load();
+}
+
+IniFile::Line IniFile::Parsed(QByteArray bytes) {
+    Line line;
+    line.bytes = std::move(bytes);
+    const QString text = uUtility::Trim(QString::fromUtf8(Text(line.bytes)));
+    line.blank = text.isEmpty();
+    const int close = text.indexOf(u']');
+    const int equals = text.indexOf(u'=');
+    if (text.startsWith(u'[') && close >= 0) {
+        line.kind = Line::Kind::Section;
+        line.name = uUtility::Trim(text.mid(1, close - 1));
+    } else if (!text.startsWith(u';') && equals >= 0) {
+        line.kind = Line::Kind::Key;
+        line.name = uUtility::Trim(text.left(equals));
+        line.value = uUtility::Trim(text.mid(equals + 1));
+    }
+    return line;
+}
+
+IniFile::Stamp IniFile::FileStamp() const {
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified()};
+}
+
+void IniFile::Load() {
+    m_lines.clear();
+    m_encoding = Encoding::Utf8;
+    m_tooLarge = false;
+    m_unreadable = false;
+    m_loaded = FileStamp();
+    const QFileInfo info(m_path);
+    QByteArray content;
+    if (info.exists()) {
+        // A pipe would block until something writes to it, a device might never end: only a
+        // regular file (or a link to one) is a settings file.
+        QFile file(m_path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+            m_unreadable = true;
+        } else {
+            content = file.read(kLargestFile + 1);
+            m_unreadable = file.error() != QFileDevice::NoError;
+            m_tooLarge = content.size() > kLargestFile;
+        }
+        if (m_unreadable || m_tooLarge)
+            content.clear();
+    }
+    if (content.startsWith(kUtf8Bom)) {
+        m_encoding = Encoding::Utf8WithBom;
+        content.remove(0, kUtf8Bom.size());
+    } else if (content.startsWith(kUtf16LittleEndianBom) ||
+               content.startsWith(kUtf16BigEndianBom)) {
+        m_encoding = content.startsWith(kUtf16LittleEndianBom) ? Encoding::Utf16LittleEndian
+                                                               : Encoding::Utf16BigEndian;
+        QStringDecoder decode(Utf16Of(m_encoding), QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decode(QByteArrayView(content).sliced(2));
+        content = text.toUtf8();
+    }
+    for (QByteArray& line : SplitLines(content))
+        m_lines << Parsed(std::move(line));
+    if (m_lines.isEmpty())
+        m_newline = uFileSystem::NativeLineEnd();
+    else
+        m_newline = m_lines.first().bytes.endsWith("\r\n") ? "\r\n" : "\n";
+}
+
+IniFile::Place IniFile::Find(const QString& section, const QString& key) const {
     Place place;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString name;
-        QString value;
-        if (SectionOf(lines.at(i), name)) {
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines.at(i);
+        if (line.kind == Line::Kind::Section) {
             if (place.sectionLine >= 0)
                 break; // the end of our section
-            if (SameName(name, section))
+            if (SameName(line.name, section))
                 place.sectionLine = place.insertAt = i + 1;
             continue;
         }
         if (place.sectionLine < 0)
             continue;
-        if (KeyOf(lines.at(i), name, value)) {
-            if (SameName(name, key)) {
-                place.keyLine = i;
-                return place;
-            }
+        if (line.kind == Line::Kind::Key && SameName(line.name, key)) {
+            place.keyLine = i;
+            return place;
         }
-        if (!uUtility::Trim(Decoded(Text(lines.at(i)))).isEmpty())
+        if (!line.blank)
             place.insertAt = i + 1; // after the section's last line that is not blank
     }
     return place;
@@ -104,16 +156,10 @@ IniFile::Place IniFile::Find(const QByteArrayList& lines, const QString& section
 
 std::optional<QString> IniFile::ReadOptionalString(const QString& section, const QString& key,
                                                    int maxLength) const {
-    QByteArrayList lines;
-    if (!ReadLines(lines))
-        return std::nullopt;
-    const Place place = Find(lines, section, key);
+    const Place place = Find(section, key);
     if (place.keyLine < 0)
         return std::nullopt;
-    QString name;
-    QString value;
-    KeyOf(lines.at(place.keyLine), name, value);
-    return Unquoted(value).left(maxLength);
+    return Unquoted(m_lines.at(place.keyLine).value).left(maxLength);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue,
@@ -147,32 +193,65 @@ bool IniFile::CanHoldValue(const QString& value) {
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     if (!CanHoldValue(value))
         throw IniWriteError(m_path);
-    QByteArrayList lines;
-    if (QFile::exists(m_path) && !ReadLines(lines))
-        throw IniWriteError(m_path);
-    const QByteArray newline = !lines.isEmpty() && lines.first().endsWith("\r\n") ? "\r\n" : "\n";
-    const QByteArray keyLine = (key + u'=' + Quoted(value)).toUtf8();
-    const Place place = Find(lines, section, key);
+    const Write write{section, key, value};
+    Apply(write);
+    m_writes << write;
+}
+
+void IniFile::Apply(const Write& write) {
+    const QByteArray keyLine = (write.key + u'=' + Quoted(write.value)).toUtf8();
+    const Place place = Find(write.section, write.key);
     if (place.keyLine >= 0) {
-        const QByteArray& old = lines.at(place.keyLine);
-        lines[place.keyLine] = keyLine + old.mid(Text(old).size());
-    } else {
-        if (place.sectionLine < 0) {
-            if (!lines.isEmpty() && !lines.last().endsWith('\n'))
-                lines.last() += newline;
-            lines << ('[' + section.toUtf8() + ']' + newline);
-        }
-        const int at = place.sectionLine < 0 ? int(lines.size()) : place.insertAt;
-        if (at > 0 && !lines.at(at - 1).endsWith('\n'))
-            lines[at - 1] += newline; // the file's last line had no line end
-        lines.insert(at, keyLine + newline);
+        const QByteArray& old = m_lines.at(place.keyLine).bytes;
+        m_lines[place.keyLine] = Parsed(keyLine + old.mid(Text(old).size()));
+        return;
     }
+    if (place.sectionLine < 0) {
+        if (!m_lines.isEmpty() && !m_lines.last().bytes.endsWith('\n'))
+            m_lines.last().bytes += m_newline;
+        m_lines << Parsed('[' + write.section.toUtf8() + ']' + m_newline);
+    }
+    const int at = place.sectionLine < 0 ? int(m_lines.size()) : place.insertAt;
+    if (at > 0 && !m_lines.at(at - 1).bytes.endsWith('\n'))
+        m_lines[at - 1].bytes += m_newline; // the file's last line had no line end
+    m_lines.insert(at, Parsed(keyLine + m_newline));
+}
+
+QByteArray IniFile::Encoded() const {
+    QByteArray text;
+    for (const Line& line : m_lines)
+        text += line.bytes;
+    switch (m_encoding) {
+    case Encoding::Utf8:
+        return text;
+    case Encoding::Utf8WithBom:
+        return kUtf8Bom + text;
+    case Encoding::Utf16LittleEndian:
+    case Encoding::Utf16BigEndian:
+        break;
+    }
+    QStringEncoder encode(Utf16Of(m_encoding), QStringConverter::Flag::WriteBom);
+    return encode(QString::fromUtf8(text));
+}
+
+void IniFile::Commit() {
+    if (!(FileStamp() == m_loaded)) {
+        // Edited by hand while the program ran: those lines stay, with this program's keys.
+        Load();
+        for (const Write& write : m_writes)
+            Apply(write);
+    }
+    if (m_tooLarge)
+        return;
+    if (m_unreadable)
+        throw IniWriteError(m_path);
     try {
         TextFileWriter file(m_path);
-        for (const QByteArray& line : lines)
-            file.Write(line);
+        file.Write(Encoded());
         file.Commit();
     } catch (const FileAccessError&) {
         throw IniWriteError(m_path);
     }
+    m_loaded = FileStamp();
+    m_writes.clear();
 }

@@ -1,19 +1,33 @@
 #pragma once
 
 // A small INI file: "[section]" lines open sections, "key=value" lines within them hold values,
-// and section and key names match without regard to letter case. Reads give the default for a
-// missing file, section or key. A write replaces or adds one key, leaves every other line of
-// the file exactly as it was, and replaces the file atomically; a write that cannot be made
-// raises IniWriteError ("Unable to write to %s"). Creating the object does not touch the file.
+// and section and key names match without regard to letter case. The file is read once, when
+// the object is made, and written once, by Commit: reads and writes in between work on the lines
+// held in memory. Reads give the default for a missing file, section or key. A write replaces or
+// adds one key and leaves every other line exactly as it was; Commit replaces the file
+// atomically, in the encoding and with the line ends the file was found in, and raises
+// IniWriteError ("Unable to write to %s") when it cannot.
 
-#include <QByteArrayList>
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
 class IniFile {
 public:
+    // A settings file holds a few dozen lines; a larger one than this is not the program's to
+    // load or rewrite.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
+    // Reads the file; a file that is missing, unreadable or too large reads as empty.
     explicit IniFile(QString path);
+
+    const QString& Path() const { return m_path; }
+    // The file is larger than kLargestFile: its values read as missing, and Commit leaves it as
+    // it is.
+    bool TooLarge() const { return m_tooLarge; }
 
     // Decimal, or hexadecimal after "0x"; a value that does not convert gives the default.
     qint32 ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const;
@@ -31,18 +45,58 @@ public:
     // A value that cannot stand on one line (see CanHoldValue) raises IniWriteError.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
+    // Writes the lines to the file, atomically. A file changed by someone else since it was
+    // read is read again first, so that its new lines stay and only the keys written here
+    // change. A file too large to load is left as it is. Raises IniWriteError.
+    void Commit();
+
     // False for a value holding a line feed, which would split its key's line in two.
     static bool CanHoldValue(const QString& value);
 
+    enum class Encoding { Utf8, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
+    Encoding FileEncoding() const { return m_encoding; }
+
 private:
+    // One line of the file as it stands (its bytes in UTF-8, line end included), and what it is.
+    struct Line {
+        QByteArray bytes;
+        enum class Kind { Other, Section, Key } kind = Kind::Other;
+        QString name;  // the section's or the key's, trimmed
+        QString value; // the key's, trimmed
+        bool blank = false;
+    };
     // Where a key stands in the file: its line, or where a new key of its section would go.
     struct Place {
         int sectionLine = -1;
         int keyLine = -1;
         int insertAt = -1;
     };
-    bool ReadLines(QByteArrayList& lines) const;
-    static Place Find(const QByteArrayList& lines, const QString& section, const QString& key);
+    struct Write {
+        QString section;
+        QString key;
+        QString value;
+    };
+    struct Stamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const Stamp& other) const {
+            return size == other.size && modified == other.modified;
+        }
+    };
+
+    void Load();
+    void Apply(const Write& write);
+    Place Find(const QString& section, const QString& key) const;
+    QByteArray Encoded() const;
+    Stamp FileStamp() const;
+    static Line Parsed(QByteArray bytes);
 
     QString m_path;
+    QList<Line> m_lines;
+    QList<Write> m_writes; // in order, to be made again on a file read anew
+    Encoding m_encoding = Encoding::Utf8;
+    QByteArray m_newline;      // for new lines: the file's own, else the system's
+    Stamp m_loaded;            // the file as it was read
+    bool m_unreadable = false; // there, but not readable as a settings file
+    bool m_tooLarge = false;
 };

@@ -5,6 +5,7 @@
 // codes the layer raises on its own, and a saved file's owner. One file per platform
 // (uFileSystem_posix.cpp, uFileSystem_win.cpp).
 
+#include <QByteArray>
 #include <QString>
 
 namespace uFileSystem {
@@ -24,5 +25,9 @@ int IsADirectoryCode();    // a folder opened as a file
 // Gives the file at `path` the owner and group it had before it was replaced, where the system
 // has them and allows it (root saving a user's file); nothing otherwise.
 void RestoreOwner(const QString& path, uint owner, uint group);
+
+// The line end of a new text file of the system's own, such as a settings file: LF on Linux,
+// CR LF on Windows (as its profile functions write).
+QByteArray NativeLineEnd();
 
 } // namespace uFileSystem

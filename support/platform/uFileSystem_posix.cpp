@@ -43,4 +43,8 @@ void RestoreOwner(const QString& path, uint owner, uint group) {
     [[maybe_unused]] const int ignored = ::chown(native.constData(), owner, group);
 }
 
+QByteArray NativeLineEnd() {
+    return QByteArrayLiteral("\n");
+}
+
 } // namespace uFileSystem

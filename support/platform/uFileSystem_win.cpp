@@ -41,4 +41,8 @@ void RestoreOwner(const QString&, uint, uint) {
     // A replaced file is the saving user's on Windows; Qt has no owner ids to give back there.
 }
 
+QByteArray NativeLineEnd() {
+    return QByteArrayLiteral("\r\n");
+}
+
 } // namespace uFileSystem

@@ -28,4 +28,11 @@ QString GetDocumentsFolder() {
     return GetSpecialFolder(CSIDL_PERSONAL);
 }
 
+QString GetDocumentsOrHomeFolder() {
+    const QString documents = GetDocumentsFolder();
+    if (!documents.isEmpty())
+        return documents;
+    return uUtility::AddPathDelim(QDir::toNativeSeparators(QDir::homePath()));
+}
+
 } // namespace uKnownFolders

@@ -22,5 +22,8 @@ QString SystemFolder(int csidl);
 QString GetAppDataFolderFor(bool common);
 QString GetAppDataFolder();
 QString GetDocumentsFolder();
+// Documents, or the home folder where there is none: never empty, so that no file of the
+// user's is looked for relative to the working folder.
+QString GetDocumentsOrHomeFolder();
 
 } // namespace uKnownFolders

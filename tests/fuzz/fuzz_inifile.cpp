@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,18 @@ bool IsOurKeyLine(const QByteArray& line) {
     const int equals = text.indexOf(u'=');
     return equals >= 0 && uUtility::Trim(text.left(equals))
                                   .compare(QStringLiteral("SettingsFN"), Qt::CaseInsensitive) == 0;
+}
+
+// The file's text as UTF-8, whatever its byte-order mark said, as the INI layer reads it.
+QByteArray AsUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
+        return bytes;
+    QStringDecoder decode(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                       : QStringConverter::Utf16BE,
+                          QStringConverter::Flag::ConvertInitialBom);
+    return QString(decode(bytes.sliced(2))).toUtf8();
 }
 
 QByteArrayList Lines(const QByteArray& bytes) {
@@ -64,15 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     }
 
-    IniFile ini(path);
-    ini.WriteString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"), value);
-    Require(ini.ReadString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"),
-                           QStringLiteral("<none>")) == value);
+    {
+        IniFile ini(path);
+        ini.WriteString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"), value);
+        ini.Commit();
+    }
+    Require(IniFile(path).ReadString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"),
+                                     QStringLiteral("<none>")) == value);
 
     QFile file(path);
     Require(file.open(QIODevice::ReadOnly));
-    const QByteArrayList old = Lines(before);
-    const QByteArrayList now = Lines(file.readAll());
+    // A lone surrogate of UTF-16 has no UTF-8 form: both sides are compared as the layer
+    // holds them.
+    const QByteArrayList old = Lines(QString::fromUtf8(AsUtf8(before)).toUtf8());
+    const QByteArrayList now = Lines(QString::fromUtf8(AsUtf8(file.readAll())).toUtf8());
     // The new file is the old one with the key's line replaced, or with the key's line (and its
     // section's line) added; nothing else differs.
     int replaced = 0;

@@ -5,6 +5,7 @@
 // throwaway Wine prefix the tests run in, cleared of the program's files (TestProfile_win.cpp).
 // Paths are in the system's form, as the program has them.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,8 @@ public:
     QString DocumentsPath(const QString& name) const;
     // The list file a first start names when Documents holds none.
     QString FirstListFile() const;
+    // The line end of a settings file the program makes anew.
+    static QByteArray NewSettingsLineEnd();
     // A file of the test's own, outside the program's folders.
     QString ScratchPath(const QString& name) const;
     // Puts the settings' folder below a plain file, as a home that cannot be made; false where

@@ -65,6 +65,10 @@ QString TestProfile::FirstListFile() const {
     return DocumentsPath(QStringLiteral("Quarn_RadioFreq.cfg")); // Documents is always there
 }
 
+QByteArray TestProfile::NewSettingsLineEnd() {
+    return QByteArrayLiteral("\r\n"); // as the system's profile functions write
+}
+
 QString TestProfile::ScratchPath(const QString& name) const {
     return QDir::toNativeSeparators(m_scratch.filePath(name));
 }

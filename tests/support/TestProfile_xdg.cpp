@@ -28,7 +28,11 @@ QString TestProfile::DocumentsPath(const QString& name) const {
 }
 
 QString TestProfile::FirstListFile() const {
-    return QStringLiteral("Quarn_RadioFreq.cfg"); // no Documents folder: the bare name
+    return m_scratch.filePath(QStringLiteral("Quarn_RadioFreq.cfg")); // no Documents: home
+}
+
+QByteArray TestProfile::NewSettingsLineEnd() {
+    return QByteArrayLiteral("\n");
 }
 
 QString TestProfile::ScratchPath(const QString& name) const {
