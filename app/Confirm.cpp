@@ -15,7 +15,7 @@ CloseAnswer RunCloseQuestion(QWidget* parent) {
                     QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QMessageBox::Save);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Close Without Saving"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -224,6 +225,7 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    windowHandle()->installEventFilter(this);
     // The window is not on screen yet: an error box waits for the event loop.
     EventGuard::Run(
         this, [this] { FormShow(); }, EventGuard::Delivery::Queued);
@@ -247,7 +249,25 @@ bool TfQuarn_UHF_Radio::MayClose() {
     return false;
 }
 
+// While closing asks its question, its Save dialog or its settings box, a further close request
+// (the window manager's close box, sent to this window whatever box is open) is answered as
+// Cancel. Qt takes a close request that comes while one is handled as granted and would end
+// the program without an answer; it is stopped at the native window, before Qt sees it.
+bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
+    if (m_closing && event->type() == QEvent::Close && watched == windowHandle()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    const auto closed = qScopeGuard([this] { m_closing = false; });
     if (!MayClose()) {
         event->ignore();
         return;

@@ -113,6 +113,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -164,4 +165,5 @@ private:
     DialogFolders m_folders;
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
+    bool m_closing = false; // closing asks its questions: a further close request waits
 };

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "uChProg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -471,6 +472,43 @@ private slots:
         QCOMPARE(fixture->questions.size(), change == "typed" ? 1 : 0);
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("saved.cfg"))), saveChosen);
         QVERIFY(fixture->reported.isEmpty());
+    }
+
+    // The close question itself, answered by keys: Return saves, Escape cancels, and
+    // Alt+W closes without saving.
+    void closeQuestionKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << int(CloseAnswer::Save);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << int(CloseAnswer::Cancel);
+        QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier)
+                               << int(CloseAnswer::CloseWithoutSaving);
+    }
+    void closeQuestionKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, answer);
+        ShowActive();
+        QString buttons;
+        bool active = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                buttons += button->text() + u'|';
+            box->activateWindow();
+            active = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; });
+            if (active)
+                QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            // An access key clicks its button a moment later; a key that did nothing leaves
+            // the box, which is then closed: Cancel.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
+                box->close();
+        });
+        QCOMPARE(int(RunCloseQuestion(window)), answer);
+        QVERIFY(active);
+        QVERIFY(buttons.contains(QStringLiteral("Close &Without Saving|")));
     }
 
     void guardReportsAndLetsTheProgramGoOn() {

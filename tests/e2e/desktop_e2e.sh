@@ -4,11 +4,13 @@
 # shots folder. Every wait is bounded; a step that does not happen fails with a message.
 #
 # usage: desktop_e2e.sh <program> <shots folder> <expected build number> <drag source>
+#                       <close sender>
 set -u
 program=$1
 shots=$2
 build=$3
 drag_source=$4
+send_close=$5
 
 source "$(dirname "$0")/lib.sh"
 plan="$work/plans/plan.cfg"
@@ -234,14 +236,18 @@ xdotool type --delay 30 "462.7125"
 keys alt+x
 wait_until 30 "the close question taking the focus" has_focus '^Quarn Radio Channel$'
 import -window root "$shots/9-close-question.png"
+# A second close request, sent straight to the main window while the question is open, waits
+# for the answer: it reaches the program before the key that answers.
+"$send_close" "$window" || fail "the close request could not be sent"
 keys Escape # Cancel: the window stays
 wait_until 30 "the close question closing" bash -c "! xdotool search --onlyvisible --name '^Quarn Radio Channel$' | grep -q ."
-program_running || fail "Escape on the close question closed the program"
+program_running || fail "a close request during the close question, or Escape on it, closed the program"
 focus_main_window
 keys alt+x
 wait_until 30 "the close question again" has_focus '^Quarn Radio Channel$'
 keys Return # Save, through the Save dialog
 wait_until 30 "the save dialog" has_focus '^Save to Frequency List File$'
+"$send_close" "$window" || fail "the close request could not be sent" # ignored: Save is open
 keys ctrl+a
 xdotool type --delay 30 "$work/plans/on-close.cfg"
 keys Return
