@@ -14,6 +14,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCel
         const QModelIndex next = currentIndex().siblingAtRow(currentIndex().row() + 1);
         if (next.isValid())
             setCurrentIndex(next);
+        else if (QLineEdit* editor = m_delegate->currentEditor())
+            editor->selectAll(); // the last channel: what is typed next replaces the entry
     });
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -31,6 +31,10 @@ void TableHistory::Type(int channel, const QString& text) {
             new TypingStep(m_table, std::move(before), std::move(after), channel, m_typingVisit));
 }
 
+void TableHistory::EndTyping() {
+    ++m_typingVisit;
+}
+
 QString TableHistory::Undo() {
     ++m_typingVisit; // typing after an undo is a step of its own
     const QString step = m_stack->canUndo() ? m_stack->undoText() : QString();

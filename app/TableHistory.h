@@ -24,12 +24,14 @@ public:
     void Step(const QString& name, const std::function<void()>& change);
     // Sets an entry as typed; the keys of one visit to a cell merge into one step.
     void Type(int channel, const QString& text);
+    // Ends the typing in the current cell: the keys typed next make a step of their own.
+    void EndTyping();
     // Each answers the name of the step it took back or brought again; empty when there was none.
     QString Undo();
     QString Redo();
     // Forgets every step: what the table holds now is where the history begins.
     void Clear();
-    // Whether the table is as it was when last marked: as last opened, imported or saved.
+    // Whether the table is as it was when last marked: as last opened or saved.
     bool IsClean() const;
     void MarkClean();
 

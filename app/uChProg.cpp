@@ -86,6 +86,8 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->Model()->SetTypingHandler(
         [this](int channel, const QString& text) { m_history->Type(channel, text); });
+    connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, m_history,
+            &TableHistory::EndTyping);
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     freqLayout->addWidget(Grid);

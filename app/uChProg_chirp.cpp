@@ -35,6 +35,7 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
 
 // The whole import, and the Pack after it, are one step; a file that cannot be read, a preview
 // cancelled or an import that takes no row change nothing. The log gets the import's report.
+// An imported plan is in no list file: until it is saved, closing asks first.
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
     ReadProgress progress(this, path, m_readProgressDelay, [this](const QString& S) { Stat(S); });
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
@@ -51,7 +52,6 @@ void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
             m_table->SetEntries(taken.entries);
             PackAndLog();
         });
-        m_history->MarkClean();
     }
     for (const QString& line : ChirpCsv::Report(path, imported, taken))
         Log(line);

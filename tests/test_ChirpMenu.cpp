@@ -204,6 +204,21 @@ private slots:
         QVERIFY(lines.size() < 250);
     }
 
+    // An imported plan is in no list file: closing asks until it is saved.
+    void anImportedPlanIsUnsavedUntilSaved() {
+        QVERIFY(fixture->ShowActive());
+        WriteBytes(PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
+        window->ImportChirpCsv(PathOf("plan.csv"));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        fixture->closeAnswer = CloseAnswer::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(fixture->questions.size(), 1);
+        fixture->answer = PathOf("imported.cfg");
+        fixture->Action("Save1")->trigger();
+        QVERIFY(window->close());
+        QCOMPARE(fixture->questions.size(), 1); // saved: no question
+    }
+
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(PathOf("not.csv"), "L1:462.5625,A\r\n");

@@ -397,6 +397,21 @@ private slots:
         QCOMPARE(window->Grid->CellEditor()->accessibleName(), QStringLiteral("Channel 5 entry"));
     }
 
+    // On the last channel Return ends the entry there: what is typed next replaces it, and
+    // Undo takes back one entry at a time.
+    void returnOnTheLastChannel() {
+        ShowActive();
+        QVERIFY(EditorAt(27));
+        for (const QString& entry : {QStringLiteral("463.1"), QStringLiteral("464.2")}) {
+            QTest::keyClicks(window->Grid->CellEditor(), entry);
+            QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Return);
+        }
+        QCOMPARE(Entry(*window, 27), QStringLiteral("464.2"));
+        QCOMPARE(window->Grid->Row(), 27);
+        window->Undo1Click();
+        QCOMPARE(Entry(*window, 27), QStringLiteral("463.1"));
+    }
+
     // A status too long for the line is shortened there and whole in its tool tip; Undo and
     // Redo say what they did.
     void statusLine() {
