@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QWindow>
+#include <exception>
 
 namespace {
 constexpr int kSteps = 1000; // the bar counts in thousandths: a file's size may pass an int
@@ -12,11 +13,14 @@ constexpr int kSteps = 1000; // the bar counts in thousandths: a file's size may
 
 ReadProgress::ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay,
                            StatusLine status)
-    : m_parent(parent), m_path(path), m_delay(delay), m_status(std::move(status)) {
+    : m_parent(parent), m_path(path), m_delay(delay), m_status(std::move(status)),
+      m_unwinding(std::uncaught_exceptions()) {
     m_clock.start();
 }
 
 ReadProgress::~ReadProgress() {
+    if (m_dialog && m_status && std::uncaught_exceptions() > m_unwinding)
+        m_status(QStringLiteral("Reading failed: ") + m_path); // input is taken again
     delete m_dialog;
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr std::chrono::milliseconds kDefaultDelay{500};
 
     // Says on the status line, through `status`, that input waits while the dialog shows:
-    // keys and clicks made meanwhile, and in the moment before it showed, go nowhere.
+    // keys and clicks made meanwhile, and in the moment before it showed, go nowhere; and, when
+    // the read then fails, that it failed.
     using StatusLine = std::function<void(const QString& text)>;
     ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay,
                  StatusLine status = nullptr);
@@ -43,4 +44,5 @@ private:
     StatusLine m_status;
     QElapsedTimer m_clock;
     QPointer<QProgressDialog> m_dialog;
+    int m_unwinding; // errors on their way when the read began
 };

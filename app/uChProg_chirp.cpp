@@ -39,6 +39,12 @@ void TfQuarn_UHF_Radio::ImportChirp1Click() {
 void TfQuarn_UHF_Radio::ImportChirpCsv(const QString& path) {
     ReadProgress progress(this, path, m_readProgressDelay, [this](const QString& S) { Stat(S); });
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
+    if (imported.complete && imported.rowCount == 0) {
+        Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
+                .arg(path));
+        Stat(QStringLiteral("No rows to import in ") + path);
+        return;
+    }
     const std::optional<QList<int>> chosen =
         imported.complete ? m_importPreview(this, path, imported) : std::nullopt;
     if (!chosen) {

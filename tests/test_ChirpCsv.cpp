@@ -229,6 +229,20 @@ private slots:
             << QStringList({"1; name \"two\nlines\"", "2; name \"one \"line\"\""}) << 0;
         QTest::newRow("both") << QByteArray("Location,Name,Frequency\r1,\"a\rb\",462.5625\r")
                               << QStringList({"1; name \"a\nb\""}) << 3;
+        // A quote opens a quoted field only where the field starts; elsewhere it is text.
+        QTest::newRow("a quote in an unquoted comment")
+            << QByteArray(
+                   "Location,Name,Frequency,Duplex,Offset,Comment\n1,A,462.5625,,0,6\" whip\n"
+                   "2,B,462.5875,,0,x\n")
+            << QStringList({"1; comment \"6\" whip\", name \"A\"", "2; comment \"x\", name \"B\""})
+            << 0;
+        QTest::newRow("a quote in an unquoted name")
+            << QByteArray("Location,Name,Frequency,Duplex,Offset\n1,A,462.5625,,0\n"
+                          "2,6\" whip,462.5875,,0\n3,C,462.6125,,0\n")
+            << QStringList({"1; name \"A\"", "2; name \"6\" whip\"", "3; name \"C\""}) << 0;
+        QTest::newRow("text after a closing quote, then a quote")
+            << QByteArray("Location,Name,Frequency\n1,\"a,b\"c\"d,462.5625\n2,B,462.5875\n")
+            << QStringList({"1; name \"a,bc\"d\"", "2; name \"B\""}) << 0;
     }
     void rowsCsvReadersRead() {
         QFETCH(QByteArray, file);
@@ -253,6 +267,12 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "is not a CHIRP CSV file: it has no header";
         QTest::newRow("short row") << QByteArray("Location,Name,Frequency\n1,A\n")
                                    << "line 2: the row has 2 fields, fewer than its header";
+        QTest::newRow("a quoted field never closed")
+            << "Location,Name,Frequency\n1,\"open,462.5625,,0\n" + QByteArray(3000, '\n')
+            << "line 2: a quoted field is never closed";
+        QTest::newRow("UTF-16 with a byte-order mark")
+            << QByteArray("\xFF\xFEL\0o\0c\0a\0t\0i\0o\0n\0,\0F\0r\0e\0q\0\n\0", 30)
+            << "is UTF-16 text, which the import does not read";
         QTest::newRow("a Name of 2 MiB before the Frequency")
             << "Location,Name,Frequency\n1," + QByteArray(2 * 1024 * 1024, 'n') + ",462.5625\n"
             << "line 2: the row is longer than the 1 MiB that are read of a row, and its "

@@ -219,6 +219,16 @@ private slots:
         QCOMPARE(fixture->questions.size(), 1); // saved: no question
     }
 
+    void aFileWithoutRowsChangesNothing() {
+        SetEntries(*window, Padded({"462.5625"}));
+        WriteBytes(PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
+        window->ImportChirpCsv(PathOf("header.csv"));
+        QCOMPARE(fixture->previews, 0);
+        QCOMPARE(window->StatusText(), "No rows to import in " + PathOf("header.csv"));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        QVERIFY(!fixture->Action("Undo1")->isEnabled());
+    }
+
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(PathOf("not.csv"), "L1:462.5625,A\r\n");

@@ -424,6 +424,25 @@ private slots:
         }
         QVERIFY(fixture->reported.isEmpty());
     }
+
+    // Once a read that showed its progress has failed, the status line no longer says that
+    // input waits for it.
+    void aReadThatFailsEndsItsStatus_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("list file") << "bad.cfg";
+        QTest::newRow("CHIRP CSV") << "bad.csv";
+    }
+    void aReadThatFailsEndsItsStatus() {
+        QFETCH(QString, name);
+        const QString path = PathOf(name);
+        WriteBytes(path, name.endsWith(".csv") ? "Location,Name,Frequency\r\n1,A\r\n"
+                                               : "L1:462.5625,A\r\nL2:abc,A\r\n");
+        window->SetReadProgressDelay(std::chrono::milliseconds(0));
+        fixture->answer = path;
+        fixture->Action(name.endsWith(".csv") ? "ImportChirp1" : "Open1")->trigger();
+        QCOMPARE(fixture->reported.size(), 1);
+        QCOMPARE(window->StatusText(), "Reading failed: " + path);
+    }
 };
 
 QTEST_MAIN(TestListFile)

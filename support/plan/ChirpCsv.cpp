@@ -10,6 +10,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ChirpCsv {
@@ -51,14 +52,18 @@ QStringList NewMemory() {
             QString()};
 }
 
-// The fields of one CSV line: separated by commas, each optionally in double quotes, a doubled
-// quote inside standing for one.
+// The fields of one CSV record, as CSV readers (CHIRP's among them) take them: separated by
+// commas; a field that starts with a double quote is quoted up to the next single quote (a
+// doubled quote inside standing for one, a comma or line break inside belonging to the field);
+// a quote anywhere else is text.
 QStringList Fields(const QString& line) {
     QStringList fields;
     QString field;
     bool quoted = false;
+    bool fieldStart = true;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
+        const bool atStart = std::exchange(fieldStart, false);
         if (quoted) {
             if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
                 field += u'"';
@@ -68,11 +73,12 @@ QStringList Fields(const QString& line) {
             } else {
                 field += c;
             }
-        } else if (c == u'"') {
+        } else if (c == u'"' && atStart) {
             quoted = true;
         } else if (c == u',') {
             fields << field;
             field.clear();
+            fieldStart = true;
         } else {
             field += c;
         }
@@ -594,10 +600,43 @@ Import Importer::Finish() {
 
 namespace {
 
-// Whether a record ends inside a quoted field: then its line break belongs to the field. Each
-// quote opens or closes one (a doubled quote in a field does both).
-bool EndsInsideQuotes(QByteArrayView record) {
-    return std::count(record.begin(), record.end(), '"') % 2 != 0;
+// Follows the quotes of a record as its lines are read, each byte once, by the rules of Fields:
+// whether the record's last line ended inside a quoted field, whose line break then belongs to
+// the field and the record goes on.
+class QuoteState {
+public:
+    void NewRecord() { m_state = State::FieldStart; }
+    void Scan(QByteArrayView line) {
+        for (const char c : line) {
+            switch (m_state) {
+            case State::FieldStart:
+                m_state = c == '"' ? State::Quoted : c == ',' ? State::FieldStart : State::Text;
+                break;
+            case State::Text:
+                if (c == ',')
+                    m_state = State::FieldStart;
+                break;
+            case State::Quoted:
+                if (c == '"')
+                    m_state = State::QuoteInQuoted;
+                break;
+            case State::QuoteInQuoted: // closed, unless the quote is doubled
+                m_state = c == '"' ? State::Quoted : c == ',' ? State::FieldStart : State::Text;
+                break;
+            }
+        }
+    }
+    bool InsideQuotes() const { return m_state == State::Quoted; }
+
+private:
+    enum class State { FieldStart, Text, Quoted, QuoteInQuoted };
+    State m_state = State::FieldStart;
+};
+
+bool StartsWithUtf16ByteOrderMark(const QString& path) {
+    const QList<QByteArray> first = TextFileReader::FirstLines(path, 2);
+    return !first.isEmpty() &&
+           (first.first().startsWith("\xFF\xFE") || first.first().startsWith("\xFE\xFF"));
 }
 
 } // namespace
@@ -617,25 +656,48 @@ bool IsChirpCsv(const QString& path) {
 }
 
 Import Read(const QString& path, const TextFileReader::Progress& progress) {
+    if (StartsWithUtf16ByteOrderMark(path))
+        throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
+                                         "it as UTF-8, as CHIRP writes its CSV files")
+                              .arg(path));
     // CHIRP reads old Mac line ends (a CR alone) as line ends too, as CSV readers do.
     TextFileReader file(path, progress, TextFileReader::LineEnds::Any);
     Importer importer(path);
     qint64 lineNumber = 0;
     QByteArray record; // a record whose quoted field holds line breaks, joined
+    QuoteState quotes;
     while (!file.AtEnd()) {
         QByteArrayView line = file.ReadLineBytes();
         const qint64 firstLine = ++lineNumber;
         bool cut = file.LastLineCut();
-        if (EndsInsideQuotes(line)) {
+        quotes.NewRecord();
+        quotes.Scan(line);
+        // What follows a line cut short is not known: the record ends there.
+        if (quotes.InsideQuotes() && !cut) {
             record = line.toByteArray();
-            while (EndsInsideQuotes(record) && !cut && !file.AtEnd()) {
-                record += '\n';
-                record += file.ReadLineBytes();
+            while (quotes.InsideQuotes()) {
+                if (file.AtEnd()) {
+                    if (file.Stopped())
+                        break;
+                    throw FormatError(QStringLiteral("%1, line %2: a quoted field is never closed")
+                                          .arg(path)
+                                          .arg(firstLine));
+                }
+                const QByteArrayView next = file.ReadLineBytes();
                 ++lineNumber;
-                cut = file.LastLineCut() || record.size() > TextFileReader::kKeptLineBytes;
+                quotes.Scan(next);
+                // Past what is read of a row, the record is only followed to its end.
+                cut = cut || file.LastLineCut() ||
+                      record.size() + 1 + next.size() > TextFileReader::kKeptLineBytes;
+                if (!cut) {
+                    record += '\n';
+                    record += next;
+                }
             }
             line = record;
         }
+        if (file.Stopped())
+            break;
         importer.Line(line, firstLine, cut);
     }
     if (file.Stopped()) {
