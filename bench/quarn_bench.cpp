@@ -5,6 +5,8 @@
 //   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
 //   entry check   an entry of 1 KB / 32 KB / 1 MB of commas (time per character should stay flat)
+//   quote join    a CHIRP CSV whose quote never closes, before 10,000 / 100,000 / 1,000,000
+//                 empty lines (time per line should stay flat)
 //   reference     SaveFreq of a full table, Pack of 27 invalid entries
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
@@ -12,6 +14,7 @@
 #include "PeakMemory.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
+#include "platform/Errors.h"
 #include "uChProg.h"
 
 #include <QApplication>
@@ -178,6 +181,32 @@ BENCHMARK(BM_CheckEntryOfCommas)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond);
 
+// A quote that never closes makes the import follow the record to the file's end: its time per
+// line must not grow with the lines (it grew with their square).
+QString UnclosedQuoteFile(qint64 lines) {
+    const QString path = Scratch().filePath(QStringLiteral("unclosed-%1.csv").arg(lines));
+    if (!QFile::exists(path)) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        out << "Location,Name,Frequency\r\n1,\"open,462.5625\r\n";
+        for (qint64 i = 0; i < lines; ++i)
+            out << "\r\n";
+    }
+    return path;
+}
+
+void BM_UnclosedQuote(benchmark::State& state) {
+    const QString path = UnclosedQuoteFile(state.range(0));
+    for (auto _ : state) {
+        try {
+            ChirpCsv::Read(path);
+        } catch (const FormatError&) {
+            // "a quoted field is never closed": what is measured is reaching it
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnclosedQuote)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's time per iteration (or per item) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -220,6 +249,8 @@ public:
                     ratio("BM_Log/100000", "BM_Log/1000") / 100.0);
         std::printf("  entry check, time per character 1 MB / 1 KB      %6.2f  (flat is 1)\n",
                     ratio("BM_CheckEntryOfCommas/1000000", "BM_CheckEntryOfCommas/1000") / 1000.0);
+        std::printf("  unclosed quote, time per line 1,000,000 / 10,000 %6.2f  (flat is 1)\n",
+                    ratio("BM_UnclosedQuote/1000000", "BM_UnclosedQuote/10000") / 100.0);
     }
 
 private:

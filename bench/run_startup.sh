@@ -3,7 +3,9 @@
 # Start-up in a real X server (Xvfb) with a window manager (openbox): from exec until the window
 # is mapped, and the resident memory then, of the program, of the same widgets without its
 # logic, and of a bare QMainWindow. The three take turns in one X server; each figure is the
-# median of the runs (11 unless given). Runs with a HOME and XDG folders of its own.
+# median of the runs (11 unless given). Runs with a HOME and XDG folders of its own. Then the
+# program again with a small settings file and with one of 50 MB, which it must not load, taking
+# turns in the same way.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-11}
@@ -32,12 +34,23 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# Two settings folders: a settings file of five lines, and one of 50 MB (the same lines, then a
+# comment of 50 MB).
+for size in small large; do
+    mkdir -p "$work/config-$size/Quarn_UHF"
+    printf '[FORM]\nLeft=100\nTop=100\nWidth=600\nHeight=500\n' >"$work/config-$size/Quarn_UHF/Settings.ini"
+done
+{ printf ';'; head -c $((50 * 1024 * 1024)) /dev/zero | tr '\0' 'x'; printf '\n'; } \
+    >>"$work/config-large/Quarn_UHF/Settings.ini"
+
 declare -A command=(
     [program]="$build/app/Quarn_RadioChannel"
     [widgets]="$build/bench/quarn_same_widgets"
     [bare]="$build/bench/quarn_same_widgets --bare"
+    [small]="env XDG_CONFIG_HOME=$work/config-small $build/app/Quarn_RadioChannel"
+    [large]="env XDG_CONFIG_HOME=$work/config-large $build/app/Quarn_RadioChannel"
 )
-order=(program widgets bare)
+order=(program widgets bare small large)
 for name in "${order[@]}"; do $probe ${command[$name]} >/dev/null; done # caches warmed
 for run in $(seq "$runs"); do
     for name in "${order[@]}"; do
@@ -56,3 +69,6 @@ done
 printf 'program / same widgets: time %.2f (goal <= 1.15), memory %.2f (goal <= 1.10)\n' \
     "$(awk "BEGIN { print ${ms[program]} / ${ms[widgets]} }")" \
     "$(awk "BEGIN { print ${kib[program]} / ${kib[widgets]} }")"
+printf 'settings of 50 MB / of five lines: time %.2f (goal <= 1.5), memory %.2f\n' \
+    "$(awk "BEGIN { print ${ms[large]} / ${ms[small]} }")" \
+    "$(awk "BEGIN { print ${kib[large]} / ${kib[small]} }")"

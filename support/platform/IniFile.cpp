@@ -102,7 +102,10 @@ void IniFile::Load() {
         // A pipe would block until something writes to it, a device might never end: only a
         // regular file (or a link to one) is a settings file.
         QFile file(m_path);
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (!info.isFile() || info.size() > kLargestFile) {
+            m_unreadable = !info.isFile();
+            m_tooLarge = info.isFile();
+        } else if (!file.open(QIODevice::ReadOnly)) {
             m_unreadable = true;
         } else {
             content = file.read(kLargestFile + 1);
