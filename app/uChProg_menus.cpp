@@ -12,6 +12,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+// How wide an Open Recent item may be, in average characters.
+constexpr int kRecentCaptionChars = 70;
+} // namespace
+
 QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const char* name, const QString& caption,
                                        const QKeySequence& shortcut,
                                        void (TfQuarn_UHF_Radio::*command)()) {
@@ -103,14 +108,20 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
         shown->setParent(nullptr);
         shown->deleteLater();
     }
+    // A long path is shortened in its middle, where its folders are; the item's tool tip has it
+    // whole.
+    const int widest = m_recentMenu->fontMetrics().averageCharWidth() * kRecentCaptionChars;
+    m_recentMenu->setToolTipsVisible(true);
     int place = 0;
     for (const QString& path : m_recent.Files()) {
         ++place;
-        QString caption = QDir::toNativeSeparators(path);
+        const QString shown = QDir::toNativeSeparators(path);
+        QString caption = m_recentMenu->fontMetrics().elidedText(shown, Qt::ElideMiddle, widest);
         caption.replace(u'&', QStringLiteral("&&"));
         if (place < 10)
             caption = QStringLiteral("&%1 ").arg(place) + caption;
         QAction* open = m_recentMenu->addAction(caption);
+        open->setToolTip(shown);
         open->setObjectName(QStringLiteral("OpenRecent%1").arg(place));
         open->setEnabled(uUtility::SafeFileExists(path));
         connect(open, &QAction::triggered, this,

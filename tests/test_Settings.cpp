@@ -337,6 +337,29 @@ private slots:
         QVERIFY(fixture->reported.isEmpty());
     }
 
+    // A long path is shortened in the middle in Open Recent, and whole in the item's tool tip.
+    void longRecentPathsAreShortenedInTheMiddle() {
+        QString folder = profile->ScratchPath("plans");
+        for (int level = 0; level < 8; ++level)
+            folder += QDir::separator() + QString(200, QChar(u'a' + level));
+        const QString path = folder + QDir::separator() + "plan.cfg";
+        WriteBytes(path, "L1:462.5625,A\r\n");
+        Start();
+        fixture->answer = path;
+        fixture->Action("Open1")->trigger();
+        auto* recent = window->findChild<QMenu*>("OpenRecent1");
+        QVERIFY(recent);
+        emit recent->aboutToShow();
+        const QAction* item = recent->actions().first();
+        QCOMPARE(item->toolTip(), path);
+        QVERIFY2(item->text().startsWith("&1 " + profile->ScratchPath("plans").left(5)),
+                 qPrintable(item->text()));
+        QVERIFY(item->text().endsWith("plan.cfg"));
+        QVERIFY(item->text().contains(QChar(0x2026)));
+        QVERIFY(recent->fontMetrics().horizontalAdvance(item->text()) <
+                recent->fontMetrics().horizontalAdvance(path) / 10);
+    }
+
     void closingMaximizedReopensNormalWithThoseBounds() {
         Start();
         window->showMaximized();
