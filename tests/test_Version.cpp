@@ -89,6 +89,16 @@ private slots:
         QCOMPARE(loads, 1);
     }
 
+    // A block whose size is known but whose strings could not be read keeps its size.
+    void unreadableBlockKeepsItsSize() {
+        verinfo::VersionBlock block;
+        block.size = 1234;
+        UseBlock(block);
+        QCOMPARE(info->Field(0, true), QStringLiteral("InfoSize: 1234"));
+        QCOMPARE(info->Field(3, true), QStringLiteral("FileVersion: "));
+        QCOMPARE(texts->BuildText(), QStringLiteral("Build "));
+    }
+
     void missingKeyAndOtherTranslation() {
         verinfo::VersionBlock block = BlockWith("1.2.3.4");
         block.strings.insert(QStringLiteral("StringFileInfo\\040704B0\\CompanyName"), "Elsewhere");

@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("C:\\") << "C:\\" << true;
         QTest::newRow("a file to be on C:") << "C:\\no-such-folder\\plan.cfg" << true;
         QTest::newRow("a drive that is not there") << "Q:\\plan.cfg" << false;
+        // The share answers for itself: the check does not go up to the current drive.
+        QTest::newRow("a share that does not answer") << "\\\\nosuchserver\\share\\f.txt" << false;
+        QTest::newRow("its root") << "\\\\nosuchserver\\share\\" << false;
     }
     void drives() {
         QFETCH(QString, path);

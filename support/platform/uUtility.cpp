@@ -449,6 +449,10 @@ bool GetVolumeName(const QString& path, QString& label) {
     QString existing = ExpandFileName(path);
     if (existing.isEmpty())
         return false;
+    // On a network share the share's root answers for it, without a look into its folders.
+    const QString share = uVolume::ShareRoot(existing);
+    if (!share.isEmpty())
+        return uVolume::Label(share, label);
     while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
     return uVolume::Label(existing, label);

@@ -12,4 +12,8 @@ bool Label(const QString& existingPath, QString& label) {
     return true;
 }
 
+QString ShareRoot(const QString&) {
+    return QString(); // a network file system is mounted into the one tree
+}
+
 } // namespace uVolume

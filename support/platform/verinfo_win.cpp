@@ -17,11 +17,12 @@ std::optional<VersionBlock> ProgramVersionBlock() {
     const DWORD size = GetFileVersionInfoSizeW(file.data(), &unused);
     if (size == 0)
         return std::nullopt;
-    std::vector<char> data(size);
-    if (!GetFileVersionInfoW(file.data(), 0, size, data.data()))
-        return std::nullopt;
+    // A block that is there but cannot be read still has its size: only its strings are missing.
     VersionBlock block;
     block.size = size;
+    std::vector<char> data(size);
+    if (!GetFileVersionInfoW(file.data(), 0, size, data.data()))
+        return block;
     for (quint8 index = 1; !KeyName(index).isEmpty(); ++index) {
         const QString key = StringTablePath() + KeyName(index);
         const QString query = u'\\' + key;
