@@ -1,5 +1,7 @@
 #include "WindowFrame.h"
 
+#include "WindowSystem.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -115,6 +117,12 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
 void WindowFrame::WatchForFrame(QEvent::Type type) {
     if (type == QEvent::Expose && !m_exposed) {
         m_exposed = true;
+        // Without a window manager nothing frames the window: it is where it was asked to be.
+        // One started later frames it where the user has put it meanwhile.
+        if (!WindowSystem::WindowManagerRunning()) {
+            FrameFound();
+            return;
+        }
         m_looksLeft = kLooks;
         m_lookAgain.start();
     }

@@ -90,7 +90,18 @@ start_desktop() {
     pids+=($!)
     wait_until 30 "Xvfb" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
+    start_window_manager
+}
+
+start_window_manager() {
+    openbox >>"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
     wait_until 30 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+stop_window_manager() {
+    kill "$openbox_pid"
+    wait "$openbox_pid" 2>/dev/null
+    wait_until 30 "openbox ending" bash -c "! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 }

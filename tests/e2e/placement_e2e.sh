@@ -61,4 +61,33 @@ for place in "${places[@]}"; do
     done
 done
 import -window root "$shots/placement-last.png" 2>/dev/null
+
+# Started before any window manager, moved by the user, then framed by a window manager that
+# starts later: the window stays where the user put it.
+client_at() { # the client area's corner, as the X server has it
+    [ "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')" = "$1" ]
+}
+stays_near_the_users_place() {
+    local sample left top
+    for sample in 1 2 3 4 5; do
+        read -r left top _ <<<"$(outer_bounds "$window")"
+        [ "$left" -ge 550 ] && [ "$top" -ge 350 ] || return 1
+        sleep 0.2
+    done
+}
+step "no window manager at the start: the user's move outlives the one that starts later"
+stop_window_manager
+printf '[FORM]\nLeft=100\nTop=100\nWidth=600\nHeight=500\n' >"$settings"
+start_program
+wait_until 30 "the window at its place" client_at "100 100"
+xdotool windowmove "$window" 600 400
+wait_until 30 "the window where the user moved it" client_at "600 400"
+start_window_manager
+wait_until 30 "the window's frame" framed
+poll 20 stays_near_the_users_place ||
+    fail "the window went back to '$(outer_bounds "$window")' once the window manager framed it"
+import -window root "$shots/placement-late-window-manager.png" 2>/dev/null
+focus_main_window
+keys alt+x
+wait_until 30 "the program ending" program_ended
 echo "1 passed, 0 failed"

@@ -1,0 +1,13 @@
+#pragma once
+
+// What the window system tells about itself, one file per platform (WindowSystem_xcb.cpp,
+// WindowSystem_win.cpp).
+
+namespace WindowSystem {
+
+// Whether a window manager runs, which frames and places the program's windows. False only
+// where the window system says that none does (an X server without one), so that nothing will
+// frame the window until one starts.
+bool WindowManagerRunning();
+
+} // namespace WindowSystem

@@ -1,0 +1,11 @@
+// Windows always frames and places its windows itself.
+
+#include "WindowSystem.h"
+
+namespace WindowSystem {
+
+bool WindowManagerRunning() {
+    return true;
+}
+
+} // namespace WindowSystem
