@@ -71,7 +71,9 @@ private slots:
         DialogFolders folders;
         folders.chirpCsv = QStringLiteral("/exports/");
         SaveInto(Settings(), folders);
-        QCOMPARE(ReadBytes(Settings()), QByteArray("[Folders]\nChirpCsv=/exports/\n"));
+        // (a new file has the system's line ends)
+        QCOMPARE(ReadBytes(Settings()).replace("\r\n", "\n"),
+                 QByteArray("[Folders]\nChirpCsv=/exports/\n"));
         const DialogFolders read = Loaded<DialogFolders>(Settings());
         QCOMPARE(read.chirpCsv, std::optional<QString>("/exports/"));
         QVERIFY(!read.channelCard);
