@@ -37,6 +37,11 @@ public:
     explicit TfQuarn_UHF_Radio(QWidget* parent = nullptr);
     ~TfQuarn_UHF_Radio() override;
 
+    // The files named on the command line (a file manager's Open With): the first is opened
+    // once the window is shown, in place of the remembered list file, or imported over it when
+    // it is a CHIRP CSV.
+    void OpenAtStart(const QStringList& files);
+
     // Where the window is fitted; tests supply their own monitors.
     using ScreenProvider = WindowFrame::ScreenProvider;
     void SetScreenProvider(ScreenProvider provider);
@@ -133,6 +138,7 @@ private:
     void SettingsReadStage();
     void WriteChannelLabels();
     void InitialListStage();
+    bool OpenStartFile(const QString& path);
     void SettingsWriteStage();
 
     void PackAndLog();
@@ -165,5 +171,6 @@ private:
     DialogFolders m_folders;
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
-    bool m_closing = false; // closing asks its questions: a further close request waits
+    QStringList m_startFiles; // named on the command line
+    bool m_closing = false;   // closing asks its questions: a further close request waits
 };

@@ -4,7 +4,9 @@
 
 #include "uChProg.h"
 
+#include "EventGuard.h"
 #include "placement/WindowSettings.h"
+#include "plan/ChirpCsv.h"
 #include "platform/IniFile.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
@@ -39,11 +41,41 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     ShowRecentFiles();
 }
 
+void TfQuarn_UHF_Radio::OpenAtStart(const QStringList& files) {
+    m_startFiles = files;
+}
+
+// The list file named on the command line takes the remembered one's place; one that cannot
+// be read is reported as Open reports it, and the remembered plan shows instead. A CHIRP CSV
+// is imported over the remembered plan, so that Undo gives that back.
 void TfQuarn_UHF_Radio::InitialListStage() {
+    // A relative name on the command line is relative to where the program was started.
+    const QString given =
+        m_startFiles.isEmpty() ? QString() : uUtility::ExpandFileName(m_startFiles.first());
+    if (m_startFiles.size() > 1)
+        Log(QStringLiteral("Started with %1 files: only the first is opened, %2")
+                .arg(m_startFiles.size())
+                .arg(given));
+    m_startFiles.clear();
+    const bool importGiven = !given.isEmpty() && ChirpCsv::IsChirpCsv(given);
+    if (!given.isEmpty() && !importGiven && OpenStartFile(given))
+        return;
     if (uUtility::SafeFileExists(SettingsFN))
         ReadFreq(SettingsFN);
     else
         USAStandard1Click();
+    if (importGiven)
+        EventGuard::Run(this, [this, &given] { ImportChirpCsv(given); });
+}
+
+bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
+    bool read = false;
+    EventGuard::Run(this, [this, &listFile, &read] { read = ReadFreq(listFile); });
+    if (read) {
+        SettingsFN = listFile;
+        Remember(listFile);
+    }
+    return read;
 }
 
 void TfQuarn_UHF_Radio::SettingsWriteStage() {

@@ -114,6 +114,49 @@ private slots:
             ReadBytes(ConfigPath()).contains("File1=" + profile->ScratchPath("b.cfg").toUtf8()));
     }
 
+    // A file named on the command line: a list file in place of the remembered one, a CHIRP
+    // CSV imported over it; one that cannot be read is reported, and the remembered plan shows.
+    void fileNamedOnTheCommandLine_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("listFile"); // the current one afterwards
+        QTest::addColumn<QString>("first");    // channel 1 afterwards
+        QTest::addColumn<int>("errors");
+        QTest::newRow("list file") << "given.cfg"
+                                   << "given.cfg"
+                                   << "470.0000" << 0;
+        QTest::newRow("CHIRP CSV") << "given.csv"
+                                   << "remembered.cfg"
+                                   << "464.5500" << 0;
+        QTest::newRow("unreadable") << "bad.cfg"
+                                    << "remembered.cfg"
+                                    << "462.5625" << 1;
+        QTest::newRow("missing") << "gone.cfg"
+                                 << "remembered.cfg"
+                                 << "462.5625" << 1;
+    }
+    void fileNamedOnTheCommandLine() {
+        QFETCH(QString, given);
+        QFETCH(QString, listFile);
+        QFETCH(QString, first);
+        QFETCH(int, errors);
+        WriteBytes(profile->ScratchPath("remembered.cfg"), "L1:462.5625,A\r\n");
+        WriteBytes(profile->ScratchPath("given.cfg"), "L1:470.0000,A\r\n");
+        WriteBytes(profile->ScratchPath("given.csv"), "Location,Frequency\r\n1,464.550000\r\n");
+        WriteBytes(profile->ScratchPath("bad.cfg"), "L1:abc,A\r\n");
+        WriteBytes(
+            ConfigPath(),
+            ("[OPTIONS]\nSettingsFN=" + profile->ScratchPath("remembered.cfg") + "\n").toUtf8());
+        Create();
+        window->OpenAtStart({profile->ScratchPath(given), profile->ScratchPath("given.cfg")});
+        QVERIFY(fixture->ShowActive());
+        QTRY_COMPARE(Entry(*window, 1), first);
+        QCOMPARE(fixture->reported.size(), errors);
+        QCOMPARE(window->SettingsFN, profile->ScratchPath(listFile));
+        QCOMPARE(fixture->previews, given.endsWith(".csv") ? 1 : 0);
+        QVERIFY(window->LogLines().join(u'\n').contains(
+            "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
+    }
+
     void creationCaption() {
         Create();
         QCOMPARE(window->windowTitle(), QStringLiteral("Quarn UHF Radio Frequency Programmer (") +

@@ -37,6 +37,7 @@ contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Quarn_RadioChannel \
     ./usr/share/applications/org.quarn.RadioChannel.desktop \
     ./usr/share/metainfo/org.quarn.RadioChannel.metainfo.xml \
+    ./usr/share/mime/packages/org.quarn.RadioChannel.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.quarn.RadioChannel.svg "${icon_files[@]}" \
     ./usr/share/man/man1/Quarn_RadioChannel.1.gz \
     ./usr/share/doc/quarn-radio-channel/copyright \
@@ -47,6 +48,8 @@ done
 # The program from the package starts (offscreen, with a home of its own) and keeps running.
 dpkg-deb -x "$deb" "$work/root"
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.quarn.RadioChannel.desktop")
+[ "$exec_line" = "Quarn_RadioChannel %f" ] || { echo "FAILED: Exec is '$exec_line'"; exit 1; }
+exec_line=${exec_line%% *} # started without a file
 mkdir -p "$work/home"
 status=0
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
