@@ -9,9 +9,9 @@
 #include "PrintDialog.h"
 #include "ReadProgress.h"
 #include "WindowFrame.h"
-#include "placement/DialogFolders.h"
-#include "placement/RecentFiles.h"
 #include "plan/ChannelTable.h"
+#include "settings/DialogFolders.h"
+#include "settings/RecentFiles.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -5,11 +5,11 @@
 #include "uChProg.h"
 
 #include "EventGuard.h"
-#include "placement/WindowSettings.h"
 #include "plan/ChirpCsv.h"
 #include "platform/IniFile.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
+#include "settings/ProgramSettings.h"
 
 #include <QDir>
 
@@ -25,7 +25,8 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
                 .arg(ChProgINIFilename)
                 .arg(IniFile::kLargestFile / 1024));
 
-    const WindowSettings saved = WindowSettings::Load(*m_settings);
+    const ProgramSettings kept = ProgramSettings::Load(*m_settings);
+    const WindowSettings& saved = kept.window;
     // Applied in this order. A missing value keeps what the window has; a missing edge stays
     // where the window system puts the window.
     m_frame->MoveOuterEdges(saved.left, std::nullopt);
@@ -36,8 +37,8 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
     SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsOrHomeFolder() +
                                          QStringLiteral("Quarn_RadioFreq.cfg"));
-    m_recent = RecentFiles::Load(*m_settings);
-    m_folders = DialogFolders::Load(*m_settings);
+    m_recent = kept.recent;
+    m_folders = kept.folders;
     ShowRecentFiles();
 }
 
@@ -90,8 +91,6 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
         Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") +
             SettingsFN);
     }
-    current.Save(*m_settings);
-    m_recent.Save(*m_settings);
-    m_folders.Save(*m_settings);
+    ProgramSettings{current, m_recent, m_folders}.Save(*m_settings);
     m_settings->Commit();
 }

@@ -1,9 +1,9 @@
 // What the settings file keeps beside the window's keys: the recent list files and the folder
 // each kind of file was last chosen in, each in a section of its own.
 
-#include "placement/DialogFolders.h"
-#include "placement/RecentFiles.h"
 #include "platform/IniFile.h"
+#include "settings/DialogFolders.h"
+#include "settings/RecentFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

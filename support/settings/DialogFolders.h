@@ -3,10 +3,10 @@
 // The folder each kind of file was last chosen in, kept in the settings file in a section of
 // its own ("Folders"), so that its dialogs open there the next time.
 
-class IniFile;
-
 #include <QString>
 #include <optional>
+
+class IniFile;
 
 struct DialogFolders {
     std::optional<QString> chirpCsv;    // CHIRP CSV, imported or exported

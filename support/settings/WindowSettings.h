@@ -1,12 +1,12 @@
 #pragma once
 
-// What the program keeps between runs in its settings file: the window's outer place and size
-// and the list file used last. Each key's section and name are written here once.
-
-class IniFile;
+// The window's outer place and size and the list file used last, as the settings file keeps
+// them (keys in SettingsKeys.h).
 
 #include <QString>
 #include <optional>
+
+class IniFile;
 
 struct WindowSettings {
     std::optional<int> left;

@@ -1,15 +1,16 @@
-#include "placement/RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 #include "platform/IniFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent Files");
+const QString kSection = QString::fromLatin1(SettingsKeys::RecentFilesSection);
 
 QString KeyOf(int place) {
-    return QStringLiteral("File%1").arg(place);
+    return QString::fromLatin1(SettingsKeys::RecentFileName).arg(place);
 }
 
 } // namespace
@@ -17,7 +18,8 @@ QString KeyOf(int place) {
 RecentFiles RecentFiles::Load(const IniFile& ini) {
     RecentFiles recent;
     for (int place = 1; place <= Kept; ++place) {
-        const QString path = ini.ReadString(kSection, KeyOf(place), QString(), 32767);
+        const QString path =
+            ini.ReadString(kSection, KeyOf(place), QString(), SettingsKeys::LongestPath);
         if (path.isEmpty())
             continue;
         recent.m_placesInFile = place;

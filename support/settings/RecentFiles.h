@@ -3,10 +3,10 @@
 // The list files opened or saved last, newest first, kept in the settings file in a section of
 // their own ("Recent Files", keys File1 to File8), beside the window's keys.
 
-class IniFile;
-
 #include <QString>
 #include <QStringList>
+
+class IniFile;
 
 class RecentFiles {
 public:

@@ -1,0 +1,34 @@
+#pragma once
+
+// Every key the program keeps in its settings file, with its section, in one table. The
+// described keys keep their sections and names; the later ones live in sections of their own.
+
+#include <QString>
+
+namespace SettingsKeys {
+
+struct Key {
+    const char* section;
+    const char* name;
+    QString Section() const { return QString::fromLatin1(section); }
+    QString Name() const { return QString::fromLatin1(name); }
+};
+
+// The window's outer bounds.
+constexpr Key Left{"FORM", "Left"};
+constexpr Key Top{"FORM", "Top"};
+constexpr Key Width{"FORM", "Width"};
+constexpr Key Height{"FORM", "Height"};
+// The list file worked with last.
+constexpr Key ListFile{"OPTIONS", "SettingsFN"};
+// Open Recent: "File1" to "File8", newest first.
+constexpr const char* RecentFilesSection = "Recent Files";
+constexpr const char* RecentFileName = "File%1";
+// The folders the dialogs of each kind of file start in.
+constexpr Key ChirpCsvFolder{"Folders", "ChirpCsv"};
+constexpr Key ChannelCardFolder{"Folders", "ChannelCard"};
+
+// The longest path there is on any system the program runs on: a path is read back whole.
+constexpr int LongestPath = 32767;
+
+} // namespace SettingsKeys
