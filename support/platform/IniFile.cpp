@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 
@@ -54,9 +53,29 @@ QList<QByteArray> SplitLines(const QByteArray& text) {
     return lines;
 }
 
-QStringConverter::Encoding Utf16Of(IniFile::Encoding encoding) {
-    return encoding == IniFile::Encoding::Utf16BigEndian ? QStringConverter::Utf16BE
-                                                         : QStringConverter::Utf16LE;
+// UTF-16 code units as they stand, each to one character and back, so that the text comes back
+// as it was: a U+FEFF after the byte-order mark stays a character. (An odd last byte is no code
+// unit and is dropped.)
+QString FromUtf16(QByteArrayView bytes, bool bigEndian) {
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto first = static_cast<unsigned char>(bytes[2 * at]);
+        const auto second = static_cast<unsigned char>(bytes[2 * at + 1]);
+        text[at] = QChar(char16_t(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    return text;
+}
+
+QByteArray ToUtf16(const QString& text, bool bigEndian) {
+    QByteArray bytes;
+    bytes.reserve(2 * (text.size() + 1));
+    for (const QChar c : QString(QChar(0xFEFF)) + text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -122,9 +141,9 @@ void IniFile::Load() {
                content.startsWith(kUtf16BigEndianBom)) {
         m_encoding = content.startsWith(kUtf16LittleEndianBom) ? Encoding::Utf16LittleEndian
                                                                : Encoding::Utf16BigEndian;
-        QStringDecoder decode(Utf16Of(m_encoding), QStringConverter::Flag::ConvertInitialBom);
-        const QString text = decode(QByteArrayView(content).sliced(2));
-        content = text.toUtf8();
+        content =
+            FromUtf16(QByteArrayView(content).sliced(2), m_encoding == Encoding::Utf16BigEndian)
+                .toUtf8();
     }
     for (QByteArray& line : SplitLines(content))
         m_lines << Parsed(std::move(line));
@@ -233,8 +252,9 @@ QByteArray IniFile::Encoded() const {
     case Encoding::Utf16BigEndian:
         break;
     }
-    QStringEncoder encode(Utf16Of(m_encoding), QStringConverter::Flag::WriteBom);
-    return encode(QString::fromUtf8(text));
+    // (QString::fromUtf8 would take a first U+FEFF for a byte-order mark and drop it.)
+    QStringDecoder fromUtf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return ToUtf16(fromUtf8(text), m_encoding == Encoding::Utf16BigEndian);
 }
 
 void IniFile::Commit() {

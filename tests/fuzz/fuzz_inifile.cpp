@@ -35,16 +35,27 @@ bool IsOurKeyLine(const QByteArray& line) {
                                   .compare(QStringLiteral("SettingsFN"), Qt::CaseInsensitive) == 0;
 }
 
-// The file's text as UTF-8, whatever its byte-order mark said, as the INI layer reads it.
-QByteArray AsUtf8(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return bytes.sliced(3);
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
-        return bytes;
-    QStringDecoder decode(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                       : QStringConverter::Utf16BE,
-                          QStringConverter::Flag::ConvertInitialBom);
-    return QString(decode(bytes.sliced(2))).toUtf8();
+// A UTF-8 file's text after its byte-order mark, if any, which the layer writes back.
+QByteArray Utf8Text(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+bool IsUtf16(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// The lines of UTF-16 text as the layer holds them: its code units one by one, in UTF-8 (where
+// a lone surrogate, which has no UTF-8 form, is replaced); a first U+FEFF stays a character.
+QByteArray Utf16AsHeld(const QByteArray& bytes) {
+    const bool bigEndian = bytes.startsWith("\xFE\xFF");
+    QString text;
+    for (qsizetype at = 2; at + 1 < bytes.size(); at += 2) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        text += QChar(char16_t(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decode(text.toUtf8())).toUtf8();
 }
 
 QByteArrayList Lines(const QByteArray& bytes) {
@@ -87,10 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QFile file(path);
     Require(file.open(QIODevice::ReadOnly));
-    // A lone surrogate of UTF-16 has no UTF-8 form: both sides are compared as the layer
-    // holds them.
-    const QByteArrayList old = Lines(QString::fromUtf8(AsUtf8(before)).toUtf8());
-    const QByteArrayList now = Lines(QString::fromUtf8(AsUtf8(file.readAll())).toUtf8());
+    // The byte-order mark stays; UTF-8 lines are kept byte for byte, UTF-16 ones are compared
+    // as the layer holds them.
+    const QByteArray after = file.readAll();
+    const bool utf16 = IsUtf16(before);
+    Require(utf16 == IsUtf16(after));
+    Require(before.startsWith("\xEF\xBB\xBF") == after.startsWith("\xEF\xBB\xBF"));
+    const QByteArrayList old = Lines(utf16 ? Utf16AsHeld(before) : Utf8Text(before));
+    const QByteArrayList now = Lines(utf16 ? Utf16AsHeld(after) : Utf8Text(after));
     // The new file is the old one with the key's line replaced, or with the key's line (and its
     // section's line) added; nothing else differs.
     int replaced = 0;
