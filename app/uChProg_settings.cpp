@@ -52,7 +52,9 @@ void TfQuarn_UHF_Radio::OpenAtStart(const QStringList& files) {
 void TfQuarn_UHF_Radio::InitialListStage() {
     // A relative name on the command line is relative to where the program was started.
     const QString given =
-        m_startFiles.isEmpty() ? QString() : uUtility::ExpandFileName(m_startFiles.first());
+        m_startFiles.isEmpty()
+            ? QString()
+            : QDir::toNativeSeparators(uUtility::ExpandFileName(m_startFiles.first()));
     if (m_startFiles.size() > 1)
         Log(QStringLiteral("Started with %1 files: only the first is opened, %2")
                 .arg(m_startFiles.size())
