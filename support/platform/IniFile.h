@@ -24,7 +24,6 @@ public:
     // Reads the file; a file that is missing, unreadable or too large reads as empty.
     explicit IniFile(QString path);
 
-    const QString& Path() const { return m_path; }
     // The file is larger than kLargestFile: its values read as missing, and Commit leaves it as
     // it is.
     bool TooLarge() const { return m_tooLarge; }
@@ -53,10 +52,9 @@ public:
     // False for a value holding a line feed, which would split its key's line in two.
     static bool CanHoldValue(const QString& value);
 
-    enum class Encoding { Utf8, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
-    Encoding FileEncoding() const { return m_encoding; }
-
 private:
+    // How the file's text is stored, which a write keeps.
+    enum class Encoding { Utf8, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
     // One line of the file as it stands (its bytes in UTF-8, line end included), and what it is.
     struct Line {
         QByteArray bytes;
