@@ -1,11 +1,9 @@
 #pragma once
 
-// The Open and Save file dialogs, behind a seam: the window asks through a runner, which tests
-// replace to answer without showing a dialog.
+// The Open and Save file dialogs: what each is given, and the real dialog.
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -26,10 +24,6 @@ struct FileDialogRequest {
     QString fileName;
     bool confirmOverwrite = false; // a save asks before it replaces a file
 };
-
-// The chosen file's full path, or nothing when the user cancels.
-using FileDialogRunner =
-    std::function<std::optional<QString>(QWidget* parent, const FileDialogRequest& request)>;
 
 // The list file dialogs' settings, starting at `current` (its folder and its name).
 FileDialogRequest OpenListRequest(const QString& current);

@@ -1,22 +1,16 @@
 #pragma once
 
-// The rows of a CHIRP CSV before they are imported: the user checks the ones to take, behind a
-// seam like the dialogs, which tests replace to answer without showing it.
+// The rows of a CHIRP CSV before they are imported: the user checks the ones to take.
 
 #include "plan/ChirpCsv.h"
 
 #include <QDialog>
 #include <QList>
-#include <functional>
 #include <optional>
 
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// The indexes in `imported.rows` of the rows to take, or nothing when the user cancels.
-using ImportPreviewRunner = std::function<std::optional<QList<int>>(
-    QWidget* parent, const QString& path, const ChirpCsv::Import& imported)>;
 
 // Every row with a check box, the first choice checked; up to 27 may be checked. Space checks
 // or unchecks the current row, Return imports, Escape cancels.
@@ -39,6 +33,7 @@ private:
     bool m_showing = false;
 };
 
-// Shows the preview.
+// Shows the preview: the indexes in `imported.rows` of the rows to take, or nothing when the
+// user cancels.
 std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& path,
                                            const ChirpCsv::Import& imported);

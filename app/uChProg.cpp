@@ -38,10 +38,12 @@ constexpr int kGridMargin = 3;
 } // namespace
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
-    : QMainWindow(parent), m_fileDialog(RunFileDialog), m_printDialog(RunPrintDialog),
-      m_confirm(RunConfirm), m_closeQuestion(RunCloseQuestion), m_importPreview(RunImportPreview),
-      m_table(new ChannelTable(this)), m_history(new TableHistory(*m_table, this)) {
+    : QMainWindow(parent), m_document(new PlanDocument(this)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
+    m_document->setParent(this);
+    connect(m_document, &PlanDocument::logged, this, &TfQuarn_UHF_Radio::Log);
+    connect(m_document, &PlanDocument::statusChanged, this, &TfQuarn_UHF_Radio::Stat);
+    connect(m_document, &PlanDocument::recentChanged, this, &TfQuarn_UHF_Radio::ShowRecentFiles);
     setAcceptDrops(true);
     BuildLayout();
     BuildMenus();
@@ -52,15 +54,16 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
 }
 
 TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() {
-    // The history and the table go with the window's children, after this part of the window
-    // is gone: nothing they do on the way may reach it, and the grid goes before the table.
-    m_history->disconnect(this);
-    m_table->disconnect(this);
+    // The document goes with the window's children, after this part of the window is gone:
+    // nothing it does on the way may reach it, and the grid goes before the table.
+    m_document->disconnect(this);
+    m_document->Table().disconnect(this);
+    m_document->History().disconnect(this);
     delete Grid;
 }
 
 void TfQuarn_UHF_Radio::BuildLayout() {
-    setWindowTitle(QStringLiteral("Quarn UHF Radio"));
+    setWindowTitle(QStringLiteral("Quarn Radio Channel (") + Version::BuildText() + u')');
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
     for (const QString& file : icons.entryList(QDir::Files))
@@ -82,11 +85,12 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     tsFreq = new QWidget;
     tsFreq->setObjectName(QStringLiteral("tsFreq"));
-    Grid = new StringGrid(*m_table, tsFreq);
+    Grid = new StringGrid(m_document->Table(), tsFreq);
     Grid->setObjectName(QStringLiteral("Grid"));
+    TableHistory* history = &m_document->History();
     Grid->Model()->SetTypingHandler(
-        [this](int channel, const QString& text) { m_history->Type(channel, text); });
-    connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, m_history,
+        [history](int channel, const QString& text) { history->Type(channel, text); });
+    connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
@@ -136,30 +140,6 @@ void TfQuarn_UHF_Radio::SetScreenProvider(ScreenProvider provider) {
     m_frame->SetScreenProvider(std::move(provider));
 }
 
-void TfQuarn_UHF_Radio::SetFileDialogRunner(FileDialogRunner runner) {
-    m_fileDialog = runner ? std::move(runner) : FileDialogRunner(RunFileDialog);
-}
-
-void TfQuarn_UHF_Radio::SetPrintDialogRunner(PrintDialogRunner runner) {
-    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(RunPrintDialog);
-}
-
-void TfQuarn_UHF_Radio::SetConfirmRunner(ConfirmRunner runner) {
-    m_confirm = runner ? std::move(runner) : ConfirmRunner(RunConfirm);
-}
-
-void TfQuarn_UHF_Radio::SetCloseQuestionRunner(CloseQuestionRunner runner) {
-    m_closeQuestion = runner ? std::move(runner) : CloseQuestionRunner(RunCloseQuestion);
-}
-
-void TfQuarn_UHF_Radio::SetImportPreviewRunner(ImportPreviewRunner runner) {
-    m_importPreview = runner ? std::move(runner) : ImportPreviewRunner(RunImportPreview);
-}
-
-void TfQuarn_UHF_Radio::SetReadProgressDelay(std::chrono::milliseconds delay) {
-    m_readProgressDelay = delay;
-}
-
 void TfQuarn_UHF_Radio::Stat(const QString& S) {
     StatusLine->SetStatus(S);
 }
@@ -196,17 +176,21 @@ void TfQuarn_UHF_Radio::FitToScreen() {
 }
 
 void TfQuarn_UHF_Radio::FormCreate() {
-    setWindowTitle(QStringLiteral("Quarn UHF Radio Frequency Programmer (") +
-                   Version::VersionText() + u')');
     Grid->SetRowCount(StringGrid::Rows);
+}
+
+void TfQuarn_UHF_Radio::WriteChannelLabels() {
+    Grid->SetCells(ChannelTableModel::LabelColumn, 0, QStringLiteral("Channel"));
+    Grid->SetCells(ChannelTableModel::EntryColumn, 0, QStringLiteral("Frequency"));
+    for (int row = 1; row <= ChannelPlan::ChannelCount; ++row)
+        Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
 }
 
 void TfQuarn_UHF_Radio::FormShow() {
     // What the start-up puts into the table is where the history begins.
-    const auto startHistory = qScopeGuard([this] { m_history->Clear(); });
+    const auto startHistory = qScopeGuard([this] { m_document->History().Clear(); });
     Stat(QStringLiteral("Initializing..."));
     InstallLogHook();
-    setWindowTitle(QStringLiteral("Quarn Radio Channel (") + Version::BuildText() + u')');
     SettingsReadStage();
     WriteChannelLabels();
     // A remembered file that cannot be read is reported and changes nothing; the window is
@@ -237,14 +221,14 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
 // changes, closing asks first. Saving through the Save dialog and then closing needs the save
 // to have happened; Cancel keeps the window open.
 bool TfQuarn_UHF_Radio::MayClose() {
-    if (m_history->IsClean())
+    if (m_document->IsSaved())
         return true;
-    switch (m_closeQuestion(this)) {
+    switch (m_document->Ask().AskBeforeClosing(this)) {
     case CloseAnswer::CloseWithoutSaving:
         return true;
     case CloseAnswer::Save:
         EventGuard::Run(this, [this] { Save1Click(); });
-        return m_history->IsClean();
+        return m_document->IsSaved();
     case CloseAnswer::Cancel:
         break;
     }

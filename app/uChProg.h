@@ -3,20 +3,13 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
-#include "Confirm.h"
-#include "FileDialogs.h"
-#include "ImportPreview.h"
-#include "PrintDialog.h"
-#include "ReadProgress.h"
+#include "Commands.h"
+#include "PlanDocument.h"
 #include "WindowFrame.h"
 #include "plan/ChannelTable.h"
-#include "settings/DialogFolders.h"
-#include "settings/RecentFiles.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class IniFile;
 class QAction;
@@ -29,7 +22,6 @@ class QWidget;
 class QUrl;
 class StatusLabel;
 class StringGrid;
-class TableHistory;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -46,17 +38,9 @@ public:
     using ScreenProvider = WindowFrame::ScreenProvider;
     void SetScreenProvider(ScreenProvider provider);
 
-    // How the Open and Save dialogs and the print dialog are answered; tests answer without
-    // a dialog.
-    void SetFileDialogRunner(FileDialogRunner runner);
-    void SetPrintDialogRunner(PrintDialogRunner runner);
-    // How the questions before something is lost are answered.
-    void SetConfirmRunner(ConfirmRunner runner);
-    void SetCloseQuestionRunner(CloseQuestionRunner runner);
-    // Which rows of a CHIRP CSV are imported.
-    void SetImportPreviewRunner(ImportPreviewRunner runner);
-    // How long a read runs before it shows its progress.
-    void SetReadProgressDelay(std::chrono::milliseconds delay);
+    // How questions are asked and dialogs shown; tests answer without showing them. The
+    // prompts are the caller's, and outlive the window.
+    void SetPrompts(Prompts* prompts);
 
     // The log page; reached through the log hook.
     void Log(const QString& S);
@@ -73,29 +57,20 @@ public:
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
 
-    // The frequency list file and the File menu.
-    // Reading sets the channels the file names; the others keep their entries unless the table
-    // is to be emptied first, which happens once the file is open.
-    // A long read shows its progress and can be cancelled: the answer is then false, and
-    // nothing changed.
+    // The frequency list file and the File menu; the work is the plan document's.
     bool ReadFreq(const QString& filename,
                   ChannelTable::Others others = ChannelTable::Others::Kept);
     void SaveFreq(const QString& Filename);
     void Open1Click();
     void Save1Click();
     void OpenListFile(const QString& path); // Open, once the file is chosen
-
-    // CHIRP CSV, out and in.
     void ExportChirp1Click();
     void ImportChirp1Click();
     void ImportChirpCsv(const QString& path);
-
-    // The channel card.
     void PrintCard1Click();
     void ExportCard1Click();
-    QString CardTitle() const;
 
-    // Edit commands.
+    // Edit commands, each one step of the plan's history.
     void Pack();
     void MoveUp1Click();
     void MoveDown1Click();
@@ -103,15 +78,16 @@ public:
     void InsertLine1Click();
     void DeleteLine1Click();
     void USAStandard1Click();
-    // Each change above is one step of the table's history.
     void Undo1Click();
     void Redo1Click();
 
-    // The channel table the grid shows.
-    ChannelTable& Table() { return *m_table; }
+    PlanDocument& Document() { return *m_document; }
+    ChannelTable& Table();
 
-    QString ChProgINIFilename;
-    QString SettingsFN;
+    // The current list file, and the settings file.
+    QString SettingsFN() const;
+    void SetSettingsFN(const QString& path);
+    const QString& ChProgINIFilename() const { return m_settingsPath; }
 
     StringGrid* Grid = nullptr;
 
@@ -125,8 +101,7 @@ protected:
 private:
     void BuildLayout();
     void BuildMenus();
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& shortcut, void (TfQuarn_UHF_Radio::*command)());
+    QAction* AddCommand(QMenu* menu, const Commands::Command& command);
     QSize MinimumOuterSize();
 
     void FormCreate();
@@ -141,13 +116,9 @@ private:
     bool OpenStartFile(const QString& path);
     void SettingsWriteStage();
 
-    void PackAndLog();
     void DropFiles(const QList<QUrl>& urls);
-    void LogUnusedLines(const QString& filename, const FreqList::ReadResult& report);
-    void BuildHistoryMenu(QMenu* edit);
     void BuildRecentMenu(QMenu* file);
     void ShowRecentFiles();
-    void Remember(const QString& listFile);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
@@ -157,18 +128,10 @@ private:
     QLabel* BrellinLogo = nullptr;
     StatusLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
-    FileDialogRunner m_fileDialog;
-    PrintDialogRunner m_printDialog;
-    ConfirmRunner m_confirm;
-    CloseQuestionRunner m_closeQuestion;
-    ImportPreviewRunner m_importPreview;
-    std::chrono::milliseconds m_readProgressDelay = ReadProgress::kDefaultDelay;
-    ChannelTable* m_table = nullptr;
-    TableHistory* m_history = nullptr;
+    PlanDocument* m_document = nullptr;
     WindowFrame* m_frame = nullptr;
+    QString m_settingsPath;
     std::unique_ptr<IniFile> m_settings; // read at start, written at close
-    RecentFiles m_recent;
-    DialogFolders m_folders;
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
     QStringList m_startFiles; // named on the command line

@@ -17,16 +17,14 @@ namespace {
 constexpr int kRecentCaptionChars = 70;
 } // namespace
 
-QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const char* name, const QString& caption,
-                                       const QKeySequence& shortcut,
-                                       void (TfQuarn_UHF_Radio::*command)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
+QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const Commands::Command& command) {
+    QAction* action = menu->addAction(QString::fromLatin1(command.caption));
+    action->setObjectName(QString::fromLatin1(command.name));
+    action->setShortcuts(command.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (command)
-        connect(action, &QAction::triggered, this, [this, command] {
-            EventGuard::Run(this, [this, command] { (this->*command)(); });
+    if (const auto handler = command.handler)
+        connect(action, &QAction::triggered, this, [this, handler] {
+            EventGuard::Run(this, [this, handler] { (this->*handler)(); });
         });
     m_menuActions.append(action);
     return action;
@@ -38,57 +36,20 @@ void TfQuarn_UHF_Radio::BuildMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    AddCommand(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-               &TfQuarn_UHF_Radio::Open1Click);
-    AddCommand(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-               &TfQuarn_UHF_Radio::Save1Click);
-    AddCommand(file, "ExportChirp1", QStringLiteral("&Export CHIRP CSV..."),
-               QKeySequence(Qt::CTRL | Qt::Key_E), &TfQuarn_UHF_Radio::ExportChirp1Click);
-    AddCommand(file, "ImportChirp1", QStringLiteral("&Import CHIRP CSV..."),
-               QKeySequence(Qt::CTRL | Qt::Key_I), &TfQuarn_UHF_Radio::ImportChirp1Click);
-    AddCommand(file, "PrintCard1", QStringLiteral("&Print Channel Card..."),
-               QKeySequence(Qt::CTRL | Qt::Key_P), &TfQuarn_UHF_Radio::PrintCard1Click);
-    AddCommand(file, "ExportCard1", QStringLiteral("Export Channel Card as P&DF..."),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-               &TfQuarn_UHF_Radio::ExportCard1Click);
+    for (const Commands::Command& command : Commands::File())
+        AddCommand(file, command);
     BuildRecentMenu(file);
-    QAction* exit = AddCommand(file, "Exit1", QStringLiteral("E&xit"),
-                               QKeySequence(Qt::ALT | Qt::Key_X), nullptr);
     // Exit closes the window the way its close box does, settings included.
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(AddCommand(file, Commands::Exit()), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    AddCommand(edit, "PacK1", QStringLiteral("Pac&k"), QKeySequence(Qt::Key_F4),
-               &TfQuarn_UHF_Radio::Pack);
-    AddCommand(edit, "MoveUp1", QStringLiteral("Move &Up"), QKeySequence(Qt::Key_F2),
-               &TfQuarn_UHF_Radio::MoveUp1Click);
-    AddCommand(edit, "MoveDown1", QStringLiteral("Move &Down"), QKeySequence(Qt::Key_F3),
-               &TfQuarn_UHF_Radio::MoveDown1Click);
-    AddCommand(edit, "ClearAll1", QStringLiteral("&Clear All"), QKeySequence(Qt::ALT | Qt::Key_C),
-               &TfQuarn_UHF_Radio::ClearAll1Click);
-    AddCommand(edit, "InsertLine1", QStringLiteral("&Insert Line"),
-               QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfQuarn_UHF_Radio::InsertLine1Click);
-    AddCommand(edit, "DeleteLine1", QStringLiteral("D&elete Line"),
-               QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfQuarn_UHF_Radio::DeleteLine1Click);
-    AddCommand(edit, "USAStandard1", QStringLiteral("&USA Standard"),
-               QKeySequence(Qt::ALT | Qt::Key_U), &TfQuarn_UHF_Radio::USAStandard1Click);
-    BuildHistoryMenu(edit);
-}
-
-// Undo and Redo follow the described items; their captions name the step, and they are
-// disabled when there is nothing to take back or bring again.
-void TfQuarn_UHF_Radio::BuildHistoryMenu(QMenu* edit) {
-    // "U" is taken twice in this menu already (Move Up, USA Standard): Undo's access key is N.
-    QAction* undo = AddCommand(edit, "Undo1", QStringLiteral("U&ndo"), QKeySequence::Undo,
-                               &TfQuarn_UHF_Radio::Undo1Click);
-    QAction* redo =
-        AddCommand(edit, "Redo1", QStringLiteral("&Redo"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfQuarn_UHF_Radio::Redo1Click);
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_history->Caption(undo, redo);
+    for (const Commands::Command& command : Commands::Edit())
+        AddCommand(edit, command);
+    // Undo and Redo name the step they would take back or bring again, and are disabled when
+    // there is none.
+    m_document->History().Caption(findChild<QAction*>(QStringLiteral("Undo1")),
+                                  findChild<QAction*>(QStringLiteral("Redo1")));
 }
 
 // Open Recent comes after the File items, before Exit: the list files opened or saved last,
@@ -113,7 +74,7 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
     const int widest = m_recentMenu->fontMetrics().averageCharWidth() * kRecentCaptionChars;
     m_recentMenu->setToolTipsVisible(true);
     int place = 0;
-    for (const QString& path : m_recent.Files()) {
+    for (const QString& path : m_document->Recent().Files()) {
         ++place;
         const QString shown = QDir::toNativeSeparators(path);
         QString caption = m_recentMenu->fontMetrics().elidedText(shown, Qt::ElideMiddle, widest);
@@ -130,15 +91,9 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
-    clear->setEnabled(!m_recent.Files().isEmpty());
+    clear->setEnabled(!m_document->Recent().Files().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
-        m_recent.Clear();
+        m_document->Recent().Clear();
         ShowRecentFiles();
     });
-}
-
-// A list file opened or saved goes to the top of Open Recent.
-void TfQuarn_UHF_Radio::Remember(const QString& listFile) {
-    m_recent.Add(listFile);
-    ShowRecentFiles();
 }

@@ -14,15 +14,15 @@
 #include <QDir>
 
 void TfQuarn_UHF_Radio::SettingsReadStage() {
-    ChProgINIFilename = uKnownFolders::GetAppDataFolder() +
-                        QDir::toNativeSeparators(QStringLiteral("Quarn_UHF/Settings.ini"));
-    Log(QStringLiteral("Reading configuration from ") + ChProgINIFilename);
-    uUtility::EnsureFileDir(ChProgINIFilename);
-    m_settings = std::make_unique<IniFile>(ChProgINIFilename);
+    m_settingsPath = uKnownFolders::GetAppDataFolder() +
+                     QDir::toNativeSeparators(QStringLiteral("Quarn_UHF/Settings.ini"));
+    Log(QStringLiteral("Reading configuration from ") + m_settingsPath);
+    uUtility::EnsureFileDir(m_settingsPath);
+    m_settings = std::make_unique<IniFile>(m_settingsPath);
     if (m_settings->TooLarge())
         Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
                            "is read from it, and it is left as it is at close")
-                .arg(ChProgINIFilename)
+                .arg(m_settingsPath)
                 .arg(IniFile::kLargestFile / 1024));
 
     const ProgramSettings kept = ProgramSettings::Load(*m_settings);
@@ -35,10 +35,10 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_frame->SetOuterSize({saved.width.value_or(size.width()), size.height()});
     size = OuterBounds().size();
     m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
-    SettingsFN = saved.listFile.value_or(uKnownFolders::GetDocumentsOrHomeFolder() +
-                                         QStringLiteral("Quarn_RadioFreq.cfg"));
-    m_recent = kept.recent;
-    m_folders = kept.folders;
+    m_document->SetListFile(saved.listFile.value_or(uKnownFolders::GetDocumentsOrHomeFolder() +
+                                                    QStringLiteral("Quarn_RadioFreq.cfg")));
+    m_document->Recent() = kept.recent;
+    m_document->Folders() = kept.folders;
     ShowRecentFiles();
 }
 
@@ -63,8 +63,8 @@ void TfQuarn_UHF_Radio::InitialListStage() {
     const bool importGiven = !given.isEmpty() && ChirpCsv::IsChirpCsv(given);
     if (!given.isEmpty() && !importGiven && OpenStartFile(given))
         return;
-    if (uUtility::SafeFileExists(SettingsFN))
-        ReadFreq(SettingsFN);
+    if (uUtility::SafeFileExists(SettingsFN()))
+        ReadFreq(SettingsFN());
     else
         USAStandard1Click();
     if (importGiven)
@@ -73,26 +73,21 @@ void TfQuarn_UHF_Radio::InitialListStage() {
 
 bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
     bool read = false;
-    EventGuard::Run(this, [this, &listFile, &read] { read = ReadFreq(listFile); });
-    if (read) {
-        SettingsFN = listFile;
-        Remember(listFile);
-    }
+    EventGuard::Run(this, [this, &listFile, &read] { read = m_document->ReadAtStart(listFile); });
     return read;
 }
 
 void TfQuarn_UHF_Radio::SettingsWriteStage() {
     if (!m_settings) // closed before it was shown
-        m_settings = std::make_unique<IniFile>(ChProgINIFilename);
+        m_settings = std::make_unique<IniFile>(m_settingsPath);
     const QRect bounds = OuterBounds();
-    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(),
-                           SettingsFN};
-    if (!IniFile::CanHoldValue(SettingsFN)) {
+    const QString listFile = SettingsFN();
+    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
+    if (!IniFile::CanHoldValue(listFile)) {
         // Such a path would break the file's lines; the file keeps what it remembered before.
         current.listFile.reset();
-        Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") +
-            SettingsFN);
+        Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
     }
-    ProgramSettings{current, m_recent, m_folders}.Save(*m_settings);
+    ProgramSettings{current, m_document->Recent(), m_document->Folders()}.Save(*m_settings);
     m_settings->Commit();
 }

@@ -12,6 +12,7 @@
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
 
 #include "PeakMemory.h"
+#include "ScriptedPrompts.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "platform/Errors.h"
@@ -72,9 +73,10 @@ BENCHMARK(BM_ReadFreq)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 // shown again (the read, the history step, the model, the log and the repaint).
 void BM_OpenInWindow(benchmark::State& state) {
     const QString path = ListFile(state.range(0));
+    TestSupport::ScriptedPrompts prompts;
+    prompts.answer = path;
     TfQuarn_UHF_Radio window;
-    window.SetFileDialogRunner(
-        [&path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+    window.SetPrompts(&prompts);
     ShowAndSettle(window);
     for (auto _ : state) {
         window.Open1Click();
@@ -272,13 +274,10 @@ int MeasureMemory(int megabytes) {
     const QString chirp = Scratch().filePath(QStringLiteral("big.csv"));
     WriteRepeated(list, "", "L1:462.5625,A\r\n", megabytes);
     WriteRepeated(chirp, "Location,Name,Frequency\r\n", "1,L1,462.562500\r\n", megabytes);
-    TfQuarn_UHF_Radio window;
     // The import's preview answers with its first choice, as Return does.
-    window.SetImportPreviewRunner(
-        [](QWidget*, const QString&,
-           const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
-            return imported.firstChoice;
-        });
+    TestSupport::ScriptedPrompts prompts;
+    TfQuarn_UHF_Radio window;
+    window.SetPrompts(&prompts);
     ShowAndSettle(window);
     const long idle = PeakResidentKiB();
     window.ReadFreq(list);

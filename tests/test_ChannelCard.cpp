@@ -141,11 +141,11 @@ private slots:
         WriteBytes(path, before);
         WindowFixture fixture;
         TfQuarn_UHF_Radio* window = &fixture.Window();
-        window->SetPrintDialogRunner([path](QWidget*, QPrinter& printer) {
+        fixture.prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         window->USAStandard1Click();
         fixture.Action("PrintCard1")->trigger();
         QCOMPARE(fixture.reported.size(), 1);
@@ -159,10 +159,10 @@ private slots:
     void cardAsPdfThroughTheMenu() {
         WindowFixture fixture;
         TfQuarn_UHF_Radio* window = &fixture.Window();
-        window->SettingsFN = QDir::toNativeSeparators(dir.filePath("plans/plan.cfg"));
+        window->SetSettingsFN(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
         fixture.Action("ExportCard1")->trigger(); // cancelled: nothing happens
-        QCOMPARE(fixture.requests.size(), 1);
-        const FileDialogRequest& request = fixture.requests.first();
+        QCOMPARE(fixture.prompts.requests.size(), 1);
+        const FileDialogRequest& request = fixture.prompts.requests.first();
         QCOMPARE(request.title, QStringLiteral("Export Channel Card as PDF"));
         QCOMPARE(request.nameFilters.first().description, QStringLiteral("PDF Files (*.pdf)"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
@@ -170,7 +170,7 @@ private slots:
         // the current list file's folder
         QCOMPARE(request.initialDir, QDir::toNativeSeparators(dir.filePath("plans/")));
 
-        fixture.answer = dir.filePath("card.pdf");
+        fixture.prompts.answer = dir.filePath("card.pdf");
         fixture.Action("ExportCard1")->trigger();
         QVERIFY(ReadBytes(dir.filePath("card.pdf")).startsWith("%PDF"));
         QCOMPARE(window->StatusText(), "Channel card saved to " + dir.filePath("card.pdf"));

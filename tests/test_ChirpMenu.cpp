@@ -32,7 +32,7 @@ private slots:
     void init() {
         fixture = std::make_unique<WindowFixture>();
         window = &fixture->Window();
-        window->SettingsFN = PathOf("plans/plan.cfg");
+        window->SetSettingsFN(PathOf("plans/plan.cfg"));
     }
     void cleanup() { fixture.reset(); }
 
@@ -58,8 +58,8 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(bool, saving);
         fixture->Action(item.toLatin1())->trigger(); // cancelled: nothing happens
-        QCOMPARE(fixture->requests.size(), 1);
-        const FileDialogRequest& request = fixture->requests.first();
+        QCOMPARE(fixture->prompts.requests.size(), 1);
+        const FileDialogRequest& request = fixture->prompts.requests.first();
         QCOMPARE(request.title, title);
         QCOMPARE(request.nameFilters.first().description, filter);
         QCOMPARE(request.defaultSuffix, suffix);
@@ -71,7 +71,7 @@ private slots:
 
     void exportAndImportThroughTheMenu() {
         SetEntries(*window, Padded({"462.5625", "abc", "467.7125"}));
-        fixture->answer = PathOf("plan.csv");
+        fixture->prompts.answer = PathOf("plan.csv");
         fixture->Action("ExportChirp1")->trigger();
         QCOMPARE(window->StatusText(),
                  "Exported 2 channels to " + PathOf("plan.csv") + " (1 left out)");
@@ -81,7 +81,7 @@ private slots:
 
         window->ClearAll1Click();
         fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(fixture->previews, 1);
+        QCOMPARE(fixture->prompts.previews, 1);
         QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
         QCOMPARE(window->StatusText(),
                  "Imported 2 rows from " + PathOf("plan.csv") + " (0 left out)");
@@ -131,7 +131,7 @@ private slots:
                          "7,PMR16,446.200000,\r\n"
                          "5,RPT,462.550000,-\r\n");
         SetEntries(*window, Padded({"461.0250"}));
-        fixture->choose =
+        fixture->prompts.choose =
             [&checked](const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
             if (imported.firstChoice != QList<int>({0, 1, 2, 3}))
                 return QList<int>({99}); // the test's own premise failed
@@ -139,7 +139,7 @@ private slots:
                 return std::nullopt;
             return checked;
         };
-        fixture->answer = path;
+        fixture->prompts.answer = path;
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(Entries(*window), entries);
         QCOMPARE(window->StatusText(), status.arg(path));
@@ -210,20 +210,20 @@ private slots:
         WriteBytes(PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
         window->ImportChirpCsv(PathOf("plan.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        fixture->closeAnswer = CloseAnswer::Cancel;
+        fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close());
-        QCOMPARE(fixture->questions.size(), 1);
-        fixture->answer = PathOf("imported.cfg");
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        fixture->prompts.answer = PathOf("imported.cfg");
         fixture->Action("Save1")->trigger();
         QVERIFY(window->close());
-        QCOMPARE(fixture->questions.size(), 1); // saved: no question
+        QCOMPARE(fixture->prompts.questions.size(), 1); // saved: no question
     }
 
     void aFileWithoutRowsChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
         window->ImportChirpCsv(PathOf("header.csv"));
-        QCOMPARE(fixture->previews, 0);
+        QCOMPARE(fixture->prompts.previews, 0);
         QCOMPARE(window->StatusText(), "No rows to import in " + PathOf("header.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QVERIFY(!fixture->Action("Undo1")->isEnabled());
@@ -232,7 +232,7 @@ private slots:
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(PathOf("not.csv"), "L1:462.5625,A\r\n");
-        fixture->answer = PathOf("not.csv");
+        fixture->prompts.answer = PathOf("not.csv");
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(fixture->reported.size(), 1);
         QVERIFY(fixture->reported.first().contains("is not a CHIRP CSV file"));

@@ -26,7 +26,7 @@ private slots:
     void init() {
         fixture = std::make_unique<WindowFixture>();
         window = &fixture->Window();
-        window->SettingsFN = PathOf("plans/plan.cfg");
+        window->SetSettingsFN(PathOf("plans/plan.cfg"));
     }
     void cleanup() { fixture.reset(); }
 
@@ -72,7 +72,7 @@ private slots:
         const QString shown = QDir::toNativeSeparators(PathOf(dropped.first()));
         QCOMPARE(window->StatusText(), QString(status).replace("%1", shown));
         if (dropped == QStringList{"dropped.cfg"})
-            QCOMPARE(window->SettingsFN, shown);
+            QCOMPARE(window->SettingsFN(), shown);
         QVERIFY(fixture->reported.isEmpty());
     }
 };

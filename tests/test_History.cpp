@@ -136,7 +136,7 @@ private slots:
         const QString plan = dir.filePath("plan.cfg");
         WriteBytes(plan, "L3:462.5625,A\r\n");
         const QStringList start = Entries(Window());
-        fixture->answer = plan;
+        fixture->prompts.answer = plan;
         Window().Open1Click();
         QCOMPARE(Entries(Window()), Padded({"", "", "462.5625"}));
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Open"));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(Entries(Window()), start);
 
         SetEntries(Window(), Padded({"abc", "462.5625"}));
-        fixture->answer = dir.filePath("saved.cfg");
+        fixture->prompts.answer = dir.filePath("saved.cfg");
         Window().Save1Click();
         QCOMPARE(Entries(Window()), Padded({"462.5625"}));
         Undo()->trigger();

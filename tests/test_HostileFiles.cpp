@@ -179,8 +179,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
         window->USAStandard1Click();
-        window->SetFileDialogRunner(
-            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+        fixture->prompts.answer = path;
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
         EventGuard::Run(window, [this] { window->Open1Click(); });
@@ -200,7 +199,7 @@ private slots:
             const bool read = message.isEmpty();
             QCOMPARE(Entry(*window, 1), read ? channel1 : QStringLiteral("461.0250"));
             QCOMPARE(Entry(*window, 2), read ? channel2 : QStringLiteral("461.0750"));
-            QCOMPARE(window->SettingsFN, read ? path : QString());
+            QCOMPARE(window->SettingsFN(), read ? path : QString());
         }
         if (kind == "file" || kind == "unreadable") {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -252,14 +251,13 @@ private slots:
         }
         window->ClearAll1Click();
         window->Table().SetEntry(1, QStringLiteral("462.5625"));
-        window->SettingsFN = dir->filePath(QStringLiteral("before.cfg"));
-        window->SetFileDialogRunner(
-            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
-        window->SetPrintDialogRunner([path](QWidget*, QPrinter& printer) {
+        window->SetSettingsFN(dir->filePath(QStringLiteral("before.cfg")));
+        fixture->prompts.answer = path;
+        fixture->prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         const QMap<QString, const char*> commands = {{"list", "Save1"},
                                                      {"csv", "ExportChirp1"},
                                                      {"pdf", "ExportCard1"},
@@ -279,9 +277,9 @@ private slots:
             QVERIFY(!QFileInfo(path).isFile()); // still what it was
             QCOMPARE(window->StatusText().contains(QStringLiteral("printed")), false);
         }
-        QCOMPARE(window->SettingsFN, output == "list" && error.isEmpty()
-                                         ? path
-                                         : dir->filePath(QStringLiteral("before.cfg")));
+        QCOMPARE(window->SettingsFN(), output == "list" && error.isEmpty()
+                                           ? path
+                                           : dir->filePath(QStringLiteral("before.cfg")));
     }
 
     // CHIRP CSV files made to hurt: huge fields, rows CHIRP reads. The file is written a row
@@ -333,10 +331,9 @@ private slots:
         }
         window->ClearAll1Click();
         window->Table().SetEntry(1, QStringLiteral("461.0250"));
-        window->SetFileDialogRunner(
-            [path](QWidget*, const FileDialogRequest&) { return std::optional<QString>(path); });
+        fixture->prompts.answer = path;
         qsizetype longestText = 0; // of what the preview shows
-        fixture->choose = [&longestText](const ChirpCsv::Import& imported) {
+        fixture->prompts.choose = [&longestText](const ChirpCsv::Import& imported) {
             for (const ChirpCsv::ImportedRow& shown : imported.rows)
                 for (const QString& text :
                      {shown.location, shown.name, shown.frequency, shown.leftOut})
@@ -408,7 +405,7 @@ private slots:
         WriteBytes(settings, large);
         window->show();
         QTRY_COMPARE(window->StatusText(), QStringLiteral("Ready..."));
-        QCOMPARE(window->SettingsFN, profile->FirstListFile());
+        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
         QVERIFY(window->LogLines().join(u'\n').contains(
             settings + " is larger than 1024 KiB, more than a settings file holds"));
         QVERIFY(window->close());
@@ -425,7 +422,7 @@ private slots:
         file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
         file.close();
         window->show();
-        QCOMPARE(window->SettingsFN.size(), 32767); // cut as read, past any path there is
+        QCOMPARE(window->SettingsFN().size(), 32767); // cut as read, past any path there is
         QVERIFY(window->close());
         QVERIFY(ReadBytes(settings).endsWith(
             "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +

@@ -222,13 +222,13 @@ private slots:
         QFETCH(QString, initialDir);
         QFETCH(QString, fileName);
         initialDir = QDir::toNativeSeparators(initialDir);
-        window->SettingsFN = QDir::toNativeSeparators(settingsFN);
+        window->SetSettingsFN(QDir::toNativeSeparators(settingsFN));
         window->Open1Click();
         window->Save1Click();
-        QCOMPARE(fixture->requests.size(), 2);
+        QCOMPARE(fixture->prompts.requests.size(), 2);
         const QStringList titles{"Open From Frequency List File", "Save to Frequency List File"};
         for (int i = 0; i < 2; ++i) {
-            const FileDialogRequest& request = fixture->requests.at(i);
+            const FileDialogRequest& request = fixture->prompts.requests.at(i);
             QCOMPARE(request.title, titles.at(i));
             QCOMPARE(request.initialDir, initialDir);
             QCOMPARE(request.fileName, fileName);
@@ -241,30 +241,30 @@ private slots:
             QCOMPARE(request.nameFilters.at(1).patterns, QStringList({"*.txt", "*.prn", "*.csv"}));
             QCOMPARE(request.nameFilters.at(2).description, QStringLiteral("All Files (*.*)"));
         }
-        QCOMPARE(fixture->requests.at(0).kind, FileDialogRequest::Kind::Open);
-        QCOMPARE(fixture->requests.at(1).kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(fixture->prompts.requests.at(0).kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(fixture->prompts.requests.at(1).kind, FileDialogRequest::Kind::Save);
     }
 
     void cancelChangesNothing() {
         const QStringList entries = Padded({"abc", "462.5625"});
         SetEntries(*window, entries);
-        window->SettingsFN = PathOf("current.cfg");
+        window->SetSettingsFN(PathOf("current.cfg"));
         window->Stat(QStringLiteral("before"));
         window->Open1Click();
         window->Save1Click();
-        QCOMPARE(fixture->requests.size(), 2);
+        QCOMPARE(fixture->prompts.requests.size(), 2);
         QCOMPARE(Entries(*window), entries); // neither cleared nor packed
         QCOMPARE(window->StatusText(), QStringLiteral("before"));
-        QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), PathOf("current.cfg"));
     }
 
     void openReplacesTheTableAndPacksIt() {
         const QString path = PathOf("plan.cfg");
         WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
         SetEntries(*window, Padded({"abc", "old", "x"}));
-        fixture->answer = path;
+        fixture->prompts.answer = path;
         window->Open1Click();
-        QCOMPARE(window->SettingsFN, path);
+        QCOMPARE(window->SettingsFN(), path);
         QStringList expected = Padded({"", "", "462.5625"});
         expected[9] = "463.0000";
         QCOMPARE(Entries(*window), expected);
@@ -276,10 +276,10 @@ private slots:
         SetEntries(*window, Padded({"abc", "462.5625", "xyz", "463.0000"}));
         const QString path = PathOf("saved.frq");
         WriteBytes(path, "an older plan\r\n");
-        fixture->answer = path;
+        fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(fixture->requests.size(), 1);
-        QCOMPARE(window->SettingsFN, path);
+        QCOMPARE(fixture->prompts.requests.size(), 1);
+        QCOMPARE(window->SettingsFN(), path);
         QCOMPARE(Entries(*window), Padded({"462.5625", "463.0000"}));
         QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL2:463.0000,A\r\n"));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
@@ -293,11 +293,11 @@ private slots:
         const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
         WriteBytes(path, csv);
         SetEntries(*window, Padded({"467.7125"}));
-        window->SettingsFN = PathOf("current.cfg");
-        fixture->answer = path;
+        window->SetSettingsFN(PathOf("current.cfg"));
+        fixture->prompts.answer = path;
         window->Open1Click();
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        QCOMPARE(window->SettingsFN, PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), PathOf("current.cfg"));
         QCOMPARE(window->StatusText(), "Imported 1 row from " + path + " (0 left out)");
         QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Import"));
         QCOMPARE(ReadBytes(path), csv);
@@ -324,28 +324,28 @@ private slots:
         const QString path = PathOf("target.txt");
         WriteBytes(path, content);
         SetEntries(*window, Padded({"462.5625"}));
-        window->SettingsFN = PathOf("current.cfg");
-        fixture->answer = path;
-        fixture->confirm = confirm;
+        window->SetSettingsFN(PathOf("current.cfg"));
+        fixture->prompts.answer = path;
+        fixture->prompts.confirm = confirm;
         window->Save1Click();
-        QCOMPARE(fixture->questions,
+        QCOMPARE(fixture->prompts.questions,
                  asked ? QStringList{path + " is not a frequency list file. Replace it with the "
                                             "channel plan?"}
                        : QStringList());
         const bool replaced = !asked || confirm;
         QCOMPARE(ReadBytes(path), replaced ? QByteArray("L1:462.5625,A\r\n") : content);
-        QCOMPARE(window->SettingsFN, replaced ? path : PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), replaced ? path : PathOf("current.cfg"));
     }
 
     void openErrorReachesTheErrorBox() {
         QVERIFY(fixture->ShowActive());
-        const QString current = window->SettingsFN;
+        const QString current = window->SettingsFN();
         const QString path = PathOf("broken.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
-        fixture->answer = path;
+        fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fixture->reported, QStringList{"'' is not a valid floating point value"});
-        QCOMPARE(window->SettingsFN, current);                          // not this file
+        QCOMPARE(window->SettingsFN(), current);                        // not this file
         QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250")); // as it was
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
@@ -383,9 +383,9 @@ private slots:
         }
         QStringList before = Padded({"467.7125", "abc"});
         SetEntries(*window, before);
-        window->SettingsFN = PathOf("remembered.cfg");
+        window->SetSettingsFN(PathOf("remembered.cfg"));
         const QString undoBefore = fixture->Action("Undo1")->text();
-        window->SetReadProgressDelay(std::chrono::milliseconds(0));
+        fixture->prompts.progressDelay = std::chrono::milliseconds(0);
 
         // The dialog is answered while the read lets its events through.
         QString shownLabel;
@@ -414,13 +414,13 @@ private slots:
         QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
         if (cancel) {
             QCOMPARE(Entries(*window), before);
-            QCOMPARE(window->SettingsFN, PathOf("remembered.cfg"));
+            QCOMPARE(window->SettingsFN(), PathOf("remembered.cfg"));
             QCOMPARE(fixture->Action("Undo1")->text(), undoBefore);
             QVERIFY2(window->LogLines().last().contains(QStringLiteral("cancelled")),
                      qPrintable(window->LogLines().last()));
         } else {
             QCOMPARE(Entries(*window).first(), QStringLiteral("462.5625"));
-            QCOMPARE(window->SettingsFN, csv ? PathOf("remembered.cfg") : path);
+            QCOMPARE(window->SettingsFN(), csv ? PathOf("remembered.cfg") : path);
         }
         QVERIFY(fixture->reported.isEmpty());
     }
@@ -437,8 +437,8 @@ private slots:
         const QString path = PathOf(name);
         WriteBytes(path, name.endsWith(".csv") ? "Location,Name,Frequency\r\n1,A\r\n"
                                                : "L1:462.5625,A\r\nL2:abc,A\r\n");
-        window->SetReadProgressDelay(std::chrono::milliseconds(0));
-        fixture->answer = path;
+        fixture->prompts.progressDelay = std::chrono::milliseconds(0);
+        fixture->prompts.answer = path;
         fixture->Action(name.endsWith(".csv") ? "ImportChirp1" : "Open1")->trigger();
         QCOMPARE(fixture->reported.size(), 1);
         QCOMPARE(window->StatusText(), "Reading failed: " + path);

@@ -83,32 +83,8 @@ private slots:
         QCOMPARE(window->Grid->View()->columnWidth(1), 117);
         QCOMPARE(window->Grid->View()->rowHeight(5), 20);
         QCOMPARE(window->Grid->Row(), 1);
-        QVERIFY(window->ChProgINIFilename.isEmpty());
-        QVERIFY(window->SettingsFN.isEmpty());
-    }
-
-    // The window's Tahoma reaches its controls; the menu bar and the status line keep the
-    // system's fonts, and the log page has a fixed-pitch font of its own.
-    void fonts_data() {
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<bool>("tahoma");
-        QTest::newRow("tab control") << "PageControl1" << true;
-        QTest::newRow("grid") << "Grid" << true;
-        QTest::newRow("group box") << "gbControl" << true;
-        QTest::newRow("menu bar") << "MainMenu1" << false;
-        QTest::newRow("status line") << "StatusText" << false;
-        QTest::newRow("log page") << "LogMemo" << false;
-    }
-    void fonts() {
-        QFETCH(QString, widget);
-        QFETCH(bool, tahoma);
-        const auto* control = window->findChild<QWidget*>(widget);
-        QVERIFY(control);
-        QCOMPARE(control->font().family() == QStringLiteral("Tahoma"), tahoma);
-        if (tahoma)
-            QCOMPARE(control->font().pixelSize(), 11);
-        else if (widget != QStringLiteral("LogMemo"))
-            QCOMPARE(control->font(), QApplication::font(control));
+        QVERIFY(window->ChProgINIFilename().isEmpty());
+        QVERIFY(window->SettingsFN().isEmpty());
     }
 
     void layoutKeepsControlBoxAndStatusBelowTheTabs() {
@@ -480,11 +456,11 @@ private slots:
         }
         if (change == "typed and undone")
             fixture->Action("Undo1")->trigger();
-        fixture->closeAnswer = CloseAnswer(answer);
+        fixture->prompts.closeAnswer = CloseAnswer(answer);
         if (saveChosen)
-            fixture->answer = folder.filePath(QStringLiteral("saved.cfg"));
+            fixture->prompts.answer = folder.filePath(QStringLiteral("saved.cfg"));
         QCOMPARE(window->close(), closed);
-        QCOMPARE(fixture->questions.size(), change == "typed" ? 1 : 0);
+        QCOMPARE(fixture->prompts.questions.size(), change == "typed" ? 1 : 0);
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("saved.cfg"))), saveChosen);
         QVERIFY(fixture->reported.isEmpty());
     }

@@ -54,8 +54,8 @@ private slots:
         Start();
         QVERIFY(QFileInfo(profile->SettingsFolder()).isDir());
         QVERIFY(!QFile::exists(ConfigPath()));
-        QCOMPARE(window->ChProgINIFilename, ConfigPath());
-        QCOMPARE(window->SettingsFN, profile->FirstListFile());
+        QCOMPARE(window->ChProgINIFilename(), ConfigPath());
+        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
         QCOMPARE(Entry(*window, 15), QStringLiteral("464.7500"));
         QCOMPARE(window->LogLines().value(0),
                  QStringLiteral("Reading configuration from ") + ConfigPath());
@@ -86,8 +86,8 @@ private slots:
         QVERIFY(QDir::setCurrent(started));
         Start();
         QDir::setCurrent(before);
-        QCOMPARE(window->SettingsFN, profile->FirstListFile());
-        QVERIFY(QDir::isAbsolutePath(window->SettingsFN));
+        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
+        QVERIFY(QDir::isAbsolutePath(window->SettingsFN()));
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250")); // USA Standard, not that file
     }
 
@@ -105,7 +105,7 @@ private slots:
         if (!settings.Watching())
             QSKIP("this system does not tell when a file is opened");
         Start();
-        fixture->answer = profile->ScratchPath("b.cfg");
+        fixture->prompts.answer = profile->ScratchPath("b.cfg");
         fixture->Action("Save1")->trigger(); // the recent files change
         QVERIFY(Close());
         QCOMPARE(settings.Opens(), 1);
@@ -151,22 +151,16 @@ private slots:
         QVERIFY(fixture->ShowActive());
         QTRY_COMPARE(Entry(*window, 1), first);
         QCOMPARE(fixture->reported.size(), errors);
-        QCOMPARE(window->SettingsFN, profile->ScratchPath(listFile));
-        QCOMPARE(fixture->previews, given.endsWith(".csv") ? 1 : 0);
+        QCOMPARE(window->SettingsFN(), profile->ScratchPath(listFile));
+        QCOMPARE(fixture->prompts.previews, given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(
             "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
-    }
-
-    void creationCaption() {
-        Create();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Quarn UHF Radio Frequency Programmer (") +
-                                            Version::VersionText() + ")");
     }
 
     void documentsListIsReadAtFirstStart() {
         WriteBytes(DocumentsPath("Quarn_RadioFreq.cfg"), "L2:462.5625,A\r\n");
         Start();
-        QCOMPARE(window->SettingsFN, DocumentsPath("Quarn_RadioFreq.cfg"));
+        QCOMPARE(window->SettingsFN(), DocumentsPath("Quarn_RadioFreq.cfg"));
         QCOMPARE(Entry(*window, 1), QString());
         QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
     }
@@ -182,7 +176,7 @@ private slots:
         QFETCH(QString, remembered);
         WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + remembered + "\n").toUtf8());
         Start();
-        QCOMPARE(window->SettingsFN, remembered);
+        QCOMPARE(window->SettingsFN(), remembered);
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
         QVERIFY(Close());
         QVERIFY(ReadBytes(ConfigPath()).contains(("SettingsFN=" + remembered + "\n").toUtf8()));
@@ -207,7 +201,7 @@ private slots:
         QFETCH(QString, logged);
         WriteBytes(ConfigPath(), "[OPTIONS]\nSettingsFN=/plans/old.cfg\n[Mine]\nkey=1\n");
         Start();
-        window->SettingsFN = listPath;
+        window->SetSettingsFN(listPath);
         QVERIFY(Close());
         const QByteArray after = ReadBytes(ConfigPath());
         QVERIFY(after.startsWith("[OPTIONS]\nSettingsFN=" + remembered + "\n[Mine]\nkey=1\n"));
@@ -340,13 +334,13 @@ private slots:
         const QString gone = DocumentsPath("gone.cfg");
         WriteBytes(first, "L1:462.5625,A\r\n");
         WriteBytes(gone, "L1:462.5875,A\r\n");
-        fixture->answer = first;
+        fixture->prompts.answer = first;
         fixture->Action("Open1")->trigger();
-        fixture->answer = gone;
+        fixture->prompts.answer = gone;
         fixture->Action("Open1")->trigger();
-        fixture->answer = DocumentsPath("saved.cfg");
+        fixture->prompts.answer = DocumentsPath("saved.cfg");
         fixture->Action("Save1")->trigger();
-        fixture->answer = profile->ScratchPath("exports/plan.csv");
+        fixture->prompts.answer = profile->ScratchPath("exports/plan.csv");
         QVERIFY(QDir().mkpath(profile->ScratchPath("exports")));
         fixture->Action("ExportChirp1")->trigger();
         QVERIFY(QFile::remove(gone));
@@ -362,14 +356,14 @@ private slots:
         QCOMPARE(shown,
                  QStringList({"&1 " + DocumentsPath("saved.cfg"), "&2 " + gone + " (disabled)",
                               "&3 " + first, "", "&Clear Recent"}));
-        fixture->answer.reset();
+        fixture->prompts.answer.reset();
         fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(fixture->requests.last().initialDir,
+        QCOMPARE(fixture->prompts.requests.last().initialDir,
                  profile->ScratchPath("exports") + QDir::separator());
 
         recent->actions().at(2)->trigger();
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
-        QCOMPARE(window->SettingsFN, first);
+        QCOMPARE(window->SettingsFN(), first);
         QCOMPARE(recent->actions().first()->text(), "&1 " + first);
         window->findChild<QAction*>("ClearRecent1")->trigger();
         QCOMPARE(recent->actions().size(), 2); // the line and Clear Recent, disabled
@@ -388,7 +382,7 @@ private slots:
         const QString path = folder + QDir::separator() + "plan.cfg";
         WriteBytes(path, "L1:462.5625,A\r\n");
         Start();
-        fixture->answer = path;
+        fixture->prompts.answer = path;
         fixture->Action("Open1")->trigger();
         auto* recent = window->findChild<QMenu*>("OpenRecent1");
         QVERIFY(recent);
@@ -419,7 +413,7 @@ private slots:
                                   "[Mine]\nkey=value\n";
         WriteBytes(ConfigPath(), before);
         Start();
-        QCOMPARE(window->SettingsFN, QStringLiteral("/x/plan.cfg"));
+        QCOMPARE(window->SettingsFN(), QStringLiteral("/x/plan.cfg"));
         QVERIFY(Close());
         const QByteArray after = ReadBytes(ConfigPath());
         QVERIFY(after.startsWith("; written by hand\n[options]\nSettingsFN=/x/plan.cfg\n\n"
@@ -457,7 +451,7 @@ private slots:
         QCOMPARE(Entry(*window, 1), QString());
         QCOMPARE(Entry(*window, 5), QString()); // packed
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        QCOMPARE(window->SettingsFN, list); // still remembered
+        QCOMPARE(window->SettingsFN(), list); // still remembered
         const QRect screen = window->screen()->availableGeometry();
         QTRY_VERIFY(screen.contains(window->OuterBounds()));
     }

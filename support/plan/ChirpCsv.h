@@ -80,12 +80,10 @@ struct Taken {
 };
 Taken Take(const Import& imported, QList<int> chosen);
 
-// The import's report for the log: the file first, a line per row taken, then a line per
-// reason rows were left out ("33 rows past channel 27: Locations 28-60").
-QStringList Report(const QString& path, const Import& imported, const Taken& taken);
-
 // How many rows an import lists one by one, whatever their fate.
 constexpr qsizetype RowsListed = 1000;
+// How many places of a group, or of the rows that can be taken, an import keeps to name.
+constexpr qsizetype PlacesKept = 64;
 
 // Whether a file is a CHIRP CSV: its first line that is not blank nor a comment, within its
 // first 64 KiB, is a header with Location and Frequency columns. False for a file that cannot

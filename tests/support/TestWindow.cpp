@@ -14,24 +14,7 @@ WindowFixture::WindowFixture(const QString& locale) {
     QLocale::setDefault(QLocale(locale));
     EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
     m_window = std::make_unique<TfQuarn_UHF_Radio>();
-    m_window->SetFileDialogRunner([this](QWidget*, const FileDialogRequest& request) {
-        requests << request;
-        return answer;
-    });
-    m_window->SetConfirmRunner([this](QWidget*, const QString& question) {
-        questions << question;
-        return confirm;
-    });
-    m_window->SetImportPreviewRunner(
-        [this](QWidget*, const QString&,
-               const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
-            ++previews;
-            return choose ? choose(imported) : imported.firstChoice;
-        });
-    m_window->SetCloseQuestionRunner([this](QWidget*) {
-        questions << QStringLiteral("Save changes to the channel plan before closing?");
-        return closeAnswer;
-    });
+    m_window->SetPrompts(&prompts);
 }
 
 WindowFixture::~WindowFixture() {

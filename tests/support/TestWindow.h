@@ -1,9 +1,10 @@
 #pragma once
 
-// A main window for a test: errors recorded instead of shown, file dialogs and questions
-// answered without showing them, and the steps a test takes to show it, find its actions and open a
+// A main window for a test: errors recorded instead of shown, dialogs and questions answered
+// by scripted prompts, and the steps a test takes to show it, find its actions and open a
 // cell.
 
+#include "ScriptedPrompts.h"
 #include "uChProg.h"
 
 #include <QStringList>
@@ -35,15 +36,8 @@ public:
     // Makes `row` current with its editor focused; null when the editor did not come.
     QLineEdit* EditorAt(int row);
 
-    QStringList reported;              // the errors, in order
-    QList<FileDialogRequest> requests; // the dialogs asked for
-    std::optional<QString> answer;     // what the next dialog answers
-    QStringList questions;             // the questions asked before something is lost
-    bool confirm = true;               // how they are answered
-    CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
-    // Which rows an import preview checks; unset, it keeps its first choice.
-    std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
-    int previews = 0; // how many import previews were shown
+    QStringList reported;    // the errors, in order
+    ScriptedPrompts prompts; // how the window's dialogs and questions are answered
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;

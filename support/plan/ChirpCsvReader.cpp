@@ -1,3 +1,6 @@
+// Reading a CHIRP CSV: its records and fields, the rows an import can take, and the choice of
+// the channels they become.
+
 #include "plan/ChirpCsv.h"
 
 #include "platform/Errors.h"
@@ -15,42 +18,7 @@
 
 namespace ChirpCsv {
 
-const QStringList Columns = {
-    QStringLiteral("Location"),     QStringLiteral("Name"),       QStringLiteral("Frequency"),
-    QStringLiteral("Duplex"),       QStringLiteral("Offset"),     QStringLiteral("Tone"),
-    QStringLiteral("rToneFreq"),    QStringLiteral("cToneFreq"),  QStringLiteral("DtcsCode"),
-    QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
-    QStringLiteral("Mode"),         QStringLiteral("TStep"),      QStringLiteral("Skip"),
-    QStringLiteral("Power"),        QStringLiteral("Comment"),    QStringLiteral("URCALL"),
-    QStringLiteral("RPT1CALL"),     QStringLiteral("RPT2CALL"),   QStringLiteral("DVCODE")};
-
 namespace {
-
-// A new CHIRP memory, simplex without a tone, as CHIRP writes it, less Location, Name and
-// Frequency (filled per channel).
-QStringList NewMemory() {
-    return {QString(),
-            QString(),
-            QString(),
-            QString(),
-            QStringLiteral("0.000000"),
-            QString(),
-            QStringLiteral("88.5"),
-            QStringLiteral("88.5"),
-            QStringLiteral("023"),
-            QStringLiteral("NN"),
-            QStringLiteral("023"),
-            QStringLiteral("Tone->Tone"),
-            QStringLiteral("FM"),
-            QStringLiteral("5.00"),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString()};
-}
 
 // The fields of one CSV record, as CSV readers (CHIRP's among them) take them: separated by
 // commas; a field that starts with a double quote is quoted up to the next single quote (a
@@ -120,29 +88,6 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
 }
 
 } // namespace
-
-int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped) {
-    TextFileWriter file(path);
-    file.Write(Columns.join(u',').toUtf8() + "\r\n");
-    int written = 0;
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const QString entry = entries.value(channel - 1);
-        const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
-        if (check.kind != ChannelPlan::EntryKind::Valid) {
-            if (skipped && check.kind != ChannelPlan::EntryKind::Empty)
-                skipped->append({channel, entry, ChannelPlan::Reason(check.kind)});
-            continue;
-        }
-        QStringList memory = NewMemory();
-        memory[0] = QString::number(channel);
-        memory[1] = ChannelPlan::BankLabel(channel);
-        memory[2] = uUtility::FloatToFileStr(check.megahertz, 6);
-        file.Write(memory.join(u',').toUtf8() + "\r\n");
-        ++written;
-    }
-    file.Commit();
-    return written;
-}
 
 namespace {
 
@@ -305,9 +250,6 @@ QString GroupReason(const MemoryRow& row) {
     }
     return QString();
 }
-
-// How many places of a group, or of the rows that can be taken, the report may name.
-constexpr qsizetype kPlacesKept = 64;
 
 bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
     return a.location != b.location ? a.location < b.location : a.line < b.line;
@@ -492,7 +434,7 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
         CountLeftOut(row);
     } else {
         ++m_canBeTaken;
-        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + kPlacesKept)
+        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + PlacesKept)
             m_firstCanBeTaken.append({row.line, row.location});
         if (m_rowCount <= RowsListed)
             Describe(row, bytes);
@@ -512,7 +454,7 @@ void Importer::CountLeftOut(const MemoryRow& row) {
     }
     LeftOutGroup& group = m_cannotBeTaken[at];
     ++group.count;
-    if (group.places.size() < kPlacesKept)
+    if (group.places.size() < PlacesKept)
         group.places.append(group.byLine ? row.line : row.location);
 }
 
@@ -742,72 +684,4 @@ Taken Take(const Import& imported, QList<int> chosen) {
         taken.entries[channel - 1] = imported.rows.at(taken.rowOfChannel.at(channel - 1)).entry;
     return taken;
 }
-
-namespace {
-
-QString RowCount(qint64 count) {
-    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
-}
-
-// "Locations 28-60, 62": runs of numbers, a number repeated once; "..." when there were more
-// than named.
-QString Places(const QList<qint64>& places, qint64 count, bool byLine) {
-    QStringList runs;
-    for (qsizetype at = 0; at < places.size();) {
-        qsizetype end = at;
-        while (end + 1 < places.size() &&
-               (places.at(end + 1) == places.at(end) || places.at(end + 1) == places.at(end) + 1))
-            ++end;
-        runs << (places.at(end) == places.at(at)
-                     ? QString::number(places.at(at))
-                     : QStringLiteral("%1-%2").arg(places.at(at)).arg(places.at(end)));
-        at = end + 1;
-    }
-    if (count > places.size())
-        runs << QStringLiteral("...");
-    const QString noun = byLine ? QStringLiteral("line") : QStringLiteral("Location");
-    return noun + (count == 1 ? QString() : QStringLiteral("s")) + u' ' +
-           runs.join(QStringLiteral(", "));
-}
-
-} // namespace
-
-QStringList Report(const QString& path, const Import& imported, const Taken& taken) {
-    QStringList lines;
-    lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
-    QSet<qint64> linesTaken;
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
-        linesTaken.insert(row.line);
-        QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
-                           .arg(ChannelPlan::ChannelName(channel), row.location)
-                           .arg(row.line)
-                           .arg(row.entry);
-        const QStringList dropped = DroppedAt(row, channel);
-        if (!dropped.isEmpty())
-            line += QStringLiteral("; dropped ") + dropped.join(QStringLiteral(", "));
-        lines << line;
-    }
-    const qint64 notTaken = imported.canBeTaken - taken.rowOfChannel.size();
-    if (notTaken > 0) {
-        QList<qint64> places;
-        for (const auto& [line, location] : imported.firstCanBeTaken)
-            if (!linesTaken.contains(line))
-                places << location;
-        const bool firstChoice =
-            QSet<int>(taken.rowOfChannel.begin(), taken.rowOfChannel.end()) ==
-            QSet<int>(imported.firstChoice.begin(), imported.firstChoice.end());
-        lines << QStringLiteral("%1 %2: %3")
-                     .arg(RowCount(notTaken),
-                          firstChoice ? QStringLiteral("past channel 27")
-                                      : QStringLiteral("not checked"),
-                          Places(places.mid(0, kPlacesKept), notTaken, false));
-    }
-    for (const LeftOutGroup& group : imported.cannotBeTaken)
-        lines << QStringLiteral("%1 %2: %3")
-                     .arg(RowCount(group.count), group.why,
-                          Places(group.places, group.count, group.byLine));
-    return lines;
-}
-
 } // namespace ChirpCsv

@@ -1,0 +1,98 @@
+#pragma once
+
+// The channel plan as a document: its table and the table's history, the list file it is kept
+// in, whether it is saved, the recent list files and the dialogs' folders; and what is done
+// with it as a whole: Open, Save, Import, the exports and the card. It asks its questions
+// through the prompts and tells what it did through its signals.
+
+#include "Prompts.h"
+#include "plan/ChannelTable.h"
+#include "settings/DialogFolders.h"
+#include "settings/RecentFiles.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class TableHistory;
+
+class PlanDocument : public QObject {
+    Q_OBJECT
+public:
+    // Its dialogs and questions open over `window`.
+    explicit PlanDocument(QWidget* window);
+    ~PlanDocument() override;
+
+    ChannelTable& Table() { return *m_table; }
+    const ChannelTable& Table() const { return *m_table; }
+    TableHistory& History() { return *m_history; }
+
+    // Null: the real dialogs. The prompts are the caller's, and outlive the document.
+    void SetPrompts(Prompts* prompts);
+    Prompts& Ask() { return *m_prompts; }
+
+    // The list file the plan was read from or saved to last, or is to be read from at start.
+    const QString& ListFile() const { return m_listFile; }
+    void SetListFile(const QString& path) { m_listFile = path; }
+    // Whether the plan is as it was last read or saved.
+    bool IsSaved() const;
+    // What the card calls the plan: the list file's name, or "Untitled".
+    QString Title() const;
+
+    RecentFiles& Recent() { return m_recent; }
+    DialogFolders& Folders() { return m_folders; }
+
+    // Reading sets the channels the file names; the others keep their entries unless the table
+    // is to be emptied first, which happens once the file is open. A long read shows its
+    // progress and can be cancelled: the answer is then false, and nothing changed.
+    bool Read(const QString& filename, ChannelTable::Others others = ChannelTable::Others::Kept);
+    void Write(const QString& filename);
+    // The list file named at start, read over the remembered plan: whether it was read.
+    bool ReadAtStart(const QString& listFile);
+
+    void Open();
+    void OpenFile(const QString& path); // Open, once the file is chosen
+    void Save();
+    void ExportChirp();
+    void ImportChirp();
+    void ImportChirpCsv(const QString& path);
+    void PrintCard();
+    void ExportCard();
+
+    // The Edit commands, each one step of the history.
+    void Pack();
+    void MoveUp();
+    void MoveDown();
+    void ClearAll();
+    void InsertLine();
+    void DeleteLine();
+    void USAStandard();
+    void Undo();
+    void Redo();
+
+signals:
+    void logged(const QString& line);
+    void statusChanged(const QString& text);
+    void recentChanged();
+
+private:
+    void Log(const QString& line) { emit logged(line); }
+    void Stat(const QString& text) { emit statusChanged(text); }
+    void Step(const char* command, const std::function<void()>& change);
+    void PackAndLog();
+    void Remember(const QString& listFile);
+    // The file chosen in a dialog that starts where its kind of file was last chosen; that
+    // folder becomes the one of the chosen file.
+    using RequestIn = FileDialogRequest (*)(const QString& current, const QString& lastFolder);
+    std::optional<QString> ChooseIn(std::optional<QString>& lastFolder, RequestIn request);
+
+    QWidget* m_window;
+    DialogPrompts m_dialogs;
+    Prompts* m_prompts = &m_dialogs;
+    ChannelTable* m_table;
+    TableHistory* m_history;
+    QString m_listFile;
+    RecentFiles m_recent;
+    DialogFolders m_folders;
+};

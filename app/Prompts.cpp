@@ -1,0 +1,32 @@
+#include "Prompts.h"
+
+#include "Confirm.h"
+#include "ImportPreview.h"
+#include "PrintDialog.h"
+#include "ReadProgress.h"
+
+std::optional<QString> DialogPrompts::ChooseFile(QWidget* parent,
+                                                 const FileDialogRequest& request) {
+    return RunFileDialog(parent, request);
+}
+
+bool DialogPrompts::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+    return RunPrintDialog(parent, printer);
+}
+
+bool DialogPrompts::Confirm(QWidget* parent, const QString& question) {
+    return RunConfirm(parent, question);
+}
+
+CloseAnswer DialogPrompts::AskBeforeClosing(QWidget* parent) {
+    return RunCloseQuestion(parent);
+}
+
+std::optional<QList<int>> DialogPrompts::ChooseImportRows(QWidget* parent, const QString& path,
+                                                          const ChirpCsv::Import& imported) {
+    return RunImportPreview(parent, path, imported);
+}
+
+std::chrono::milliseconds DialogPrompts::ProgressDelay() const {
+    return ReadProgress::kDefaultDelay;
+}

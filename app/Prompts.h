@@ -1,0 +1,49 @@
+#pragma once
+
+// Every question the program asks and every dialog it shows, behind one seam: the window and the
+// plan document ask through a Prompts, whose real form shows the dialogs and whose scripted form
+// answers for the tests.
+
+#include "Confirm.h"
+#include "FileDialogs.h"
+#include "plan/ChirpCsv.h"
+
+#include <QList>
+#include <QString>
+#include <chrono>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> ChooseFile(QWidget* parent,
+                                              const FileDialogRequest& request) = 0;
+    // Sets up the printer as the user chose; false when the user cancels.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A question before something is lost: true when the user answers Yes.
+    virtual bool Confirm(QWidget* parent, const QString& question) = 0;
+    // "Save changes to the channel plan before closing?"
+    virtual CloseAnswer AskBeforeClosing(QWidget* parent) = 0;
+    // The indexes in `imported.rows` of the rows to import, or nothing when the user cancels.
+    virtual std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
+                                                       const ChirpCsv::Import& imported) = 0;
+    // How long a read runs before it shows its progress.
+    virtual std::chrono::milliseconds ProgressDelay() const = 0;
+};
+
+// The real dialogs and boxes.
+class DialogPrompts : public Prompts {
+public:
+    std::optional<QString> ChooseFile(QWidget* parent, const FileDialogRequest& request) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool Confirm(QWidget* parent, const QString& question) override;
+    CloseAnswer AskBeforeClosing(QWidget* parent) override;
+    std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
+                                               const ChirpCsv::Import& imported) override;
+    std::chrono::milliseconds ProgressDelay() const override;
+};

@@ -1,0 +1,120 @@
+// What the log is told of a read: the list file's lines that set no channel, and a CHIRP CSV
+// import's rows, taken and left out.
+
+#include "plan/ReadReports.h"
+
+#include <QSet>
+
+namespace ReadReports {
+
+namespace {
+
+QString LineNumbers(const QList<qint64>& lines, qint64 count) {
+    QStringList numbers;
+    for (const qint64 line : lines)
+        numbers << QString::number(line);
+    const QString more = count > lines.size() ? QStringLiteral(", ...") : QString();
+    return (count == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
+           numbers.join(QStringLiteral(", ")) + more;
+}
+
+QString RowCount(qint64 count) {
+    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+}
+
+// "Locations 28-60, 62": runs of numbers, a number repeated once; "..." when there were more
+// than named.
+QString Places(const QList<qint64>& places, qint64 count, bool byLine) {
+    QStringList runs;
+    for (qsizetype at = 0; at < places.size();) {
+        qsizetype end = at;
+        while (end + 1 < places.size() &&
+               (places.at(end + 1) == places.at(end) || places.at(end + 1) == places.at(end) + 1))
+            ++end;
+        runs << (places.at(end) == places.at(at)
+                     ? QString::number(places.at(at))
+                     : QStringLiteral("%1-%2").arg(places.at(at)).arg(places.at(end)));
+        at = end + 1;
+    }
+    if (count > places.size())
+        runs << QStringLiteral("...");
+    const QString noun = byLine ? QStringLiteral("line") : QStringLiteral("Location");
+    return noun + (count == 1 ? QString() : QStringLiteral("s")) + u' ' +
+           runs.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ListFileRead(const QString& filename, const FreqList::ReadResult& report) {
+    QStringList parts;
+    qint64 unused = 0;
+    for (const FreqList::ReadResult::Unused& kind : report.unused) {
+        unused += kind.count;
+        parts << QStringLiteral("%1 %2 (%3)")
+                     .arg(kind.count)
+                     .arg(kind.reason, LineNumbers(kind.firstLines, kind.count));
+    }
+    QString text;
+    if (unused > 0)
+        text = QStringLiteral("%1 of %2 lines set no channel: %3")
+                   .arg(unused)
+                   .arg(report.line)
+                   .arg(parts.join(QStringLiteral(", ")));
+    else if (report.channels.isEmpty() && report.line > 0)
+        text = QStringLiteral("no line sets a channel (%1 lines, all blank or comments)")
+                   .arg(report.line);
+    if (report.loneCarriageReturns > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral("; ")) +
+                QStringLiteral("%1 carriage returns without a line feed: such line ends are "
+                               "not ours, and the lines they end read as one")
+                    .arg(report.loneCarriageReturns);
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("Read ") + filename + QStringLiteral(": ") + text;
+}
+
+QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
+                        const ChirpCsv::Taken& taken) {
+    QStringList lines;
+    lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
+    QSet<qint64> linesTaken;
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
+        const ChirpCsv::ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
+        linesTaken.insert(row.line);
+        QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
+                           .arg(ChannelPlan::ChannelName(channel), row.location)
+                           .arg(row.line)
+                           .arg(row.entry);
+        const QStringList dropped = ChirpCsv::DroppedAt(row, channel);
+        if (!dropped.isEmpty())
+            line += QStringLiteral("; dropped ") + dropped.join(QStringLiteral(", "));
+        lines << line;
+    }
+    const qint64 notTaken = imported.canBeTaken - taken.rowOfChannel.size();
+    if (notTaken > 0) {
+        QList<qint64> places;
+        for (const auto& [line, location] : imported.firstCanBeTaken)
+            if (!linesTaken.contains(line))
+                places << location;
+        const bool firstChoice =
+            QSet<int>(taken.rowOfChannel.begin(), taken.rowOfChannel.end()) ==
+            QSet<int>(imported.firstChoice.begin(), imported.firstChoice.end());
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(RowCount(notTaken),
+                          firstChoice ? QStringLiteral("past channel 27")
+                                      : QStringLiteral("not checked"),
+                          Places(places.mid(0, ChirpCsv::PlacesKept), notTaken, false));
+    }
+    for (const ChirpCsv::LeftOutGroup& group : imported.cannotBeTaken)
+        lines << QStringLiteral("%1 %2: %3")
+                     .arg(RowCount(group.count), group.why,
+                          Places(group.places, group.count, group.byLine));
+    if (imported.carriageReturnLineEnds > 0)
+        lines << QStringLiteral("Import: %1 lines end in a carriage return alone (old Mac line "
+                                "ends), read as line ends, as CHIRP reads them")
+                     .arg(imported.carriageReturnLineEnds);
+    if (taken.rowOfChannel.isEmpty())
+        lines << QStringLiteral("Import of %1 took no row: nothing changed").arg(path);
+    return lines;
+}
+
+} // namespace ReadReports

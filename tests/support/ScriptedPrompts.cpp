@@ -1,0 +1,30 @@
+#include "ScriptedPrompts.h"
+
+namespace TestSupport {
+
+std::optional<QString> ScriptedPrompts::ChooseFile(QWidget*, const FileDialogRequest& request) {
+    requests << request;
+    return answer;
+}
+
+bool ScriptedPrompts::SetUpPrinter(QWidget*, QPrinter& printer) {
+    return print && print(printer);
+}
+
+bool ScriptedPrompts::Confirm(QWidget*, const QString& question) {
+    questions << question;
+    return confirm;
+}
+
+CloseAnswer ScriptedPrompts::AskBeforeClosing(QWidget*) {
+    questions << QStringLiteral("Save changes to the channel plan before closing?");
+    return closeAnswer;
+}
+
+std::optional<QList<int>> ScriptedPrompts::ChooseImportRows(QWidget*, const QString&,
+                                                            const ChirpCsv::Import& imported) {
+    ++previews;
+    return choose ? choose(imported) : imported.firstChoice;
+}
+
+} // namespace TestSupport

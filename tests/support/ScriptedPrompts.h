@@ -1,0 +1,37 @@
+#pragma once
+
+// The prompts of a test: every dialog and question answered as the test scripted it, and each
+// recorded, without showing anything.
+
+#include "Prompts.h"
+#include "ReadProgress.h"
+
+#include <QPrinter>
+#include <functional>
+
+namespace TestSupport {
+
+class ScriptedPrompts : public Prompts {
+public:
+    std::optional<QString> ChooseFile(QWidget* parent, const FileDialogRequest& request) override;
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool Confirm(QWidget* parent, const QString& question) override;
+    CloseAnswer AskBeforeClosing(QWidget* parent) override;
+    std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
+                                               const ChirpCsv::Import& imported) override;
+    std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
+
+    QList<FileDialogRequest> requests; // the file dialogs asked for
+    std::optional<QString> answer;     // what every file dialog answers
+    QStringList questions;             // the questions asked before something is lost
+    bool confirm = true;               // how they are answered
+    CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
+    // Which rows an import preview checks; unset, it keeps its first choice.
+    std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
+    int previews = 0; // how many import previews were shown
+    // How the print dialog sets up the printer; unset, it is cancelled.
+    std::function<bool(QPrinter&)> print;
+    std::chrono::milliseconds progressDelay = ReadProgress::kDefaultDelay;
+};
+
+} // namespace TestSupport
