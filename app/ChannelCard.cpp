@@ -1,5 +1,6 @@
 #include "ChannelCard.h"
 
+#include "platform/Product.h"
 #include "platform/TextFile.h"
 
 #include <QFontMetricsF>
@@ -119,7 +120,7 @@ void WritePdf(const QString& path, const ChannelTable& table, const QString& tit
     {
         QPdfWriter pdf(&file.Device());
         pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Quarn Radio Channel"));
+        pdf.setCreator(QString::fromLatin1(Product::Name));
         pdf.setPageLayout(page);
         Paint(pdf, table, title, date);
     }

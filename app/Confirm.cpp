@@ -1,16 +1,18 @@
 #include "Confirm.h"
 
+#include "platform/Product.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 bool RunConfirm(QWidget* parent, const QString& question) {
-    return QMessageBox::question(parent, QStringLiteral("Quarn Radio Channel"), question,
+    return QMessageBox::question(parent, QString::fromLatin1(Product::Name), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 CloseAnswer RunCloseQuestion(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quarn Radio Channel"),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(Product::Name),
                     QStringLiteral("Save changes to the channel plan before closing?"),
                     QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QMessageBox::Save);

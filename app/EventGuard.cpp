@@ -1,6 +1,7 @@
 #include "EventGuard.h"
 
 #include "platform/Errors.h"
+#include "platform/Product.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -24,7 +25,7 @@ Chooser& CurrentChooser() {
     return chooser;
 }
 
-const QString kTitle = QStringLiteral("Quarn Radio Channel");
+const QString kTitle = QString::fromLatin1(Product::Name);
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, kTitle, message);

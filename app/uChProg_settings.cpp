@@ -7,6 +7,7 @@
 #include "EventGuard.h"
 #include "plan/ChirpCsv.h"
 #include "platform/IniFile.h"
+#include "platform/Product.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 #include "settings/ProgramSettings.h"
@@ -15,7 +16,8 @@
 
 void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_settingsPath = uKnownFolders::GetAppDataFolder() +
-                     QDir::toNativeSeparators(QStringLiteral("Quarn_UHF/Settings.ini"));
+                     QDir::toNativeSeparators(QString::fromLatin1(Product::SettingsFolder) +
+                                              QStringLiteral("/Settings.ini"));
     Log(QStringLiteral("Reading configuration from ") + m_settingsPath);
     uUtility::EnsureFileDir(m_settingsPath);
     m_settings = std::make_unique<IniFile>(m_settingsPath);

@@ -69,14 +69,18 @@ EntryCheck CheckEntry(const QString& text) {
     return check;
 }
 
+QString RangeText() {
+    return QStringLiteral("%1-%2 MHz").arg(double(MinFrequency)).arg(double(MaxFrequency));
+}
+
 QString Reason(EntryKind kind) {
     switch (kind) {
     case EntryKind::NotANumber:
         return QStringLiteral("not a number");
     case EntryKind::BelowRange:
-        return QStringLiteral("below 100 MHz");
+        return QStringLiteral("below %1 MHz").arg(double(MinFrequency));
     case EntryKind::AboveRange:
-        return QStringLiteral("above 800 MHz");
+        return QStringLiteral("above %1 MHz").arg(double(MaxFrequency));
     case EntryKind::Empty:
     case EntryKind::Valid:
         break;

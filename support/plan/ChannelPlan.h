@@ -3,6 +3,8 @@
 // The radio's channel plan: 27 channels in three banks of nine, what counts as a frequency the
 // radio takes, and how a frequency is written into a channel's entry.
 
+#include "platform/uUtility.h"
+
 #include <QChar>
 #include <QString>
 #include <cstddef>
@@ -35,10 +37,13 @@ bool IsValidFrequencyText(const QString& text);
 // the number conversion takes). Such a number converts without fail, and where it lies against
 // the range can be told from its whole megahertz without converting it, unless it stands right
 // at an edge (99.999... may round up to 100, 800.000...1 down to 800): then nothing is told.
-constexpr std::size_t LongestPlainDecimal = 4096;
+constexpr std::size_t LongestPlainDecimal = uUtility::LongestNumber;
 bool IsPlainDecimal(std::string_view text);
 enum class RangeSide { Below, Within, Above };
 std::optional<RangeSide> PlainDecimalSide(std::string_view plainDecimal);
+
+// "100-800 MHz"
+QString RangeText();
 
 // What an entry holds, as Pack sees it.
 enum class EntryKind { Empty, Valid, NotANumber, BelowRange, AboveRange };

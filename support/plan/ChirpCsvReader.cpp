@@ -198,7 +198,8 @@ QString LeftOutReason(const MemoryRow& row) {
     case RowKind::FrequencyMissing:
         return QStringLiteral("no frequency");
     case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("frequency %1 MHz outside 100-800 MHz").arg(row.frequency);
+        return QStringLiteral("frequency %1 MHz outside %2")
+            .arg(row.frequency, ChannelPlan::RangeText());
     case RowKind::FrequencyTooPrecise:
         return QStringLiteral("frequency %1 has more than six decimals").arg(row.frequency);
     case RowKind::LocationNotANumber:
@@ -231,7 +232,7 @@ QString GroupReason(const MemoryRow& row) {
     case RowKind::FrequencyMissing:
         return QStringLiteral("without a frequency");
     case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("with a frequency outside 100-800 MHz");
+        return QStringLiteral("with a frequency outside ") + ChannelPlan::RangeText();
     case RowKind::FrequencyTooPrecise:
         return QStringLiteral("with a frequency of more than six decimals");
     case RowKind::LocationNotANumber:

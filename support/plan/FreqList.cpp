@@ -15,14 +15,8 @@ namespace {
 
 const QString kFrequencyDelimiters = QStringLiteral(" ,\t");
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Blanks are what uUtility::Trim takes off: every character up to the space.
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
+using uUtility::IsBlank;
+using uUtility::IsDigit;
 
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
@@ -156,7 +150,7 @@ QString Reason(LineKind kind) {
     case LineKind::Inactive:
         return QStringLiteral("inactive");
     case LineKind::OutsideFrequency:
-        return QStringLiteral("frequency outside 100-800 MHz");
+        return QStringLiteral("frequency outside ") + ChannelPlan::RangeText();
     case LineKind::Skipped:
     case LineKind::Sets:
         break;

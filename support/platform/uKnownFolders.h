@@ -17,7 +17,7 @@ extern bool UseCommonAppData;
 
 QString GetSpecialFolder(int csidl);
 // The folder as the system gives it, without a final separator, or empty (one file per
-// platform: uKnownFolders_xdg.cpp, uKnownFolders_win.cpp).
+// platform: uKnownFolders_posix.cpp, uKnownFolders_win.cpp).
 QString SystemFolder(int csidl);
 QString GetAppDataFolderFor(bool common);
 QString GetAppDataFolder();

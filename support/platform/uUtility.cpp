@@ -1,12 +1,10 @@
+// Texts and numbers: trimming, tokens, and number texts in the locale's and in the files' form.
+
 #include "platform/uUtility.h"
 
 #include "platform/Errors.h"
 #include "platform/uFloatText.h"
-#include "platform/uPathText.h"
-#include "platform/uVolume.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -26,10 +24,6 @@ const QString kDefaultDelimiters = QStringLiteral(" ;,\t");
 // having no such separator, shown as a NUL that never occurs in typed text.
 QChar SingleChar(const QString& separator) {
     return separator.size() == 1 ? separator.at(0) : QChar(u'\0');
-}
-
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
 }
 
 bool IsHexDigit(QChar c) {
@@ -186,9 +180,8 @@ bool IsTooSmall(const std::string& plain) {
 }
 
 Float ParseFloat(const QString& number, QChar decimal) {
-    // Far longer than any number a frequency can be: not a number, shown shortened.
-    constexpr int kLongestNumber = 4096;
-    if (number.size() > kLongestNumber)
+    // Past the longest number: not a number, shown shortened.
+    if (number.size() > LongestNumber)
         throw ConversionError(number.left(32) + QStringLiteral("..."));
     std::string plain;
     if (!ToPlainNumber(number, decimal, plain))
@@ -405,88 +398,6 @@ QString FloatToStrFix(Float value, int decimals) {
 
 QString FloatToFileStr(Float value, int decimals) {
     return FormatFixed(value, decimals, QChar(u'.'));
-}
-
-// ---- Files and drives ---------------------------------------------------------------------
-
-QString ExpandFileName(const QString& path) {
-    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-namespace {
-
-// The length of a path's folder part: up to and including the last character that ends one.
-qsizetype FolderPartLength(const QString& path) {
-    qsizetype length = path.size();
-    while (length > 0 && !uPathText::EndsFolderPart(path.at(length - 1)))
-        --length;
-    return length;
-}
-
-} // namespace
-
-QString ExtractFilePath(const QString& path) {
-    return path.left(FolderPartLength(path));
-}
-
-QString ExtractFileName(const QString& path) {
-    return path.mid(FolderPartLength(path));
-}
-
-bool DirExists(const QString& path) {
-    return QFileInfo(path).isDir();
-}
-
-bool MakeDirs(const QString& path) {
-    if (path.isEmpty())
-        throw InOutError(QStringLiteral("Unable to create directory"));
-    return QDir().mkpath(path);
-}
-
-bool GetVolumeName(const QString& path, QString& label) {
-    label.clear();
-    // The file system that holds the path is the one of its nearest existing folder.
-    QString existing = ExpandFileName(path);
-    if (existing.isEmpty())
-        return false;
-    // On a network share the share's root answers for it, without a look into its folders.
-    const QString share = uVolume::ShareRoot(existing);
-    if (!share.isEmpty())
-        return uVolume::Label(share, label);
-    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
-        existing = QFileInfo(existing).absolutePath();
-    return uVolume::Label(existing, label);
-}
-
-bool DriveReady(const QString& path) {
-    QString label;
-    return GetVolumeName(path, label);
-}
-
-bool SafeFileExists(const QString& path) {
-    const QString expanded = ExpandFileName(path);
-    if (!DriveReady(expanded))
-        return false;
-    const QFileInfo info(expanded);
-    return info.exists() && !info.isDir();
-}
-
-bool SafeDirExists(const QString& path) {
-    const QString expanded = ExpandFileName(path);
-    return DriveReady(expanded) && DirExists(expanded);
-}
-
-bool EnsureFileDir(const QString& path) {
-    const QString directory = ExtractFilePath(path);
-    if (!SafeDirExists(directory))
-        MakeDirs(directory);
-    return SafeDirExists(directory);
-}
-
-QString AddPathDelim(const QString& text) {
-    if (text.isEmpty() || uPathText::IsDelimiter(text.back()))
-        return text;
-    return text + QDir::separator();
 }
 
 } // namespace uUtility

@@ -15,7 +15,19 @@ using Float = long double;
 QChar LocaleThousandSeparator();
 QChar LocaleDecimalSeparator();
 
+// Blanks are every character up to the space: what Trim takes off.
 bool IsBlank(QChar c);
+constexpr bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+// The longest number text that is converted: far longer than any frequency can be.
+constexpr int LongestNumber = 4096;
 // True when every byte is below 0x80: such bytes are the same characters in every encoding
 // the program reads.
 bool IsAscii(QByteArrayView bytes);

@@ -29,7 +29,7 @@ QString StringTablePath();
 
 // The program's block as the system keeps it, or none: on Windows the VERSIONINFO resource of
 // the program's own file, elsewhere the built-in block (one file per platform:
-// verinfo_builtin.cpp, verinfo_win.cpp).
+// verinfo_posix.cpp, verinfo_win.cpp).
 std::optional<VersionBlock> ProgramVersionBlock();
 
 // The values of one version block, read once on first demand from where the block comes from

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the program keeps its settings and finds its first list file, empty for each test:
-// a temporary HOME on Linux (TestProfile_xdg.cpp); on Windows the shell's own folders of the
+// a temporary HOME on Linux (TestProfile_posix.cpp); on Windows the shell's own folders of the
 // throwaway Wine prefix the tests run in, cleared of the program's files (TestProfile_win.cpp).
 // Paths are in the system's form, as the program has them.
 
