@@ -6,7 +6,6 @@
 #include "platform/Errors.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -41,9 +40,7 @@ QStringList Described(const ChirpCsv::Import& imported) {
 
 class TestChirpCsv : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
-
-    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    ScratchDir dir;
 
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); } // "," decimals
@@ -54,8 +51,8 @@ private slots:
         entries[26] = "467,7125";
         table.SetEntries(entries);
         QList<ChirpCsv::Skipped> skipped;
-        QCOMPARE(ChirpCsv::Write(table.Entries(), PathOf("out.csv"), &skipped), 2);
-        QCOMPARE(ReadBytes(PathOf("out.csv")),
+        QCOMPARE(ChirpCsv::Write(table.Entries(), dir.PathOf("out.csv"), &skipped), 2);
+        QCOMPARE(ReadBytes(dir.PathOf("out.csv")),
                  kHeader +
                      "1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
                      "27,H9,467.712500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
@@ -72,8 +69,8 @@ private slots:
         ChannelTable table;
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("467,7125"));
-        ChirpCsv::Write(table.Entries(), PathOf("plan.csv"));
-        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("plan.csv"));
+        ChirpCsv::Write(table.Entries(), dir.PathOf("plan.csv"));
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("plan.csv"));
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
         for (const ChirpCsv::ImportedRow& row : imported.rows)
@@ -172,8 +169,8 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rows);
-        WriteBytes(PathOf("in.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("in.csv"));
+        WriteBytes(dir.PathOf("in.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("in.csv"));
         QCOMPARE(imported.entries, entries);
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.unlisted, 0);
@@ -197,8 +194,8 @@ private slots:
             const QByteArray frequency = row % 100 == 0 ? "abc" : "462.5625";
             file += comment + ',' + QByteArray::number(2000 - row) + ',' + frequency + "\r\n";
         }
-        WriteBytes(PathOf("long.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("long.csv"));
+        WriteBytes(dir.PathOf("long.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("long.csv"));
         QCOMPARE(imported.rowCount, 1200);
         QCOMPARE(imported.taken, 27);
         QCOMPARE(imported.entries, QStringList(27, QStringLiteral("462,5625")));
@@ -248,8 +245,8 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, rows);
         QFETCH(int, carriageReturnLineEnds);
-        WriteBytes(PathOf("in.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("in.csv"));
+        WriteBytes(dir.PathOf("in.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("in.csv"));
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.carriageReturnLineEnds, qint64(carriageReturnLineEnds));
         QCOMPARE(imported.entries.mid(0, 2).join(u' ').isEmpty(), false);
@@ -281,9 +278,9 @@ private slots:
     void importErrors() {
         QFETCH(QByteArray, file);
         QFETCH(QString, error);
-        WriteBytes(PathOf("bad.csv"), file);
+        WriteBytes(dir.PathOf("bad.csv"), file);
         try {
-            ChirpCsv::Read(PathOf("bad.csv"));
+            ChirpCsv::Read(dir.PathOf("bad.csv"));
             QFAIL("no error raised");
         } catch (const FormatError& raised) {
             QVERIFY2(raised.message().contains(error), qPrintable(raised.message()));

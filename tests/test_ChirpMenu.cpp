@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -19,20 +18,15 @@ using namespace TestSupport;
 
 class TestChirpMenu : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    ScratchDir dir;
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
-
-    // As the program shows and keeps paths ("\\" on Windows).
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir.filePath(name));
-    }
 
 private slots:
     void init() {
         fixture = std::make_unique<WindowFixture>();
         window = &fixture->Window();
-        window->SetSettingsFN(PathOf("plans/plan.cfg"));
+        window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
     }
     void cleanup() { fixture.reset(); }
 
@@ -65,28 +59,28 @@ private slots:
         QCOMPARE(request.defaultSuffix, suffix);
         QCOMPARE(request.kind,
                  saving ? FileDialogRequest::Kind::Save : FileDialogRequest::Kind::Open);
-        QCOMPARE(request.initialDir, PathOf("plans/")); // the current list file's folder
+        QCOMPARE(request.initialDir, dir.PathOf("plans/")); // the current list file's folder
         QVERIFY(fixture->reported.isEmpty());
     }
 
     void exportAndImportThroughTheMenu() {
         SetEntries(*window, Padded({"462.5625", "abc", "467.7125"}));
-        fixture->prompts.answer = PathOf("plan.csv");
+        fixture->prompts.answer = dir.PathOf("plan.csv");
         fixture->Action("ExportChirp1")->trigger();
         QCOMPARE(window->StatusText(),
-                 "Exported 2 channels to " + PathOf("plan.csv") + " (1 left out)");
+                 "Exported 2 channels to " + dir.PathOf("plan.csv") + " (1 left out)");
         QCOMPARE(window->LogLines().last(),
                  QStringLiteral("Export left out CH 02 \"abc\": not a number"));
-        QVERIFY(ReadBytes(PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));
+        QVERIFY(ReadBytes(dir.PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));
 
         window->ClearAll1Click();
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(fixture->prompts.previews, 1);
         QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
         QCOMPARE(window->StatusText(),
-                 "Imported 2 rows from " + PathOf("plan.csv") + " (0 left out)");
+                 "Imported 2 rows from " + dir.PathOf("plan.csv") + " (0 left out)");
         QCOMPARE(window->LogLines().mid(window->LogLines().size() - 3),
-                 QStringList({"Import of " + PathOf("plan.csv") + ": 2 rows",
+                 QStringList({"Import of " + dir.PathOf("plan.csv") + ": 2 rows",
                               "CH 01 from Location 1 (line 2): 462.5625",
                               "CH 02 from Location 3 (line 3): 467.7125; dropped name \"L3\""}));
         fixture->Action("Undo1")->trigger(); // the whole import is one step
@@ -123,7 +117,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QString, status);
         QFETCH(QString, logged);
-        const QString path = PathOf("pmr.csv");
+        const QString path = dir.PathOf("pmr.csv");
         WriteBytes(path, "Location,Name,Frequency,Duplex\r\n"
                          "2,PMR1,446.006250,\r\n"
                          "3,PMR9,446.100000,\r\n"
@@ -155,9 +149,9 @@ private slots:
         QByteArray file = "Location,Frequency,Duplex\r\n1,462.5625,-\r\n";
         for (int location = 2; location <= 30; ++location)
             file += QByteArray::number(location) + ",462.5625,\r\n";
-        WriteBytes(PathOf("thirty.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(PathOf("thirty.csv"));
-        ImportPreview preview(window, PathOf("thirty.csv"), imported);
+        WriteBytes(dir.PathOf("thirty.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
+        ImportPreview preview(window, dir.PathOf("thirty.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -192,10 +186,10 @@ private slots:
         QByteArray file = "Location,Frequency\r\n";
         for (int row = 1; row <= 1100; ++row)
             file += QByteArray::number(row) + (row % 100 == 50 ? ",abc\r\n" : ",462.5625\r\n");
-        WriteBytes(PathOf("long.csv"), file);
-        window->ImportChirpCsv(PathOf("long.csv"));
+        WriteBytes(dir.PathOf("long.csv"), file);
+        window->ImportChirpCsv(dir.PathOf("long.csv"));
         QCOMPARE(window->StatusText(),
-                 "Imported 27 rows from " + PathOf("long.csv") + " (1073 left out)");
+                 "Imported 27 rows from " + dir.PathOf("long.csv") + " (1073 left out)");
         const QStringList lines = window->LogLines();
         QCOMPARE(lines.mid(lines.size() - 2),
                  QStringList({"1062 rows past channel 27: Locations 28-49, 51-92, ...",
@@ -207,13 +201,13 @@ private slots:
     // An imported plan is in no list file: closing asks until it is saved.
     void anImportedPlanIsUnsavedUntilSaved() {
         QVERIFY(fixture->ShowActive());
-        WriteBytes(PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
-        window->ImportChirpCsv(PathOf("plan.csv"));
+        WriteBytes(dir.PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
+        window->ImportChirpCsv(dir.PathOf("plan.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close());
         QCOMPARE(fixture->prompts.questions.size(), 1);
-        fixture->prompts.answer = PathOf("imported.cfg");
+        fixture->prompts.answer = dir.PathOf("imported.cfg");
         fixture->Action("Save1")->trigger();
         QVERIFY(window->close());
         QCOMPARE(fixture->prompts.questions.size(), 1); // saved: no question
@@ -221,18 +215,18 @@ private slots:
 
     void aFileWithoutRowsChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
-        WriteBytes(PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
-        window->ImportChirpCsv(PathOf("header.csv"));
+        WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
+        window->ImportChirpCsv(dir.PathOf("header.csv"));
         QCOMPARE(fixture->prompts.previews, 0);
-        QCOMPARE(window->StatusText(), "No rows to import in " + PathOf("header.csv"));
+        QCOMPARE(window->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QVERIFY(!fixture->Action("Undo1")->isEnabled());
     }
 
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
-        WriteBytes(PathOf("not.csv"), "L1:462.5625,A\r\n");
-        fixture->prompts.answer = PathOf("not.csv");
+        WriteBytes(dir.PathOf("not.csv"), "L1:462.5625,A\r\n");
+        fixture->prompts.answer = dir.PathOf("not.csv");
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(fixture->reported.size(), 1);
         QVERIFY(fixture->reported.first().contains("is not a CHIRP CSV file"));

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestFiles.h"
@@ -16,17 +15,15 @@ using namespace TestSupport;
 
 class TestDrops : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    ScratchDir dir;
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
-
-    QString PathOf(const QString& name) const { return dir.filePath(name); }
 
 private slots:
     void init() {
         fixture = std::make_unique<WindowFixture>();
         window = &fixture->Window();
-        window->SetSettingsFN(PathOf("plans/plan.cfg"));
+        window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
     }
     void cleanup() { fixture.reset(); }
 
@@ -52,14 +49,14 @@ private slots:
         QFETCH(QStringList, dropped);
         QFETCH(QStringList, entries);
         QFETCH(QString, status);
-        WriteBytes(PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
-        WriteBytes(PathOf("dropped.csv"), "Location,Frequency\n1,464.0\n");
-        QVERIFY(QDir().mkpath(PathOf("folder")));
+        WriteBytes(dir.PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
+        WriteBytes(dir.PathOf("dropped.csv"), "Location,Frequency\n1,464.0\n");
+        QVERIFY(QDir().mkpath(dir.PathOf("folder")));
         QVERIFY(fixture->ShowActive());
         SetEntries(*window, Padded({"462.5625"}));
         QList<QUrl> urls;
         for (const QString& name : dropped)
-            urls << (name.contains("://") ? QUrl(name) : QUrl::fromLocalFile(PathOf(name)));
+            urls << (name.contains("://") ? QUrl(name) : QUrl::fromLocalFile(dir.PathOf(name)));
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
@@ -69,7 +66,7 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &drop);
         QCOMPARE(Entries(*window), entries);
-        const QString shown = QDir::toNativeSeparators(PathOf(dropped.first()));
+        const QString shown = QDir::toNativeSeparators(dir.PathOf(dropped.first()));
         QCOMPARE(window->StatusText(), QString(status).replace("%1", shown));
         if (dropped == QStringList{"dropped.cfg"})
             QCOMPARE(window->SettingsFN(), shown);

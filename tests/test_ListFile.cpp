@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QFile>
 #include <QProgressDialog>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,14 +28,10 @@ const QByteArray kUsaStandardFile =
 
 class TestListFile : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
+    ScratchDir dir;
     std::unique_ptr<WindowFixture> fixture;
     TfQuarn_UHF_Radio* window = nullptr;
 
-    // As the program shows and keeps paths ("\\" on Windows).
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir.filePath(name));
-    }
     template <typename Action> QString ErrorOf(Action action) {
         try {
             action();
@@ -58,7 +53,7 @@ private slots:
             {"462.5625", "100", "800", "99.9999", "800.0001", "abc", "", "462.5625 MHz", "462.5"});
         entries[26] = "467.7125";
         SetEntries(*window, entries);
-        const QString path = PathOf("out.cfg");
+        const QString path = dir.PathOf("out.cfg");
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path),
                  QByteArray("L1:462.5625,A\r\nL2:100.0000,A\r\nL3:800.0000,A\r\n"
@@ -68,7 +63,7 @@ private slots:
     }
 
     void emptyTableIsAnEmptyFile() {
-        const QString path = PathOf("empty.cfg");
+        const QString path = dir.PathOf("empty.cfg");
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path), QByteArray());
         SetEntries(*window, Padded({"keep"}));
@@ -101,7 +96,7 @@ private slots:
         QFETCH(QString, firstCell);
         QLocale::setDefault(QLocale(writer));
         window->USAStandard1Click();
-        const QString path = PathOf("usa.cfg");
+        const QString path = dir.PathOf("usa.cfg");
         window->SaveFreq(path);
         QCOMPARE(ReadBytes(path), kUsaStandardFile);
         QLocale::setDefault(QLocale(reader));
@@ -114,7 +109,7 @@ private slots:
     }
 
     void readAppliesLinesInOrder() {
-        const QString path = PathOf("in.cfg");
+        const QString path = dir.PathOf("in.cfg");
         WriteBytes(path, "; a comment\r\n\r\n   \nL5:462.5,A\nL5:463.25,A\nM1:462.56,a\nL6:470,I\n"
                          "H9:467.7125,A");
         SetEntries(*window, Padded({"one", "two"}));
@@ -128,7 +123,7 @@ private slots:
 
     // A bad frequency ends the read, and a read that raises changes nothing; the log says where.
     void badFrequencyEndsTheReadAndChangesNothing() {
-        const QString path = PathOf("bad.cfg");
+        const QString path = dir.PathOf("bad.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nL2:abc,A\r\nL3:463.0000,A\r\n");
         SetEntries(*window, Padded({"before"}));
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
@@ -161,7 +156,7 @@ private slots:
     void unusedLinesAreLogged() {
         QFETCH(QByteArray, content);
         QFETCH(QString, logged);
-        const QString path = PathOf("plan.cfg");
+        const QString path = dir.PathOf("plan.cfg");
         WriteBytes(path, content);
         const int before = int(window->LogLines().size());
         window->ReadFreq(path);
@@ -172,7 +167,7 @@ private slots:
     }
 
     void missingFileRaisesBeforeAnythingChanges() {
-        const QString path = PathOf("missing.cfg");
+        const QString path = dir.PathOf("missing.cfg");
         SetEntries(*window, Padded({"462.5625"}));
         const QString error = ErrorOf([&] { window->ReadFreq(path); });
         QFile missing(path);
@@ -185,7 +180,7 @@ private slots:
     // An entry with more decimals than a line holds (an imported PMR446 channel) is written
     // rounded, and the log says so.
     void saveLogsWhatItRounds() {
-        const QString path = PathOf("rounded.cfg");
+        const QString path = dir.PathOf("rounded.cfg");
         SetEntries(*window, Padded({"446.00625", "462.5625"}));
         window->SaveFreq(path);
         QCOMPARE(window->LogLines().last(),
@@ -195,7 +190,7 @@ private slots:
     }
 
     void failedSaveKeepsTheStartText() {
-        const QString path = PathOf("no/such/folder/out.cfg");
+        const QString path = dir.PathOf("no/such/folder/out.cfg");
         window->USAStandard1Click();
         const QString error = ErrorOf([&] { window->SaveFreq(path); });
         QVERIFY2(error.contains(path), qPrintable(error));
@@ -248,18 +243,18 @@ private slots:
     void cancelChangesNothing() {
         const QStringList entries = Padded({"abc", "462.5625"});
         SetEntries(*window, entries);
-        window->SetSettingsFN(PathOf("current.cfg"));
+        window->SetSettingsFN(dir.PathOf("current.cfg"));
         window->Stat(QStringLiteral("before"));
         window->Open1Click();
         window->Save1Click();
         QCOMPARE(fixture->prompts.requests.size(), 2);
         QCOMPARE(Entries(*window), entries); // neither cleared nor packed
         QCOMPARE(window->StatusText(), QStringLiteral("before"));
-        QCOMPARE(window->SettingsFN(), PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), dir.PathOf("current.cfg"));
     }
 
     void openReplacesTheTableAndPacksIt() {
-        const QString path = PathOf("plan.cfg");
+        const QString path = dir.PathOf("plan.cfg");
         WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
         SetEntries(*window, Padded({"abc", "old", "x"}));
         fixture->prompts.answer = path;
@@ -274,7 +269,7 @@ private slots:
     void saveThroughTheMenuPacksTheTableOnScreen() {
         QVERIFY(fixture->ShowActive());
         SetEntries(*window, Padded({"abc", "462.5625", "xyz", "463.0000"}));
-        const QString path = PathOf("saved.frq");
+        const QString path = dir.PathOf("saved.frq");
         WriteBytes(path, "an older plan\r\n");
         fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -289,15 +284,15 @@ private slots:
     // Open recognises a CHIRP CSV and imports it, one step, without making it the current
     // list file: Open and then Save emptied the table and replaced the user's CSV before.
     void openingAChirpCsvImportsIt() {
-        const QString path = PathOf("channels.txt");
+        const QString path = dir.PathOf("channels.txt");
         const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
         WriteBytes(path, csv);
         SetEntries(*window, Padded({"467.7125"}));
-        window->SetSettingsFN(PathOf("current.cfg"));
+        window->SetSettingsFN(dir.PathOf("current.cfg"));
         fixture->prompts.answer = path;
         window->Open1Click();
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        QCOMPARE(window->SettingsFN(), PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), dir.PathOf("current.cfg"));
         QCOMPARE(window->StatusText(), "Imported 1 row from " + path + " (0 left out)");
         QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Import"));
         QCOMPARE(ReadBytes(path), csv);
@@ -321,10 +316,10 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, asked);
         QFETCH(bool, confirm);
-        const QString path = PathOf("target.txt");
+        const QString path = dir.PathOf("target.txt");
         WriteBytes(path, content);
         SetEntries(*window, Padded({"462.5625"}));
-        window->SetSettingsFN(PathOf("current.cfg"));
+        window->SetSettingsFN(dir.PathOf("current.cfg"));
         fixture->prompts.answer = path;
         fixture->prompts.confirm = confirm;
         window->Save1Click();
@@ -334,13 +329,13 @@ private slots:
                        : QStringList());
         const bool replaced = !asked || confirm;
         QCOMPARE(ReadBytes(path), replaced ? QByteArray("L1:462.5625,A\r\n") : content);
-        QCOMPARE(window->SettingsFN(), replaced ? path : PathOf("current.cfg"));
+        QCOMPARE(window->SettingsFN(), replaced ? path : dir.PathOf("current.cfg"));
     }
 
     void openErrorReachesTheErrorBox() {
         QVERIFY(fixture->ShowActive());
         const QString current = window->SettingsFN();
-        const QString path = PathOf("broken.cfg");
+        const QString path = dir.PathOf("broken.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
         fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
@@ -364,7 +359,7 @@ private slots:
     void longReadShowsProgressAndCancelChangesNothing() {
         QFETCH(QString, name);
         QFETCH(bool, cancel);
-        const QString path = PathOf(name);
+        const QString path = dir.PathOf(name);
         const bool csv = name.endsWith(QStringLiteral(".csv"));
         {
             // Several blocks: 3 MB, whose last line sets channel 1.
@@ -383,7 +378,7 @@ private slots:
         }
         QStringList before = Padded({"467.7125", "abc"});
         SetEntries(*window, before);
-        window->SetSettingsFN(PathOf("remembered.cfg"));
+        window->SetSettingsFN(dir.PathOf("remembered.cfg"));
         const QString undoBefore = fixture->Action("Undo1")->text();
         fixture->prompts.progressDelay = std::chrono::milliseconds(0);
 
@@ -414,13 +409,13 @@ private slots:
         QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
         if (cancel) {
             QCOMPARE(Entries(*window), before);
-            QCOMPARE(window->SettingsFN(), PathOf("remembered.cfg"));
+            QCOMPARE(window->SettingsFN(), dir.PathOf("remembered.cfg"));
             QCOMPARE(fixture->Action("Undo1")->text(), undoBefore);
             QVERIFY2(window->LogLines().last().contains(QStringLiteral("cancelled")),
                      qPrintable(window->LogLines().last()));
         } else {
             QCOMPARE(Entries(*window).first(), QStringLiteral("462.5625"));
-            QCOMPARE(window->SettingsFN(), csv ? PathOf("remembered.cfg") : path);
+            QCOMPARE(window->SettingsFN(), csv ? dir.PathOf("remembered.cfg") : path);
         }
         QVERIFY(fixture->reported.isEmpty());
     }
@@ -434,7 +429,7 @@ private slots:
     }
     void aReadThatFailsEndsItsStatus() {
         QFETCH(QString, name);
-        const QString path = PathOf(name);
+        const QString path = dir.PathOf(name);
         WriteBytes(path, name.endsWith(".csv") ? "Location,Name,Frequency\r\n1,A\r\n"
                                                : "L1:462.5625,A\r\nL2:abc,A\r\n");
         fixture->prompts.progressDelay = std::chrono::milliseconds(0);

@@ -1,26 +1,24 @@
 // File and drive helpers, on every system (the known folders are in test_PathsPosix.cpp and
 // test_WindowsPlatform.cpp).
 
+#include "TestFiles.h"
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace uUtility;
 
+using namespace TestSupport;
+
 class TestPaths : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    // In the system's own form, as the program has its paths.
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir->filePath(name));
-    }
+    std::unique_ptr<ScratchDir> dir;
 
 private slots:
-    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void init() { dir = std::make_unique<ScratchDir>(); }
 
     void addPathDelim_data() {
         QTest::addColumn<QString>("text");
@@ -103,14 +101,14 @@ private slots:
     }
 
     void existenceTests() {
-        QFile file(PathOf("plan.cfg"));
+        QFile file(dir->PathOf("plan.cfg"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QVERIFY(SafeFileExists(PathOf("plan.cfg")));
-        QVERIFY(!SafeDirExists(PathOf("plan.cfg")));
+        QVERIFY(SafeFileExists(dir->PathOf("plan.cfg")));
+        QVERIFY(!SafeDirExists(dir->PathOf("plan.cfg")));
         QVERIFY(SafeDirExists(dir->path()));
         QVERIFY(!SafeFileExists(dir->path()));
-        QVERIFY(!SafeFileExists(PathOf("missing.cfg")));
+        QVERIFY(!SafeFileExists(dir->PathOf("missing.cfg")));
         QVERIFY(!SafeFileExists(QString()));
         QVERIFY(!SafeDirExists(QString()));
         // A relative name is judged from the current directory.
@@ -127,16 +125,16 @@ private slots:
         QVERIFY(!DriveReady(QString()));
         QVERIFY(GetVolumeName(dir->path(), label));
         // A path that does not exist yet lies on the file system of its nearest folder.
-        QVERIFY(DriveReady(PathOf("not/yet/there.cfg")));
+        QVERIFY(DriveReady(dir->PathOf("not/yet/there.cfg")));
     }
 
     void ensureFileDir() {
-        QVERIFY(EnsureFileDir(PathOf("plan.cfg")));
+        QVERIFY(EnsureFileDir(dir->PathOf("plan.cfg")));
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
-        QVERIFY(EnsureFileDir(PathOf("one/two/plan.cfg")));
-        QVERIFY(QFileInfo(PathOf("one/two")).isDir());
-        QVERIFY(!QFile::exists(PathOf("one/two/plan.cfg")));
+        QVERIFY(EnsureFileDir(dir->PathOf("one/two/plan.cfg")));
+        QVERIFY(QFileInfo(dir->PathOf("one/two")).isDir());
+        QVERIFY(!QFile::exists(dir->PathOf("one/two/plan.cfg")));
         try {
             EnsureFileDir(QStringLiteral("plan.cfg"));
             QFAIL("no error raised");
@@ -144,7 +142,7 @@ private slots:
             QCOMPARE(error.message(), QStringLiteral("Unable to create directory"));
         }
         QVERIFY_THROWS_EXCEPTION(InOutError, MakeDirs(QString()));
-        QVERIFY(MakeDirs(PathOf("one")));
+        QVERIFY(MakeDirs(dir->PathOf("one")));
     }
 };
 

@@ -1,68 +1,69 @@
 // The user's known folders under XDG, and symbolic links, which only POSIX systems have.
 
+#include "TestFiles.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace uUtility;
 
+using namespace TestSupport;
+
 class TestPathsPosix : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    QString PathOf(const QString& name) const { return dir->filePath(name); }
+    std::unique_ptr<ScratchDir> dir;
 
 private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = std::make_unique<ScratchDir>();
         qputenv("HOME", dir->path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_DIRS");
     }
 
     void linksAreFollowed() {
-        QFile file(PathOf("plan.cfg"));
+        QFile file(dir->PathOf("plan.cfg"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QVERIFY(QFile::link(PathOf("plan.cfg"), PathOf("link.cfg")));
-        QVERIFY(SafeFileExists(PathOf("link.cfg")));
-        QVERIFY(QFile::link(dir->path(), PathOf("folder-link")));
-        QVERIFY(SafeDirExists(PathOf("folder-link")));
-        QVERIFY(QFile::link(PathOf("missing.cfg"), PathOf("dangling.cfg")));
-        QVERIFY(!SafeFileExists(PathOf("dangling.cfg")));
+        QVERIFY(QFile::link(dir->PathOf("plan.cfg"), dir->PathOf("link.cfg")));
+        QVERIFY(SafeFileExists(dir->PathOf("link.cfg")));
+        QVERIFY(QFile::link(dir->path(), dir->PathOf("folder-link")));
+        QVERIFY(SafeDirExists(dir->PathOf("folder-link")));
+        QVERIFY(QFile::link(dir->PathOf("missing.cfg"), dir->PathOf("dangling.cfg")));
+        QVERIFY(!SafeFileExists(dir->PathOf("dangling.cfg")));
     }
 
     void appDataFolder() {
         QCOMPARE(uKnownFolders::GetAppDataFolder(), dir->path() + "/.config/");
         QVERIFY(!QFileInfo::exists(dir->path() + "/.config")); // known, but not made
-        qputenv("XDG_CONFIG_HOME", PathOf("cfg").toUtf8());
-        QCOMPARE(uKnownFolders::GetAppDataFolder(), PathOf("cfg") + "/");
+        qputenv("XDG_CONFIG_HOME", dir->PathOf("cfg").toUtf8());
+        QCOMPARE(uKnownFolders::GetAppDataFolder(), dir->PathOf("cfg") + "/");
         QCOMPARE(uKnownFolders::GetAppDataFolder(), uKnownFolders::GetAppDataFolderFor(false));
     }
 
     void commonAppDataFolder() {
-        qputenv("XDG_CONFIG_DIRS", (PathOf("etc-a") + ":" + PathOf("etc-b")).toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (dir->PathOf("etc-a") + ":" + dir->PathOf("etc-b")).toUtf8());
         QCOMPARE(uKnownFolders::GetAppDataFolderFor(true), QString()); // missing: empty
-        QVERIFY(QDir().mkpath(PathOf("etc-a")));
-        QCOMPARE(uKnownFolders::GetAppDataFolderFor(true), PathOf("etc-a") + "/");
+        QVERIFY(QDir().mkpath(dir->PathOf("etc-a")));
+        QCOMPARE(uKnownFolders::GetAppDataFolderFor(true), dir->PathOf("etc-a") + "/");
     }
 
     void documentsFolder() {
         QCOMPARE(uKnownFolders::GetDocumentsFolder(), QString());
-        QVERIFY(!QFileInfo::exists(PathOf("Documents")));
-        QVERIFY(QDir().mkpath(PathOf("Documents")));
-        QCOMPARE(uKnownFolders::GetDocumentsFolder(), PathOf("Documents") + "/");
+        QVERIFY(!QFileInfo::exists(dir->PathOf("Documents")));
+        QVERIFY(QDir().mkpath(dir->PathOf("Documents")));
+        QCOMPARE(uKnownFolders::GetDocumentsFolder(), dir->PathOf("Documents") + "/");
         // The user's own choice in user-dirs.dirs.
-        QVERIFY(QDir().mkpath(PathOf(".config")));
-        QVERIFY(QDir().mkpath(PathOf("Papers")));
-        QFile dirs(PathOf(".config/user-dirs.dirs"));
+        QVERIFY(QDir().mkpath(dir->PathOf(".config")));
+        QVERIFY(QDir().mkpath(dir->PathOf("Papers")));
+        QFile dirs(dir->PathOf(".config/user-dirs.dirs"));
         QVERIFY(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         dirs.close();
-        QCOMPARE(uKnownFolders::GetDocumentsFolder(), PathOf("Papers") + "/");
+        QCOMPARE(uKnownFolders::GetDocumentsFolder(), dir->PathOf("Papers") + "/");
         QCOMPARE(uKnownFolders::GetSpecialFolder(12345), QString());
     }
 };

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "PeakMemory.h"
@@ -15,6 +14,7 @@
 
 using TestSupport::PeakResidentKiB;
 using TestSupport::ReadBytes;
+using TestSupport::ScratchDir;
 using TestSupport::WriteBytes;
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -48,14 +48,14 @@ QStringList ReadAllLines(const QString& path,
 
 class TestTextFile : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir; // a fresh folder for each test
-    QString PathOf(const QString& name) const { return dir->filePath(name); }
+    std::unique_ptr<ScratchDir> dir; // a fresh folder for each test
+
     QStringList FolderEntries() const {
         return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 
 private slots:
-    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void init() { dir = std::make_unique<ScratchDir>(); }
 
     void lineEnds_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -72,8 +72,8 @@ private slots:
     void lineEnds() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        WriteBytes(PathOf("lines.txt"), bytes);
-        QCOMPARE(ReadAllLines(PathOf("lines.txt")), lines);
+        WriteBytes(dir->PathOf("lines.txt"), bytes);
+        QCOMPARE(ReadAllLines(dir->PathOf("lines.txt")), lines);
     }
 
     // With any line end, as a CSV is read: a CR alone ends a line too, CR LF is one line end,
@@ -98,8 +98,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         QFETCH(int, carriageReturnLineEnds);
-        WriteBytes(PathOf("lines.csv"), bytes);
-        TextFileReader reader(PathOf("lines.csv"), nullptr, TextFileReader::LineEnds::Any);
+        WriteBytes(dir->PathOf("lines.csv"), bytes);
+        TextFileReader reader(dir->PathOf("lines.csv"), nullptr, TextFileReader::LineEnds::Any);
         QStringList read;
         while (!reader.AtEnd())
             read << reader.ReadLine();
@@ -110,8 +110,8 @@ private slots:
     // Of a line longer than any list line, the first megabyte is kept and the rest read past.
     void aVeryLongLineKeepsItsFirstMegabyte() {
         const QByteArray longLine = "start" + QByteArray(3 * 1024 * 1024, 'x');
-        WriteBytes(PathOf("long.txt"), longLine + "\r\nend");
-        const QStringList lines = ReadAllLines(PathOf("long.txt"));
+        WriteBytes(dir->PathOf("long.txt"), longLine + "\r\nend");
+        const QStringList lines = ReadAllLines(dir->PathOf("long.txt"));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.first().size(), TextFileReader::kKeptLineBytes);
         QVERIFY(lines.first().startsWith(QStringLiteral("startxxx")));
@@ -122,7 +122,7 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps freed memory in quarantine: resident size says nothing here");
 #endif
-        const QString path = PathOf("big.txt");
+        const QString path = dir->PathOf("big.txt");
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -152,7 +152,7 @@ private slots:
     }
     void progressFollowsTheBlocksAndCanStop() {
         QFETCH(int, stopAfter);
-        const QString path = PathOf("blocks.txt");
+        const QString path = dir->PathOf("blocks.txt");
         const QByteArray line = "L1:462.5625,A\r\n";
         WriteBytes(path, line.repeated(5 * TextFileReader::kBlockBytes / line.size()));
         const qint64 size = QFileInfo(path).size();
@@ -200,9 +200,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, write);
         QFETCH(int, code);
-        const QString path = QDir::toNativeSeparators(PathOf(name));
-        WriteBytes(PathOf("read-only.cfg"), "kept\r\n");
-        QVERIFY(QFile::setPermissions(PathOf("read-only.cfg"), QFile::ReadOwner));
+        const QString path = QDir::toNativeSeparators(dir->PathOf(name));
+        WriteBytes(dir->PathOf("read-only.cfg"), "kept\r\n");
+        QVERIFY(QFile::setPermissions(dir->PathOf("read-only.cfg"), QFile::ReadOwner));
         try {
             if (write)
                 TextFileWriter writer(path);
@@ -215,13 +215,13 @@ private slots:
             QVERIFY2(error.message().endsWith(QStringLiteral("(system error %1)").arg(code)),
                      qPrintable(error.message()));
         }
-        QCOMPARE(ReadBytes(PathOf("read-only.cfg")), QByteArray("kept\r\n"));
-        QVERIFY(
-            QFile::setPermissions(PathOf("read-only.cfg"), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(ReadBytes(dir->PathOf("read-only.cfg")), QByteArray("kept\r\n"));
+        QVERIFY(QFile::setPermissions(dir->PathOf("read-only.cfg"),
+                                      QFile::ReadOwner | QFile::WriteOwner));
     }
 
     void writerWritesCrLfAndReplacesWhenCommitted() {
-        const QString path = PathOf("out.cfg");
+        const QString path = dir->PathOf("out.cfg");
         WriteBytes(path, "old content\r\n");
         {
             TextFileWriter writer(path);
@@ -235,7 +235,7 @@ private slots:
     }
 
     void writerWithoutCommitLeavesTheOldFile() {
-        const QString path = PathOf("keep.cfg");
+        const QString path = dir->PathOf("keep.cfg");
         WriteBytes(path, "keep me\r\n");
         {
             TextFileWriter writer(path);

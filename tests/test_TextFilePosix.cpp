@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestFiles.h"
 
 using TestSupport::ReadBytes;
+using TestSupport::ScratchDir;
 using TestSupport::WriteBytes;
 #include <cerrno>
 #include <sys/stat.h>
@@ -20,15 +20,14 @@ using TestSupport::WriteBytes;
 
 class TestTextFilePosix : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir; // a fresh folder for each test
-    QString PathOf(const QString& name) const { return dir->filePath(name); }
+    std::unique_ptr<ScratchDir> dir; // a fresh folder for each test
 
 private slots:
-    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void init() { dir = std::make_unique<ScratchDir>(); }
 
     // Only regular files are written: a pipe would block the program until something read it.
     void writerRefusesWhatIsNotARegularFile() {
-        const QString pipe = PathOf("pipe.cfg");
+        const QString pipe = dir->PathOf("pipe.cfg");
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         try {
             TextFileWriter writer(pipe);
@@ -44,7 +43,7 @@ private slots:
     void writerKeepsOwnerAndGroup() {
         if (geteuid() != 0)
             QSKIP("only root can give a file to another user");
-        const QString path = PathOf("theirs.cfg");
+        const QString path = dir->PathOf("theirs.cfg");
         WriteBytes(path, "old\r\n");
         const uid_t nobody = 65534;
         QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
@@ -57,8 +56,8 @@ private slots:
     }
 
     void writerKeepsLinksAndPermissions() {
-        const QString target = PathOf("target.cfg");
-        const QString link = PathOf("link.cfg");
+        const QString target = dir->PathOf("target.cfg");
+        const QString link = dir->PathOf("link.cfg");
         WriteBytes(target, "old\r\n");
         QVERIFY(
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));

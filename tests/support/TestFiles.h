@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace TestSupport {
@@ -22,5 +23,12 @@ inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+// A folder of the test's own, removed with it.
+class ScratchDir : public QTemporaryDir {
+public:
+    // A file in it, as the program shows and keeps paths ("\\" on Windows).
+    QString PathOf(const QString& name) const { return QDir::toNativeSeparators(filePath(name)); }
+};
 
 } // namespace TestSupport
