@@ -16,19 +16,14 @@
 
 using namespace TestSupport;
 
-class TestChirpMenu : public QObject {
+class TestChirpMenu : public WindowTest {
     Q_OBJECT
-    ScratchDir dir;
-    std::unique_ptr<WindowFixture> fixture;
-    TfQuarn_UHF_Radio* window = nullptr;
 
 private slots:
     void init() {
-        fixture = std::make_unique<WindowFixture>();
-        window = &fixture->Window();
+        WindowTest::init();
         window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
     }
-    void cleanup() { fixture.reset(); }
 
     void dialogs_data() {
         QTest::addColumn<QString>("item");

@@ -13,19 +13,14 @@
 
 using namespace TestSupport;
 
-class TestDrops : public QObject {
+class TestDrops : public WindowTest {
     Q_OBJECT
-    ScratchDir dir;
-    std::unique_ptr<WindowFixture> fixture;
-    TfQuarn_UHF_Radio* window = nullptr;
 
 private slots:
     void init() {
-        fixture = std::make_unique<WindowFixture>();
-        window = &fixture->Window();
+        WindowTest::init();
         window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
     }
-    void cleanup() { fixture.reset(); }
 
     // A list file dropped opens as Open does, a CSV file imports; anything else says why in
     // the status line and leaves the table.

@@ -16,9 +16,8 @@
 using namespace TestSupport;
 using MarkKind = ChannelTableModel::MarkKind;
 
-class TestGridMarks : public QObject {
+class TestGridMarks : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> fixture;
 
     TfQuarn_UHF_Radio& Window() { return fixture->Window(); }
     QModelIndex Entry(int channel) {
@@ -26,8 +25,6 @@ class TestGridMarks : public QObject {
     }
 
 private slots:
-    void init() { fixture = std::make_unique<WindowFixture>(); }
-    void cleanup() { fixture.reset(); }
 
     void marks_data() {
         QTest::addColumn<QString>("locale");

@@ -15,10 +15,8 @@
 
 using namespace TestSupport;
 
-class TestHistory : public QObject {
+class TestHistory : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> fixture;
-    QTemporaryDir dir;
 
     TfQuarn_UHF_Radio& Window() { return fixture->Window(); }
     QAction* Undo() { return fixture->Action("Undo1"); }
@@ -26,10 +24,9 @@ class TestHistory : public QObject {
 
 private slots:
     void init() {
-        fixture = std::make_unique<WindowFixture>();
+        WindowTest::init();
         QVERIFY(fixture->ShowActive());
     }
-    void cleanup() { fixture.reset(); }
 
     void historyStartsEmptyAfterTheStart() {
         QCOMPARE(Entries(Window()).first(), QStringLiteral("461.0250")); // USA Standard, packed

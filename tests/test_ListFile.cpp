@@ -26,11 +26,8 @@ const QByteArray kUsaStandardFile =
 
 } // namespace
 
-class TestListFile : public QObject {
+class TestListFile : public WindowTest {
     Q_OBJECT
-    ScratchDir dir;
-    std::unique_ptr<WindowFixture> fixture;
-    TfQuarn_UHF_Radio* window = nullptr;
 
     template <typename Action> QString ErrorOf(Action action) {
         try {
@@ -42,11 +39,6 @@ class TestListFile : public QObject {
     }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<WindowFixture>();
-        window = &fixture->Window();
-    }
-    void cleanup() { fixture.reset(); }
 
     void saveWritesValidChannelsOnly() {
         QStringList entries = Padded(

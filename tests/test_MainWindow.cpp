@@ -27,20 +27,13 @@ using TestSupport::WindowFixture;
 
 using namespace TestSupport;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> fixture;
-    TfQuarn_UHF_Radio* window = nullptr;
 
     void ShowActive() { QVERIFY(fixture->ShowActive()); }
     QLineEdit* EditorAt(int row) { return fixture->EditorAt(row); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<WindowFixture>();
-        window = &fixture->Window();
-    }
-    void cleanup() { fixture.reset(); }
 
     void layout() {
         auto* tabs = window->findChild<QTabWidget*>("PageControl1");

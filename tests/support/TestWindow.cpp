@@ -41,4 +41,13 @@ QLineEdit* WindowFixture::EditorAt(int row) {
     return focused ? editor : nullptr;
 }
 
+void WindowTest::init() {
+    fixture = std::make_unique<WindowFixture>();
+    window = &fixture->Window();
+}
+
+void WindowTest::cleanup() {
+    fixture.reset();
+}
+
 } // namespace TestSupport

@@ -5,8 +5,10 @@
 // cell.
 
 #include "ScriptedPrompts.h"
+#include "TestFiles.h"
 #include "uChProg.h"
 
+#include <QObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -41,6 +43,20 @@ public:
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;
+};
+
+// The frame of a window test: a new window for each test function, and a folder of the test's
+// own. A test class that does more at its start calls init() from its own.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    ScratchDir dir;
+    std::unique_ptr<WindowFixture> fixture;
+    TfQuarn_UHF_Radio* window = nullptr;
+
+protected slots:
+    void init();
+    void cleanup();
 };
 
 } // namespace TestSupport
