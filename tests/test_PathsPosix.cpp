@@ -64,7 +64,7 @@ private slots:
         dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
         dirs.close();
         QCOMPARE(uKnownFolders::GetDocumentsFolder(), dir->PathOf("Papers") + "/");
-        QCOMPARE(uKnownFolders::GetSpecialFolder(12345), QString());
+        QCOMPARE(uKnownFolders::GetSpecialFolder(uKnownFolders::SpecialFolder(12345)), QString());
     }
 };
 

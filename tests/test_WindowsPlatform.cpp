@@ -34,11 +34,12 @@ private slots:
     void knownFolders() {
         QFETCH(int, csidl);
         QFETCH(QString, ending);
-        const QString folder = uKnownFolders::GetSpecialFolder(csidl);
+        const QString folder = uKnownFolders::GetSpecialFolder(uKnownFolders::SpecialFolder(csidl));
         QVERIFY2(folder.startsWith("C:\\", Qt::CaseInsensitive), qPrintable(folder));
         QVERIFY2(folder.endsWith(ending, Qt::CaseInsensitive), qPrintable(folder));
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(uKnownFolders::GetSpecialFolder(9999), QString()); // no such folder
+        QCOMPARE(uKnownFolders::GetSpecialFolder(uKnownFolders::SpecialFolder(9999)),
+                 QString()); // no such folder
     }
 
     // The settings file and the first list file, where the program looks for them.

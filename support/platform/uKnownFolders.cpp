@@ -8,7 +8,7 @@ namespace uKnownFolders {
 
 bool UseCommonAppData = false;
 
-QString GetSpecialFolder(int csidl) {
+QString GetSpecialFolder(SpecialFolder csidl) {
     try {
         return uUtility::AddPathDelim(QDir::toNativeSeparators(SystemFolder(csidl)));
     } catch (...) {

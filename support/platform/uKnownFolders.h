@@ -7,18 +7,22 @@
 
 namespace uKnownFolders {
 
-// On Windows these are the shell's folders; elsewhere, the XDG folders named beside them.
-constexpr int CSIDL_PERSONAL = 5;         // Documents: the XDG documents folder
-constexpr int CSIDL_LOCAL_APPDATA = 0x1C; // the XDG configuration home, known even before it exists
-constexpr int CSIDL_COMMON_APPDATA = 0x23; // the first folder of $XDG_CONFIG_DIRS
+// The folders the program asks for, named as the Windows shell names them: on Windows the
+// shell's folders (the shell's own numbers for them are the Windows file's), elsewhere the XDG
+// folders named beside them. Any other value is no folder.
+enum SpecialFolder : int {
+    CSIDL_PERSONAL,       // Documents: the XDG documents folder
+    CSIDL_LOCAL_APPDATA,  // the XDG configuration home, known even before it exists
+    CSIDL_COMMON_APPDATA, // the first folder of $XDG_CONFIG_DIRS
+};
 
 // Selects the shared application-data folder; the program always uses the user's own.
 extern bool UseCommonAppData;
 
-QString GetSpecialFolder(int csidl);
+QString GetSpecialFolder(SpecialFolder csidl);
 // The folder as the system gives it, without a final separator, or empty (one file per
 // platform: uKnownFolders_posix.cpp, uKnownFolders_win.cpp).
-QString SystemFolder(int csidl);
+QString SystemFolder(SpecialFolder csidl);
 QString GetAppDataFolderFor(bool common);
 QString GetAppDataFolder();
 QString GetDocumentsFolder();

@@ -21,7 +21,7 @@ QString FirstConfigDir() {
 
 } // namespace
 
-QString SystemFolder(int csidl) {
+QString SystemFolder(SpecialFolder csidl) {
     switch (csidl) {
     case CSIDL_PERSONAL:
         return ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
