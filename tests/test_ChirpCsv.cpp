@@ -47,16 +47,21 @@ private slots:
 
     void exportWritesCHIRPsNewMemories() {
         ChannelTable table;
-        QStringList entries = Padded({"462,5625", "abc", "", "46,25"});
-        entries[26] = "467,7125";
+        QStringList entries = Padded({"462,5625", "abc", "461,0375", "46,25"});
+        entries[26] = "446,0063"; // PMR446 1, kept to four decimals
         table.SetEntries(entries);
         QList<ChirpCsv::Skipped> skipped;
-        QCOMPARE(ChirpCsv::Write(table.Entries(), dir.PathOf("out.csv"), &skipped), 2);
+        QCOMPARE(ChirpCsv::Write(table.Entries(), dir.PathOf("out.csv"), &skipped), 3);
+        // A service's channel is exact, named and in its mode, with the step of its raster; any
+        // other entry is named by its bank label, with the largest step that divides it.
         QCOMPARE(ReadBytes(dir.PathOf("out.csv")),
                  kHeader +
-                     "1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
-                     "27,H9,467.712500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
-                     "\r\n");
+                     "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,"
+                     ",,\r\n"
+                     "3,L3,461.037500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,"
+                     "\r\n"
+                     "27,PMR 1,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,"
+                     ",,\r\n");
         QCOMPARE(skipped.size(), 2);
         QCOMPARE(skipped.at(0).channel, 2);
         QCOMPARE(skipped.at(0).reason, QStringLiteral("not a number"));
@@ -92,7 +97,7 @@ private slots:
             << Padded({"462,5625"})
             << QStringList({"transmits on another frequency (duplex +): a channel of the plan "
                             "holds one frequency",
-                            "1; DTCS 023, mode NFM", "frequency 50.125000 MHz outside 100-800 MHz",
+                            "1; DTCS 023", "frequency 50.125000 MHz outside 100-800 MHz",
                             "no frequency"});
         // A marine row whose radio would transmit on the coast station's frequency, and one
         // that only receives, are left out, never made simplex; the others keep the file's
@@ -117,13 +122,13 @@ private slots:
                             "frequency",
                             "transmits on another frequency (duplex split): a channel of the plan "
                             "holds one frequency",
-                            "2; mode NFM, name \"PMR1\"", "3; mode NFM, name \"PMR2\""});
+                            "2; name \"PMR1\"", "3; name \"PMR2\""});
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                           "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
                           "RPT2CALL,DVCODE\n"
                           "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,,\n")
-            << Padded({"462,5625"}) << QStringList({"1; mode NFM, name \"FRS1\""});
+            << Padded({"462,5625"}) << QStringList({"1; name \"FRS1\""});
         QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
                           "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
@@ -150,7 +155,7 @@ private slots:
                             "Location \"$10\" is not a whole number from 0 to 2147483647",
                             "duplex \"5625\" is not one CHIRP knows (a decimal comma?)",
                             "frequency 800.00000000000000000000001 has more than six decimals",
-                            "1"});
+                            "1; mode FM"}); // FRS 3 is narrow FM
         QTest::newRow("a decimal comma without a Duplex column")
             << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n") << Padded({"462,5875"})
             << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(window->LogLines().mid(window->LogLines().size() - 3),
                  QStringList({"Import of " + dir.PathOf("plan.csv") + ": 2 rows",
                               "CH 01 from Location 1 (line 2): 462.5625",
-                              "CH 02 from Location 3 (line 3): 467.7125; dropped name \"L3\""}));
+                              "CH 02 from Location 3 (line 3): 467.7125"})); // "FRS 14"
         fixture->Action("Undo1")->trigger(); // the whole import is one step
         QCOMPARE(Entries(*window), Padded({}));
         QVERIFY(fixture->reported.isEmpty());

@@ -23,8 +23,11 @@ struct Skipped {
 };
 
 // Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
-// Name its bank label, simplex without a tone, CHIRP's own values for a new memory in the
-// other columns); replaces the file atomically. Returns how many channels were written.
+// simplex without a tone, CHIRP's own values for a new memory in the other columns); replaces
+// the file atomically. An entry that is a service's channel is written as the service has it:
+// its exact frequency, its name ("PMR 3"), NFM or FM and the step of its raster; any other is
+// named by its bank label, with the largest step CHIRP knows that divides it. Returns how
+// many channels were written.
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
 
 // One row of an import: what it holds, and where the first choice puts it.

@@ -3,6 +3,8 @@
 
 #include "plan/ChirpCsv.h"
 
+#include "plan/Services.h"
+
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
@@ -55,8 +57,15 @@ QStringList Fields(const QString& line) {
     return fields;
 }
 
-// What a memory holds that no channel of the plan can, its name aside.
-QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields) {
+// The service channels at a row's frequency (valid, so a plain decimal number).
+QList<Services::Channel> ServicesAt(const QString& frequency) {
+    return Services::At(Services::HertzOf(uUtility::FileStrToFloat(frequency)));
+}
+
+// What a memory holds that no channel of the plan can, its name aside. The mode of the service
+// channel the frequency is comes back with the channel on export, so it is not lost.
+QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
+                    const QList<Services::Channel>& services) {
     const auto value = [&](const char* name) {
         const int at = column.value(QString::fromLatin1(name), -1);
         return at < 0 ? QString() : fields.value(at).trimmed();
@@ -74,7 +83,10 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
         dropped << QStringLiteral("tone mode %1").arg(tone);
     // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
     const QString mode = value("Mode");
-    if (!mode.isEmpty() && mode != QStringLiteral("FM"))
+    const QString serviceMode = services.isEmpty() || !services.first().narrow
+                                    ? QStringLiteral("FM")
+                                    : QStringLiteral("NFM");
+    if (!mode.isEmpty() && mode != serviceMode)
         dropped << QStringLiteral("mode %1").arg(mode);
     for (const char* field : {"Skip", "Power"}) {
         const QString text = value(field);
@@ -468,7 +480,7 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     row.locationText = fields.at(m_locationAt).trimmed();
     const int nameAt = m_column.value(QStringLiteral("Name"), -1);
     row.name = nameAt < 0 ? QString() : fields.value(nameAt).trimmed();
-    row.dropped = Dropped(m_column, fields);
+    row.dropped = Dropped(m_column, fields, ServicesAt(row.frequency));
 }
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
@@ -655,9 +667,12 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
 
 QStringList DroppedAt(const ImportedRow& row, int channel) {
     QStringList dropped = row.dropped;
+    // The program's export names a channel by its service, or else by its bank label.
     const bool ownLabel = channel >= 1 && channel <= ChannelPlan::ChannelCount &&
                           row.name == ChannelPlan::BankLabel(channel);
-    if (!row.name.isEmpty() && !ownLabel)
+    const bool serviceName =
+        !row.name.isEmpty() && row.name == Services::MemoryName(ServicesAt(row.frequency));
+    if (!row.name.isEmpty() && !ownLabel && !serviceName)
         dropped << QStringLiteral("name \"%1\"").arg(row.name);
     return dropped;
 }

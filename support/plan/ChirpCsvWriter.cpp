@@ -2,6 +2,8 @@
 
 #include "plan/ChirpCsv.h"
 
+#include "plan/Services.h"
+
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
@@ -44,6 +46,15 @@ QStringList NewMemory() {
             QString()};
 }
 
+// The largest step CHIRP knows that divides the frequency (5 kHz, as for a new memory, when
+// none does).
+QString StepFor(qint64 hertz) {
+    for (const int step : {25'000, 12'500, 6'250, 5'000, 2'500})
+        if (hertz % step == 0)
+            return QString::number(step / 1000.0, 'f', 2);
+    return QStringLiteral("5.00");
+}
+
 } // namespace
 
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped) {
@@ -60,8 +71,20 @@ int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipp
         }
         QStringList memory = NewMemory();
         memory[0] = QString::number(channel);
-        memory[1] = ChannelPlan::BankLabel(channel);
-        memory[2] = uUtility::FloatToFileStr(check.megahertz, 6);
+        // A service's channel goes out as the service has it: exact, named, in its mode and
+        // with the step its raster needs, however many decimals the entry kept.
+        const qint64 hertz = Services::HertzOf(check.megahertz);
+        if (const QList<Services::Channel> services = Services::At(hertz); !services.isEmpty()) {
+            const Services::Channel& exact = services.first();
+            memory[1] = Services::MemoryName(services);
+            memory[2] = Services::ChirpFrequency(exact);
+            memory[12] = exact.narrow ? QStringLiteral("NFM") : QStringLiteral("FM");
+            memory[13] = Services::ChirpStep(exact);
+        } else {
+            memory[1] = ChannelPlan::BankLabel(channel);
+            memory[2] = uUtility::FloatToFileStr(check.megahertz, 6);
+            memory[13] = StepFor(Services::HertzOf(uUtility::FileStrToFloat(memory[2])));
+        }
         file.Write(memory.join(u',').toUtf8() + "\r\n");
         ++written;
     }
