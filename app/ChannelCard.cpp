@@ -1,5 +1,6 @@
 #include "ChannelCard.h"
 
+#include "plan/Services.h"
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 
@@ -14,14 +15,6 @@ namespace ChannelCard {
 
 namespace {
 
-// The FRS/GMRS channels: first channel, its frequency, how many, 25 kHz apart.
-struct FrsGmrsRun {
-    int firstChannel;
-    long double firstMegahertz;
-    int count;
-};
-constexpr FrsGmrsRun kFrsGmrs[] = {{1, 462.5625L, 7}, {8, 467.5625L, 7}, {15, 462.5500L, 8}};
-
 QString EntryLine(const QString& entry) {
     const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
     if (check.kind == ChannelPlan::EntryKind::Empty)
@@ -29,8 +22,9 @@ QString EntryLine(const QString& entry) {
     if (check.kind != ChannelPlan::EntryKind::Valid) // marked, not hidden
         return entry + QStringLiteral("  (invalid: ") + ChannelPlan::Reason(check.kind) + u')';
     QString line = ChannelPlan::EntryText(check.megahertz);
-    if (const int frs = FrsGmrsChannel(check.megahertz))
-        line += QStringLiteral("  FRS/GMRS ") + QString::number(frs);
+    const QString service = Services::Label(Services::At(Services::HertzOf(check.megahertz)));
+    if (!service.isEmpty())
+        line += QStringLiteral("  ") + service;
     return line;
 }
 
@@ -52,16 +46,6 @@ void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const Q
 }
 
 } // namespace
-
-int FrsGmrsChannel(long double megahertz) {
-    for (const FrsGmrsRun& run : kFrsGmrs) {
-        const long double steps = (megahertz - run.firstMegahertz) / 0.025L;
-        const long double nearest = std::round(steps);
-        if (std::fabs(steps - nearest) < 0.002L && nearest >= 0 && nearest < run.count)
-            return run.firstChannel + int(nearest);
-    }
-    return 0;
-}
 
 void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
            const QDate& date) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The channel card handed out with the radios: one page with a title, the date and the three
-// banks side by side, each channel with its label, its frequency and, for the 22 FRS/GMRS
+// banks side by side, each channel with its label, its frequency and, for a service's
 // channels, their name. Drawn as text, so that it prints crisply and a PDF reader can select it.
 
 #include "plan/ChannelTable.h"
@@ -13,9 +13,6 @@
 class QPagedPaintDevice;
 
 namespace ChannelCard {
-
-// The FRS/GMRS channel (1-22) a frequency is, or 0.
-int FrsGmrsChannel(long double megahertz);
 
 // Draws the card on one page of the device (a printer or a PDF writer).
 void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,

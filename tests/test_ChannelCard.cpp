@@ -1,4 +1,4 @@
-// The channel card: the FRS/GMRS names, a PDF whose text holds every label and frequency, and
+// The channel card: the services' names, a PDF whose text holds every label and frequency, and
 // the card exported through the window's File menu.
 
 #include "ChannelCard.h"
@@ -25,26 +25,6 @@ class TestChannelCard : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
 
-    void frsGmrsChannels_data() {
-        QTest::addColumn<double>("megahertz");
-        QTest::addColumn<int>("channel");
-        QTest::newRow("1") << 462.5625 << 1;
-        QTest::newRow("7") << 462.7125 << 7;
-        QTest::newRow("8") << 467.5625 << 8;
-        QTest::newRow("14") << 467.7125 << 14;
-        QTest::newRow("15") << 462.5500 << 15;
-        QTest::newRow("22") << 462.7250 << 22;
-        QTest::newRow("between channels") << 462.5700 << 0;
-        QTest::newRow("past 7") << 462.7375 << 0;
-        QTest::newRow("past 22") << 462.7500 << 0;
-        QTest::newRow("not FRS") << 461.0250 << 0;
-    }
-    void frsGmrsChannels() {
-        QFETCH(double, megahertz);
-        QFETCH(int, channel);
-        QCOMPARE(ChannelCard::FrsGmrsChannel(megahertz), channel);
-    }
-
     // Real text, not a picture: pdftotext reads every label and frequency of the card.
     void pdfHoldsTheTableAsText() {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -53,6 +33,7 @@ private slots:
         ChannelTable table;
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("462.5625"));
+        table.SetEntry(17, QStringLiteral("446.0063"));
         table.SetEntry(27, QStringLiteral("abc"));
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, QStringLiteral("Untitled"), QDate(2026, 12, 17));
@@ -69,8 +50,10 @@ private slots:
             if (channel <= 15)
                 QVERIFY2(text.contains(table.Entry(channel)), qPrintable(table.Entry(channel)));
         }
-        QVERIFY(text.contains(QStringLiteral("462.5625 FRS/GMRS 1")) ||
-                text.contains(QStringLiteral("462.5625  FRS/GMRS 1")));
+        // Each entry that is a service's channel names it, whatever the service.
+        const QString words = text.simplified();
+        QVERIFY2(words.contains(QStringLiteral("462.5625 FRS/GMRS 1")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("446.0063 PMR446 1")), qPrintable(words));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
     }
     // No text of the card runs into another or off the page, whatever the entries (up to 40
