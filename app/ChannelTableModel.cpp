@@ -1,5 +1,6 @@
 #include "ChannelTableModel.h"
 
+#include "plan/Services.h"
 #include "platform/uUtility.h"
 
 #include <QApplication>
@@ -10,13 +11,13 @@
 
 ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {
-    m_headers << QString() << QString();
+    m_headers << QString() << QString() << QString();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
     UpdateMarks();
     connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
         UpdateMarks();
-        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, EntryColumn));
+        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, ServiceColumn));
     });
 }
 
@@ -51,6 +52,10 @@ ChannelTableModel::Mark ChannelTableModel::MarkOf(int channel) const {
     return m_marks.value(channel - 1);
 }
 
+QString ChannelTableModel::ServiceOf(int channel) const {
+    return m_services.value(channel - 1);
+}
+
 // Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
 // model signals every entry as changed so that views show the new marks.
 void ChannelTableModel::UpdateMarks() {
@@ -59,15 +64,23 @@ void ChannelTableModel::UpdateMarks() {
         checks << ChannelPlan::CheckEntry(m_table.Entry(channel));
     const QList<Mark> before = m_marks;
     m_marks.clear();
+    m_services.clear();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelPlan::EntryCheck& check = checks.at(channel - 1);
+        const qint64 hertz = Services::HertzOf(check.megahertz);
+        const bool valid = check.kind == ChannelPlan::EntryKind::Valid;
+        m_services << (valid ? Services::Label(Services::At(hertz)) : QString());
+        const std::optional<QString> offChannel =
+            valid ? Services::OffChannel(hertz) : std::nullopt;
         Mark mark;
-        if (check.kind != ChannelPlan::EntryKind::Empty &&
-            check.kind != ChannelPlan::EntryKind::Valid) {
+        if (check.kind != ChannelPlan::EntryKind::Empty && !valid) {
             mark.kind = MarkKind::Invalid;
             mark.reason = ChannelPlan::Reason(check.kind) +
                           QStringLiteral(": Pack and Save will drop this entry");
-        } else if (check.kind == ChannelPlan::EntryKind::Valid) {
+        } else if (offChannel) {
+            mark.kind = MarkKind::OffChannel;
+            mark.reason = *offChannel;
+        } else if (valid) {
             for (int other = 1; other <= ChannelPlan::ChannelCount; ++other) {
                 const ChannelPlan::EntryCheck& twin = checks.at(other - 1);
                 if (other != channel && twin.kind == ChannelPlan::EntryKind::Valid &&
@@ -92,14 +105,41 @@ int ChannelTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ChannelTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : 3;
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const int channel = index.row() + 1;
-    return index.column() == EntryColumn ? EntryData(channel, role) : LabelData(channel, role);
+    switch (index.column()) {
+    case EntryColumn:
+        return EntryData(channel, role);
+    case ServiceColumn:
+        return ServiceData(channel, role);
+    default:
+        return LabelData(channel, role);
+    }
+}
+
+// "CH 23, H5": the grid's label with the bank label the list file and the card use.
+QString ChannelTableModel::FullName(int channel) {
+    return ChannelPlan::ChannelName(channel) + QStringLiteral(", ") +
+           ChannelPlan::BankLabel(channel);
+}
+
+QVariant ChannelTableModel::ServiceData(int channel, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+        return ServiceOf(channel);
+    case Qt::AccessibleTextRole:
+        return FullName(channel) + QStringLiteral(": ") +
+               (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));
+    case Qt::ForegroundRole: // read only, yet as legible as the entries
+        return QApplication::palette().text();
+    default:
+        return {};
+    }
 }
 
 QVariant ChannelTableModel::LabelData(int channel, int role) const {
@@ -111,6 +151,8 @@ QVariant ChannelTableModel::LabelData(int channel, int role) const {
         return QApplication::palette().button();
     case Qt::ForegroundRole:
         return QApplication::palette().buttonText();
+    case Qt::ToolTipRole:
+        return FullName(channel);
     default:
         return {};
     }
@@ -125,25 +167,29 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return mark.reason.isEmpty() ? QVariant() : QVariant(mark.reason);
-    case Qt::AccessibleTextRole:
-        return QStringLiteral("Channel %1: %2")
-            .arg(channel)
-            .arg(m_table.Entry(channel).isEmpty() ? QStringLiteral("empty")
-                                                  : m_table.Entry(channel));
+    case Qt::AccessibleTextRole: {
+        QString text =
+            FullName(channel) + QStringLiteral(": ") +
+            (m_table.Entry(channel).isEmpty() ? QStringLiteral("empty") : m_table.Entry(channel));
+        if (!ServiceOf(channel).isEmpty())
+            text += QStringLiteral(", ") + ServiceOf(channel);
+        return text;
+    }
     case Qt::FontRole: {
         if (mark.kind == MarkKind::None)
             return {};
         QFont font;
         font.setStrikeOut(mark.kind == MarkKind::Invalid);
+        font.setUnderline(mark.kind == MarkKind::OffChannel);
         font.setItalic(mark.kind == MarkKind::Duplicate);
         return font;
     }
     case Qt::DecorationRole:
         if (mark.kind == MarkKind::None)
             return {};
-        return QApplication::style()->standardIcon(mark.kind == MarkKind::Invalid
-                                                       ? QStyle::SP_MessageBoxWarning
-                                                       : QStyle::SP_MessageBoxInformation);
+        return QApplication::style()->standardIcon(mark.kind == MarkKind::Duplicate
+                                                       ? QStyle::SP_MessageBoxInformation
+                                                       : QStyle::SP_MessageBoxWarning);
     default:
         return {};
     }

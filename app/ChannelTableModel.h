@@ -1,9 +1,10 @@
 #pragma once
 
-// The channel table as a Qt item model: one row per channel, the label column and the entry
-// column, with the header texts above them. Entries come from the ChannelTable; an entry that
-// Pack would remove, or whose frequency another channel holds too, carries a mark (look, tool
-// tip and the texts for assistive technology).
+// The channel table as a Qt item model: one row per channel, the label column, the entry column
+// and the service column (read only: which service's channel the entry is), with the header
+// texts above them. Entries come from the ChannelTable; an entry that Pack would remove, that
+// lies a little off a service's channel, or whose frequency another channel holds too, carries
+// a mark (look, tool tip and the texts for assistive technology).
 
 #include "plan/ChannelTable.h"
 
@@ -16,8 +17,9 @@ class ChannelTableModel : public QAbstractTableModel {
 public:
     static constexpr int LabelColumn = 0;
     static constexpr int EntryColumn = 1;
+    static constexpr int ServiceColumn = 2;
 
-    enum class MarkKind { None, Invalid, Duplicate };
+    enum class MarkKind { None, Invalid, OffChannel, Duplicate };
     struct Mark {
         MarkKind kind = MarkKind::None;
         QString reason; // the tool tip, empty without a mark
@@ -34,6 +36,8 @@ public:
     QString Label(int channel) const;
     void SetLabel(int channel, const QString& text);
     Mark MarkOf(int channel) const;
+    // The service channel the entry is ("FRS/GMRS 1"), empty for none.
+    QString ServiceOf(int channel) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,10 +51,13 @@ private:
     void UpdateMarks();
     QVariant EntryData(int channel, int role) const;
     QVariant LabelData(int channel, int role) const;
+    QVariant ServiceData(int channel, int role) const;
+    static QString FullName(int channel);
 
     ChannelTable& m_table;
     TypingHandler m_typing;
     QStringList m_headers;
     QStringList m_labels;
     QList<Mark> m_marks;
+    QStringList m_services;
 };

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +20,7 @@ StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
     m_view->setModel(m_model);
     m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
     m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);
+    m_view->horizontalHeader()->setStretchLastSection(true); // the service, in what is left
     // The table's current row is the grid's; the user's moves go back to the table.
     connect(&m_table, &ChannelTable::currentRowChanged, this, &StringGrid::FollowCurrentRow);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -32,6 +34,8 @@ StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
 QString StringGrid::Cells(int col, int row) const {
     if (row == 0)
         return m_model->Header(col);
+    if (col == ChannelTableModel::ServiceColumn)
+        return m_model->ServiceOf(row);
     return col == ChannelTableModel::EntryColumn ? m_table.Entry(row) : m_model->Label(row);
 }
 
@@ -40,8 +44,9 @@ void StringGrid::SetCells(int col, int row, const QString& text) {
         m_model->SetHeader(col, text);
     else if (col == ChannelTableModel::EntryColumn)
         m_table.SetEntry(row, text);
-    else
+    else if (col == ChannelTableModel::LabelColumn)
         m_model->SetLabel(row, text);
+    // the service column follows the entries
 }
 
 int StringGrid::Row() const {

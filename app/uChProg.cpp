@@ -182,6 +182,7 @@ void TfQuarn_UHF_Radio::FormCreate() {
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
     Grid->SetCells(ChannelTableModel::LabelColumn, 0, QStringLiteral("Channel"));
     Grid->SetCells(ChannelTableModel::EntryColumn, 0, QStringLiteral("Frequency"));
+    Grid->SetCells(ChannelTableModel::ServiceColumn, 0, QStringLiteral("Service"));
     for (int row = 1; row <= ChannelPlan::ChannelCount; ++row)
         Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
 }

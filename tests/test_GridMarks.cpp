@@ -57,6 +57,14 @@ private slots:
             << "en_US"
             << "462.5625"
             << "462.56250 MHz" << int(MarkKind::Duplicate) << "CH 09 holds the same frequency";
+        // Four decimals lose up to 50 Hz of a 6.25 kHz raster: still the channel.
+        QTest::newRow("a list file's PMR446 1") << "en_US"
+                                                << "446.0063"
+                                                << "" << int(MarkKind::None) << "";
+        QTest::newRow("a little off a channel")
+            << "en_US"
+            << "446.0325"
+            << "" << int(MarkKind::OffChannel) << "1.3 kHz above PMR446 3, 446.03125 MHz";
         QTest::newRow("two invalid entries are no duplicates")
             << "en_US"
             << "abc"
@@ -80,6 +88,7 @@ private slots:
         // Not colour alone: the text's look and an icon.
         const QFont font = cell.data(Qt::FontRole).value<QFont>();
         QCOMPARE(font.strikeOut(), kind == int(MarkKind::Invalid));
+        QCOMPARE(font.underline(), kind == int(MarkKind::OffChannel));
         QCOMPARE(font.italic(), kind == int(MarkKind::Duplicate));
         QCOMPARE(cell.data(Qt::DecorationRole).isNull(), kind == int(MarkKind::None));
     }
@@ -107,14 +116,29 @@ private slots:
         QVERIFY(table);
         QAccessibleInterface* first = table->cellAt(0, ChannelTableModel::EntryColumn);
         QVERIFY(first);
-        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Channel 1: 461.0250"));
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("CH 01, L1: 461.0250"));
         QCOMPARE(first->text(QAccessible::Description), QString());
         QAccessibleInterface* second = table->cellAt(1, ChannelTableModel::EntryColumn);
-        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Channel 2: abc"));
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("CH 02, L2: abc"));
         QCOMPARE(second->text(QAccessible::Description),
                  QStringLiteral("not a number: Pack and Save will drop this entry"));
         QAccessibleInterface* empty = table->cellAt(20, ChannelTableModel::EntryColumn);
-        QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("Channel 21: empty"));
+        QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("CH 21, H3: empty"));
+        // The service is said with the entry, and in its own column; the label's tool tip
+        // gives the bank label the list file and the card use.
+        Window().Table().SetEntry(23, QStringLiteral("462.5500"));
+        QCOMPARE(table->cellAt(22, ChannelTableModel::EntryColumn)->text(QAccessible::Name),
+                 QStringLiteral("CH 23, H5: 462.5500, FRS/GMRS 15"));
+        QCOMPARE(table->cellAt(22, ChannelTableModel::ServiceColumn)->text(QAccessible::Name),
+                 QStringLiteral("CH 23, H5: FRS/GMRS 15"));
+        QCOMPARE(Window().Grid->Cells(ChannelTableModel::ServiceColumn, 23),
+                 QStringLiteral("FRS/GMRS 15"));
+        QCOMPARE(Window()
+                     .Grid->Model()
+                     ->index(22, ChannelTableModel::LabelColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString(),
+                 QStringLiteral("CH 23, H5"));
         QAccessibleInterface* log =
             QAccessible::queryAccessibleInterface(Window().findChild<QWidget*>("LogMemo"));
         QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Log"));
