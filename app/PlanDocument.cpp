@@ -28,9 +28,21 @@ bool PlanDocument::IsSaved() const {
     return m_history->IsClean();
 }
 
+QString PlanDocument::ImportedFrom() const {
+    return IsSaved() ? QString() : m_importedName;
+}
+
 QString PlanDocument::Title() const {
+    if (!ImportedFrom().isEmpty())
+        return ImportedFrom();
     return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).fileName()
                                                 : QStringLiteral("Untitled");
+}
+
+QString PlanDocument::ProposedListFile() const {
+    if (ImportedFrom().isEmpty())
+        return m_listFile;
+    return uUtility::ExtractFilePath(m_listFile) + ImportedFrom() + QStringLiteral(".cfg");
 }
 
 // --- The list file -----------------------------------------------------------------------------
@@ -76,11 +88,14 @@ void PlanDocument::Write(const QString& filename) {
     Stat(QStringLiteral("Frequency list saved to ") + filename);
 }
 
-bool PlanDocument::ReadAtStart(const QString& listFile) {
+bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
     if (!Read(listFile))
         return false;
-    m_listFile = listFile;
-    Remember(listFile);
+    Log(QStringLiteral("Read the list file %1 at start").arg(listFile));
+    if (which == StartFile::Named) {
+        m_listFile = listFile;
+        Remember(listFile);
+    }
     return true;
 }
 
@@ -109,6 +124,7 @@ void PlanDocument::OpenFile(const QString& path) {
     });
     if (complete) {
         m_listFile = path;
+        m_importedName.clear();
         m_history->MarkClean();
         Remember(path);
     }
@@ -116,7 +132,7 @@ void PlanDocument::OpenFile(const QString& path) {
 
 void PlanDocument::Save() {
     const std::optional<QString> chosen =
-        m_prompts->ChooseFile(m_window, SaveListRequest(m_listFile));
+        m_prompts->ChooseFile(m_window, SaveListRequest(ProposedListFile()));
     if (!chosen)
         return;
     // Replacing a list file is what Save is for; any other file is the user's to give up.
@@ -129,6 +145,7 @@ void PlanDocument::Save() {
     Pack(); // what is written is what the table shows
     Write(*chosen);
     m_listFile = *chosen; // only a file that was written becomes the current list file
+    m_importedName.clear();
     m_history->MarkClean();
     Remember(*chosen);
 }
@@ -141,8 +158,8 @@ void PlanDocument::Remember(const QString& listFile) {
 
 std::optional<QString> PlanDocument::ChooseIn(std::optional<QString>& lastFolder,
                                               RequestIn request) {
-    const std::optional<QString> chosen =
-        m_prompts->ChooseFile(m_window, request(m_listFile, lastFolder.value_or(QString())));
+    const std::optional<QString> chosen = m_prompts->ChooseFile(
+        m_window, request(ProposedListFile(), lastFolder.value_or(QString())));
     if (chosen)
         lastFolder = uUtility::ExtractFilePath(*chosen);
     return chosen;
@@ -196,6 +213,7 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
             m_table->SetEntries(taken.entries);
             PackAndLog();
         });
+        m_importedName = QFileInfo(path).completeBaseName();
     }
     for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
         Log(line);

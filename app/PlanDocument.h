@@ -37,8 +37,15 @@ public:
     void SetListFile(const QString& path) { m_listFile = path; }
     // Whether the plan is as it was last read or saved.
     bool IsSaved() const;
-    // What the card calls the plan: the list file's name, or "Untitled".
+    // Where the plan came from while it is unsaved: the name of the CHIRP CSV it was imported
+    // from, without its extension; empty for a plan of the list file.
+    QString ImportedFrom() const;
+    // What the card calls the plan: the imported CSV's name while unsaved, else the list
+    // file's name, or "Untitled".
     QString Title() const;
+    // The file a Save proposes: the list file, or for an imported plan "<CSV name>.cfg" in the
+    // list file's folder.
+    QString ProposedListFile() const;
 
     RecentFiles& Recent() { return m_recent; }
     DialogFolders& Folders() { return m_folders; }
@@ -48,8 +55,11 @@ public:
     // progress and can be cancelled: the answer is then false, and nothing changed.
     bool Read(const QString& filename, ChannelTable::Others others = ChannelTable::Others::Kept);
     void Write(const QString& filename);
-    // The list file named at start, read over the remembered plan: whether it was read.
-    bool ReadAtStart(const QString& listFile);
+    // The list file shown at start: the remembered one, or one named on the command line,
+    // which becomes the current list file. The log says which was read; the answer is whether
+    // it was.
+    enum class StartFile { Remembered, Named };
+    bool ReadAtStart(const QString& listFile, StartFile which);
 
     void Open();
     void OpenFile(const QString& path); // Open, once the file is chosen
@@ -93,6 +103,7 @@ private:
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;
+    QString m_importedName; // of the last import, until the plan is saved or opened
     RecentFiles m_recent;
     DialogFolders m_folders;
 };

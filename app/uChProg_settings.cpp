@@ -65,17 +65,22 @@ void TfQuarn_UHF_Radio::InitialListStage() {
     const bool importGiven = !given.isEmpty() && ChirpCsv::IsChirpCsv(given);
     if (!given.isEmpty() && !importGiven && OpenStartFile(given))
         return;
-    if (uUtility::SafeFileExists(SettingsFN()))
-        ReadFreq(SettingsFN());
-    else
+    if (uUtility::SafeFileExists(SettingsFN())) {
+        m_document->ReadAtStart(SettingsFN(), PlanDocument::StartFile::Remembered);
+    } else {
+        Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
+                .arg(SettingsFN()));
         USAStandard1Click();
+    }
     if (importGiven)
         EventGuard::Run(this, [this, &given] { ImportChirpCsv(given); });
 }
 
 bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
     bool read = false;
-    EventGuard::Run(this, [this, &listFile, &read] { read = m_document->ReadAtStart(listFile); });
+    EventGuard::Run(this, [this, &listFile, &read] {
+        read = m_document->ReadAtStart(listFile, PlanDocument::StartFile::Named);
+    });
     return read;
 }
 

@@ -208,6 +208,32 @@ private slots:
         QCOMPARE(fixture->prompts.questions.size(), 1); // saved: no question
     }
 
+    // An imported plan is named after its CSV: on the card, and in what Save and the exports
+    // propose, in the list file's folder; never the previous list file. Saved, it is the
+    // saved file's.
+    void anImportedPlanIsNamedByItsSource() {
+        WriteBytes(dir.PathOf("plans/plan.cfg"), "L1:462.5625,A\r\n");
+        QCOMPARE(window->Document().Title(), QStringLiteral("plan.cfg"));
+        WriteBytes(dir.PathOf("stock/EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
+        window->ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
+        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
+
+        for (const char* command : {"Save1", "ExportChirp1", "ExportCard1"})
+            fixture->Action(command)->trigger(); // each cancelled
+        QCOMPARE(fixture->prompts.requests.size(), 3);
+        QCOMPARE(fixture->prompts.requests.at(0).initialDir, dir.PathOf("plans/"));
+        QCOMPARE(fixture->prompts.requests.at(0).fileName, QStringLiteral("EU PMR.cfg"));
+        QCOMPARE(fixture->prompts.requests.at(1).fileName, QStringLiteral("EU PMR.csv"));
+        QCOMPARE(fixture->prompts.requests.at(2).fileName, QStringLiteral("EU PMR.pdf"));
+        QCOMPARE(window->SettingsFN(), dir.PathOf("plans/plan.cfg"));
+
+        fixture->prompts.answer = dir.PathOf("plans/EU PMR.cfg");
+        fixture->Action("Save1")->trigger();
+        QCOMPARE(window->SettingsFN(), dir.PathOf("plans/EU PMR.cfg"));
+        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR.cfg"));
+        QCOMPARE(ReadBytes(dir.PathOf("plans/plan.cfg")), QByteArray("L1:462.5625,A\r\n"));
+    }
+
     void aFileWithoutRowsChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");

@@ -163,6 +163,8 @@ private slots:
         QCOMPARE(window->SettingsFN(), DocumentsPath("Quarn_RadioFreq.cfg"));
         QCOMPARE(Entry(*window, 1), QString());
         QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
+        QVERIFY(window->LogLines().contains("Read the list file " +
+                                            DocumentsPath("Quarn_RadioFreq.cfg") + " at start"));
     }
 
     void rememberedListIsKeptWhenMissing_data() {
@@ -178,6 +180,8 @@ private slots:
         Start();
         QCOMPARE(window->SettingsFN(), remembered);
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QVERIFY(window->LogLines().contains("The list file " + remembered +
+                                            " is not there: the USA Standard list is shown"));
         QVERIFY(Close());
         QVERIFY(ReadBytes(ConfigPath()).contains(("SettingsFN=" + remembered + "\n").toUtf8()));
         QVERIFY(fixture->reported.isEmpty());
