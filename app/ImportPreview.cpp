@@ -1,7 +1,11 @@
 #include "ImportPreview.h"
 
+#include "plan/Services.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,9 +15,31 @@
 
 namespace {
 
-enum Column { Location, Name, Frequency, Channel, Dropped, Why, ColumnCount };
+enum Column { Location, Name, Frequency, Service, Channel, Dropped, Why, ColumnCount };
 
 constexpr int kRowRole = Qt::UserRole;
+constexpr int kServiceRole = Qt::UserRole + 1; // the services the row's frequency belongs to
+const QString kAllServices = QStringLiteral("All services");
+const QString kNoService = QStringLiteral("No service");
+
+// The services a row's frequency is a channel of ("FRS", "GMRS"); none for a row that cannot
+// be taken.
+QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
+    QStringList names;
+    if (!row.CanBeTaken())
+        return names;
+    const long double megahertz = ChannelPlan::CheckEntry(row.entry).megahertz;
+    for (const Services::Channel& channel : Services::At(Services::HertzOf(megahertz)))
+        names << QString::fromLatin1(channel.service->name);
+    return names;
+}
+
+QString ServiceLabelOf(const ChirpCsv::ImportedRow& row) {
+    if (!row.CanBeTaken())
+        return QString();
+    const long double megahertz = ChannelPlan::CheckEntry(row.entry).megahertz;
+    return Services::Label(Services::At(Services::HertzOf(megahertz)));
+}
 
 } // namespace
 
@@ -39,17 +65,17 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCs
     m_rows->setAllColumnsShowFocus(true);
     m_rows->setColumnCount(ColumnCount);
     m_rows->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Name"),
-                             QStringLiteral("Frequency"), QStringLiteral("Channel"),
-                             QStringLiteral("Not held by the plan"),
+                             QStringLiteral("Frequency"), QStringLiteral("Service"),
+                             QStringLiteral("Channel"), QStringLiteral("Not held by the plan"),
                              QStringLiteral("Cannot be taken")});
     const QSet<int> first(imported.firstChoice.begin(), imported.firstChoice.end());
     QList<QTreeWidgetItem*> items;
     for (int row = 0; row < imported.rows.size(); ++row)
         items << ItemOf(row, imported.rows.at(row), first.contains(row));
     m_rows->addTopLevelItems(items);
-    m_rows->header()->resizeSections(QHeaderView::ResizeToContents);
     if (!items.isEmpty())
         m_rows->setCurrentItem(items.constFirst(), Location);
+    layout->addLayout(BuildChoiceRow());
     layout->addWidget(m_rows, 1);
 
     m_summary = new QLabel(this);
@@ -67,17 +93,86 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCs
 
     connect(m_rows, &QTreeWidget::itemChanged, this, &ImportPreview::Toggled);
     ShowChannels();
+    // Every text whole, the words of what a row loses too: the columns fit what they hold.
+    m_rows->header()->resizeSections(QHeaderView::ResizeToContents);
     m_rows->setFocus();
     resize(760, 480);
 }
 
+// Check All, Check None and the service filter, above the rows.
+QHBoxLayout* ImportPreview::BuildChoiceRow() {
+    auto* row = new QHBoxLayout;
+    auto* all = new QPushButton(QStringLiteral("Check &All"), this);
+    all->setObjectName(QStringLiteral("CheckAll"));
+    all->setAutoDefault(false);
+    connect(all, &QPushButton::clicked, this, [this] { CheckOnly(m_imported.firstChoice); });
+    auto* none = new QPushButton(QStringLiteral("Check &None"), this);
+    none->setObjectName(QStringLiteral("CheckNone"));
+    none->setAutoDefault(false);
+    connect(none, &QPushButton::clicked, this, [this] { CheckOnly({}); });
+    m_filter = new QComboBox(this);
+    m_filter->setObjectName(QStringLiteral("ServiceFilter"));
+    QStringList services;
+    bool someWithout = false;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        const QStringList of =
+            m_rows->topLevelItem(at)->data(Location, kServiceRole).toStringList();
+        someWithout = someWithout || of.isEmpty();
+        for (const QString& service : of)
+            if (!services.contains(service))
+                services << service;
+    }
+    m_filter->addItem(kAllServices);
+    m_filter->addItems(services);
+    if (someWithout)
+        m_filter->addItem(kNoService);
+    auto* label = new QLabel(QStringLiteral("&Show:"), this);
+    label->setBuddy(m_filter);
+    connect(m_filter, &QComboBox::currentTextChanged, this, &ImportPreview::Filter);
+    row->addWidget(all);
+    row->addWidget(none);
+    row->addStretch(1);
+    row->addWidget(label);
+    row->addWidget(m_filter);
+    return row;
+}
+
+// Checks the rows given (indexes in the rows), unchecks every other.
+void ImportPreview::CheckOnly(const QList<int>& rows) {
+    const QSet<int> checked(rows.begin(), rows.end());
+    m_showing = true;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            item->setCheckState(Location, checked.contains(item->data(Location, kRowRole).toInt())
+                                              ? Qt::Checked
+                                              : Qt::Unchecked);
+    }
+    m_showing = false;
+    m_refused.clear();
+    ShowChannels();
+}
+
+// Shows only the rows of one service (or of none); checked rows stay checked when hidden.
+void ImportPreview::Filter(const QString& service) {
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        const QStringList of = item->data(Location, kServiceRole).toStringList();
+        const bool shown = service == kAllServices || of.contains(service) ||
+                           (service == kNoService && of.isEmpty());
+        item->setHidden(!shown);
+    }
+}
+
 QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imported,
                                        bool checked) {
-    auto* item =
-        new QTreeWidgetItem({imported.location, imported.name, imported.frequency, QString(),
-                             QString(), imported.CanBeTaken() ? QString() : imported.leftOut});
+    auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
+                                      ServiceLabelOf(imported), QString(), QString(),
+                                      imported.CanBeTaken() ? QString() : imported.leftOut});
     item->setToolTip(Why, item->text(Why));
+    item->setToolTip(Name, item->text(Name));
     item->setData(Location, kRowRole, row);
+    item->setData(Location, kServiceRole, ServicesOf(imported));
     if (imported.CanBeTaken()) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Location, checked ? Qt::Checked : Qt::Unchecked);
@@ -132,6 +227,7 @@ void ImportPreview::ShowChannels() {
         item->setText(Dropped, dropped);
         item->setToolTip(Dropped, dropped);
     }
+    m_rows->resizeColumnToContents(Dropped); // never cut in the middle of a word
     QString summary = QStringLiteral("%1 of %2 rows checked")
                           .arg(taken.rowOfChannel.size())
                           .arg(m_imported.rowCount);

@@ -8,12 +8,16 @@
 #include <QList>
 #include <optional>
 
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // Every row with a check box, the first choice checked; up to 27 may be checked. Space checks
-// or unchecks the current row, Return imports, Escape cancels.
+// or unchecks the current row, Return imports, Escape cancels. Check All checks the first
+// choice again (the first 27 that can be taken), Check None unchecks every row, and the rows
+// shown can be narrowed to one service's.
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -23,12 +27,16 @@ public:
 
 private:
     QTreeWidgetItem* ItemOf(int row, const ChirpCsv::ImportedRow& imported, bool checked);
+    QHBoxLayout* BuildChoiceRow();
+    void CheckOnly(const QList<int>& rows);
+    void Filter(const QString& service);
     void Toggled(QTreeWidgetItem* item, int column);
     void ShowChannels();
 
     const ChirpCsv::Import& m_imported;
     QTreeWidget* m_rows = nullptr;
     QLabel* m_summary = nullptr;
+    QComboBox* m_filter = nullptr;
     QString m_refused; // why the last check was refused, until the next change
     bool m_showing = false;
 };

@@ -6,7 +6,9 @@
 #include "ImportPreview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -164,7 +166,7 @@ private slots:
         QTest::keyClick(rows, Qt::Key_Space);
         QCOMPARE(preview.Chosen().size(), 27);
         QVERIFY(preview.Chosen().contains(28) && !preview.Chosen().contains(1));
-        QCOMPARE(rows->topLevelItem(28)->text(3), QStringLiteral("CH 27")); // after 3-28
+        QCOMPARE(rows->topLevelItem(28)->text(4), QStringLiteral("CH 27")); // after 3-28
         rows->setCurrentItem(rows->topLevelItem(0), 0); // cannot be taken: no check box
         QTest::keyClick(rows, Qt::Key_Space);
         QVERIFY(!preview.Chosen().contains(0));
@@ -174,6 +176,59 @@ private slots:
         preview.show();
         QTest::keyClick(rows, Qt::Key_Escape);
         QCOMPARE(preview.result(), int(QDialog::Rejected));
+    }
+
+    // A stock list of several services: Check None, Check All (the first 27 that can be
+    // taken), the rows of one service shown, and every row with its name, whole, in the
+    // preview.
+    void thePreviewForRealLists() {
+        QByteArray file = "Location,Name,Frequency,Duplex\r\n"
+                          "0,WX1,162.550000,off\r\n";
+        for (int pmr = 1; pmr <= 16; ++pmr)
+            file += QByteArray::number(pmr) + ",PMR" + QByteArray::number(pmr) + "," +
+                    QByteArray::number(446.00625 + (pmr - 1) * 0.0125, 'f', 6) + ",\r\n";
+        for (int lpd = 1; lpd <= 14; ++lpd)
+            file += QByteArray::number(16 + lpd) + ",LPD" + QByteArray::number(lpd) + "," +
+                    QByteArray::number(433.075 + (lpd - 1) * 0.025, 'f', 6) + ",\r\n";
+        file += "31,Somewhere Else Entirely,461.037500,\r\n";
+        WriteBytes(dir.PathOf("stock.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("WX1")); // cannot be taken
+        QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("PMR446 1"));
+        QCOMPARE(preview.Chosen().size(), 27);
+
+        preview.findChild<QPushButton*>("CheckNone")->click();
+        QVERIFY(preview.Chosen().isEmpty());
+        QCOMPARE(rows->topLevelItem(1)->text(4), QString()); // no channel
+        preview.findChild<QPushButton*>("CheckAll")->click();
+        QCOMPARE(preview.Chosen(), imported.firstChoice);
+
+        auto* filter = preview.findChild<QComboBox*>("ServiceFilter");
+        QStringList services;
+        for (int at = 0; at < filter->count(); ++at)
+            services << filter->itemText(at);
+        QCOMPARE(services, QStringList({"All services", "PMR446", "LPD433", "No service"}));
+        filter->setCurrentText(QStringLiteral("LPD433"));
+        int shown = 0;
+        for (int at = 0; at < rows->topLevelItemCount(); ++at)
+            if (!rows->topLevelItem(at)->isHidden()) {
+                ++shown;
+                QVERIFY(rows->topLevelItem(at)->text(3).startsWith("LPD433 "));
+            }
+        QCOMPARE(shown, 14);
+        QCOMPARE(preview.Chosen(), imported.firstChoice); // hidden rows stay checked
+
+        // What a row loses is shown whole, its column as wide as its longest text.
+        filter->setCurrentText(QStringLiteral("All services"));
+        QTreeWidgetItem* last = rows->topLevelItem(rows->topLevelItemCount() - 1);
+        last->setCheckState(0, Qt::Checked); // refused: 27 are checked
+        preview.findChild<QPushButton*>("CheckNone")->click();
+        last->setCheckState(0, Qt::Checked);
+        QVERIFY(last->text(5).contains("Somewhere Else Entirely"));
+        QCOMPARE(last->toolTip(5), last->text(5));
+        QVERIFY(rows->columnWidth(5) >= rows->fontMetrics().horizontalAdvance(last->text(5)));
     }
 
     // The report fits the log page: a line per row taken, a line per reason for the others.

@@ -198,8 +198,8 @@ struct MemoryRow {
     QString duplex;
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
+    QString name; // of a row that is listed or may be taken
     // Of a row that can be taken, while it is listed or may be taken:
-    QString name;
     QStringList dropped;
 };
 
@@ -287,6 +287,7 @@ private:
     void Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
                   const QString& duplex, bool extraFieldsHoldText) const;
     void Describe(MemoryRow& row, QByteArrayView bytes) const;
+    QString NameOf(const QStringList& fields) const;
     void Take(const MemoryRow& row, QByteArrayView bytes);
     void CountLeftOut(const MemoryRow& row);
     [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
@@ -445,6 +446,8 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
         FullRow(Fields(QString::fromUtf8(bytes)), row);
     if (row.kind != RowKind::Valid) {
         CountLeftOut(row);
+        if (m_rowCount <= RowsListed)
+            row.name = NameOf(Fields(QString::fromUtf8(bytes)));
     } else {
         ++m_canBeTaken;
         if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + PlacesKept)
@@ -471,6 +474,11 @@ void Importer::CountLeftOut(const MemoryRow& row) {
         group.places.append(group.byLine ? row.line : row.location);
 }
 
+QString Importer::NameOf(const QStringList& fields) const {
+    const int nameAt = m_column.value(QStringLiteral("Name"), -1);
+    return nameAt < 0 ? QString() : Kept(fields.value(nameAt).trimmed());
+}
+
 // The texts of a row that can be taken: its whole frequency, its name and what it loses.
 void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     QStringList fields = Fields(QString::fromUtf8(bytes));
@@ -478,8 +486,7 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     for (QString& field : fields)
         field = Kept(field);
     row.locationText = fields.at(m_locationAt).trimmed();
-    const int nameAt = m_column.value(QStringLiteral("Name"), -1);
-    row.name = nameAt < 0 ? QString() : fields.value(nameAt).trimmed();
+    row.name = NameOf(fields);
     row.dropped = Dropped(m_column, fields, ServicesAt(row.frequency));
 }
 
@@ -502,8 +509,8 @@ ImportedRow Listed(const MemoryRow& row) {
     listed.location = row.locationText;
     listed.locationOrder = row.location;
     listed.frequency = row.frequency;
+    listed.name = row.name;
     if (row.kind == RowKind::Valid) {
-        listed.name = row.name;
         listed.entry = ChannelPlan::EntryTextOf(row.frequency);
         listed.dropped = row.dropped;
         listed.leftOut = QStringLiteral("past channel 27");
