@@ -140,7 +140,7 @@ wait_until 30 "the typed file read and saved again" file_is "$work/plans/check.c
 
 step "7: CHIRP CSV out and in, the channel card as PDF and printed"
 through_dialog ctrl+e "Export CHIRP CSV File" "$work/plans/export.csv"
-wait_until 30 "the CHIRP export" grep -q '^1,L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,' "$work/plans/export.csv"
+wait_until 30 "the CHIRP export" grep -q '^1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,' "$work/plans/export.csv"
 printf 'Location,Name,Frequency,Tone,rToneFreq\r\n7,RPT,467.712500,Tone,100.0\r\n3,,462.550000,,88.5\r\n9,X,462.637500,,88.5\r\n' >"$work/plans/import.csv"
 # The preview checks all three rows; Space unchecks the third, Return imports the other two.
 keys ctrl+i
@@ -173,6 +173,17 @@ import -window root "$shots/7b-open-recent.png"
 keys 2
 save_through_dialog "$work/plans/from-recent.cfg"
 wait_until 30 "the recent file opened" file_is "$work/plans/from-recent.cfg" 'L1:462.5625,A\r\n'
+
+step "7c: a plan of services shows each entry's service"
+services='L1:462.5625,A\r\nL2:446.0063,A\r\nL3:446.0325,A\r\nL4:162.4000,A\r\nL5:156.8000,A\r\n'
+services+='L6:476.4250,A\r\nL7:149.0375,A\r\nL8:433.0750,A\r\nL9:151.8200,A\r\nM1:467.7250,A\r\n'
+services+='M2:461.0250,A\r\n'
+printf "$services" >"$work/plans/services.cfg"
+through_dialog ctrl+o "Open From Frequency List File" "$work/plans/services.cfg"
+save_through_dialog "$work/plans/services-saved.cfg"
+wait_until 30 "the services plan opened" file_is "$work/plans/services-saved.cfg" "$services"
+frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
+import -window "$frame" "$shots/services.png" || fail "no screenshot of the services plan"
 
 step "8: files dragged onto the window open or import"
 # drag_onto_window <file>: a real drag from a small source window, released over the table.
