@@ -78,6 +78,14 @@ const QList<Command>& Edit() {
     return commands;
 }
 
+const QList<Command>& Help() {
+    static const QList<Command> commands = {
+        {"UserGuide1", "&User Guide", {Qt::Key_F1}, &W::UserGuide1Click, nullptr},
+        {"About1", "&About Quarn Radio Channel", {}, &W::About1Click, nullptr},
+    };
+    return commands;
+}
+
 QString StepName(const char* name) {
     for (const QList<Command>* table : {&File(), &Edit()})
         for (const Command& command : *table)

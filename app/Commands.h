@@ -24,6 +24,7 @@ struct Command {
 const QList<Command>& File();
 const Command& Exit();
 const QList<Command>& Edit(); // Undo and Redo last
+const QList<Command>& Help();
 
 // The history step the command named `name` makes ("Clear All"); raises nothing, and answers
 // the name itself for a command that makes none.

@@ -5,6 +5,10 @@
 #include "PrintDialog.h"
 #include "ReadProgress.h"
 
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
 std::optional<QString> DialogPrompts::ChooseFile(QWidget* parent,
                                                  const FileDialogRequest& request) {
     return RunFileDialog(parent, request);
@@ -29,4 +33,14 @@ std::optional<QList<int>> DialogPrompts::ChooseImportRows(QWidget* parent, const
 
 std::chrono::milliseconds DialogPrompts::ProgressDelay() const {
     return ReadProgress::kDefaultDelay;
+}
+
+void DialogPrompts::Inform(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+bool DialogPrompts::ShowPage(const QUrl& page) {
+    return QDesktopServices::openUrl(page);
 }

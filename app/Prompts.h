@@ -14,6 +14,7 @@
 #include <optional>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 class Prompts {
@@ -34,6 +35,10 @@ public:
                                                        const ChirpCsv::Import& imported) = 0;
     // How long a read runs before it shows its progress.
     virtual std::chrono::milliseconds ProgressDelay() const = 0;
+    // A message the user reads and closes; its text can be selected and copied.
+    virtual void Inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Opens a page in the desktop's browser; false when none opened it.
+    virtual bool ShowPage(const QUrl& page) = 0;
 };
 
 // The real dialogs and boxes.
@@ -46,4 +51,6 @@ public:
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
     std::chrono::milliseconds ProgressDelay() const override;
+    void Inform(QWidget* parent, const QString& title, const QString& text) override;
+    bool ShowPage(const QUrl& page) override;
 };

@@ -81,6 +81,10 @@ public:
     void Undo1Click();
     void Redo1Click();
 
+    // Help: the user guide in the desktop's browser, and the About box.
+    void UserGuide1Click();
+    void About1Click();
+
     PlanDocument& Document() { return *m_document; }
     ChannelTable& Table();
 

@@ -2,6 +2,12 @@
 
 #include "uChProg.h"
 
+#include "Help.h"
+#include "platform/Errors.h"
+#include "platform/Product.h"
+
+#include <QUrl>
+
 void TfQuarn_UHF_Radio::SetPrompts(Prompts* prompts) {
     m_document->SetPrompts(prompts);
 }
@@ -92,4 +98,17 @@ void TfQuarn_UHF_Radio::Undo1Click() {
 
 void TfQuarn_UHF_Radio::Redo1Click() {
     m_document->Redo();
+}
+
+void TfQuarn_UHF_Radio::UserGuide1Click() {
+    const QString guide = Help::UserGuideFile();
+    if (guide.isEmpty())
+        throw InOutError(QStringLiteral("The user guide is not installed with the program"));
+    if (!m_document->Ask().ShowPage(QUrl::fromLocalFile(guide)))
+        throw InOutError(QStringLiteral("No browser opened the user guide %1").arg(guide));
+}
+
+void TfQuarn_UHF_Radio::About1Click() {
+    m_document->Ask().Inform(this, QStringLiteral("About ") + QString::fromLatin1(Product::Name),
+                             Help::AboutText(ChProgINIFilename(), SettingsFN()));
 }

@@ -50,6 +50,11 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     // there is none.
     m_document->History().Caption(findChild<QAction*>(QStringLiteral("Undo1")),
                                   findChild<QAction*>(QStringLiteral("Redo1")));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    for (const Commands::Command& command : Commands::Help())
+        AddCommand(help, command);
 }
 
 // Open Recent comes after the File items, before Exit: the list files opened or saved last,

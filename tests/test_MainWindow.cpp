@@ -5,6 +5,7 @@
 #include "EventGuard.h"
 #include "StringGrid.h"
 #include "platform/Errors.h"
+#include "platform/Version.h"
 #include "uChProg.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,12 @@ private slots:
         QTest::newRow("USAStandard") << "&Edit"
                                      << "USAStandard1"
                                      << "&USA Standard" << QKeySequence("Alt+U");
+        QTest::newRow("UserGuide") << "&Help"
+                                   << "UserGuide1"
+                                   << "&User Guide" << QKeySequence("F1");
+        QTest::newRow("About") << "&Help"
+                               << "About1"
+                               << "&About Quarn Radio Channel" << QKeySequence();
     }
     void menus() {
         QFETCH(QString, menu);
@@ -156,7 +163,7 @@ private slots:
         QCOMPARE(action->shortcut(), shortcut);
         QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
         const QList<QAction*> titles = window->menuBar()->actions();
-        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.size(), 3); // File, Edit, Help
         const auto owner = std::find_if(titles.begin(), titles.end(), [&](QAction* title) {
             return title->menu()->actions().contains(action);
         });
@@ -179,6 +186,33 @@ private slots:
         QCOMPARE(names.mid(0, 7), QStringList({"PacK1", "MoveUp1", "MoveDown1", "ClearAll1",
                                                "InsertLine1", "DeleteLine1", "USAStandard1"}));
         QCOMPARE(names.mid(7), QStringList({"Undo1", "Redo1"})); // ours follow the described ones
+    }
+
+    // F1 opens the user guide that ships with the program in the browser; About names the
+    // product, its version, the Qt it runs on and where its files are, as selectable text.
+    void help() {
+        ShowActive();
+        window->SetSettingsFN(QStringLiteral("/plans/plan.cfg"));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(fixture->prompts.pages.size(), 1);
+        const QString guide = fixture->prompts.pages.first().toLocalFile();
+        QVERIFY2(guide.endsWith("user-guide.html") && QFileInfo(guide).isFile(), qPrintable(guide));
+        QVERIFY(ReadBytes(guide).contains("<h3>Services</h3>"));
+        fixture->prompts.pageOpens = false; // no browser: an error, not silence
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(fixture->reported.size(), 1);
+        QVERIFY(fixture->reported.first().contains("No browser opened the user guide"));
+
+        fixture->Action("About1")->trigger();
+        QCOMPARE(fixture->prompts.informed.size(), 1);
+        const QString about = fixture->prompts.informed.first();
+        QVERIFY(about.startsWith("About Quarn Radio Channel\nQuarn Radio Channel 1.0.0 ("));
+        QVERIFY(about.contains(Version::BuildText()));
+        QVERIFY(about.contains(QString::fromLatin1(qVersion())));
+        QVERIFY(about.contains("LGPL-3.0"));
+        QVERIFY(
+            about.contains("Current list file: " + QDir::toNativeSeparators("/plans/plan.cfg")));
+        QVERIFY(about.contains("Settings file: " + window->ChProgINIFilename()));
     }
 
     void showStagesRunOnceInOrder() {

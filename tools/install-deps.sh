@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb openbox xdotool imagemagick x11-utils fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian
-    clang libbenchmark-dev poppler-utils libxcb1-dev
+    clang libbenchmark-dev poppler-utils libxcb1-dev python3-markdown
 )
 runtime_of_clang=1 # and then the compiler runtime of the clang installed (the fuzzers need it)
 
@@ -19,7 +19,7 @@ runtime_of_clang=1 # and then the compiler runtime of the clang installed (the f
 no_recommends=(--no-install-recommends)
 if [ "${1:-}" = --windows ]; then
     packages=(g++-mingw-w64-x86-64-posix nsis wine64 wine fonts-wine zip unzip xz-utils
-              imagemagick xvfb openbox xdotool x11-utils)
+              imagemagick xvfb openbox xdotool x11-utils python3-markdown)
     no_recommends=()
     runtime_of_clang=0
 fi

@@ -27,4 +27,13 @@ std::optional<QList<int>> ScriptedPrompts::ChooseImportRows(QWidget*, const QStr
     return choose ? choose(imported) : imported.firstChoice;
 }
 
+void ScriptedPrompts::Inform(QWidget*, const QString& title, const QString& text) {
+    informed << title + u'\n' + text;
+}
+
+bool ScriptedPrompts::ShowPage(const QUrl& page) {
+    pages << page;
+    return pageOpens;
+}
+
 } // namespace TestSupport

@@ -7,6 +7,7 @@
 #include "ReadProgress.h"
 
 #include <QPrinter>
+#include <QUrl>
 #include <functional>
 
 namespace TestSupport {
@@ -20,6 +21,8 @@ public:
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
     std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
+    void Inform(QWidget* parent, const QString& title, const QString& text) override;
+    bool ShowPage(const QUrl& page) override;
 
     QList<FileDialogRequest> requests; // the file dialogs asked for
     std::optional<QString> answer;     // what every file dialog answers
@@ -32,6 +35,9 @@ public:
     // How the print dialog sets up the printer; unset, it is cancelled.
     std::function<bool(QPrinter&)> print;
     std::chrono::milliseconds progressDelay = ReadProgress::kDefaultDelay;
+    QStringList informed; // each message's title, a line break, and its text
+    QList<QUrl> pages;    // the pages opened in the browser
+    bool pageOpens = true;
 };
 
 } // namespace TestSupport
