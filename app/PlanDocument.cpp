@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "ReadProgress.h"
 #include "TableHistory.h"
+#include "WindowSystem.h"
 #include "plan/ReadReports.h"
 #include "platform/uUtility.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScopeGuard>
 #include <exception>
 
@@ -230,6 +232,14 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
 // whole), on the page chosen in the dialog: a printer that wrote the file itself would block on
 // a named pipe and cut the old file short on a full disk.
 void PlanDocument::PrintCard() {
+    if (WindowSystem::PrintDialogNeedsAPrinter() &&
+        QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_prompts->Inform(m_window, QStringLiteral("Print Channel Card"),
+                          QStringLiteral("No printer is installed. To keep the card as a file, use "
+                                         "File > Export Channel Card as PDF."));
+        Stat(QStringLiteral("No printer is installed"));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Title());
     if (!m_prompts->SetUpPrinter(m_window, printer))

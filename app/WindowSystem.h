@@ -10,4 +10,8 @@ namespace WindowSystem {
 // frame the window until one starts.
 bool WindowManagerRunning();
 
+// Whether the system's print dialog needs a printer to show at all. Windows' own dialog does
+// nothing without one; Qt's dialog elsewhere offers printing to a PDF file without any.
+bool PrintDialogNeedsAPrinter();
+
 } // namespace WindowSystem

@@ -8,4 +8,8 @@ bool WindowManagerRunning() {
     return true;
 }
 
+bool PrintDialogNeedsAPrinter() {
+    return true;
+}
+
 } // namespace WindowSystem

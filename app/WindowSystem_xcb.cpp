@@ -57,4 +57,8 @@ bool WindowManagerRunning() {
            RootNames(connection, screen->root, "_NET_SUPPORTING_WM_CHECK");
 }
 
+bool PrintDialogNeedsAPrinter() {
+    return false;
+}
+
 } // namespace WindowSystem

@@ -2,11 +2,13 @@
 // the card exported through the window's File menu.
 
 #include "ChannelCard.h"
+#include "WindowSystem.h"
 #include "uChProg.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -110,6 +112,22 @@ private slots:
                          qPrintable(words[i].second + " overlaps " + words[j].second));
             }
         }
+    }
+
+    // Where the print dialog needs a printer and there is none, Print says so and what to do
+    // instead, rather than nothing at all.
+    void printWithoutAPrinterSaysSo() {
+        if (!WindowSystem::PrintDialogNeedsAPrinter())
+            QSKIP("this system's print dialog prints to a PDF file without a printer");
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this system has a printer");
+        WindowFixture fixture;
+        fixture.prompts.print = [](QPrinter&) { return true; };
+        fixture.Action("PrintCard1")->trigger();
+        QCOMPARE(fixture.prompts.informed,
+                 QStringList("Print Channel Card\nNo printer is installed. To keep the card as a "
+                             "file, use File > Export Channel Card as PDF."));
+        QVERIFY(fixture.reported.isEmpty());
     }
 
     // Printed to a file on a full disk: the error shows, the old file stays whole, and nothing
