@@ -25,11 +25,11 @@ private slots:
     void knownFolders_data() {
         QTest::addColumn<int>("csidl");
         QTest::addColumn<QString>("ending"); // how the folder's path ends
-        QTest::newRow("Documents") << uKnownFolders::CSIDL_PERSONAL << "\\Documents\\";
+        QTest::newRow("Documents") << int(uKnownFolders::CSIDL_PERSONAL) << "\\Documents\\";
         QTest::newRow("local application data")
-            << uKnownFolders::CSIDL_LOCAL_APPDATA << "\\AppData\\Local\\";
+            << int(uKnownFolders::CSIDL_LOCAL_APPDATA) << "\\AppData\\Local\\";
         QTest::newRow("common application data")
-            << uKnownFolders::CSIDL_COMMON_APPDATA << "\\ProgramData\\";
+            << int(uKnownFolders::CSIDL_COMMON_APPDATA) << "\\ProgramData\\";
     }
     void knownFolders() {
         QFETCH(int, csidl);

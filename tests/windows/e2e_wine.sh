@@ -6,7 +6,10 @@
 #   3. the installer installs silently (/S) and registers its uninstaller;
 #   4. the installed program saves the USA Standard list through its Save dialog to a typed
 #      path, Alt+X writes the settings file in the prefix's AppData\Local\Quarn_UHF, and a
-#      second start reads it back (same place and size, same list file).
+#      second start reads it back (same place and size, same list file);
+#   5. a list file named on the command line opens; Help > About shows; Print without a
+#      printer says so;
+#   6. the uninstaller removes the program and the file types it registered.
 # usage: e2e_wine.sh <prefix> <zip> <setup.exe> <shots folder> <expected build number>
 set -u
 prefix=$1
@@ -28,8 +31,8 @@ settings_win="$appdata/Quarn_UHF/Settings.ini"
 rm -rf "$appdata/Quarn_UHF"
 title='^Quarn Radio Channel \(Build '"$build"'\)$'
 
-wine_program() { # wine_program <exe>: starts it in the background
-    wine "$1" >>"$work/program.log" 2>&1 &
+wine_program() { # wine_program <exe> [<file>]: starts it in the background
+    wine "$@" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     wait_until 60 "the main window" has_window "$title"
@@ -60,6 +63,16 @@ done
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -f "$app/$plugin" ] || fail "the zip has no $plugin"
 done
+for carried in README.txt doc/user-guide.html "licenses/Quarn Radio Channel.txt" \
+    licenses/Qt/LGPL-3.0.txt licenses/Qt/GPL-3.0.txt licenses/Qt/SOURCE.txt \
+    licenses/Qt/build-qt6-mingw.sh licenses/MinGW-w64/GCC-runtime.txt \
+    licenses/MinGW-w64/mingw-w64-and-winpthreads.txt; do
+    [ -s "$app/$carried" ] || fail "the zip has no $carried"
+done
+grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$app/licenses/MinGW-w64/GCC-runtime.txt" ||
+    fail "the GCC runtime's notice has no runtime library exception"
+grep -q 'qt6-base, version 6.4.2' "$app/licenses/Qt/SOURCE.txt" ||
+    fail "SOURCE.txt does not name the Qt source: $(cat "$app/licenses/Qt/SOURCE.txt")"
 
 step "starting Xvfb and openbox"
 start_desktop
@@ -79,6 +92,15 @@ installed="$prefix/drive_c/Program Files/Quarn Radio Channel"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuarnRadioChannel' \
     /v DisplayName 2>/dev/null | grep -q 'Quarn Radio Channel' ||
     fail "the uninstaller is not registered"
+classes='HKLM\Software\Classes'
+wine reg query "$classes\.frq" /ve 2>/dev/null | grep -q 'Quarn.RadioChannel.FrequencyList' ||
+    fail ".frq does not open with the program"
+for extension in .cfg .csv; do
+    wine reg query "$classes\\$extension\\OpenWithProgids" 2>/dev/null |
+        grep -q 'Quarn.RadioChannel.FrequencyList' || fail "$extension has no Open with entry"
+    wine reg query "$classes\\$extension" /ve 2>/dev/null | grep -q 'Quarn.RadioChannel' &&
+        fail "$extension opens with the program by default"
+done
 
 step "4: the installed program saves through its dialog and remembers it"
 wine_program "$installed/Quarn_RadioChannel.exe"
@@ -104,5 +126,42 @@ close_program
 second=$(grep -E '^(Left|Top|Width|Height)=' "$settings_win")
 [ "$first" = "$second" ] || fail "the second start moved the window: '$first' then '$second'"
 grep -qF "SettingsFN=$plan_win" "$settings_win" || fail "the second start lost the list file"
+
+step "5: a file on the command line, Help > About, Print without a printer"
+printf 'L1:446.0063,A\r\n' >"$work/given.frq"
+given_win="Z:$(echo "$work/given.frq" | tr / '\\')"
+wine_program "$installed/Quarn_RadioChannel.exe" "$given_win"
+keys ctrl+s
+wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
+keys ctrl+a
+xdotool type --delay 30 "Z:$(echo "$work/given-saved.cfg" | tr / '\\')"
+keys Return
+wait_until 30 "the file named on the command line opened" \
+    bash -c "cmp -s '$work/given-saved.cfg' <(printf '%b' 'L1:446.0063,A\r\n')"
+keys alt+h a
+wait_until 30 "the About box" has_focus '^About Quarn Radio Channel$'
+import -window root "$shots/win-3-about.png"
+keys Return
+wait_until 30 "the main window taking the focus back" has_focus "$title"
+keys ctrl+p
+wait_until 30 "the no-printer message" has_focus '^Print Channel Card$'
+import -window root "$shots/win-4-no-printer.png"
+keys Return
+wait_until 30 "the main window taking the focus back" has_focus "$title"
+close_program
+
+step "6: the uninstaller removes what the installer added"
+# _?= runs it in place and waits for it (it then leaves itself and the folder).
+wine "$installed/Uninstall.exe" /AllUsers /S '_?=C:\Program Files\Quarn Radio Channel' \
+    >>"$work/program.log" 2>&1
+wineserver -w
+[ -f "$installed/Quarn_RadioChannel.exe" ] && fail "the uninstaller left the program"
+for key in '.frq' 'Quarn.RadioChannel.FrequencyList' 'Applications\Quarn_RadioChannel.exe'; do
+    wine reg query "$classes\\$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
+done
+for extension in .cfg .csv; do
+    wine reg query "$classes\\$extension\\OpenWithProgids" 2>/dev/null |
+        grep -q 'Quarn.RadioChannel' && fail "the uninstaller left $extension's Open with entry"
+done
 
 echo "1 passed, 0 failed"
