@@ -26,7 +26,9 @@ FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title
                               const QString& current) {
     FileDialogRequest request =
         RequestIn(current, kind, title,
-                  {{QStringLiteral("Frequency Files (*.cfg)"), {QStringLiteral("*.cfg")}},
+                  // A name saved without a suffix gets ".frq": the first filter shows those too.
+                  {{QStringLiteral("Frequency Files (*.cfg)"),
+                    {QStringLiteral("*.cfg"), QStringLiteral("*.frq")}},
                    {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
                     {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
                    {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},

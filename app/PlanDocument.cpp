@@ -277,36 +277,48 @@ void PlanDocument::PackAndLog() {
                 .arg(ChannelPlan::ChannelName(removal.channel), removal.text, removal.reason));
 }
 
+// An Edit command after Undo or Redo says on the status line what it did, so that "Undone: ..."
+// or "Redone: ..." does not stay there as if it were the last thing done.
+void PlanDocument::Edit(const char* command, const std::function<void()>& change) {
+    Step(command, change);
+    if (m_historyStatusShown)
+        Stat(Commands::StepName(command));
+}
+
 void PlanDocument::MoveUp() {
-    Step("MoveUp1", [this] { m_table->MoveUp(); });
+    Edit("MoveUp1", [this] { m_table->MoveUp(); });
 }
 
 void PlanDocument::MoveDown() {
-    Step("MoveDown1", [this] { m_table->MoveDown(); });
+    Edit("MoveDown1", [this] { m_table->MoveDown(); });
 }
 
 void PlanDocument::ClearAll() {
-    Step("ClearAll1", [this] { m_table->ClearAll(); });
+    Edit("ClearAll1", [this] { m_table->ClearAll(); });
 }
 
 void PlanDocument::InsertLine() {
-    Step("InsertLine1", [this] { m_table->InsertLine(); });
+    Edit("InsertLine1", [this] { m_table->InsertLine(); });
 }
 
 void PlanDocument::DeleteLine() {
-    Step("DeleteLine1", [this] { m_table->DeleteLine(); });
+    Edit("DeleteLine1", [this] { m_table->DeleteLine(); });
 }
 
 void PlanDocument::USAStandard() {
-    Step("USAStandard1", [this] { m_table->USAStandard(); });
+    Edit("USAStandard1", [this] { m_table->USAStandard(); });
 }
 
 void PlanDocument::Undo() {
-    if (const QString step = m_history->Undo(); !step.isEmpty())
+    if (const QString step = m_history->Undo(); !step.isEmpty()) {
         Stat(QStringLiteral("Undone: ") + step);
+        m_historyStatusShown = true;
+    }
 }
 
 void PlanDocument::Redo() {
-    if (const QString step = m_history->Redo(); !step.isEmpty())
+    if (const QString step = m_history->Redo(); !step.isEmpty()) {
         Stat(QStringLiteral("Redone: ") + step);
+        m_historyStatusShown = true;
+    }
 }

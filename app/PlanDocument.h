@@ -88,8 +88,12 @@ signals:
 
 private:
     void Log(const QString& line) { emit logged(line); }
-    void Stat(const QString& text) { emit statusChanged(text); }
+    void Stat(const QString& text) {
+        m_historyStatusShown = false;
+        emit statusChanged(text);
+    }
     void Step(const char* command, const std::function<void()>& change);
+    void Edit(const char* command, const std::function<void()>& change);
     void PackAndLog();
     void Remember(const QString& listFile);
     // The file chosen in a dialog that starts where its kind of file was last chosen; that
@@ -103,7 +107,8 @@ private:
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;
-    QString m_importedName; // of the last import, until the plan is saved or opened
+    QString m_importedName;            // of the last import, until the plan is saved or opened
+    bool m_historyStatusShown = false; // the status line says what Undo or Redo did
     RecentFiles m_recent;
     DialogFolders m_folders;
 };

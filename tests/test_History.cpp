@@ -73,6 +73,10 @@ private slots:
         Redo()->trigger();
         QCOMPARE(Window().Table().Snapshot(), after);
         QVERIFY(!Redo()->isEnabled());
+        // The next command replaces what the status line said of the redo.
+        QCOMPARE(Window().StatusText(), "Redone: " + step);
+        fixture->Action("DeleteLine1")->trigger();
+        QCOMPARE(Window().StatusText(), QStringLiteral("Delete Line"));
     }
 
     void aChangeOfNothingIsNoStep() {
