@@ -60,8 +60,8 @@ const QList<NameFilter> kChirpFilters = {
     {QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
     {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
 
-// The open dialog adds its default suffix to a name typed without one; a file that exists
-// under the name as typed opens as typed.
+// Where the system has no dialog of its own, Qt's: its open dialog adds the default suffix to a
+// name typed without one, so a file that exists under the name as typed is opened as typed.
 class ListFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -113,7 +113,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The system's own dialog where it has one (Windows; a desktop's portal or GTK dialog
+    // through its platform theme), else Qt's.
     // Qt reads the patterns from the last parentheses and, with the details hidden, shows what
     // stands before them: the description itself, commas and all.
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
