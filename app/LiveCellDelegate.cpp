@@ -39,6 +39,13 @@ void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
 }
 
+// The editor covers its whole cell: the cell's own text and mark icon, which the editor shows
+// itself, would otherwise stay visible beside it (the text rect leaves out the icon's place).
+void LiveCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
 bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // The editor stays open when a message box or another widget takes the focus.
     if (event->type() == QEvent::FocusOut)

@@ -93,6 +93,16 @@ private slots:
         QCOMPARE(cell.data(Qt::DecorationRole).isNull(), kind == int(MarkKind::None));
     }
 
+    // The editor of a marked entry covers its whole cell: the cell's icon and text do not show
+    // beside it, the mark shows once, inside the editor.
+    void theEditorCoversAMarkedCell() {
+        QVERIFY(fixture->ShowActive());
+        Window().Table().SetEntry(5, QStringLiteral("abc"));
+        QLineEdit* editor = fixture->EditorAt(5);
+        QVERIFY(editor);
+        QCOMPARE(editor->geometry(), Window().Grid->View()->visualRect(Entry(5)));
+    }
+
     // The mark follows the typing, in the open editor too.
     void markFollowsTyping() {
         QVERIFY(fixture->ShowActive());
