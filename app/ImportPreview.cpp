@@ -22,23 +22,19 @@ constexpr int kServiceRole = Qt::UserRole + 1; // the services the row's frequen
 const QString kAllServices = QStringLiteral("All services");
 const QString kNoService = QStringLiteral("No service");
 
-// The services a row's frequency is a channel of ("FRS", "GMRS"); none for a row that cannot
-// be taken.
-QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
-    QStringList names;
+// The service channels a row's frequency is; none for a row that cannot be taken.
+QList<Services::Channel> ChannelsOf(const ChirpCsv::ImportedRow& row) {
     if (!row.CanBeTaken())
-        return names;
-    const long double megahertz = ChannelPlan::CheckEntry(row.entry).megahertz;
-    for (const Services::Channel& channel : Services::At(Services::HertzOf(megahertz)))
-        names << QString::fromLatin1(channel.service->name);
-    return names;
+        return {};
+    return Services::At(Services::HertzOf(ChannelPlan::CheckEntry(row.entry).megahertz));
 }
 
-QString ServiceLabelOf(const ChirpCsv::ImportedRow& row) {
-    if (!row.CanBeTaken())
-        return QString();
-    const long double megahertz = ChannelPlan::CheckEntry(row.entry).megahertz;
-    return Services::Label(Services::At(Services::HertzOf(megahertz)));
+// The services a row's frequency belongs to ("FRS", "GMRS").
+QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
+    QStringList names;
+    for (const Services::Channel& channel : ChannelsOf(row))
+        names << QString::fromLatin1(channel.service->name);
+    return names;
 }
 
 } // namespace
@@ -167,7 +163,7 @@ void ImportPreview::Filter(const QString& service) {
 QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imported,
                                        bool checked) {
     auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
-                                      ServiceLabelOf(imported), QString(), QString(),
+                                      Services::Label(ChannelsOf(imported)), QString(), QString(),
                                       imported.CanBeTaken() ? QString() : imported.leftOut});
     item->setToolTip(Why, item->text(Why));
     item->setToolTip(Name, item->text(Name));
