@@ -107,7 +107,7 @@ wine_program "$installed/Quarn_RadioChannel.exe"
 plan_win="Z:$(echo "$work/plan.cfg" | tr / '\\')"
 keys ctrl+s
 wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
-keys ctrl+a
+keys End shift+Home # the native dialog: Ctrl+A does not select its name field
 xdotool type --delay 30 "$plan_win"
 keys Return
 usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
@@ -133,7 +133,7 @@ given_win="Z:$(echo "$work/given.frq" | tr / '\\')"
 wine_program "$installed/Quarn_RadioChannel.exe" "$given_win"
 keys ctrl+s
 wait_until 30 "the save dialog taking the focus" has_focus '^Save to Frequency List File$'
-keys ctrl+a
+keys End shift+Home # the native dialog: Ctrl+A does not select its name field
 xdotool type --delay 30 "Z:$(echo "$work/given-saved.cfg" | tr / '\\')"
 keys Return
 wait_until 30 "the file named on the command line opened" \
