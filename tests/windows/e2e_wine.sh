@@ -41,6 +41,11 @@ wine_program() { # wine_program <exe> [<file>]: starts it in the background
     wait_until 30 "the main window taking the focus" has_focus "$title"
 }
 closed() { ! xdotool search --onlyvisible --name "$title" | grep -q .; }
+# Wine's own file dialog does not hand the focus back to the window under openbox: given back.
+focus_back() {
+    xdotool windowactivate "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    wait_until 30 "the main window taking the focus back" has_focus "$title"
+}
 close_program() {
     keys alt+x
     wait_until 30 "the window closing" closed
@@ -115,6 +120,7 @@ usa+="L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464
 usa+="M2:464.6250,A\r\nM3:464.6500,A\r\nM4:464.7000,A\r\nM5:464.7250,A\r\nM6:464.7500,A\r\n"
 wait_until 30 "the USA Standard list saved" bash -c "cmp -s '$work/plan.cfg' <(printf '%b' '$usa')"
 import -window root "$shots/win-2-saved.png"
+focus_back
 close_program
 [ -f "$settings_win" ] || fail "no settings file at $settings_win"
 grep -qxF "SettingsFN=$plan_win"$'\r' "$settings_win" || grep -qxF "SettingsFN=$plan_win" "$settings_win" ||
@@ -138,6 +144,7 @@ xdotool type --delay 30 "Z:$(echo "$work/given-saved.cfg" | tr / '\\')"
 keys Return
 wait_until 30 "the file named on the command line opened" \
     bash -c "cmp -s '$work/given-saved.cfg' <(printf '%b' 'L1:446.0063,A\r\n')"
+focus_back
 keys alt+h a
 wait_until 30 "the About box" has_focus '^About Quarn Radio Channel$'
 import -window root "$shots/win-3-about.png"
