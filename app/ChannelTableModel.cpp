@@ -67,8 +67,9 @@ void ChannelTableModel::UpdateMarks() {
     m_services.clear();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelPlan::EntryCheck& check = checks.at(channel - 1);
-        const qint64 hertz = Services::HertzOf(check.megahertz);
         const bool valid = check.kind == ChannelPlan::EntryKind::Valid;
+        // Only a valid entry's megahertz fit whole hertz.
+        const qint64 hertz = valid ? Services::HertzOf(check.megahertz) : 0;
         m_services << (valid ? Services::Label(Services::At(hertz)) : QString());
         const std::optional<QString> offChannel =
             valid ? Services::OffChannel(hertz) : std::nullopt;
