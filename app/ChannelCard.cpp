@@ -1,6 +1,6 @@
 #include "ChannelCard.h"
 
-#include "plan/Services.h"
+#include "plan/PlanEntry.h"
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 
@@ -15,14 +15,14 @@ namespace ChannelCard {
 
 namespace {
 
-QString EntryLine(const QString& entry) {
-    const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
-    if (check.kind == ChannelPlan::EntryKind::Empty)
+QString EntryLine(const QString& text) {
+    const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
+    if (entry.kind == ChannelPlan::EntryKind::Empty)
         return QString();
-    if (check.kind != ChannelPlan::EntryKind::Valid) // marked, not hidden
-        return entry + QStringLiteral("  (invalid: ") + ChannelPlan::Reason(check.kind) + u')';
-    QString line = ChannelPlan::EntryText(check.megahertz);
-    const QString service = Services::Label(Services::At(Services::HertzOf(check.megahertz)));
+    if (!entry.IsValid()) // marked, not hidden
+        return text + QStringLiteral("  (invalid: ") + ChannelPlan::Reason(entry.kind) + u')';
+    QString line = ChannelPlan::EntryText(entry.megahertz);
+    const QString service = Services::Label(entry.services);
     if (!service.isEmpty())
         line += QStringLiteral("  ") + service;
     return line;

@@ -1,6 +1,6 @@
 #include "ChannelTableModel.h"
 
-#include "plan/Services.h"
+#include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
 
 #include <QApplication>
@@ -59,33 +59,30 @@ QString ChannelTableModel::ServiceOf(int channel) const {
 // Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
 // model signals every entry as changed so that views show the new marks.
 void ChannelTableModel::UpdateMarks() {
-    QList<ChannelPlan::EntryCheck> checks;
+    QList<PlanEntry::Resolved> entries;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-        checks << ChannelPlan::CheckEntry(m_table.Entry(channel));
+        entries << PlanEntry::Resolve(m_table.Entry(channel));
     const QList<Mark> before = m_marks;
     m_marks.clear();
     m_services.clear();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const ChannelPlan::EntryCheck& check = checks.at(channel - 1);
-        const bool valid = check.kind == ChannelPlan::EntryKind::Valid;
-        // Only a valid entry's megahertz fit whole hertz.
-        const qint64 hertz = valid ? Services::HertzOf(check.megahertz) : 0;
-        m_services << (valid ? Services::Label(Services::At(hertz)) : QString());
+        const PlanEntry::Resolved& entry = entries.at(channel - 1);
+        m_services << Services::Label(entry.services);
         const std::optional<QString> offChannel =
-            valid ? Services::OffChannel(hertz) : std::nullopt;
+            entry.IsValid() ? Services::OffChannel(entry.hertz) : std::nullopt;
         Mark mark;
-        if (check.kind != ChannelPlan::EntryKind::Empty && !valid) {
+        if (entry.kind != ChannelPlan::EntryKind::Empty && !entry.IsValid()) {
             mark.kind = MarkKind::Invalid;
-            mark.reason = ChannelPlan::Reason(check.kind) +
+            mark.reason = ChannelPlan::Reason(entry.kind) +
                           QStringLiteral(": Pack and Save will drop this entry");
         } else if (offChannel) {
             mark.kind = MarkKind::OffChannel;
             mark.reason = *offChannel;
-        } else if (valid) {
+        } else if (entry.IsValid()) {
+            // Entries that Save writes the same are the same frequency.
             for (int other = 1; other <= ChannelPlan::ChannelCount; ++other) {
-                const ChannelPlan::EntryCheck& twin = checks.at(other - 1);
-                if (other != channel && twin.kind == ChannelPlan::EntryKind::Valid &&
-                    twin.megahertz == check.megahertz) {
+                const PlanEntry::Resolved& twin = entries.at(other - 1);
+                if (other != channel && twin.IsValid() && twin.hertz == entry.hertz) {
                     mark.kind = MarkKind::Duplicate;
                     mark.reason = ChannelPlan::ChannelName(other) +
                                   QStringLiteral(" holds the same frequency");

@@ -1,6 +1,6 @@
 #include "ImportPreview.h"
 
-#include "plan/Services.h"
+#include "plan/PlanEntry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +27,7 @@ const QString kNoService = QStringLiteral("No service");
 QList<Services::Channel> ChannelsOf(const ChirpCsv::ImportedRow& row) {
     if (!row.CanBeTaken())
         return {};
-    return Services::At(Services::HertzOf(ChannelPlan::CheckEntry(row.entry).megahertz));
+    return PlanEntry::Resolve(row.entry).services;
 }
 
 // The services a row's frequency belongs to ("FRS", "GMRS").
@@ -101,11 +102,11 @@ QHBoxLayout* ImportPreview::BuildChoiceRow() {
     auto* all = new QPushButton(QStringLiteral("Check &All"), this);
     all->setObjectName(QStringLiteral("CheckAll"));
     all->setAutoDefault(false);
-    connect(all, &QPushButton::clicked, this, [this] { CheckOnly(m_imported.firstChoice); });
+    connect(all, &QPushButton::clicked, this, &ImportPreview::CheckAllShown);
     auto* none = new QPushButton(QStringLiteral("Check &None"), this);
     none->setObjectName(QStringLiteral("CheckNone"));
     none->setAutoDefault(false);
-    connect(none, &QPushButton::clicked, this, [this] { CheckOnly({}); });
+    connect(none, &QPushButton::clicked, this, [this] { CheckShown({}); });
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("ServiceFilter"));
     QStringList services;
@@ -133,13 +134,39 @@ QHBoxLayout* ImportPreview::BuildChoiceRow() {
     return row;
 }
 
-// Checks the rows given (indexes in the rows), unchecks every other.
-void ImportPreview::CheckOnly(const QList<int>& rows) {
+// The rows shown that can be taken (indexes in the rows), and how many hidden rows are checked.
+QList<int> ImportPreview::ShownRows(int* hiddenChecked) const {
+    QList<int> shown;
+    *hiddenChecked = 0;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        const QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        if (!item->isHidden())
+            shown << item->data(Location, kRowRole).toInt();
+        else if (item->checkState(Location) == Qt::Checked)
+            ++*hiddenChecked;
+    }
+    return shown;
+}
+
+// Checks the rows shown, the first in Location order, as many as the plan has room for beside
+// the hidden rows that are checked. With every row shown, that is the first choice.
+void ImportPreview::CheckAllShown() {
+    int hiddenChecked = 0;
+    const QList<int> shown = ShownRows(&hiddenChecked);
+    const int room = ChannelPlan::ChannelCount - hiddenChecked;
+    CheckShown(ChirpCsv::Take(m_imported, shown).rowOfChannel.mid(0, std::max(room, 0)));
+}
+
+// Checks the rows given (indexes in the rows) and unchecks every other row shown; hidden rows
+// stay as they are.
+void ImportPreview::CheckShown(const QList<int>& rows) {
     const QSet<int> checked(rows.begin(), rows.end());
     m_showing = true;
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
-        if (item->flags() & Qt::ItemIsUserCheckable)
+        if ((item->flags() & Qt::ItemIsUserCheckable) && !item->isHidden())
             item->setCheckState(Location, checked.contains(item->data(Location, kRowRole).toInt())
                                               ? Qt::Checked
                                               : Qt::Unchecked);
@@ -149,14 +176,26 @@ void ImportPreview::CheckOnly(const QList<int>& rows) {
     ShowChannels();
 }
 
-// Shows only the rows of one service (or of none); checked rows stay checked when hidden.
+// Shows only the rows of one service (or of none); checked rows stay checked when hidden. A
+// current row that is hidden gives way to the first row shown, so that Space never acts on a
+// row the user cannot see.
 void ImportPreview::Filter(const QString& service) {
+    QTreeWidgetItem* firstShown = nullptr;
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const QStringList of = item->data(Location, kServiceRole).toStringList();
         const bool shown = service == kAllServices || of.contains(service) ||
                            (service == kNoService && of.isEmpty());
         item->setHidden(!shown);
+        if (shown && !firstShown)
+            firstShown = item;
+    }
+    QTreeWidgetItem* current = m_rows->currentItem();
+    if (current && current->isHidden()) {
+        if (firstShown)
+            m_rows->setCurrentItem(firstShown, Location);
+        else
+            m_rows->setCurrentItem(nullptr);
     }
 }
 

@@ -28,7 +28,9 @@ public:
 private:
     QTreeWidgetItem* ItemOf(int row, const ChirpCsv::ImportedRow& imported, bool checked);
     QHBoxLayout* BuildChoiceRow();
-    void CheckOnly(const QList<int>& rows);
+    QList<int> ShownRows(int* hiddenChecked) const;
+    void CheckAllShown();
+    void CheckShown(const QList<int>& rows);
     void Filter(const QString& service);
     void Toggled(QTreeWidgetItem* item, int column);
     void ShowChannels();

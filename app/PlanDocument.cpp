@@ -175,13 +175,21 @@ void PlanDocument::ExportChirp() {
         return;
     QList<ChirpCsv::Skipped> skipped;
     const int written = ChirpCsv::Write(m_table->Entries(), *chosen, &skipped);
-    for (const ChirpCsv::Skipped& entry : skipped)
-        Log(QStringLiteral("Export left out %1 \"%2\": %3")
-                .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason));
+    QStringList leftOut;
+    for (const ChirpCsv::Skipped& entry : skipped) {
+        leftOut << QStringLiteral("%1 \"%2\": %3")
+                       .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason);
+        Log(QStringLiteral("Export left out ") + leftOut.constLast());
+    }
     QString status = QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen);
     if (!skipped.isEmpty())
         status += QStringLiteral(" (%1 left out)").arg(skipped.size());
     Stat(status);
+    if (!leftOut.isEmpty())
+        m_prompts->Inform(m_window, QStringLiteral("Export CHIRP CSV"),
+                          QStringLiteral("%1 channels were exported to %2.\n\nLeft out:\n%3")
+                              .arg(written)
+                              .arg(*chosen, leftOut.join(u'\n')));
 }
 
 void PlanDocument::ImportChirp() {

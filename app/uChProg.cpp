@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
@@ -187,20 +188,32 @@ void TfQuarn_UHF_Radio::WriteChannelLabels() {
         Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
 }
 
+// Before the window is on screen: its place and size, and the table's labels.
 void TfQuarn_UHF_Radio::FormShow() {
-    // What the start-up puts into the table is where the history begins.
-    const auto startHistory = qScopeGuard([this] { m_document->History().Clear(); });
     Stat(QStringLiteral("Initializing..."));
     InstallLogHook();
     SettingsReadStage();
     WriteChannelLabels();
-    // A remembered file that cannot be read is reported and changes nothing; the window is
-    // still fitted to the screen, packed and ready.
-    EventGuard::Run(
-        this, [this] { InitialListStage(); }, EventGuard::Delivery::Queued);
     FitToScreen();
-    Pack();
-    Stat(QStringLiteral("Ready..."));
+}
+
+// Once the window is on screen, so that a progress box, an error box or the import preview
+// opens over it: the list shown at start, then a CHIRP CSV named on the command line, which is
+// imported as the Import command does, one step that Undo takes back.
+void TfQuarn_UHF_Radio::StartPlan() {
+    {
+        // What the start-up puts into the table is where the history begins.
+        const auto startHistory = qScopeGuard([this] { m_document->History().Clear(); });
+        // A remembered file that cannot be read is reported and changes nothing; the table is
+        // still packed and ready.
+        EventGuard::Run(this, [this] { InitialListStage(); });
+        Pack();
+        Stat(QStringLiteral("Ready..."));
+    }
+    m_started = true;
+    emit started();
+    if (const QString csv = std::exchange(m_startImport, QString()); !csv.isEmpty())
+        EventGuard::Run(this, [this, &csv] { ImportChirpCsv(csv); });
 }
 
 void TfQuarn_UHF_Radio::FormClose() {
@@ -216,6 +229,15 @@ void TfQuarn_UHF_Radio::showEvent(QShowEvent* event) {
     // The window is not on screen yet: an error box waits for the event loop.
     EventGuard::Run(
         this, [this] { FormShow(); }, EventGuard::Delivery::Queued);
+}
+
+// The plan is read once the window is first exposed, from the event loop: boxes opened from
+// within the expose event would come before the window is drawn.
+void TfQuarn_UHF_Radio::StartPlanOnceExposed(QEvent* event) {
+    if (m_startQueued || event->type() != QEvent::Expose || !windowHandle()->isExposed())
+        return;
+    m_startQueued = true;
+    QTimer::singleShot(0, this, [this] { EventGuard::Run(this, [this] { StartPlan(); }); });
 }
 
 // Changes that are in no file are the one thing closing loses without a way back: with such
@@ -241,6 +263,8 @@ bool TfQuarn_UHF_Radio::MayClose() {
 // Cancel. Qt takes a close request that comes while one is handled as granted and would end
 // the program without an answer; it is stopped at the native window, before Qt sees it.
 bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle())
+        StartPlanOnceExposed(event);
     if (m_closing && event->type() == QEvent::Close && watched == windowHandle()) {
         event->ignore();
         return true;

@@ -33,6 +33,8 @@ public:
     // once the window is shown, in place of the remembered list file, or imported over it when
     // it is a CHIRP CSV.
     void OpenAtStart(const QStringList& files);
+    // Whether the plan shown at start has been read: it is, once the window is on screen.
+    bool IsStarted() const { return m_started; }
 
     // Where the window is fitted; tests supply their own monitors.
     using ScreenProvider = WindowFrame::ScreenProvider;
@@ -95,6 +97,9 @@ public:
 
     StringGrid* Grid = nullptr;
 
+signals:
+    void started();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +115,8 @@ private:
 
     void FormCreate();
     void FormShow();
+    void StartPlanOnceExposed(QEvent* event);
+    void StartPlan();
     void FormClose();
     bool MayClose();
 
@@ -138,6 +145,9 @@ private:
     std::unique_ptr<IniFile> m_settings; // read at start, written at close
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
+    bool m_startQueued = false; // the plan is read once the window is exposed
+    bool m_started = false;
     QStringList m_startFiles; // named on the command line
+    QString m_startImport;    // a CHIRP CSV named there, imported once the plan is shown
     bool m_closing = false;   // closing asks its questions: a further close request waits
 };

@@ -50,7 +50,7 @@ void TfQuarn_UHF_Radio::OpenAtStart(const QStringList& files) {
 
 // The list file named on the command line takes the remembered one's place; one that cannot
 // be read is reported as Open reports it, and the remembered plan shows instead. A CHIRP CSV
-// is imported over the remembered plan, so that Undo gives that back.
+// is imported over the remembered plan once that is shown, so that Undo gives it back.
 void TfQuarn_UHF_Radio::InitialListStage() {
     // A relative name on the command line is relative to where the program was started.
     const QString given =
@@ -73,7 +73,7 @@ void TfQuarn_UHF_Radio::InitialListStage() {
         USAStandard1Click();
     }
     if (importGiven)
-        EventGuard::Run(this, [this, &given] { ImportChirpCsv(given); });
+        m_startImport = given;
 }
 
 bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {

@@ -69,6 +69,117 @@ private slots:
         QCOMPARE(skipped.at(1).reason, QStringLiteral("below 100 MHz"));
     }
 
+    // Every memory exported is one CHIRP reads: a step it can calculate that reaches the
+    // frequency, and a Duplex it knows; a receive-only channel cannot transmit. An entry is
+    // taken as Save keeps it, four decimals.
+    void exportWritesWhatCHIRPCanTune_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frequency"); // empty: left out
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("duplex");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("NOAA WX 1, receive only") << "162,5500"
+                                                 << "162.550000"
+                                                 << "WX 1"
+                                                 << "off"
+                                                 << "25.00";
+        QTest::newRow("marine 70, DSC only") << "156,5250"
+                                             << "156.525000"
+                                             << "MAR 70"
+                                             << "off"
+                                             << "25.00";
+        QTest::newRow("UHF CB 62, reserved") << "476,9625"
+                                             << "476.962500"
+                                             << "CB 62"
+                                             << "off"
+                                             << "12.50";
+        QTest::newRow("on the 6.25 kHz raster within 50 Hz") << "145,0063"
+                                                             << "145.006250"
+                                                             << "L1"
+                                                             << ""
+                                                             << "6.25";
+        QTest::newRow("saved as PMR446 1") << "446,0063499"
+                                           << "446.006250"
+                                           << "PMR 1"
+                                           << ""
+                                           << "6.25";
+        QTest::newRow("dPMR, no step reaches it") << "446,1031"
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "";
+        QTest::newRow("off a PMR channel") << "446,0070"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("off FRS 1") << "462,5640"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("off NOAA WX 1") << "162,5510"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("saved as 462.5626, no longer FRS 1") << "462,5625501"
+                                                            << ""
+                                                            << ""
+                                                            << ""
+                                                            << "";
+    }
+    void exportWritesWhatCHIRPCanTune() {
+        QFETCH(QString, entry);
+        QFETCH(QString, frequency);
+        QFETCH(QString, name);
+        QFETCH(QString, duplex);
+        QFETCH(QString, step);
+        QList<ChirpCsv::Skipped> skipped;
+        const int written = ChirpCsv::Write(Padded({entry}), dir.PathOf("out.csv"), &skipped);
+        const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
+        if (frequency.isEmpty()) {
+            QCOMPARE(written, 0);
+            QCOMPARE(skipped.size(), 1);
+            QVERIFY2(skipped.first().reason.startsWith("no tuning step of CHIRP's"),
+                     qPrintable(skipped.first().reason));
+            return;
+        }
+        QCOMPARE(written, 1);
+        QVERIFY(skipped.isEmpty());
+        const QStringList memory = QString::fromUtf8(lines.value(1).trimmed()).split(u',');
+        QCOMPARE(memory.value(1), name);
+        QCOMPARE(memory.value(2), frequency);
+        QCOMPARE(memory.value(3), duplex);
+        QCOMPARE(memory.value(13), step);
+    }
+
+    // Every value a list file can hold across two busy bands, 100 Hz apart, exports as a
+    // memory CHIRP can tune, or is left out with the reason: never a step that misses it.
+    void everyExportedMemoryIsTunable() {
+        const QList<qint64> chirpSteps = {2500, 5000, 6250, 12500, 25000};
+        for (const qint64 first : {446'000'000LL, 462'550'000LL}) {
+            for (qint64 batch = first; batch < first + 200'000; batch += 27 * 100) {
+                QStringList entries;
+                for (int channel = 0; channel < ChannelPlan::ChannelCount; ++channel)
+                    entries << QLocale().toString(double(batch + channel * 100) / 1e6, 'f', 4);
+                QList<ChirpCsv::Skipped> skipped;
+                const int written = ChirpCsv::Write(entries, dir.PathOf("out.csv"), &skipped);
+                QCOMPARE(written + skipped.size(), ChannelPlan::ChannelCount);
+                const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
+                for (qsizetype at = 1; at < lines.size(); ++at) {
+                    const QList<QByteArray> fields = lines.at(at).trimmed().split(',');
+                    if (fields.size() < 14)
+                        continue;
+                    const qint64 hertz = qRound64(fields.at(2).toDouble() * 1e6);
+                    const qint64 step = qRound64(fields.at(13).toDouble() * 1000);
+                    QVERIFY2(chirpSteps.contains(step) && hertz % step == 0, lines.at(at));
+                    QVERIFY(QList<QByteArray>({"", "off"}).contains(fields.at(3)));
+                }
+            }
+        }
+    }
+
     // A packed table (as Save and Import leave it) comes back as it was, with nothing dropped.
     void exportReadsBackToTheSameTable() {
         ChannelTable table;

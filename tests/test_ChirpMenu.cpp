@@ -18,6 +18,25 @@
 
 using namespace TestSupport;
 
+namespace {
+
+// A stock list of several services: a receive-only row, PMR446 1-16 (Locations 1-16), LPD433
+// 1-14 (Locations 17-30) and a row of no service, with a long name.
+QByteArray PmrAndLpdList() {
+    QByteArray file = "Location,Name,Frequency,Duplex\r\n"
+                      "0,WX1,162.550000,off\r\n";
+    for (int pmr = 1; pmr <= 16; ++pmr)
+        file += QByteArray::number(pmr) + ",PMR" + QByteArray::number(pmr) + "," +
+                QByteArray::number(446.00625 + (pmr - 1) * 0.0125, 'f', 6) + ",\r\n";
+    for (int lpd = 1; lpd <= 14; ++lpd)
+        file += QByteArray::number(16 + lpd) + ",LPD" + QByteArray::number(lpd) + "," +
+                QByteArray::number(433.075 + (lpd - 1) * 0.025, 'f', 6) + ",\r\n";
+    file += "31,Somewhere Else Entirely,461.037500,\r\n";
+    return file;
+}
+
+} // namespace
+
 class TestChirpMenu : public WindowTest {
     Q_OBJECT
 
@@ -182,16 +201,7 @@ private slots:
     // taken), the rows of one service shown, and every row with its name, whole, in the
     // preview.
     void thePreviewForRealLists() {
-        QByteArray file = "Location,Name,Frequency,Duplex\r\n"
-                          "0,WX1,162.550000,off\r\n";
-        for (int pmr = 1; pmr <= 16; ++pmr)
-            file += QByteArray::number(pmr) + ",PMR" + QByteArray::number(pmr) + "," +
-                    QByteArray::number(446.00625 + (pmr - 1) * 0.0125, 'f', 6) + ",\r\n";
-        for (int lpd = 1; lpd <= 14; ++lpd)
-            file += QByteArray::number(16 + lpd) + ",LPD" + QByteArray::number(lpd) + "," +
-                    QByteArray::number(433.075 + (lpd - 1) * 0.025, 'f', 6) + ",\r\n";
-        file += "31,Somewhere Else Entirely,461.037500,\r\n";
-        WriteBytes(dir.PathOf("stock.csv"), file);
+        WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
         ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -229,6 +239,39 @@ private slots:
         QVERIFY(last->text(5).contains("Somewhere Else Entirely"));
         QCOMPARE(last->toolTip(5), last->text(5));
         QVERIFY(rows->columnWidth(5) >= rows->fontMetrics().horizontalAdvance(last->text(5)));
+    }
+
+    // Check All, Check None and Space change the rows shown, never a hidden one.
+    void checksActOnTheRowsShownOnly() {
+        WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        auto* filter = preview.findChild<QComboBox*>("ServiceFilter");
+        const auto click = [&](const char* button) {
+            preview.findChild<QPushButton*>(button)->click();
+        };
+        const QList<int> pmr = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        const QList<int> lpd = {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+
+        click("CheckNone");
+        filter->setCurrentText(QStringLiteral("PMR446"));
+        click("CheckAll");
+        QCOMPARE(preview.Chosen(), pmr);
+        filter->setCurrentText(QStringLiteral("LPD433"));
+        click("CheckAll"); // as many as there is room for beside the 16 hidden ones
+        QCOMPARE(preview.Chosen(), pmr + lpd.mid(0, 11));
+        click("CheckNone");
+        QCOMPARE(preview.Chosen(), pmr);
+
+        // The current row hidden by the filter gives way to the first row shown.
+        rows->setCurrentItem(rows->topLevelItem(17), 0); // LPD 1, unchecked
+        filter->setCurrentText(QStringLiteral("PMR446"));
+        QVERIFY(!rows->currentItem()->isHidden());
+        QTest::keyClick(rows, Qt::Key_Space);
+        QCOMPARE(preview.Chosen(), pmr.mid(1)); // PMR 1 unchecked, LPD 1 as it was
     }
 
     // The report fits the log page: a line per row taken, a line per reason for the others.

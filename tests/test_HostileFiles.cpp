@@ -387,7 +387,7 @@ private slots:
             QSKIP("no named pipes in this file system");
         else if (kind == "socket" && !MakeSocketFile(settings))
             QSKIP("no sockets in this file system");
-        window->show();
+        QVERIFY(fixture->ShowStarted());
         QVERIFY(fixture->reported.isEmpty()); // read as if missing
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
         QVERIFY(!window->close());
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
         file.close();
-        window->show();
+        QVERIFY(fixture->ShowStarted());
         QCOMPARE(window->SettingsFN().size(), 32767); // cut as read, past any path there is
         QVERIFY(window->close());
         QVERIFY(ReadBytes(settings).endsWith(

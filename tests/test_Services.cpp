@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(Services::Label(channels), label);
         QCOMPARE(Services::MemoryName(channels), memoryName);
         QVERIFY(memoryName.size() <= 8);
-        QCOMPARE(Services::ChirpFrequency(channels.first()), chirpFrequency);
-        QCOMPARE(Services::ChirpStep(channels.first()), step);
+        QCOMPARE(ChirpCsv::Frequency(channels.first().hertz), chirpFrequency);
+        QCOMPARE(ChirpCsv::Step(channels.first().stepHertz), step);
         QCOMPARE(channels.first().narrow, narrow);
         QVERIFY(!Services::OffChannel(channels.first().hertz));
     }
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!channels.isEmpty());
         QStringList exact;
         for (const Services::Channel& channel : channels)
-            exact << Services::ChirpFrequency(channel);
+            exact << ChirpCsv::Frequency(channel.hertz);
         WriteBytes(dir.PathOf("stock.csv"), ChirpRows(exact));
 
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include "FileOpens.h"
@@ -155,6 +156,36 @@ private slots:
         QCOMPARE(fixture->prompts.previews, given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(
             "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
+    }
+
+    // A CHIRP CSV opened with the program (a double-click, Open With) is imported as the Import
+    // command does, once the window is on screen: one step that Undo takes back, an unsaved
+    // plan named after the CSV, which closing asks about.
+    void csvNamedOnTheCommandLineIsAnImportThatUndoes() {
+        WriteBytes(profile->ScratchPath("plans/ok.cfg"), "L1:462.5625,A\r\n");
+        WriteBytes(profile->ScratchPath("EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
+        WriteBytes(
+            ConfigPath(),
+            ("[OPTIONS]\nSettingsFN=" + profile->ScratchPath("plans/ok.cfg") + "\n").toUtf8());
+        Create();
+        bool previewOverAnExposedWindow = false;
+        fixture->prompts.choose = [&](const ChirpCsv::Import& imported) {
+            previewOverAnExposedWindow = window->windowHandle()->isExposed();
+            return std::optional<QList<int>>(imported.firstChoice);
+        };
+        window->OpenAtStart({profile->ScratchPath("EU PMR.csv")});
+        QVERIFY(fixture->ShowActive());
+        QTRY_COMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
+        QVERIFY(previewOverAnExposedWindow);
+        QVERIFY(!window->Document().IsSaved());
+        QVERIFY(window->StatusText() != QStringLiteral("Ready..."));
+        QCOMPARE(window->Document().ProposedListFile(), profile->ScratchPath("plans/EU PMR.cfg"));
+        window->Undo1Click();
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        window->Redo1Click();
+        fixture->prompts.closeAnswer = CloseAnswer::Cancel;
+        QVERIFY(!window->close()); // asked, and the import stays
+        QCOMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
     }
 
     void documentsListIsReadAtFirstStart() {

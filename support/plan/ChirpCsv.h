@@ -24,11 +24,19 @@ struct Skipped {
 
 // Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
 // simplex without a tone, CHIRP's own values for a new memory in the other columns); replaces
-// the file atomically. An entry that is a service's channel is written as the service has it:
-// its exact frequency, its name ("PMR 3"), NFM or FM and the step of its raster; any other is
-// named by its bank label, with the largest step CHIRP knows that divides it. Returns how
-// many channels were written.
+// the file atomically. Each entry is taken as the list file keeps it, at four decimals. An
+// entry that is a service's channel is written as the service has it: its exact frequency, its
+// name ("PMR 3"), NFM or FM, the step of its raster, and Duplex "off" on a receive-only
+// channel; any other is named by its bank label, with the largest step CHIRP knows that
+// reaches it (a value within 50 Hz of the 6.25 kHz raster is that raster's point). An entry
+// no such step reaches is left out, as CHIRP could not read it. Returns how many channels were
+// written.
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
+
+// A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
+QString Frequency(qint64 hertz);
+// A tuning step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
+QString Step(int stepHertz);
 
 // One row of an import: what it holds, and where the first choice puts it.
 struct ImportedRow {

@@ -3,7 +3,7 @@
 
 #include "plan/ChirpCsv.h"
 
-#include "plan/Services.h"
+#include "plan/PlanEntry.h"
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -57,9 +57,10 @@ QStringList Fields(const QString& line) {
     return fields;
 }
 
-// The service channels at a row's frequency (valid, so a plain decimal number).
+// The service channels at a row's frequency (valid, so a plain decimal number), as the plan
+// keeps it.
 QList<Services::Channel> ServicesAt(const QString& frequency) {
-    return Services::At(Services::HertzOf(uUtility::FileStrToFloat(frequency)));
+    return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
 }
 
 // What a memory holds that no channel of the plan can, its name aside. The mode of the service

@@ -1,11 +1,14 @@
-// The CHIRP CSV the program writes: one simplex memory per channel.
+// The CHIRP CSV the program writes: one memory per channel.
 
 #include "plan/ChirpCsv.h"
 
-#include "plan/Services.h"
+#include "plan/PlanEntry.h"
 
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace ChirpCsv {
 
@@ -46,44 +49,84 @@ QStringList NewMemory() {
             QString()};
 }
 
-// The largest step CHIRP knows that divides the frequency (5 kHz, as for a new memory, when
-// none does).
-QString StepFor(qint64 hertz) {
-    for (const int step : {25'000, 12'500, 6'250, 5'000, 2'500})
+// The tuning steps CHIRP can calculate for a frequency, largest first.
+constexpr int kChirpSteps[] = {25'000, 12'500, 6'250, 5'000, 2'500};
+
+// Where a frequency that is no service's channel goes, and with which step: on the 6.25 kHz
+// raster when it is within what four decimals lose of a point of it (446.1063 is 446.10625),
+// else as it is. Nothing when no step of CHIRP's reaches it: CHIRP refuses such a memory.
+struct Tuning {
+    qint64 hertz;
+    int step;
+};
+std::optional<Tuning> TuningOf(qint64 hertz) {
+    constexpr int kFinest = 6'250;
+    const qint64 rasterPoint = (hertz + kFinest / 2) / kFinest * kFinest;
+    if (std::llabs(rasterPoint - hertz) <= Services::MatchHertz)
+        hertz = rasterPoint;
+    for (const int step : kChirpSteps)
         if (hertz % step == 0)
-            return QString::number(step / 1000.0, 'f', 2);
-    return QStringLiteral("5.00");
+            return Tuning{hertz, step};
+    return std::nullopt;
+}
+
+QString StepsText() {
+    QStringList steps;
+    for (const int step : kChirpSteps)
+        steps.prepend(QString::number(step / 1000.0));
+    return steps.join(QStringLiteral(", "));
 }
 
 } // namespace
+
+QString Frequency(qint64 hertz) {
+    return QStringLiteral("%1.%2")
+        .arg(hertz / 1'000'000)
+        .arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
+}
+
+QString Step(int stepHertz) {
+    return QString::number(stepHertz / 1000.0, 'f', 2);
+}
 
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped) {
     TextFileWriter file(path);
     file.Write(Columns.join(u',').toUtf8() + "\r\n");
     int written = 0;
+    const auto skip = [&](int channel, const QString& text, const QString& reason) {
+        if (skipped)
+            skipped->append({channel, text, reason});
+    };
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const QString entry = entries.value(channel - 1);
-        const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
-        if (check.kind != ChannelPlan::EntryKind::Valid) {
-            if (skipped && check.kind != ChannelPlan::EntryKind::Empty)
-                skipped->append({channel, entry, ChannelPlan::Reason(check.kind)});
+        const QString text = entries.value(channel - 1);
+        const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
+        if (!entry.IsValid()) {
+            if (entry.kind != ChannelPlan::EntryKind::Empty)
+                skip(channel, text, ChannelPlan::Reason(entry.kind));
             continue;
         }
         QStringList memory = NewMemory();
         memory[0] = QString::number(channel);
-        // A service's channel goes out as the service has it: exact, named, in its mode and
-        // with the step its raster needs, however many decimals the entry kept.
-        const qint64 hertz = Services::HertzOf(check.megahertz);
-        if (const QList<Services::Channel> services = Services::At(hertz); !services.isEmpty()) {
-            const Services::Channel& exact = services.first();
-            memory[1] = Services::MemoryName(services);
-            memory[2] = Services::ChirpFrequency(exact);
+        if (!entry.services.isEmpty()) {
+            // A service's channel goes out as the service has it: exact, named, in its mode,
+            // with the step its raster needs, and receive only where the radio must not
+            // transmit.
+            const Services::Channel& exact = entry.services.first();
+            memory[1] = Services::MemoryName(entry.services);
+            memory[2] = Frequency(exact.hertz);
+            if (!exact.transmit)
+                memory[3] = QStringLiteral("off");
             memory[12] = exact.narrow ? QStringLiteral("NFM") : QStringLiteral("FM");
-            memory[13] = Services::ChirpStep(exact);
-        } else {
+            memory[13] = Step(exact.stepHertz);
+        } else if (const std::optional<Tuning> tuning = TuningOf(entry.hertz)) {
             memory[1] = ChannelPlan::BankLabel(channel);
-            memory[2] = uUtility::FloatToFileStr(check.megahertz, 6);
-            memory[13] = StepFor(Services::HertzOf(uUtility::FileStrToFloat(memory[2])));
+            memory[2] = Frequency(tuning->hertz);
+            memory[13] = Step(tuning->step);
+        } else {
+            skip(channel, text,
+                 QStringLiteral("no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
+                     .arg(StepsText(), uUtility::FloatToFileStr(entry.megahertz, 4)));
+            continue;
         }
         file.Write(memory.join(u',').toUtf8() + "\r\n");
         ++written;

@@ -172,14 +172,4 @@ std::optional<QString> OffChannel(qint64 hertz) {
              Megahertz(nearest->hertz));
 }
 
-QString ChirpFrequency(const Channel& channel) {
-    return QStringLiteral("%1.%2")
-        .arg(channel.hertz / 1'000'000)
-        .arg(channel.hertz % 1'000'000, 6, 10, QLatin1Char('0'));
-}
-
-QString ChirpStep(const Channel& channel) {
-    return QString::number(channel.stepHertz / 1000.0, 'f', 2);
-}
-
 } // namespace Services

@@ -48,9 +48,4 @@ QString MemoryName(const QList<Channel>& channels);
 // step. Says how far and which: "1.2 kHz above PMR446 3, 446.03125 MHz".
 std::optional<QString> OffChannel(qint64 hertz);
 
-// The channel's frequency in megahertz as CHIRP takes it: six decimals.
-QString ChirpFrequency(const Channel& channel);
-// The channel's step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
-QString ChirpStep(const Channel& channel);
-
 } // namespace Services

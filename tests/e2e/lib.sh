@@ -97,11 +97,28 @@ start_window_manager() {
     openbox >>"$work/openbox.log" 2>&1 &
     openbox_pid=$!
     pids+=("$openbox_pid")
-    wait_until 30 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    wait_until 30 "openbox" window_manager_running
 }
 
-stop_window_manager() {
-    kill "$openbox_pid"
-    wait "$openbox_pid" 2>/dev/null
-    wait_until 30 "openbox ending" bash -c "! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+# The root window names a check window of the window manager's, and that window exists.
+window_manager_check_window() { xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p'; }
+window_manager_running() {
+    local check_window
+    check_window=$(window_manager_check_window)
+    [ -n "$check_window" ] && ! window_gone "$check_window"
 }
+
+# The window manager has ended when its process has and the check window it named on the root
+# window is gone. The root's _NET_SUPPORTING_WM_CHECK property itself may outlive it: some
+# openbox versions leave it behind when they end.
+stop_window_manager() {
+    local check_window
+    check_window=$(window_manager_check_window)
+    kill "$openbox_pid"
+    wait_until 30 "openbox ending" program_gone "$openbox_pid"
+    wait "$openbox_pid" 2>/dev/null || true
+    [ -z "$check_window" ] ||
+        wait_until 30 "openbox's check window going" window_gone "$check_window"
+}
+program_gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }

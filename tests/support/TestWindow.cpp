@@ -23,9 +23,13 @@ WindowFixture::~WindowFixture() {
 }
 
 bool WindowFixture::ShowActive() {
-    m_window->show();
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    return ShowStarted() && QTest::qWaitForWindowActive(m_window.get());
+}
+
+bool WindowFixture::ShowStarted() {
+    m_window->show();
+    return QTest::qWaitFor([this] { return m_window->IsStarted(); });
 }
 
 QAction* WindowFixture::Action(const char* name) const {

@@ -34,6 +34,8 @@ public:
     // Shows the window and waits until it is active, so that its shortcuts work; false when it
     // did not become active.
     [[nodiscard]] bool ShowActive();
+    // Shows the window and waits until the plan shown at start is read; false when it was not.
+    [[nodiscard]] bool ShowStarted();
     QAction* Action(const char* name) const;
     // Makes `row` current with its editor focused; null when the editor did not come.
     QLineEdit* EditorAt(int row);

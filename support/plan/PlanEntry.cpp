@@ -1,0 +1,27 @@
+#include "plan/PlanEntry.h"
+
+#include "platform/uUtility.h"
+
+namespace PlanEntry {
+
+qint64 SavedHertz(long double megahertz) {
+    // The very text Save writes, "462.5626", read as hundreds of hertz.
+    QString saved = uUtility::FloatToFileStr(megahertz, 4);
+    saved.remove(u'.');
+    return saved.toLongLong() * 100;
+}
+
+Resolved Resolve(const QString& entry) {
+    const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
+    Resolved resolved;
+    resolved.kind = check.kind;
+    resolved.megahertz = check.megahertz;
+    // Only a valid entry's megahertz fit whole hertz.
+    if (resolved.IsValid()) {
+        resolved.hertz = SavedHertz(check.megahertz);
+        resolved.services = Services::At(resolved.hertz);
+    }
+    return resolved;
+}
+
+} // namespace PlanEntry

@@ -1,0 +1,30 @@
+#pragma once
+
+// An entry of the plan as everything that looks at it sees it: what kind of entry it is, the
+// frequency the list file keeps of it, and the service channels that frequency is. Save keeps
+// four decimals, so an entry is matched on those: what the grid marks and the export writes is
+// what the entry is once saved and read back.
+
+#include "plan/ChannelPlan.h"
+#include "plan/Services.h"
+
+#include <QList>
+#include <QString>
+
+namespace PlanEntry {
+
+struct Resolved {
+    ChannelPlan::EntryKind kind = ChannelPlan::EntryKind::Empty;
+    long double megahertz = 0;         // as the entry holds it
+    qint64 hertz = 0;                  // as the list file keeps it; 0 unless valid
+    QList<Services::Channel> services; // the channels at `hertz`
+    bool IsValid() const { return kind == ChannelPlan::EntryKind::Valid; }
+};
+
+// An entry's text, read in the user's locale.
+Resolved Resolve(const QString& entry);
+
+// The frequency the list file keeps of a valid one, in whole hertz: rounded to four decimals.
+qint64 SavedHertz(long double megahertz);
+
+} // namespace PlanEntry
