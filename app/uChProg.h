@@ -126,6 +126,7 @@ private:
     void InitialListStage();
     bool OpenStartFile(const QString& path);
     void SettingsWriteStage();
+    void LogLeftAsItIs();
 
     void DropFiles(const QList<QUrl>& urls);
     void BuildRecentMenu(QMenu* file);

@@ -21,11 +21,16 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     Log(QStringLiteral("Reading configuration from ") + m_settingsPath);
     uUtility::EnsureFileDir(m_settingsPath);
     m_settings = std::make_unique<IniFile>(m_settingsPath);
+    for (const QString& leftover : m_settings->RemoveLeftoverWrites())
+        Log(QStringLiteral("Removed %1, left by a write of the settings that never ended")
+                .arg(leftover));
     if (m_settings->TooLarge())
         Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
                            "is read from it, and it is left as it is at close")
                 .arg(m_settingsPath)
                 .arg(IniFile::kLargestFile / 1024));
+    else if (m_settings->LeftAsItIs())
+        LogLeftAsItIs();
 
     const ProgramSettings kept = ProgramSettings::Load(*m_settings);
     const WindowSettings& saved = kept.window;
@@ -96,5 +101,13 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
         Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
     }
     ProgramSettings{current, m_document->Recent(), m_document->Folders()}.Save(*m_settings);
+    const bool leftBefore = m_settings->LeftAsItIs().has_value();
     m_settings->Commit();
+    if (!leftBefore && m_settings->LeftAsItIs())
+        LogLeftAsItIs();
+}
+
+void TfQuarn_UHF_Radio::LogLeftAsItIs() {
+    Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
+            .arg(m_settingsPath, m_settings->LeftAsItIs().value_or(QString())));
 }

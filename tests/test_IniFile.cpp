@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QLockFile>
 #include <QtTest>
+#include <thread>
 
 #include "TestFiles.h"
 
@@ -229,6 +231,64 @@ private slots:
         QCOMPARE(ReadBytes(path), large);
         WriteBytes(path, large.left(IniFile::kLargestFile)); // at the limit: read
         QCOMPARE(IniFile(path).ReadInteger("FORM", "Left", -1), 7);
+    }
+
+    // A file the program would not read back as it was is left as it is, and says why: one the
+    // program's keys would push past the limit, or one whose encoding is not certain.
+    void filesThatWouldNotComeBackAreLeftAlone_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QByteArray atTheLimit = "[FORM]\nLeft=7\n;";
+        atTheLimit += QByteArray(IniFile::kLargestFile - atTheLimit.size() - 1, 'x') + "\n";
+        QTest::newRow("at the limit, pushed over it")
+            << atTheLimit << "with the program's settings it would be larger than 1024 KiB";
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << QByteArray("[\0F\0O\0R\0M\0]\0\n\0", 16) << "it holds NUL bytes";
+        QTest::newRow("UTF-16 with a lone surrogate")
+            << QByteArray("\xFF\xFE[\0F\0]\0\n\0;\0\x00\xD8\n\0", 18) << "a lone surrogate";
+        QTest::newRow("UTF-16 with an odd last byte")
+            << QByteArray("\xFF\xFE[\0F\0]\0\n\0;", 11) << "ends in half a character";
+    }
+    void filesThatWouldNotComeBackAreLeftAlone() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        WriteBytes(path, bytes);
+        IniFile ini(path);
+        ini.WriteString("OPTIONS", "SettingsFN", "/plans/plan.cfg");
+        ini.Commit();
+        QCOMPARE(ReadBytes(path), bytes);
+        QVERIFY(ini.LeftAsItIs());
+        QVERIFY2(ini.LeftAsItIs()->contains(why), qPrintable(*ini.LeftAsItIs()));
+    }
+
+    // Two instances closing at once: the second waits for the first's lock, then finds the
+    // file changed and keeps the first's lines beside its own.
+    void aSecondInstanceWaitsAndMerges() {
+        WriteBytes(path, "[FORM]\nLeft=7\n");
+        IniFile ini(path);
+        ini.WriteInteger("FORM", "Left", 12);
+        QLockFile otherInstance(path + ".lock");
+        QVERIFY(otherInstance.tryLock());
+        std::thread closing([&ini] { ini.Commit(); });
+        WriteBytes(path, "[FORM]\nLeft=7\n[Recent Files]\nFile1=/other/plan.cfg\n");
+        otherInstance.unlock();
+        closing.join();
+        QCOMPARE(ReadBytes(path),
+                 QByteArray("[FORM]\nLeft=12\n[Recent Files]\nFile1=/other/plan.cfg\n"));
+    }
+
+    // What a write killed before its rename left beside the file is removed; nothing else.
+    void leftoverWritesAreRemoved() {
+        const QString folder = QFileInfo(path).absolutePath() + '/';
+        const QString name = QFileInfo(path).fileName();
+        for (const QString& file : {name + ".aB3xY9", name + ".keep", name + ".aB3xY9z",
+                                    QString("Other.ini.aB3xY9")})
+            WriteBytes(folder + file, "x");
+        IniFile ini(path);
+        QCOMPARE(ini.RemoveLeftoverWrites(), QStringList{folder + name + ".aB3xY9"});
+        QVERIFY(!QFileInfo::exists(folder + name + ".aB3xY9"));
+        for (const QString& file : {name + ".keep", name + ".aB3xY9z", QString("Other.ini.aB3xY9")})
+            QVERIFY(QFileInfo::exists(folder + file));
     }
 
     // Lines added by hand while the program ran stay: the file is read again before Commit.

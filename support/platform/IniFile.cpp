@@ -5,9 +5,14 @@
 #include "platform/uFileSystem.h"
 #include "platform/uUtility.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -66,6 +71,22 @@ QString FromUtf16(QByteArrayView bytes, bool bigEndian) {
     return text;
 }
 
+// Why UTF-16 text of `byteCount` bytes could not be written back as it was; nothing when it can.
+std::optional<QString> Utf16Doubt(qsizetype byteCount, const QString& text) {
+    if (byteCount % 2 != 0)
+        return QStringLiteral("its encoding is not certain: its UTF-16 text ends in half a "
+                              "character");
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+            ++at;
+        else if (c.isSurrogate())
+            return QStringLiteral("its encoding is not certain: its UTF-16 text holds a half "
+                                  "of a character (a lone surrogate)");
+    }
+    return std::nullopt;
+}
+
 QByteArray ToUtf16(const QString& text, bool bigEndian) {
     QByteArray bytes;
     bytes.reserve(2 * (text.size() + 1));
@@ -114,6 +135,7 @@ void IniFile::Load() {
     m_encoding = Encoding::Utf8;
     m_tooLarge = false;
     m_unreadable = false;
+    m_leftAsItIs.reset();
     m_loaded = FileStamp();
     const QFileInfo info(m_path);
     QByteArray content;
@@ -134,6 +156,9 @@ void IniFile::Load() {
         if (m_unreadable || m_tooLarge)
             content.clear();
     }
+    if (m_tooLarge)
+        m_leftAsItIs = QStringLiteral("it is larger than %1 KiB, more than a settings file holds")
+                           .arg(kLargestFile / 1024);
     if (content.startsWith(kUtf8Bom)) {
         m_encoding = Encoding::Utf8WithBom;
         content.remove(0, kUtf8Bom.size());
@@ -141,10 +166,15 @@ void IniFile::Load() {
                content.startsWith(kUtf16BigEndianBom)) {
         m_encoding = content.startsWith(kUtf16LittleEndianBom) ? Encoding::Utf16LittleEndian
                                                                : Encoding::Utf16BigEndian;
-        content =
-            FromUtf16(QByteArrayView(content).sliced(2), m_encoding == Encoding::Utf16BigEndian)
-                .toUtf8();
+        const QString text =
+            FromUtf16(QByteArrayView(content).sliced(2), m_encoding == Encoding::Utf16BigEndian);
+        m_leftAsItIs = Utf16Doubt(content.size() - 2, text);
+        content = text.toUtf8();
     }
+    if (m_encoding != Encoding::Utf16LittleEndian && m_encoding != Encoding::Utf16BigEndian &&
+        content.contains('\0'))
+        m_leftAsItIs = QStringLiteral("its encoding is not certain: it holds NUL bytes, as UTF-16 "
+                                      "text without a byte-order mark does");
     for (QByteArray& line : SplitLines(content))
         m_lines << Parsed(std::move(line));
     if (m_lines.isEmpty())
@@ -257,20 +287,65 @@ QByteArray IniFile::Encoded() const {
     return ToUtf16(fromUtf8(text), m_encoding == Encoding::Utf16BigEndian);
 }
 
+// Held while the file is re-read, merged and replaced, and while leftovers are removed: another
+// instance of the program closing at the same time waits for it. A lock whose program has
+// ended is taken over. Null when it cannot be had.
+std::unique_ptr<QLockFile> IniFile::Lock() const {
+    auto lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(std::chrono::seconds(30));
+    if (!lock->tryLock(std::chrono::seconds(10)))
+        return nullptr;
+    return lock;
+}
+
+QStringList IniFile::RemoveLeftoverWrites() {
+    const QFileInfo file(m_path);
+    const QDir folder = file.absoluteDir();
+    if (!folder.exists())
+        return {};
+    const auto lock = Lock();
+    if (!lock) // a folder the program cannot write to holds nothing of its own
+        return {};
+    // A write's temporary file is the file's name, a dot and six letters or digits.
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
+                                            QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QStringList removed;
+    for (const QFileInfo& found : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (leftover.match(found.fileName()).hasMatch() && QFile::remove(found.filePath()))
+            removed << found.filePath();
+    return removed;
+}
+
 void IniFile::Commit() {
+    // Another instance closing at the same time finds the file changed once it has the lock.
+    const auto lock = Lock();
+    if (!lock && m_leftAsItIs)
+        return;
+    if (!lock)
+        throw IniWriteError(m_path);
     if (!(FileStamp() == m_loaded)) {
-        // Edited by hand while the program ran: those lines stay, with this program's keys.
+        // Edited by hand or by another instance while the program ran: those lines stay, with
+        // this program's keys.
         Load();
         for (const Write& write : m_writes)
             Apply(write);
     }
-    if (m_tooLarge)
+    if (m_leftAsItIs)
         return;
     if (m_unreadable)
         throw IniWriteError(m_path);
+    const QByteArray encoded = Encoded();
+    if (encoded.size() > kLargestFile) {
+        // It would not be read at the next start, nor ever written again.
+        m_leftAsItIs = QStringLiteral("with the program's settings it would be larger than %1 "
+                                      "KiB, more than a settings file holds")
+                           .arg(kLargestFile / 1024);
+        return;
+    }
     try {
         TextFileWriter file(m_path);
-        file.Write(Encoded());
+        file.Write(encoded);
         file.Commit();
     } catch (const FileAccessError&) {
         throw IniWriteError(m_path);

@@ -12,8 +12,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 class IniFile {
 public:
@@ -27,6 +31,11 @@ public:
     // The file is larger than kLargestFile: its values read as missing, and Commit leaves it as
     // it is.
     bool TooLarge() const { return m_tooLarge; }
+    // Why Commit leaves the file as it is, when it does: it is too large, or would become too
+    // large to be read back, or its encoding is not certain (UTF-16 without a byte-order mark,
+    // or UTF-16 that would not come back byte for byte). The values of a file that is not too
+    // large are still read.
+    const std::optional<QString>& LeftAsItIs() const { return m_leftAsItIs; }
 
     // Decimal, or hexadecimal after "0x"; a value that does not convert gives the default.
     qint32 ReadInteger(const QString& section, const QString& key, qint32 defaultValue) const;
@@ -44,10 +53,15 @@ public:
     // A value that cannot stand on one line (see CanHoldValue) raises IniWriteError.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-    // Writes the lines to the file, atomically. A file changed by someone else since it was
-    // read is read again first, so that its new lines stay and only the keys written here
-    // change. A file too large to load is left as it is. Raises IniWriteError.
+    // Writes the lines to the file, atomically, holding a lock file beside it ("<file>.lock")
+    // against other instances. A file changed by someone else since it was read is read again
+    // first, so that its new lines stay and only the keys written here change. A file that
+    // LeftAsItIs names is not written. Raises IniWriteError.
     void Commit();
+
+    // Removes what writes of the file that never ended left beside it (the program was killed
+    // while it wrote): their temporary files. Returns their paths.
+    QStringList RemoveLeftoverWrites();
 
     // False for a value holding a line feed, which would split its key's line in two.
     static bool CanHoldValue(const QString& value);
@@ -83,6 +97,7 @@ private:
     };
 
     void Load();
+    std::unique_ptr<QLockFile> Lock() const;
     void Apply(const Write& write);
     Place Find(const QString& section, const QString& key) const;
     QByteArray Encoded() const;
@@ -97,4 +112,5 @@ private:
     Stamp m_loaded;            // the file as it was read
     bool m_unreadable = false; // there, but not readable as a settings file
     bool m_tooLarge = false;
+    std::optional<QString> m_leftAsItIs;
 };

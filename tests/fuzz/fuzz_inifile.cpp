@@ -1,5 +1,6 @@
 // Arbitrary bytes as a settings file: writing one key must read back as written and leave every
-// other line of the file as it was.
+// other line of the file as it was, or, for a file that could not come back as it was, leave the
+// whole file untouched.
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -92,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         IniFile ini(path);
         ini.WriteString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"), value);
         ini.Commit();
+        if (ini.LeftAsItIs()) {
+            // A file that would not come back as it was is not written at all.
+            QFile file(path);
+            Require(file.open(QIODevice::ReadOnly) && file.readAll() == before);
+            return 0;
+        }
     }
     Require(IniFile(path).ReadString(QStringLiteral("OPTIONS"), QStringLiteral("SettingsFN"),
                                      QStringLiteral("<none>")) == value);
