@@ -1,13 +1,17 @@
+#include "platform/uCommandLine.h"
 #include "uChProg.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // Qt sees its options only before a "--": a file named "-reverse" after it is a file.
+    const int qtPart = uCommandLine::QtPart(argc, argv);
+    int qtArgc = qtPart;
+    QApplication application(qtArgc, argv);
     application.setApplicationName(QStringLiteral("Quarn_RadioChannel"));
     application.setOrganizationName(QStringLiteral("Quarn"));
     TfQuarn_UHF_Radio fQuarn_UHF_Radio;
-    fQuarn_UHF_Radio.OpenAtStart(application.arguments().mid(1));
+    fQuarn_UHF_Radio.OpenAtStart(uCommandLine::Files(application.arguments(), argc, argv, qtPart));
     fQuarn_UHF_Radio.show();
     return application.exec();
 }

@@ -6,6 +6,7 @@
 
 #include "EventGuard.h"
 #include "plan/ChirpCsv.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Product.h"
 #include "platform/uKnownFolders.h"
@@ -13,6 +14,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void TfQuarn_UHF_Radio::SettingsReadStage() {
     m_settingsPath = uKnownFolders::GetAppDataFolder() +
@@ -84,6 +86,13 @@ void TfQuarn_UHF_Radio::InitialListStage() {
 bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
     bool read = false;
     EventGuard::Run(this, [this, &listFile, &read] {
+        // A name whose bytes are no text in the system's encoding comes with replacement
+        // characters in their place, and names no file: say so, rather than that it is missing.
+        if (listFile.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(listFile))
+            throw InOutError(QStringLiteral("The file name %1 is not text in the system's "
+                                            "encoding (UTF-8): the program cannot open a file of "
+                                            "that name. Rename the file and open it again.")
+                                 .arg(listFile));
         read = m_document->ReadAtStart(listFile, PlanDocument::StartFile::Named);
     });
     return read;

@@ -86,17 +86,27 @@ void BM_OpenInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenInWindow)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// A CHIRP CSV file of `rows` memories, as the program exports them, made once per size.
-QString ChirpFile(qint64 rows) {
-    const QString path = Scratch().filePath(QStringLiteral("chirp-%1.csv").arg(rows));
+// The line ends a CSV may have: LF, CR LF, and the CR alone of old Mac files.
+struct LineEnd {
+    const char* name;
+    const char* bytes;
+};
+constexpr LineEnd kLineEnds[] = {{"LF", "\n"}, {"CRLF", "\r\n"}, {"CR", "\r"}};
+
+// A CHIRP CSV file of `rows` memories, as the program exports them (CR LF unless told), made
+// once per size and line end.
+QString ChirpFile(qint64 rows, const LineEnd& lineEnd = kLineEnds[1]) {
+    const QString path = Scratch().filePath(
+        QStringLiteral("chirp-%1-%2.csv").arg(rows).arg(QLatin1String(lineEnd.name)));
     if (!QFile::exists(path)) {
         std::ofstream out(path.toStdString(), std::ios::binary);
         out << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
-               "RPT2CALL,DVCODE\r\n";
+               "RPT2CALL,DVCODE"
+            << lineEnd.bytes;
         for (qint64 row = 0; row < rows; ++row)
             out << row << ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
-                << "\r\n";
+                << lineEnd.bytes;
     }
     return path;
 }
@@ -125,6 +135,20 @@ void BM_ImportChirp(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportChirp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The import by line end (the second argument indexes kLineEnds): each should take about as
+// long as the others.
+void BM_ImportChirpLineEnds(benchmark::State& state) {
+    const LineEnd& lineEnd = kLineEnds[state.range(1)];
+    const QString path = ChirpFile(state.range(0), lineEnd);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChirpCsv::Read(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel(lineEnd.name);
+}
+BENCHMARK(BM_ImportChirpLineEnds)
+    ->ArgsProduct({{100000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GetlineLoopChirp(benchmark::State& state) {
     GetlineLoop(state, ChirpFile(state.range(0)).toStdString());

@@ -5,9 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QLockFile>
 #include <QtTest>
 #include <thread>
 
@@ -281,8 +281,8 @@ private slots:
     void leftoverWritesAreRemoved() {
         const QString folder = QFileInfo(path).absolutePath() + '/';
         const QString name = QFileInfo(path).fileName();
-        for (const QString& file : {name + ".aB3xY9", name + ".keep", name + ".aB3xY9z",
-                                    QString("Other.ini.aB3xY9")})
+        for (const QString& file :
+             {name + ".aB3xY9", name + ".keep", name + ".aB3xY9z", QString("Other.ini.aB3xY9")})
             WriteBytes(folder + file, "x");
         IniFile ini(path);
         QCOMPARE(ini.RemoveLeftoverWrites(), QStringList{folder + name + ".aB3xY9"});

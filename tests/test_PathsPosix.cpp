@@ -1,6 +1,7 @@
 // The user's known folders under XDG, and symbolic links, which only POSIX systems have.
 
 #include "TestFiles.h"
+#include "platform/uCommandLine.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 
@@ -65,6 +66,19 @@ private slots:
         dirs.close();
         QCOMPARE(uKnownFolders::GetDocumentsFolder(), dir->PathOf("Papers") + "/");
         QCOMPARE(uKnownFolders::GetSpecialFolder(uKnownFolders::SpecialFolder(12345)), QString());
+    }
+
+    // Everything after "--" is a file, whatever it looks like; Qt's part is what Qt left of it.
+    void filesOnTheCommandLine() {
+        QByteArray words[] = {"Quarn_RadioChannel", "-reverse", "a.cfg",    "--",
+                              "-reverse",           "--",       "b\xFF.cfg"};
+        char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(),
+                        words[4].data(), words[5].data(), words[6].data()};
+        const int qtPart = uCommandLine::QtPart(7, argv);
+        QCOMPARE(qtPart, 3);
+        QCOMPARE(uCommandLine::Files({"Quarn_RadioChannel", "a.cfg"}, 7, argv, qtPart),
+                 QStringList({"a.cfg", "-reverse", "--", QFile::decodeName("b\xFF.cfg")}));
+        QCOMPARE(uCommandLine::QtPart(3, argv), 3); // no "--": all of it is Qt's
     }
 };
 

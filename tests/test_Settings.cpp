@@ -134,6 +134,9 @@ private slots:
         QTest::newRow("missing") << "gone.cfg"
                                  << "remembered.cfg"
                                  << "462.5625" << 1;
+        QTest::newRow("a name that is no UTF-8")
+            << QString::fromUtf8("b\xEF\xBF\xBD.cfg") << "remembered.cfg"
+            << "462.5625" << 1;
     }
     void fileNamedOnTheCommandLine() {
         QFETCH(QString, given);
@@ -152,6 +155,8 @@ private slots:
         QVERIFY(fixture->ShowActive());
         QTRY_COMPARE(Entry(*window, 1), first);
         QCOMPARE(fixture->reported.size(), errors);
+        if (given.contains(QChar::ReplacementCharacter))
+            QVERIFY(fixture->reported.value(0).contains("is not text in the system's encoding"));
         QCOMPARE(window->SettingsFN(), profile->ScratchPath(listFile));
         QCOMPARE(fixture->prompts.previews, given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(

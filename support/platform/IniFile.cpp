@@ -307,9 +307,8 @@ QStringList IniFile::RemoveLeftoverWrites() {
     if (!lock) // a folder the program cannot write to holds nothing of its own
         return {};
     // A write's temporary file is the file's name, a dot and six letters or digits.
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
-                                            QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     QStringList removed;
     for (const QFileInfo& found : folder.entryInfoList(QDir::Files | QDir::Hidden))
         if (leftover.match(found.fileName()).hasMatch() && QFile::remove(found.filePath()))

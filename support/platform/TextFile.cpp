@@ -95,13 +95,13 @@ bool TextFileReader::AtEnd() {
 
 // Where the line that starts at `start` ends: its LF, or with LineEnds::Any a CR before it.
 const char* TextFileReader::FindLineEnd(const char* start, qsizetype size) const {
-    const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', std::size_t(size)));
     if (m_lineEnds == LineEnds::LineFeed)
-        return lineFeed;
-    const qsizetype before = lineFeed ? lineFeed - start : size;
-    const auto* carriageReturn =
-        static_cast<const char*>(std::memchr(start, '\r', std::size_t(before)));
-    return carriageReturn ? carriageReturn : lineFeed;
+        return static_cast<const char*>(std::memchr(start, '\n', std::size_t(size)));
+    // One pass for either byte: a search for the LF first would read a file of CRs alone to
+    // its end once a line.
+    const char* const end = start + size;
+    const char* found = std::find_if(start, end, [](char c) { return c == '\n' || c == '\r'; });
+    return found == end ? nullptr : found;
 }
 
 // The bytes of the next line, as they stand in the file, without their line end.
