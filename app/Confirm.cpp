@@ -11,6 +11,14 @@ bool RunConfirm(QWidget* parent, const QString& question) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool RunOfferBack(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(Product::Name), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 CloseAnswer RunCloseQuestion(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(Product::Name),
                     QStringLiteral("Save changes to the channel plan before closing?"),

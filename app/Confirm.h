@@ -10,6 +10,10 @@ class QWidget;
 // alike, is No.
 bool RunConfirm(QWidget* parent, const QString& question);
 
+// True when the user answers Yes, to a question whose Yes keeps something of the user's:
+// Return answers Yes, Escape No.
+bool RunOfferBack(QWidget* parent, const QString& question);
+
 // Closing with changes that are in no file: save them first, close without them, or stay.
 enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
 

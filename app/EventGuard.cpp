@@ -83,6 +83,13 @@ bool Run(QWidget* parent, const std::function<void()>& action, Delivery delivery
     return !error;
 }
 
+bool RunUnattended(const std::function<void()>& action) {
+    const std::optional<QString> error = ErrorOf(action);
+    if (error)
+        qWarning().noquote() << "Error:" << *error;
+    return !error;
+}
+
 Outcome RunOrGiveUp(QWidget* parent, const std::function<void()>& action, const QString& giveUp) {
     const std::optional<QString> error = ErrorOf(action);
     if (!error)

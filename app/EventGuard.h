@@ -29,6 +29,10 @@ bool Run(QWidget* parent, const std::function<void()>& action, Delivery delivery
 // the message and the button's text and says whether the user gave up; without one, a test's
 // reporter is told and the answer is no.
 enum class Outcome { Done, Failed, GaveUp };
+
+// For what runs while the program is being ended by the system, when nobody can answer a box:
+// an error goes to the terminal or the session's log only. False on an error.
+bool RunUnattended(const std::function<void()>& action);
 using Chooser = std::function<bool(QWidget* parent, const QString& message, const QString& giveUp)>;
 void SetChooser(Chooser chooser);
 Outcome RunOrGiveUp(QWidget* parent, const std::function<void()>& action, const QString& giveUp);

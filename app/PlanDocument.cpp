@@ -101,6 +101,15 @@ bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
     return true;
 }
 
+void PlanDocument::Recover(const QStringList& entries, const QString& listFile) {
+    m_history->Step(QStringLiteral("Recover Unsaved Plan"),
+                    [this, &entries] { m_table->SetEntries(entries); });
+    if (!listFile.isEmpty())
+        m_listFile = listFile;
+    Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved").arg(m_listFile));
+    Stat(QStringLiteral("Recovered the unsaved plan of ") + m_listFile);
+}
+
 void PlanDocument::Open() {
     const std::optional<QString> chosen =
         m_prompts->ChooseFile(m_window, OpenListRequest(m_listFile));

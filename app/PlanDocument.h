@@ -61,6 +61,10 @@ public:
     enum class StartFile { Remembered, Named };
     bool ReadAtStart(const QString& listFile, StartFile which);
 
+    // A plan kept when the program was ended unsaved, back as an unsaved step; it belongs to
+    // `listFile`, which becomes the current list file.
+    void Recover(const QStringList& entries, const QString& listFile);
+
     void Open();
     void OpenFile(const QString& path); // Open, once the file is chosen
     void Save();

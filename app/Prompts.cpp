@@ -5,7 +5,8 @@
 #include "PrintDialog.h"
 #include "ReadProgress.h"
 
-#include <QDesktopServices>
+#include "WindowSystem.h"
+
 #include <QMessageBox>
 #include <QUrl>
 
@@ -16,6 +17,10 @@ std::optional<QString> DialogPrompts::ChooseFile(QWidget* parent,
 
 bool DialogPrompts::SetUpPrinter(QWidget* parent, QPrinter& printer) {
     return RunPrintDialog(parent, printer);
+}
+
+bool DialogPrompts::OfferBack(QWidget* parent, const QString& question) {
+    return RunOfferBack(parent, question);
 }
 
 bool DialogPrompts::Confirm(QWidget* parent, const QString& question) {
@@ -41,6 +46,6 @@ void DialogPrompts::Inform(QWidget* parent, const QString& title, const QString&
     box.exec();
 }
 
-bool DialogPrompts::ShowPage(const QUrl& page) {
-    return QDesktopServices::openUrl(page);
+bool DialogPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
+    return WindowSystem::OpenPage(page, notOpened);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -28,6 +29,9 @@ public:
     virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
     // A question before something is lost: true when the user answers Yes.
     virtual bool Confirm(QWidget* parent, const QString& question) = 0;
+    // A question whose Yes keeps something of the user's (a plan kept when the program was
+    // ended): true when the user answers Yes.
+    virtual bool OfferBack(QWidget* parent, const QString& question) = 0;
     // "Save changes to the channel plan before closing?"
     virtual CloseAnswer AskBeforeClosing(QWidget* parent) = 0;
     // The indexes in `imported.rows` of the rows to import, or nothing when the user cancels.
@@ -37,8 +41,10 @@ public:
     virtual std::chrono::milliseconds ProgressDelay() const = 0;
     // A message the user reads and closes; its text can be selected and copied.
     virtual void Inform(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Opens a page in the desktop's browser; false when none opened it.
-    virtual bool ShowPage(const QUrl& page) = 0;
+    // Opens a page in the desktop's browser; false when none opened it. Where that is known only
+    // later, `notOpened` is called then, with the reason.
+    using NotOpened = std::function<void(const QString& why)>;
+    virtual bool ShowPage(const QUrl& page, const NotOpened& notOpened) = 0;
 };
 
 // The real dialogs and boxes.
@@ -47,10 +53,11 @@ public:
     std::optional<QString> ChooseFile(QWidget* parent, const FileDialogRequest& request) override;
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
     bool Confirm(QWidget* parent, const QString& question) override;
+    bool OfferBack(QWidget* parent, const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
     std::chrono::milliseconds ProgressDelay() const override;
     void Inform(QWidget* parent, const QString& title, const QString& text) override;
-    bool ShowPage(const QUrl& page) override;
+    bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
 };

@@ -2,6 +2,9 @@
 
 #include "WindowSystem.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace WindowSystem {
 
 bool WindowManagerRunning() {
@@ -10,6 +13,11 @@ bool WindowManagerRunning() {
 
 bool PrintDialogNeedsAPrinter() {
     return true;
+}
+
+// The shell says at once whether a program opened the page.
+bool OpenPage(const QUrl& page, const std::function<void(const QString& why)>& /*notOpened*/) {
+    return QDesktopServices::openUrl(page);
 }
 
 } // namespace WindowSystem

@@ -1,4 +1,5 @@
 #include "platform/uCommandLine.h"
+#include "platform/uEndSignals.h"
 #include "uChProg.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     application.setOrganizationName(QStringLiteral("Quarn"));
     TfQuarn_UHF_Radio fQuarn_UHF_Radio;
     fQuarn_UHF_Radio.OpenAtStart(uCommandLine::Files(application.arguments(), argc, argv, qtPart));
+    uEndSignals::OnEnd(&fQuarn_UHF_Radio,
+                       [&fQuarn_UHF_Radio] { fQuarn_UHF_Radio.EndedBySystem(); });
     fQuarn_UHF_Radio.show();
     return application.exec();
 }

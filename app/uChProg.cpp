@@ -51,6 +51,7 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     qApp->installEventFilter(new MenuShortcutFilter(m_menuActions, this));
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     m_frame = new WindowFrame(*this, MinimumOuterSize());
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TfQuarn_UHF_Radio::EndedBySystem);
     EventGuard::Run(this, [this] { FormCreate(); });
 }
 
@@ -212,6 +213,7 @@ void TfQuarn_UHF_Radio::StartPlan() {
     }
     m_started = true;
     emit started();
+    EventGuard::Run(this, [this] { OfferRecoveredPlan(); });
     if (const QString csv = std::exchange(m_startImport, QString()); !csv.isEmpty())
         EventGuard::Run(this, [this, &csv] { ImportChirpCsv(csv); });
 }
@@ -273,6 +275,10 @@ bool TfQuarn_UHF_Radio::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
+    if (m_endedBySystem) { // what is to be kept was written
+        event->accept();
+        return;
+    }
     if (m_closing) {
         event->ignore();
         return;

@@ -35,6 +35,10 @@ public:
     void OpenAtStart(const QStringList& files);
     // Whether the plan shown at start has been read: it is, once the window is on screen.
     bool IsStarted() const { return m_started; }
+    // The system ends the program (a signal, the session's end), and nobody may be there to
+    // answer: the settings are written, and an unsaved plan is kept for the next start to
+    // offer back, without a question. The window then closes without asking.
+    void EndedBySystem();
 
     // Where the window is fitted; tests supply their own monitors.
     using ScreenProvider = WindowFrame::ScreenProvider;
@@ -126,6 +130,8 @@ private:
     void InitialListStage();
     bool OpenStartFile(const QString& path);
     void SettingsWriteStage();
+    void KeepUnsavedPlan();
+    void OfferRecoveredPlan();
     void LogLeftAsItIs();
 
     void DropFiles(const QList<QUrl>& urls);
@@ -151,4 +157,5 @@ private:
     QStringList m_startFiles; // named on the command line
     QString m_startImport;    // a CHIRP CSV named there, imported once the plan is shown
     bool m_closing = false;   // closing asks its questions: a further close request waits
+    bool m_endedBySystem = false;
 };

@@ -2,6 +2,7 @@
 
 #include "uChProg.h"
 
+#include "EventGuard.h"
 #include "Help.h"
 #include "platform/Errors.h"
 #include "platform/Product.h"
@@ -104,8 +105,13 @@ void TfQuarn_UHF_Radio::UserGuide1Click() {
     const QString guide = Help::UserGuideFile();
     if (guide.isEmpty())
         throw InOutError(QStringLiteral("The user guide is not installed with the program"));
-    if (!m_document->Ask().ShowPage(QUrl::fromLocalFile(guide)))
-        throw InOutError(QStringLiteral("No browser opened the user guide %1").arg(guide));
+    const QString notOpened = QStringLiteral("No browser opened the user guide %1").arg(guide);
+    // An opener that fails after it started says so from the event loop, through the guard.
+    const auto failedLater = [this, notOpened](const QString& why) {
+        EventGuard::Run(this, [&] { throw InOutError(notOpened + QStringLiteral(": ") + why); });
+    };
+    if (!m_document->Ask().ShowPage(QUrl::fromLocalFile(guide), failedLater))
+        throw InOutError(notOpened);
 }
 
 void TfQuarn_UHF_Radio::About1Click() {

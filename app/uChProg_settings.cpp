@@ -12,6 +12,7 @@
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"
 #include "settings/ProgramSettings.h"
+#include "settings/RecoveryCopy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,4 +120,43 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
 void TfQuarn_UHF_Radio::LogLeftAsItIs() {
     Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
             .arg(m_settingsPath, m_settings->LeftAsItIs().value_or(QString())));
+}
+
+void TfQuarn_UHF_Radio::EndedBySystem() {
+    if (!m_started || m_endedBySystem) // before the start nothing is the user's yet
+        return;
+    m_endedBySystem = true;
+    EventGuard::RunUnattended([this] { KeepUnsavedPlan(); });
+    EventGuard::RunUnattended([this] { SettingsWriteStage(); });
+}
+
+void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
+    if (m_document->IsSaved())
+        return;
+    const QString path = RecoveryCopy::PathBeside(m_settingsPath);
+    RecoveryCopy::Write(path, {SettingsFN(), m_document->Table().Entries()});
+    Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
+}
+
+// A plan kept when the system ended the program is offered back once: taken, it is an unsaved
+// step over the plan shown at start, which Undo gives back; either way the copy is then gone.
+void TfQuarn_UHF_Radio::OfferRecoveredPlan() {
+    const QString path = RecoveryCopy::PathBeside(m_settingsPath);
+    if (!QFileInfo::exists(path))
+        return;
+    const std::optional<RecoveryCopy::Plan> kept =
+        RecoveryCopy::Read(path, ChannelPlan::ChannelCount);
+    if (!kept) {
+        Log(QStringLiteral("%1 holds no plan that can be read back: it is left as it is")
+                .arg(path));
+        return;
+    }
+    if (m_document->Ask().OfferBack(
+            this, QStringLiteral("The channel plan of %1 was not saved when the program was "
+                                 "ended last time. Open the copy that was kept?")
+                      .arg(kept->listFile)))
+        m_document->Recover(kept->entries, kept->listFile);
+    else
+        Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
+    RecoveryCopy::Remove(path);
 }

@@ -202,6 +202,12 @@ private slots:
         QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(fixture->reported.size(), 1);
         QVERIFY(fixture->reported.first().contains("No browser opened the user guide"));
+        fixture->prompts.pageOpens = true; // an opener that started, then failed (xdg-open)
+        QTest::keyClick(window, Qt::Key_F1);
+        fixture->prompts.pageNotOpened(QStringLiteral("xdg-open ended with exit code 3"));
+        QCOMPARE(fixture->reported.size(), 2);
+        QVERIFY(fixture->reported.last().contains("No browser opened the user guide"));
+        QVERIFY(fixture->reported.last().contains("xdg-open ended with exit code 3"));
 
         fixture->Action("About1")->trigger();
         QCOMPARE(fixture->prompts.informed.size(), 1);

@@ -2,6 +2,7 @@
 
 #include "EventGuard.h"
 #include "StringGrid.h"
+#include "TableHistory.h"
 #include "platform/Version.h"
 #include "uChProg.h"
 
@@ -191,6 +192,44 @@ private slots:
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close()); // asked, and the import stays
         QCOMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
+    }
+
+    // Ended by the system with unsaved changes (a signal, the session's end): the settings are
+    // written and the plan is kept, without a question; the next start offers it back as an
+    // unsaved step over the remembered plan, and the copy is gone either way.
+    void anUnsavedPlanEndedByTheSystemIsOfferedBack_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("not wanted") << false;
+    }
+    void anUnsavedPlanEndedByTheSystemIsOfferedBack() {
+        QFETCH(bool, taken);
+        const QString list = profile->ScratchPath("plans/club.cfg");
+        WriteBytes(list, "L1:462.5625,A\r\n");
+        WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
+        Start();
+        window->Document().History().Type(2, QStringLiteral("not yet 4"));
+        window->Document().History().EndTyping();
+        window->EndedBySystem();
+        const QString recovery = profile->SettingsFolder() + "/Recovery.ini";
+        QVERIFY(QFileInfo::exists(recovery));
+        QVERIFY(ReadBytes(ConfigPath()).contains("[FORM]")); // the settings were written
+        QVERIFY(Close());
+        QVERIFY(fixture->prompts.questions.isEmpty()); // nobody was asked
+
+        Create();
+        fixture->prompts.confirm = taken;
+        QVERIFY(fixture->ShowActive());
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        QVERIFY(fixture->prompts.questions.first().contains(list));
+        QVERIFY(!QFileInfo::exists(recovery));
+        QCOMPARE(Entry(*window, 2), taken ? QStringLiteral("not yet 4") : QString());
+        QCOMPARE(window->Document().IsSaved(), !taken);
+        if (taken) {
+            window->Undo1Click();
+            QCOMPARE(Entry(*window, 2), QString());
+            QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        }
     }
 
     void documentsListIsReadAtFirstStart() {

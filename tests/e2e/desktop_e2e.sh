@@ -265,6 +265,34 @@ keys Return
 wait_until 30 "the program ending after the save" program_ended
 wait_until 30 "the plan saved on closing" file_is "$work/plans/on-close.cfg" 'L1:464.0000,A\r\nL2:462.7125,A\r\n'
 
+step "10: ended by SIGTERM with a change in no file: settings written, the plan offered back"
+recovery="$XDG_CONFIG_HOME/Quarn_UHF/Recovery.ini"
+rm -f "$settings"
+start_program
+keys Down Down
+xdotool type --delay 30 "462.6375"
+keys Return alt+x # the close question shows that the change was taken; SIGTERM comes during it
+wait_until 30 "the close question" has_focus '^Quarn Radio Channel$'
+kill -TERM "$program_pid"
+wait_until 30 "the program ending on SIGTERM" program_ended
+wait_until 30 "the settings written on SIGTERM" grep -q '^SettingsFN=' "$settings"
+wait_until 30 "the unsaved plan kept" grep -q '^Channel3=462.6375' "$recovery"
+start_program_unfocused
+wait_until 30 "the offer of the kept plan" has_focus '^Quarn Radio Channel$'
+import -window root "$shots/10-offer.png"
+keys Return # Yes
+wait_until 30 "the kept copy gone" bash -c "[ ! -e '$recovery' ]"
+focus_main_window
+keys alt+x # unsaved again: asked
+wait_until 30 "the close question after recovery" has_focus '^Quarn Radio Channel$'
+keys Return # Save, through the Save dialog
+wait_until 30 "the save dialog" has_focus '^Save to Frequency List File$'
+keys ctrl+a
+xdotool type --delay 30 "$work/plans/recovered.cfg"
+keys Return
+wait_until 30 "the program ending after the save" program_ended
+wait_until 30 "the recovered plan saved" grep -q '^L3:462.6375,A' "$work/plans/recovered.cfg"
+
 # A sanitizer build reports into the program's output; any report is a failure.
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log"; then
     fail "the program's sanitizer reported a fault"

@@ -68,12 +68,16 @@ outer_bounds() {
 }
 
 start_program() {
+    start_program_unfocused
+    focus_main_window
+}
+# Started, and its window there, whatever box of its own has the focus.
+start_program_unfocused() {
     "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     wait_until 30 "the main window" has_window '^Quarn Radio Channel \(Build'
     window=$(main_window)
-    focus_main_window
 }
 
 focus_main_window() {

@@ -16,6 +16,11 @@ bool ScriptedPrompts::Confirm(QWidget*, const QString& question) {
     return confirm;
 }
 
+bool ScriptedPrompts::OfferBack(QWidget*, const QString& question) {
+    questions << question;
+    return confirm;
+}
+
 CloseAnswer ScriptedPrompts::AskBeforeClosing(QWidget*) {
     questions << QStringLiteral("Save changes to the channel plan before closing?");
     return closeAnswer;
@@ -31,8 +36,9 @@ void ScriptedPrompts::Inform(QWidget*, const QString& title, const QString& text
     informed << title + u'\n' + text;
 }
 
-bool ScriptedPrompts::ShowPage(const QUrl& page) {
+bool ScriptedPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
     pages << page;
+    pageNotOpened = notOpened;
     return pageOpens;
 }
 

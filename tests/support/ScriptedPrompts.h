@@ -17,17 +17,18 @@ public:
     std::optional<QString> ChooseFile(QWidget* parent, const FileDialogRequest& request) override;
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
     bool Confirm(QWidget* parent, const QString& question) override;
+    bool OfferBack(QWidget* parent, const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
     std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
     void Inform(QWidget* parent, const QString& title, const QString& text) override;
-    bool ShowPage(const QUrl& page) override;
+    bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
 
     QList<FileDialogRequest> requests; // the file dialogs asked for
     std::optional<QString> answer;     // what every file dialog answers
     QStringList questions;             // the questions asked before something is lost
-    bool confirm = true;               // how they are answered
+    bool confirm = true;               // how they are answered, and offers too
     CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
     // Which rows an import preview checks; unset, it keeps its first choice.
     std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
@@ -38,6 +39,7 @@ public:
     QStringList informed; // each message's title, a line break, and its text
     QList<QUrl> pages;    // the pages opened in the browser
     bool pageOpens = true;
+    NotOpened pageNotOpened; // what the last page's opener calls when it fails later
 };
 
 } // namespace TestSupport

@@ -4,7 +4,12 @@
 
 #include "WindowSystem.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -58,6 +63,33 @@ bool WindowManagerRunning() {
 }
 
 bool PrintDialogNeedsAPrinter() {
+    return false;
+}
+
+// xdg-open starts whatever the desktop opens a page with, and ends with an exit code other than
+// 0 when nothing did (3 when no browser is set). Without xdg-open Qt looks for a browser itself.
+bool OpenPage(const QUrl& page, const std::function<void(const QString& why)>& notOpened) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(page);
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({page.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, notOpened](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit)
+                             notOpened(QStringLiteral("xdg-open ended abnormally"));
+                         else if (exitCode != 0)
+                             notOpened(
+                                 QStringLiteral("xdg-open ended with exit code %1").arg(exitCode));
+                     });
+    process->start();
+    if (process->waitForStarted())
+        return true;
+    delete process;
     return false;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The plan as it stood, unsaved, when the system ended the program (a signal, the session's
+// end), kept beside the settings file ("Recovery.ini") until the next start offers it back. It
+// is an INI file of the settings file's form: section "Plan", key "ListFile" (the list file
+// the plan belonged to) and "Channel1" to "Channel27" (each entry as it stood, empty ones left
+// out).
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace RecoveryCopy {
+
+struct Plan {
+    QString listFile;
+    QStringList entries; // channel 1 first
+};
+
+// Where it is kept, beside the settings file.
+QString PathBeside(const QString& settingsPath);
+
+// Replaces any copy there is. Raises IniWriteError.
+void Write(const QString& path, const Plan& plan);
+// The copy there is, of `channels` channels; nothing when there is none, or none that can be
+// read back whole.
+std::optional<Plan> Read(const QString& path, int channels);
+void Remove(const QString& path);
+
+} // namespace RecoveryCopy
