@@ -15,22 +15,26 @@ namespace ChannelCard {
 
 namespace {
 
-QString EntryLine(const QString& text) {
+// What a channel's row shows: its entry, and under it what the entry is (its service, or why
+// it is invalid).
+struct RowTexts {
+    QString entry;
+    QString note;
+};
+
+RowTexts RowOf(const QString& text) {
     const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
     if (entry.kind == ChannelPlan::EntryKind::Empty)
-        return QString();
+        return {};
     if (!entry.IsValid()) // marked, not hidden
-        return text + QStringLiteral("  (invalid: ") + ChannelPlan::Reason(entry.kind) + u')';
-    QString line = ChannelPlan::EntryText(entry.megahertz);
-    const QString service = Services::Label(entry.services);
-    if (!service.isEmpty())
-        line += QStringLiteral("  ") + service;
-    return line;
+        return {text, QStringLiteral("(invalid: ") + ChannelPlan::Reason(entry.kind) + u')'};
+    return {ChannelPlan::EntryText(entry.megahertz), Services::Label(entry.services)};
 }
 
 // Draws a text at its baseline within a width: in the font given, or a smaller one down to
 // three quarters of it, or shortened with an ellipsis, so that it never runs into the next
-// column or off the page.
+// column or off the page. A text ending in a part in brackets ("(receive only)") is shortened
+// before that part, which is always shown whole.
 void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const QString& text,
                 const QFont& font) {
     QFont fitted = font;
@@ -40,9 +44,16 @@ void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const Q
             break;
     }
     const QFontMetricsF metrics(fitted, painter.device());
+    const qsizetype bracket = text.endsWith(u')') ? text.lastIndexOf(QStringLiteral(" (")) : -1;
+    const QString kept = bracket > 0 ? text.mid(bracket) : QString();
+    const qreal keptWidth = metrics.horizontalAdvance(kept);
+    QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+    if (shown != text && !kept.isEmpty() && keptWidth < width / 2)
+        shown = metrics.elidedText(text.left(bracket), Qt::ElideRight, width - keptWidth) + kept;
+    const QFont before = painter.font();
     painter.setFont(fitted);
-    painter.drawText(baseline, metrics.elidedText(text, Qt::ElideRight, width));
-    painter.setFont(font);
+    painter.drawText(baseline, shown);
+    painter.setFont(before);
 }
 
 } // namespace
@@ -73,7 +84,9 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     const qreal column = page.width() / 3;
     const qreal gap = 12 * point; // between the banks
     const qreal entryAt = 28 * point;
-    const qreal rowHeight = 18 * point;
+    const qreal rowHeight = 28 * point; // the entry, and under it what it is
+    QFont noteFont = bodyFont;
+    noteFont.setPointSizeF(8);
     for (int bank = 0; bank < 3; ++bank) {
         const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
         const qreal x = bank * column;
@@ -85,8 +98,12 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
             const int channel = banked.firstChannel + row;
             const qreal rowY = y + (row + 1.4) * rowHeight;
             painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
-            DrawFitted(painter, QPointF(x + entryAt, rowY), column - gap - entryAt,
-                       EntryLine(table.Entry(channel)), bodyFont);
+            const RowTexts texts = RowOf(table.Entry(channel));
+            const qreal width = column - gap - entryAt;
+            DrawFitted(painter, QPointF(x + entryAt, rowY), width, texts.entry, bodyFont);
+            if (!texts.note.isEmpty())
+                DrawFitted(painter, QPointF(x + entryAt, rowY + 11 * point), width, texts.note,
+                           noteFont);
         }
     }
 }

@@ -150,6 +150,7 @@ QVariant ChannelTableModel::LabelData(int channel, int role) const {
     case Qt::ForegroundRole:
         return QApplication::palette().buttonText();
     case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: // "CH 01, L1", not the label's leading blank
         return FullName(channel);
     default:
         return {};

@@ -37,7 +37,7 @@ QString PlanDocument::ImportedFrom() const {
 QString PlanDocument::Title() const {
     if (!ImportedFrom().isEmpty())
         return ImportedFrom();
-    return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).fileName()
+    return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).completeBaseName()
                                                 : QStringLiteral("Untitled");
 }
 

@@ -41,7 +41,7 @@ public:
     // from, without its extension; empty for a plan of the list file.
     QString ImportedFrom() const;
     // What the card calls the plan: the imported CSV's name while unsaved, else the list
-    // file's name, or "Untitled".
+    // file's name without its extension, or "Untitled".
     QString Title() const;
     // The file a Save proposes: the list file, or for an imported plan "<CSV name>.cfg" in the
     // list file's folder.

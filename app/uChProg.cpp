@@ -292,7 +292,7 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
     // When the settings cannot be written the window stays open, unless the user chooses to
     // close without them: a broken settings folder must not keep the program from ending.
     const EventGuard::Outcome outcome = EventGuard::RunOrGiveUp(
-        this, [this] { FormClose(); }, QStringLiteral("Close Without Saving Settings"));
+        this, [this] { FormClose(); }, QStringLiteral("Close &Without Saving Settings"));
     if (outcome == EventGuard::Outcome::Failed)
         event->ignore(); // the close is abandoned; the window stays open
     else

@@ -54,10 +54,45 @@ private slots:
         }
         // Each entry that is a service's channel names it, whatever the service.
         const QString words = text.simplified();
-        QVERIFY2(words.contains(QStringLiteral("462.5625 FRS/GMRS 1")), qPrintable(words));
-        QVERIFY2(words.contains(QStringLiteral("446.0063 PMR446 1")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("M7 462.5625 H7 FRS/GMRS 1")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("M8 446.0063 H8 PMR446 1")), qPrintable(words));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
     }
+    // A long service label goes under its entry, whole: the frequency keeps the card's size
+    // and "(receive only)" is never cut off.
+    void longServiceLabelsLeaveTheFrequencyAlone() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ChannelTable table;
+        table.SetEntry(1, QStringLiteral("162.5500"));
+        table.SetEntry(2, QStringLiteral("156.5250"));
+        table.SetEntry(3, QStringLiteral("461.0250"));
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Weather"), QDate(2026, 12, 17));
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const auto heightOf = [&](const QString& text) {
+            const QRegularExpressionMatch found =
+                QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                                                  "yMax=\"([\\d.]+)\">") +
+                                   QRegularExpression::escape(text) + u'<')
+                    .match(boxes);
+            return found.hasMatch() ? found.captured(2).toDouble() - found.captured(1).toDouble()
+                                    : -1.0;
+        };
+        QVERIFY(heightOf("461.0250") > 0);
+        QCOMPARE(heightOf("162.5500"), heightOf("461.0250"));
+        QCOMPARE(heightOf("156.5250"), heightOf("461.0250"));
+        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("NOAA WX 1 (receive only)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Marine 70 (receive only)")), qPrintable(text));
+    }
+
     // No text of the card runs into another or off the page, whatever the entries (up to 40
     // characters, invalid ones with their reason) and however long the list file's name: seen
     // in the words' boxes that pdftotext reads from the PDF.

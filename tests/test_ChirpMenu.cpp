@@ -311,7 +311,7 @@ private slots:
     // saved file's.
     void anImportedPlanIsNamedByItsSource() {
         WriteBytes(dir.PathOf("plans/plan.cfg"), "L1:462.5625,A\r\n");
-        QCOMPARE(window->Document().Title(), QStringLiteral("plan.cfg"));
+        QCOMPARE(window->Document().Title(), QStringLiteral("plan"));
         WriteBytes(dir.PathOf("stock/EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
         window->ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
         QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
@@ -328,7 +328,7 @@ private slots:
         fixture->prompts.answer = dir.PathOf("plans/EU PMR.cfg");
         fixture->Action("Save1")->trigger();
         QCOMPARE(window->SettingsFN(), dir.PathOf("plans/EU PMR.cfg"));
-        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR.cfg"));
+        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
         QCOMPARE(ReadBytes(dir.PathOf("plans/plan.cfg")), QByteArray("L1:462.5625,A\r\n"));
     }
 

@@ -149,6 +149,8 @@ private slots:
                      .data(Qt::ToolTipRole)
                      .toString(),
                  QStringLiteral("CH 23, H5"));
+        QCOMPARE(table->cellAt(0, ChannelTableModel::LabelColumn)->text(QAccessible::Name),
+                 QStringLiteral("CH 01, L1")); // no leading blank
         QAccessibleInterface* log =
             QAccessible::queryAccessibleInterface(Window().findChild<QWidget*>("LogMemo"));
         QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Log"));

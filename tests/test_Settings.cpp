@@ -378,7 +378,7 @@ private slots:
         const bool closed = Close();
         EventGuard::SetChooser({});
         QCOMPARE(offered, QStringList({QStringLiteral("Unable to write to ") + settings,
-                                       QStringLiteral("Close Without Saving Settings")}));
+                                       QStringLiteral("Close &Without Saving Settings")}));
         QCOMPARE(closed, giveUp);
         QCOMPARE(window->isVisible(), !giveUp);
         if (broken == "read-only file")

@@ -31,7 +31,8 @@ through_dialog() {
     wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
 }
 save_through_dialog() { through_dialog ctrl+s "Save to Frequency List File" "$1"; }
-pdf_has() { pdftotext -layout "$1" - 2>/dev/null | grep -q "$2"; }
+# The card's row of an entry: the entry, and on the line under it what the entry is.
+pdf_has_entry() { pdftotext -layout "$1" - 2>/dev/null | grep -A1 "$2" | tail -n 1 | grep -q "$3"; }
 
 usa="L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:461.1500,A\r\nL5:462.1250,A\r\n"
 usa+="L6:462.3750,A\r\nL7:462.4000,A\r\nL8:464.5000,A\r\nL9:464.5500,A\r\nM1:464.6000,A\r\n"
@@ -157,14 +158,15 @@ wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Ch
 save_through_dialog "$work/plans/imported.cfg"
 wait_until 30 "the imported channels saved" file_is "$work/plans/imported.cfg" 'L1:462.5500,A\r\nL2:467.7125,A\r\n'
 through_dialog ctrl+shift+p "Export Channel Card as PDF" "$work/plans/card.pdf"
-wait_until 30 "the channel card as PDF" pdf_has "$work/plans/card.pdf" '467.7125 *FRS/GMRS 14'
+wait_until 30 "the channel card as PDF" pdf_has_entry "$work/plans/card.pdf" '467.7125' 'FRS/GMRS 14'
+pdftoppm -png -r 50 -singlefile "$work/plans/card.pdf" "$shots/card"
 keys ctrl+p
 wait_until 30 "the print dialog" has_window '^Print Channel Card$'
 import -window root "$shots/7-print-dialog.png"
 wait_until 30 "the print dialog taking the focus" has_focus '^Print Channel Card$'
 keys Return # printed to the PDF file the dialog offers, named after the list file
 wait_until 30 "the print dialog closing" bash -c "! xdotool search --onlyvisible --name '^Print Channel Card$' | grep -q ."
-wait_until 30 "the printed channel card" pdf_has "$HOME/imported.pdf" '467.7125 *FRS/GMRS 14'
+wait_until 30 "the printed channel card" pdf_has_entry "$HOME/imported.pdf" '467.7125' 'FRS/GMRS 14'
 
 step "7b: File > Open Recent opens a list file opened or saved before"
 # Newest first: imported.cfg, check.cfg, myplan, plan.cfg.
