@@ -210,6 +210,12 @@ void PlanDocument::ImportChirp() {
 // cancelled or an import that takes no row change nothing. The log gets the import's report.
 // An imported plan is in no list file: until it is saved, closing asks first.
 void PlanDocument::ImportChirpCsv(const QString& path) {
+    // A file that cannot be imported leaves no older status on the line, as if it were this.
+    const int unwinding = std::uncaught_exceptions();
+    const auto statusOnFailure = qScopeGuard([&] {
+        if (std::uncaught_exceptions() > unwinding)
+            Stat(QStringLiteral("Reading failed: ") + path);
+    });
     ReadProgress progress(m_window, path, m_prompts->ProgressDelay(),
                           [this](const QString& S) { Stat(S); });
     const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());

@@ -1,11 +1,13 @@
 #include "platform/uCommandLine.h"
 #include "platform/uEndSignals.h"
+#include "platform/uKnownFolders.h"
 #include "uChProg.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     // Qt sees its options only before a "--": a file named "-reverse" after it is a file.
+    uKnownFolders::MakeHomeAbsolute();
     const int qtPart = uCommandLine::QtPart(argc, argv);
     int qtArgc = qtPart;
     QApplication application(qtArgc, argv);

@@ -386,6 +386,9 @@ private slots:
         QTest::newRow("UTF-16 with a byte-order mark")
             << QByteArray("\xFF\xFEL\0o\0c\0a\0t\0i\0o\0n\0,\0F\0r\0e\0q\0\n\0", 30)
             << "is UTF-16 text, which the import does not read";
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << QByteArray("L\0o\0c\0a\0t\0i\0o\0n\0,\0F\0r\0e\0q\0\n\0", 28)
+            << "is UTF-16 text, which the import does not read";
         QTest::newRow("a Name of 2 MiB before the Frequency")
             << "Location,Name,Frequency\n1," + QByteArray(2 * 1024 * 1024, 'n') + ",462.5625\n"
             << "line 2: the row is longer than the 1 MiB that are read of a row, and its "

@@ -342,14 +342,31 @@ private slots:
         QVERIFY(!fixture->Action("Undo1")->isEnabled());
     }
 
+    // A failed import changes nothing, and the status line says that it failed rather than
+    // what was done before.
     void aFailedImportChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
+        window->Stat(QStringLiteral("Exported 1 channels to /elsewhere.csv"));
         WriteBytes(dir.PathOf("not.csv"), "L1:462.5625,A\r\n");
         fixture->prompts.answer = dir.PathOf("not.csv");
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(fixture->reported.size(), 1);
         QVERIFY(fixture->reported.first().contains("is not a CHIRP CSV file"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        QCOMPARE(window->StatusText(), "Reading failed: " + dir.PathOf("not.csv"));
+    }
+
+    // A quoted name of many lines is one line of the report, each break shown as a symbol.
+    void aNameOfManyLinesIsOneLogLine() {
+        WriteBytes(dir.PathOf("lines.csv"),
+                   "Location,Name,Frequency\r\n1,\"a\nb\r\nc\",462.5625\r\n");
+        const qsizetype before = window->LogLines().size();
+        window->ImportChirpCsv(dir.PathOf("lines.csv"));
+        const QStringList logged = window->LogLines().mid(before);
+        QVERIFY(std::none_of(logged.begin(), logged.end(),
+                             [](const QString& line) { return line.contains(u'\n'); }));
+        QVERIFY2(logged.join(u'|').contains(QString::fromUtf8("name \"a\u21B5b\u21B5c\"")),
+                 qPrintable(logged.join(u'|')));
     }
 };
 

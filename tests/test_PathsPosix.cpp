@@ -68,6 +68,18 @@ private slots:
         QCOMPARE(uKnownFolders::GetSpecialFolder(uKnownFolders::SpecialFolder(12345)), QString());
     }
 
+    // A relative HOME gives way to the account's home folder; an absolute one stays.
+    void aRelativeHomeIsNotUsed() {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", "relative/home");
+        uKnownFolders::MakeHomeAbsolute();
+        QVERIFY2(QDir::isAbsolutePath(qEnvironmentVariable("HOME")), qgetenv("HOME"));
+        QVERIFY(QDir::isAbsolutePath(uKnownFolders::GetDocumentsOrHomeFolder()));
+        qputenv("HOME", home);
+        uKnownFolders::MakeHomeAbsolute();
+        QCOMPARE(qgetenv("HOME"), home);
+    }
+
     // Everything after "--" is a file, whatever it looks like; Qt's part is what Qt left of it.
     void filesOnTheCommandLine() {
         QByteArray words[] = {"Quarn_RadioChannel", "-reverse", "a.cfg",    "--",

@@ -596,10 +596,16 @@ private:
     State m_state = State::FieldStart;
 };
 
-bool StartsWithUtf16ByteOrderMark(const QString& path) {
-    const QList<QByteArray> first = TextFileReader::FirstLines(path, 2);
-    return !first.isEmpty() &&
-           (first.first().startsWith("\xFF\xFE") || first.first().startsWith("\xFE\xFF"));
+// UTF-16 text starts with its byte-order mark, or, without one, holds a NUL byte in every
+// other place of its ASCII text; UTF-8 text holds none.
+bool LooksLikeUtf16(const QString& path) {
+    constexpr qint64 kLooked = 4096;
+    const QList<QByteArray> first = TextFileReader::FirstLines(path, kLooked);
+    if (first.isEmpty())
+        return false;
+    return first.first().startsWith("\xFF\xFE") || first.first().startsWith("\xFE\xFF") ||
+           std::any_of(first.begin(), first.end(),
+                       [](const QByteArray& line) { return line.contains('\0'); });
 }
 
 } // namespace
@@ -619,7 +625,7 @@ bool IsChirpCsv(const QString& path) {
 }
 
 Import Read(const QString& path, const TextFileReader::Progress& progress) {
-    if (StartsWithUtf16ByteOrderMark(path))
+    if (LooksLikeUtf16(path))
         throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
                                          "it as UTF-8, as CHIRP writes its CSV files")
                               .arg(path));

@@ -114,6 +114,12 @@ QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
                      .arg(imported.carriageReturnLineEnds);
     if (taken.rowOfChannel.isEmpty())
         lines << QStringLiteral("Import of %1 took no row: nothing changed").arg(path);
+    // A row's texts may hold line breaks (a quoted name of several lines): each report line
+    // stays one line of the log, with a symbol where a break was.
+    for (QString& line : lines) {
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
+        line.replace(u'\n', u'\u21B5').replace(u'\r', u'\u21B5');
+    }
     return lines;
 }
 

@@ -30,4 +30,9 @@ QString GetDocumentsFolder();
 // user's is looked for relative to the working folder.
 QString GetDocumentsOrHomeFolder();
 
+// A home folder that is no absolute path (a relative or empty HOME) would put the settings and
+// the list file wherever the program was started: the account's home folder, as the system's
+// user database has it, takes its place, for the whole program. Nothing changes on Windows.
+void MakeHomeAbsolute();
+
 } // namespace uKnownFolders

@@ -2,8 +2,12 @@
 
 #include "platform/uKnownFolders.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace uKnownFolders {
 
@@ -33,6 +37,14 @@ QString SystemFolder(SpecialFolder csidl) {
     default:
         return QString();
     }
+}
+
+void MakeHomeAbsolute() {
+    if (QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+        return;
+    const passwd* account = ::getpwuid(::getuid());
+    if (account && account->pw_dir && account->pw_dir[0] == '/')
+        qputenv("HOME", account->pw_dir);
 }
 
 } // namespace uKnownFolders

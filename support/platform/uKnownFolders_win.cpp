@@ -41,4 +41,7 @@ QString SystemFolder(SpecialFolder csidl) {
     return QString::fromWCharArray(path);
 }
 
+// Windows gives the profile's folders itself.
+void MakeHomeAbsolute() {}
+
 } // namespace uKnownFolders
