@@ -295,6 +295,22 @@ keys Return
 wait_until 30 "the program ending after the save" program_ended
 wait_until 30 "the recovered plan saved" grep -q '^L3:462.6375,A' "$work/plans/recovered.cfg"
 
+step "11: a CHIRP CSV opened with the program is an import over the window that Undo takes back"
+printf 'Location,Name,Frequency\r\n1,PMR1,446.006250\r\n' >"$work/plans/EU PMR.csv"
+program_arguments=(-- "$work/plans/EU PMR.csv")
+start_program_unfocused
+program_arguments=()
+wait_until 30 "the import preview over the window" has_focus '^Import CHIRP CSV: Choose Rows$'
+import -window root "$shots/11-import-at-start.png"
+keys Return
+wait_until 30 "the main window taking the focus" has_focus '^Quarn Radio Channel \(Build'
+keys alt+x # the import is in no file: asked
+wait_until 30 "the close question after the import" has_focus '^Quarn Radio Channel$'
+keys Escape
+wait_until 30 "the main window taking the focus back" has_focus '^Quarn Radio Channel \(Build'
+keys ctrl+z alt+x # the plan shown at start is back, and in its file: no question
+wait_until 30 "the program ending without a question" program_ended
+
 # A sanitizer build reports into the program's output; any report is a failure.
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log"; then
     fail "the program's sanitizer reported a fault"

@@ -72,8 +72,9 @@ start_program() {
     focus_main_window
 }
 # Started, and its window there, whatever box of its own has the focus.
+program_arguments=()
 start_program_unfocused() {
-    "$program" >>"$work/program.log" 2>&1 &
+    "$program" "${program_arguments[@]}" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     wait_until 30 "the main window" has_window '^Quarn Radio Channel \(Build'

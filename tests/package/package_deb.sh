@@ -48,7 +48,7 @@ done
 # The program from the package starts (offscreen, with a home of its own) and keeps running.
 dpkg-deb -x "$deb" "$work/root"
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.quarn.RadioChannel.desktop")
-[ "$exec_line" = "Quarn_RadioChannel %f" ] || { echo "FAILED: Exec is '$exec_line'"; exit 1; }
+[ "$exec_line" = "Quarn_RadioChannel -- %f" ] || { echo "FAILED: Exec is '$exec_line'"; exit 1; }
 exec_line=${exec_line%% *} # started without a file
 mkdir -p "$work/home"
 status=0
