@@ -1,6 +1,6 @@
 #include "Commands.h"
 
-#include "uChProg.h"
+#include "PlanDocument.h"
 
 #include <cstring>
 
@@ -8,33 +8,21 @@ namespace Commands {
 
 namespace {
 
-using W = TfQuarn_UHF_Radio;
+using D = PlanDocument;
 
 } // namespace
 
 const QList<Command>& File() {
     static const QList<Command> commands = {
-        {"Open1", "&Open...", {Qt::CTRL | Qt::Key_O}, &W::Open1Click, "Open"},
-        {"Save1", "&Save", {Qt::CTRL | Qt::Key_S}, &W::Save1Click, nullptr},
-        {"ExportChirp1",
-         "&Export CHIRP CSV...",
-         {Qt::CTRL | Qt::Key_E},
-         &W::ExportChirp1Click,
-         nullptr},
-        {"ImportChirp1",
-         "&Import CHIRP CSV...",
-         {Qt::CTRL | Qt::Key_I},
-         &W::ImportChirp1Click,
-         "Import"},
-        {"PrintCard1",
-         "&Print Channel Card...",
-         {Qt::CTRL | Qt::Key_P},
-         &W::PrintCard1Click,
-         nullptr},
+        {"Open1", "&Open...", {Qt::CTRL | Qt::Key_O}, &D::Open, "Open"},
+        {"Save1", "&Save", {Qt::CTRL | Qt::Key_S}, &D::Save, nullptr},
+        {"ExportChirp1", "&Export CHIRP CSV...", {Qt::CTRL | Qt::Key_E}, &D::ExportChirp, nullptr},
+        {"ImportChirp1", "&Import CHIRP CSV...", {Qt::CTRL | Qt::Key_I}, &D::ImportChirp, "Import"},
+        {"PrintCard1", "&Print Channel Card...", {Qt::CTRL | Qt::Key_P}, &D::PrintCard, nullptr},
         {"ExportCard1",
          "Export Channel Card as P&DF...",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
-         &W::ExportCard1Click,
+         &D::ExportCard,
          nullptr},
     };
     return commands;
@@ -48,31 +36,19 @@ const Command& Exit() {
 
 const QList<Command>& Edit() {
     static const QList<Command> commands = {
-        {"PacK1", "Pac&k", {Qt::Key_F4}, &W::Pack, "Pack"},
-        {"MoveUp1", "Move &Up", {Qt::Key_F2}, &W::MoveUp1Click, "Move Up"},
-        {"MoveDown1", "Move &Down", {Qt::Key_F3}, &W::MoveDown1Click, "Move Down"},
-        {"ClearAll1", "&Clear All", {Qt::ALT | Qt::Key_C}, &W::ClearAll1Click, "Clear All"},
-        {"InsertLine1",
-         "&Insert Line",
-         {Qt::CTRL | Qt::Key_Insert},
-         &W::InsertLine1Click,
-         "Insert Line"},
-        {"DeleteLine1",
-         "D&elete Line",
-         {Qt::CTRL | Qt::Key_Delete},
-         &W::DeleteLine1Click,
-         "Delete Line"},
-        {"USAStandard1",
-         "&USA Standard",
-         {Qt::ALT | Qt::Key_U},
-         &W::USAStandard1Click,
-         "USA Standard"},
+        {"PacK1", "Pac&k", {Qt::Key_F4}, &D::Pack, "Pack"},
+        {"MoveUp1", "Move &Up", {Qt::Key_F2}, &D::MoveUp, "Move Up"},
+        {"MoveDown1", "Move &Down", {Qt::Key_F3}, &D::MoveDown, "Move Down"},
+        {"ClearAll1", "&Clear All", {Qt::ALT | Qt::Key_C}, &D::ClearAll, "Clear All"},
+        {"InsertLine1", "&Insert Line", {Qt::CTRL | Qt::Key_Insert}, &D::InsertLine, "Insert Line"},
+        {"DeleteLine1", "D&elete Line", {Qt::CTRL | Qt::Key_Delete}, &D::DeleteLine, "Delete Line"},
+        {"USAStandard1", "&USA Standard", {Qt::ALT | Qt::Key_U}, &D::USAStandard, "USA Standard"},
         // "U" is taken twice in this menu already (Move Up, USA Standard): Undo's access key is N.
-        {"Undo1", "U&ndo", {Qt::CTRL | Qt::Key_Z}, &W::Undo1Click, nullptr},
+        {"Undo1", "U&ndo", {Qt::CTRL | Qt::Key_Z}, &D::Undo, nullptr},
         {"Redo1",
          "&Redo",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-         &W::Redo1Click,
+         &D::Redo,
          nullptr},
     };
     return commands;
@@ -80,8 +56,8 @@ const QList<Command>& Edit() {
 
 const QList<Command>& Help() {
     static const QList<Command> commands = {
-        {"UserGuide1", "&User Guide", {Qt::Key_F1}, &W::UserGuide1Click, nullptr},
-        {"About1", "&About Quarn Radio Channel", {}, &W::About1Click, nullptr},
+        {"UserGuide1", "&User Guide", {Qt::Key_F1}, nullptr, nullptr},
+        {"About1", "&About Quarn Radio Channel", {}, nullptr, nullptr},
     };
     return commands;
 }

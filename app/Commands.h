@@ -1,14 +1,16 @@
 #pragma once
 
-// The File and Edit commands, one row each: the action's name, its menu caption with its access
-// key, its keys, what it runs, and the name of the step of the plan's history it makes. The
-// menus, the history's step names ("Undo Clear All") and the tests read this one table.
+// The commands of the menus, one row each: the action's name, its menu caption with its access
+// key, its keys, the plan document's operation it runs, and the name of the step of the plan's
+// history it makes. The menus and the history's step names ("Undo Clear All") read this one
+// table; the window's own commands (Exit, Help) have no operation of the document's, and the
+// window connects them itself.
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
-class TfQuarn_UHF_Radio;
+class PlanDocument;
 
 namespace Commands {
 
@@ -16,8 +18,8 @@ struct Command {
     const char* name;    // the action's object name
     const char* caption; // the menu item
     QList<QKeySequence> keys;
-    void (TfQuarn_UHF_Radio::*handler)(); // null: the window connects it itself
-    const char* step;                     // the history step it makes; null for none
+    void (PlanDocument::*operation)(); // null: the window connects it itself
+    const char* step;                  // the history step it makes; null for none
 };
 
 // In menu order. Open Recent stands between the File commands and Exit.

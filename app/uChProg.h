@@ -115,6 +115,7 @@ private:
     void BuildLayout();
     void BuildMenus();
     QAction* AddCommand(QMenu* menu, const Commands::Command& command);
+    void ConnectToHandler(const QString& action, void (TfQuarn_UHF_Radio::*handler)());
     QSize MinimumOuterSize();
 
     void FormCreate();

@@ -22,9 +22,9 @@ QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const Commands::Command& com
     action->setObjectName(QString::fromLatin1(command.name));
     action->setShortcuts(command.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (const auto handler = command.handler)
-        connect(action, &QAction::triggered, this, [this, handler] {
-            EventGuard::Run(this, [this, handler] { (this->*handler)(); });
+    if (const auto operation = command.operation)
+        connect(action, &QAction::triggered, this, [this, operation] {
+            EventGuard::Run(this, [this, operation] { (m_document->*operation)(); });
         });
     m_menuActions.append(action);
     return action;
@@ -55,6 +55,15 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     help->setObjectName(QStringLiteral("Help1"));
     for (const Commands::Command& command : Commands::Help())
         AddCommand(help, command);
+    // Help is the window's own.
+    ConnectToHandler(QStringLiteral("UserGuide1"), &TfQuarn_UHF_Radio::UserGuide1Click);
+    ConnectToHandler(QStringLiteral("About1"), &TfQuarn_UHF_Radio::About1Click);
+}
+
+void TfQuarn_UHF_Radio::ConnectToHandler(const QString& action,
+                                         void (TfQuarn_UHF_Radio::*handler)()) {
+    connect(findChild<QAction*>(action), &QAction::triggered, this,
+            [this, handler] { EventGuard::Run(this, [this, handler] { (this->*handler)(); }); });
 }
 
 // Open Recent comes after the File items, before Exit: the list files opened or saved last,
