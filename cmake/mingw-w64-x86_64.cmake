@@ -1,6 +1,5 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix) against
-# the Qt for MinGW named by QUARN_QT_MINGW (the unpacked qt6-mingw folder); the host's Qt tools
-# (moc, rcc) do the code generation.
+# the Qt for MinGW named by QUARN_QT_MINGW (the unpacked qt6-mingw folder).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -14,5 +13,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(QT_HOST_PATH /usr CACHE PATH "")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+# The Linux tools of the same Qt version (moc, rcc, uic): QUARN_QT_HOST names the unpacked
+# qt6-host folder.
+set(QUARN_QT_HOST "" CACHE PATH "The unpacked Linux host tools of the same Qt (qt6-host)")
+set(QT_HOST_PATH ${QUARN_QT_HOST} CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR ${QUARN_QT_HOST}/lib/cmake CACHE PATH "")
+# Qt's static Qt6EntryPoint library was compiled with stack protection: the stack protector's
+# symbols come from the libssp that this GCC ships, at the end of every link.
+set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_CXX_STANDARD_LIBRARIES_INIT} -l:libssp.a")

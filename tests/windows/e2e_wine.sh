@@ -8,7 +8,8 @@
 #      path, Alt+X writes the settings file in the prefix's AppData\Local\Quarn_UHF, and a
 #      second start reads it back (same place and size, same list file);
 #   5. a list file named on the command line opens; Help > About shows; Print without a
-#      printer says so;
+#      printer says so; a CHIRP CSV named after "--" (as the file types open it) is imported
+#      over the window as one step that Undo takes back; a dark desktop gives a dark window;
 #   6. the uninstaller removes the program and the file types it registered.
 # usage: e2e_wine.sh <prefix> <zip> <setup.exe> <shots folder> <expected build number>
 set -u
@@ -31,14 +32,17 @@ settings_win="$appdata/Quarn_UHF/Settings.ini"
 rm -rf "$appdata/Quarn_UHF"
 title='^Quarn Radio Channel \(Build '"$build"'\)$'
 
-wine_program() { # wine_program <exe> [<file>]: starts it in the background
+wine_program() { # wine_program <exe> [<argument>...]: starts it in the background, focused
+    wine_program_unfocused "$@"
+    xdotool windowactivate "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    wait_until 30 "the main window taking the focus" has_focus "$title"
+}
+wine_program_unfocused() { # the same, for a program that opens a box of its own at start
     wine "$@" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     wait_until 60 "the main window" has_window "$title"
     window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-    xdotool windowactivate "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
-    wait_until 30 "the main window taking the focus" has_focus "$title"
 }
 closed() { ! xdotool search --onlyvisible --name "$title" | grep -q .; }
 # Wine's own file dialog does not hand the focus back to the window under openbox: given back.
@@ -65,19 +69,34 @@ for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
             fail "$(basename "$file") imports $dll, which is not in the zip"
     done < <(imports "$file")
 done
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for plugin in platforms/qwindows.dll styles/qmodernwindowsstyle.dll; do
     [ -f "$app/$plugin" ] || fail "the zip has no $plugin"
 done
 for carried in README.txt doc/user-guide.html "licenses/Quarn Radio Channel.txt" \
     licenses/Qt/LGPL-3.0.txt licenses/Qt/GPL-3.0.txt licenses/Qt/SOURCE.txt \
-    licenses/Qt/build-qt6-mingw.sh licenses/MinGW-w64/GCC-runtime.txt \
+    licenses/Qt/build-qt68-mingw.sh licenses/Qt/third-party.txt \
+    licenses/Qt/third-party-licenses/Zlib.txt licenses/MinGW-w64/GCC-runtime.txt \
     licenses/MinGW-w64/mingw-w64-and-winpthreads.txt; do
     [ -s "$app/$carried" ] || fail "the zip has no $carried"
 done
 grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$app/licenses/MinGW-w64/GCC-runtime.txt" ||
     fail "the GCC runtime's notice has no runtime library exception"
-grep -q 'qt6-base, version 6.4.2' "$app/licenses/Qt/SOURCE.txt" ||
+grep -q 'qt6-base, version 6.8.2+dfsg' "$app/licenses/Qt/SOURCE.txt" ||
     fail "SOURCE.txt does not name the Qt source: $(cat "$app/licenses/Qt/SOURCE.txt")"
+# The code of others inside Qt's DLLs, each with its notice.
+for library in PCRE2 'Data Compression Library (zlib)' 'Freetype 2' HarfBuzz LibPNG; do
+    grep -q "^$library" "$app/licenses/Qt/third-party.txt" ||
+        fail "third-party.txt has no notice of $library"
+done
+# Texts for Notepad: CR LF line ends.
+for text in "$app/README.txt" "$app/licenses/Qt/SOURCE.txt" "$app/licenses/Qt/third-party.txt"; do
+    [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fail "$text has lines without CR LF"
+done
+# Nothing shipped carries debugging sections; the C++ runtime is its stripped size.
+for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
+    x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug_' && fail "$file has debugging sections"
+done
+[ "$(stat -c %s "$app/libstdc++-6.dll")" -lt 4000000 ] || fail "libstdc++-6.dll is not stripped"
 
 step "starting Xvfb and openbox"
 start_desktop
@@ -156,6 +175,37 @@ import -window root "$shots/win-4-no-printer.png"
 keys Return
 wait_until 30 "the main window taking the focus back" has_focus "$title"
 close_program
+
+step "5b: a CHIRP CSV opened with the program is an import that Undo takes back"
+printf 'Location,Name,Frequency\r\n1,PMR1,446.006250\r\n' >"$work/EU PMR.csv"
+wine_program_unfocused "$installed/Quarn_RadioChannel.exe" -- "Z:$(echo "$work/EU PMR.csv" | tr / '\\')"
+wait_until 60 "the import preview over the window" has_focus '^Import CHIRP CSV: Choose Rows$'
+import -window root "$shots/win-5-import-preview.png"
+keys Return
+wait_until 30 "the main window taking the focus back" has_focus "$title"
+keys alt+x # the import is in no file: asked
+wait_until 30 "the close question" has_focus '^Quarn Radio Channel$'
+keys Escape
+wait_until 30 "the main window taking the focus back" has_focus "$title"
+keys ctrl+z alt+x # the plan shown at start is back, and in its file: no question
+wait_until 30 "the window closing without a question" closed
+wait_until 30 "the program ending" program_ended
+wineserver -w
+
+step "5c: a dark desktop gives a dark window"
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+brightness() { import -window "$window" png:- | convert - -colorspace Gray -format '%[fx:mean]' info:; }
+wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wine_program "$installed/Quarn_RadioChannel.exe"
+import -window root "$shots/win-6-dark.png"
+dark=$(brightness)
+close_program
+wine reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 1 /f >/dev/null 2>&1
+wine_program "$installed/Quarn_RadioChannel.exe"
+light=$(brightness)
+close_program
+awk -v dark="$dark" -v light="$light" 'BEGIN { exit !(dark < 0.4 && light > 0.6) }' ||
+    fail "the window does not follow the colour scheme: brightness $dark dark, $light light"
 
 step "6: the uninstaller removes what the installer added"
 # _?= runs it in place and waits for it (it then leaves itself and the folder).

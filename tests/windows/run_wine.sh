@@ -13,9 +13,8 @@ shift 2
 export WINEPREFIX=$prefix HOME=$prefix.home WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The prefix's profile is the tests' own: a test may clear the program's files there.
 export QUARN_THROWAWAY_PROFILE=1
-# Qt's DLLs and MinGW-w64's runtime DLLs, where the program finds them.
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix)"
-export WINEPATH="$WINEPATH;$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+# Qt's DLLs, and beside them the GCC runtime they were built with, where the program finds them.
+export WINEPATH="$(winepath -w "$qt/bin")"
 # Qt finds its plugins beside its DLLs. Wine does not hand Qt's environment variables to the
 # program: a window test gets "-platform offscreen" among its arguments instead.
 users="$prefix/drive_c/users"

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Gathers the program for Windows in one folder: the exe, the Qt plugins it loads (the windows
-# platform, the Windows Vista style, the icon reader) and every DLL that these import, found
-# in Qt's bin folder and MinGW-w64's runtime folders, until nothing is missing.
+# platform, the Windows styles, the icon reader) and every DLL that these import, found in Qt's
+# bin folder (which holds the GCC runtime its DLLs were built with), until nothing is missing.
+# Everything is stripped of its debugging sections.
 # usage: stage.sh <exe> <Qt for MinGW folder> <out folder>
 set -euo pipefail
 exe=$1
 qt=$2
 out=$3
 source "$(dirname "$0")/dlls.sh"
-search=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+search=("$qt/bin")
 
 rm -rf "$out"
 mkdir -p "$out/platforms" "$out/styles" "$out/imageformats"
 cp "$exe" "$out/"
 cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
+cp "$qt/plugins/styles/qmodernwindowsstyle.dll" "$out/styles/" # Windows 11 and Vista looks
 cp "$qt/plugins/imageformats/qico.dll" "$out/imageformats/"
 
 pending=("$out"/*.exe "$out"/*/*.dll)
@@ -33,3 +34,4 @@ while [ ${#pending[@]} -gt 0 ]; do
         pending+=("$out/$dll")
     done < <(imports "$file")
 done
+find "$out" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
