@@ -23,11 +23,16 @@ clean() {
         "$users"/*/Documents/* 2>/dev/null || true
 }
 report=$(mktemp "${TMPDIR:-/tmp}/quarn-wine-test.XXXXXX")
+status=0
 finish() {
     cat "$report" 2>/dev/null
+    # A program that ends before Qt Test writes anything (a DLL not found, a crash at start)
+    # leaves an empty report: its exit status is all there is to tell.
+    [ -s "$report" ] || echo "run_wine.sh: $1 wrote no report; wine exited with status $status"
     rm -f "$report"
     clean
 }
 clean
-trap finish EXIT
-wine "$@" -o "$(winepath -w "$report"),txt"
+trap 'finish "$1"' EXIT
+wine "$@" -o "$(winepath -w "$report"),txt" || status=$?
+exit $status
