@@ -1,8 +1,8 @@
-#include "ColorScheme.h"
 #include "platform/uCommandLine.h"
 #include "platform/uEndSignals.h"
 #include "platform/uKnownFolders.h"
-#include "uChProg.h"
+#include "window/ColorScheme.h"
+#include "window/uChProg.h"
 
 #include <QApplication>
 

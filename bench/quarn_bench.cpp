@@ -16,7 +16,7 @@
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "platform/Errors.h"
-#include "uChProg.h"
+#include "window/uChProg.h"
 
 #include <QApplication>
 #include <QDir>

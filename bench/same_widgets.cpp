@@ -3,6 +3,8 @@
 // page, a group box and a status line, at the same size. With --bare it shows an empty
 // QMainWindow instead.
 
+#include "platform/Product.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -57,7 +59,7 @@ QWidget* Table() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quarn Radio Channel"));
+    window.setWindowTitle(QString::fromLatin1(Product::Name));
     if (!application.arguments().contains(QStringLiteral("--bare"))) {
         AddMenus(window.menuBar());
         auto* client = new QWidget;

@@ -1,9 +1,9 @@
 // The channel card: the services' names, a PDF whose text holds every label and frequency, and
 // the card exported through the window's File menu.
 
-#include "ChannelCard.h"
-#include "WindowSystem.h"
-#include "uChProg.h"
+#include "card/ChannelCard.h"
+#include "window/WindowSystem.h"
+#include "window/uChProg.h"
 
 #include <QDir>
 #include <QLocale>

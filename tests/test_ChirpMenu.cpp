@@ -1,9 +1,9 @@
 // CHIRP CSV through the window's File menu: the dialogs, the export and the import with their
 // report and status, one undo step, the preview's choice, a long import and a failed one.
 
-#include "uChProg.h"
+#include "window/uChProg.h"
 
-#include "ImportPreview.h"
+#include "dialogs/ImportPreview.h"
 
 #include <QAction>
 #include <QComboBox>

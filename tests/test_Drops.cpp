@@ -1,7 +1,7 @@
 // Files dropped on the window: a list file opens, a CHIRP CSV file imports, anything else is
 // refused with a word in the status line.
 
-#include "uChProg.h"
+#include "window/uChProg.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -1,9 +1,9 @@
 // Entries checked as they are typed: the mark of an entry Pack would remove and of a frequency
 // another channel holds too, what assistive technology reads, and the log lines of Pack.
 
-#include "ChannelTableModel.h"
-#include "StringGrid.h"
-#include "uChProg.h"
+#include "grid/ChannelTableModel.h"
+#include "grid/StringGrid.h"
+#include "window/uChProg.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

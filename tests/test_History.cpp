@@ -1,8 +1,8 @@
 // Undo and Redo: every change of the channel table is one step, typing merges per visit to a
 // cell, the history starts empty after the start-up, and the keys win over the cell editor.
 
-#include "StringGrid.h"
-#include "uChProg.h"
+#include "grid/StringGrid.h"
+#include "window/uChProg.h"
 
 #include <QAction>
 #include <QLineEdit>

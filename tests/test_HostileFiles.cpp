@@ -1,9 +1,9 @@
 // Files nobody should have to open, opened through the window all the same: each gives its
 // documented result or a clear error, never a crash or a hang, and the file stays as it was.
 
-#include "EventGuard.h"
-#include "StringGrid.h"
-#include "uChProg.h"
+#include "grid/StringGrid.h"
+#include "window/EventGuard.h"
+#include "window/uChProg.h"
 
 #include <QAction>
 #include <QDir>
@@ -182,10 +182,10 @@ private slots:
         fixture->prompts.answer = path;
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
-        EventGuard::Run(window, [this] { window->Open1Click(); });
+        EventGuard::Run(fixture->prompts, window, [this] { window->Open1Click(); });
 #else
         const long before = PeakResidentKiB();
-        EventGuard::Run(window, [this] { window->Open1Click(); });
+        EventGuard::Run(fixture->prompts, window, [this] { window->Open1Click(); });
         QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
 #endif

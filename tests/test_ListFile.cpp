@@ -1,9 +1,9 @@
 // Reading and writing the frequency list file through the window, and the File menu's Open and
 // Save answered through the dialog seam.
 
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 #include "platform/Errors.h"
-#include "uChProg.h"
+#include "window/uChProg.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The log hook and the window's log page.
 
 #include "platform/uGenericLogger.h"
-#include "uChProg.h"
+#include "window/uChProg.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

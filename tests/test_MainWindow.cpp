@@ -1,12 +1,12 @@
-// The main window: layout, menus, show stages, size limits, fitting to the screen, shortcuts
-// over the cell editor, Exit, and the error guard.
+// The main window: layout, show stages, size limits, fitting to the screen, the status line,
+// closing with its question, and the error guard.
 
-#include "BrellinLogo.h"
-#include "EventGuard.h"
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"
-#include "uChProg.h"
+#include "window/BrellinLogo.h"
+#include "window/EventGuard.h"
+#include "window/uChProg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,7 +35,6 @@ class TestMainWindow : public WindowTest {
     QLineEdit* EditorAt(int row) { return fixture->EditorAt(row); }
 
 private slots:
-
     void layout() {
         auto* tabs = window->findChild<QTabWidget*>("PageControl1");
         QVERIFY(tabs);
@@ -95,130 +94,6 @@ private slots:
         QCOMPARE(tabs->width(), client->width());
         // The grid keeps a 3-pixel margin inside its page.
         QCOMPARE(window->Grid->geometry(), tabs->widget(0)->rect().adjusted(3, 3, -3, -3));
-    }
-
-    void menus_data() {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("Open") << "&File"
-                              << "Open1"
-                              << "&Open..." << QKeySequence("Ctrl+O");
-        QTest::newRow("Save") << "&File"
-                              << "Save1"
-                              << "&Save" << QKeySequence("Ctrl+S");
-        QTest::newRow("ExportChirp") << "&File"
-                                     << "ExportChirp1"
-                                     << "&Export CHIRP CSV..." << QKeySequence("Ctrl+E");
-        QTest::newRow("ImportChirp") << "&File"
-                                     << "ImportChirp1"
-                                     << "&Import CHIRP CSV..." << QKeySequence("Ctrl+I");
-        QTest::newRow("PrintCard") << "&File"
-                                   << "PrintCard1"
-                                   << "&Print Channel Card..." << QKeySequence("Ctrl+P");
-        QTest::newRow("ExportCard")
-            << "&File"
-            << "ExportCard1"
-            << "Export Channel Card as P&DF..." << QKeySequence("Ctrl+Shift+P");
-        QTest::newRow("Exit") << "&File"
-                              << "Exit1"
-                              << "E&xit" << QKeySequence("Alt+X");
-        QTest::newRow("Pack") << "&Edit"
-                              << "PacK1"
-                              << "Pac&k" << QKeySequence("F4");
-        QTest::newRow("MoveUp") << "&Edit"
-                                << "MoveUp1"
-                                << "Move &Up" << QKeySequence("F2");
-        QTest::newRow("MoveDown") << "&Edit"
-                                  << "MoveDown1"
-                                  << "Move &Down" << QKeySequence("F3");
-        QTest::newRow("ClearAll") << "&Edit"
-                                  << "ClearAll1"
-                                  << "&Clear All" << QKeySequence("Alt+C");
-        QTest::newRow("InsertLine") << "&Edit"
-                                    << "InsertLine1"
-                                    << "&Insert Line" << QKeySequence("Ctrl+Ins");
-        QTest::newRow("DeleteLine") << "&Edit"
-                                    << "DeleteLine1"
-                                    << "D&elete Line" << QKeySequence("Ctrl+Del");
-        QTest::newRow("USAStandard") << "&Edit"
-                                     << "USAStandard1"
-                                     << "&USA Standard" << QKeySequence("Alt+U");
-        QTest::newRow("UserGuide") << "&Help"
-                                   << "UserGuide1"
-                                   << "&User Guide" << QKeySequence("F1");
-        QTest::newRow("About") << "&Help"
-                               << "About1"
-                               << "&About Quarn Radio Channel" << QKeySequence();
-    }
-    void menus() {
-        QFETCH(QString, menu);
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
-        QAction* action = window->findChild<QAction*>(item);
-        QVERIFY(action);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), shortcut);
-        QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
-        const QList<QAction*> titles = window->menuBar()->actions();
-        QCOMPARE(titles.size(), 3); // File, Edit, Help
-        const auto owner = std::find_if(titles.begin(), titles.end(), [&](QAction* title) {
-            return title->menu()->actions().contains(action);
-        });
-        QVERIFY(owner != titles.end());
-        QCOMPARE((*owner)->text(), menu);
-    }
-
-    void fileMenuOrder() {
-        QStringList names;
-        for (QAction* action : window->findChild<QMenu*>("File1")->actions())
-            names << (action->menu() ? action->menu()->objectName() : action->objectName());
-        QCOMPARE(names, QStringList({"Open1", "Save1", "ExportChirp1", "ImportChirp1", "PrintCard1",
-                                     "ExportCard1", "OpenRecent1", "Exit1"}));
-    }
-
-    void editMenuOrder() {
-        QStringList names;
-        for (QAction* action : window->findChild<QMenu*>("Edit1")->actions())
-            names << action->objectName();
-        QCOMPARE(names.mid(0, 7), QStringList({"PacK1", "MoveUp1", "MoveDown1", "ClearAll1",
-                                               "InsertLine1", "DeleteLine1", "USAStandard1"}));
-        QCOMPARE(names.mid(7), QStringList({"Undo1", "Redo1"})); // ours follow the described ones
-    }
-
-    // F1 opens the user guide that ships with the program in the browser; About names the
-    // product, its version, the Qt it runs on and where its files are, as selectable text.
-    void help() {
-        ShowActive();
-        window->SetSettingsFN(QStringLiteral("/plans/plan.cfg"));
-        QTest::keyClick(window, Qt::Key_F1);
-        QCOMPARE(fixture->prompts.pages.size(), 1);
-        const QString guide = fixture->prompts.pages.first().toLocalFile();
-        QVERIFY2(guide.endsWith("user-guide.html") && QFileInfo(guide).isFile(), qPrintable(guide));
-        QVERIFY(ReadBytes(guide).contains("<h3>Services</h3>"));
-        fixture->prompts.pageOpens = false; // no browser: an error, not silence
-        QTest::keyClick(window, Qt::Key_F1);
-        QCOMPARE(fixture->reported.size(), 1);
-        QVERIFY(fixture->reported.first().contains("No browser opened the user guide"));
-        fixture->prompts.pageOpens = true; // an opener that started, then failed (xdg-open)
-        QTest::keyClick(window, Qt::Key_F1);
-        fixture->prompts.pageNotOpened(QStringLiteral("xdg-open ended with exit code 3"));
-        QCOMPARE(fixture->reported.size(), 2);
-        QVERIFY(fixture->reported.last().contains("No browser opened the user guide"));
-        QVERIFY(fixture->reported.last().contains("xdg-open ended with exit code 3"));
-
-        fixture->Action("About1")->trigger();
-        QCOMPARE(fixture->prompts.informed.size(), 1);
-        const QString about = fixture->prompts.informed.first();
-        QVERIFY(about.startsWith("About Quarn Radio Channel\nQuarn Radio Channel 1.0.0 ("));
-        QVERIFY(about.contains(Version::BuildText()));
-        QVERIFY(about.contains(QString::fromLatin1(qVersion())));
-        QVERIFY(about.contains("LGPL-3.0"));
-        QVERIFY(
-            about.contains("Current list file: " + QDir::toNativeSeparators("/plans/plan.cfg")));
-        QVERIFY(about.contains("Settings file: " + window->ChProgINIFilename()));
     }
 
     void showStagesRunOnceInOrder() {
@@ -292,6 +167,7 @@ private slots:
             << 2 << QRect(0, 0, 1024, 728) << QRect(1500, 600, 535, 435)
             << QRect(1500, 600, 535, 435);
     }
+
     void fitToScreen() {
         QFETCH(int, monitors);
         QFETCH(QRect, workArea);
@@ -319,108 +195,6 @@ private slots:
         QTRY_VERIFY(!window->isMinimized());
     }
 
-    // Each shortcut runs its command while the cell editor has the focus.
-    void shortcutsWinOverTheCellEditor_data() {
-        QTest::addColumn<QKeyCombination>("keys");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("entry1");
-        QTest::addColumn<QString>("entry2");
-        QTest::addColumn<int>("rowAfter");
-        QTest::newRow("F2 move up") << QKeyCombination(Qt::Key_F2) << 2 << "461.0750"
-                                    << "461.0250" << 1;
-        QTest::newRow("F3 move down") << QKeyCombination(Qt::Key_F3) << 1 << "461.0750"
-                                      << "461.0250" << 2;
-        QTest::newRow("Ctrl+Insert") << QKeyCombination(Qt::CTRL, Qt::Key_Insert) << 1 << ""
-                                     << "461.0250" << 1;
-        QTest::newRow("Ctrl+keypad Insert")
-            << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Insert) << 1 << ""
-            << "461.0250" << 1;
-        QTest::newRow("Ctrl+Delete") << QKeyCombination(Qt::CTRL, Qt::Key_Delete) << 1 << "461.0750"
-                                     << "461.1000" << 1;
-        QTest::newRow("Alt+C") << QKeyCombination(Qt::ALT, Qt::Key_C) << 3 << ""
-                               << "" << 3;
-        // Not a command: Tab leaves the grid and the current cell stays where it was.
-        QTest::newRow("Tab") << QKeyCombination(Qt::Key_Tab) << 1 << "461.0250"
-                             << "461.0750" << 1;
-    }
-    void shortcutsWinOverTheCellEditor() {
-        QFETCH(QKeyCombination, keys);
-        QFETCH(int, row);
-        QFETCH(QString, entry1);
-        QFETCH(QString, entry2);
-        QFETCH(int, rowAfter);
-        ShowActive();
-        QLineEdit* editor = EditorAt(row);
-        QVERIFY(editor);
-        QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
-        if (keys.key() == Qt::Key_Tab)
-            QVERIFY(!window->Grid->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(Entry(*window, 1), entry1);
-        QCOMPARE(Entry(*window, 2), entry2);
-        QCOMPARE(window->Grid->Row(), rowAfter);
-        QTRY_VERIFY(window->Grid->CellEditor());
-        QTRY_COMPARE(window->Grid->CellEditor()->text(), Entry(*window, rowAfter));
-        // The current cell's text is selected, as after moving into it: typing replaces it.
-        if (keys.key() != Qt::Key_Tab) // (a line edit left by Tab lets go of its selection)
-            QCOMPARE(window->Grid->CellEditor()->selectedText(),
-                     window->Grid->CellEditor()->text());
-    }
-
-    void typedTextCountsAtOnce() {
-        ShowActive();
-        QLineEdit* editor = EditorAt(3);
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("462.5625"));
-        QCOMPARE(Entry(*window, 3), QStringLiteral("462.5625"));
-        QCOMPARE(editor->cursorPosition(), 8); // the cursor stays where the typing is
-        QTest::keyClick(editor, Qt::Key_F2);
-        QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
-        QCOMPARE(Entry(*window, 3), QStringLiteral("461.0750"));
-        QCOMPARE(window->Grid->Row(), 2);
-        QTRY_VERIFY(window->Grid->CellEditor());
-        QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
-
-        // F4 packs what was just typed, with no Enter in between.
-        QLineEdit* second = EditorAt(1);
-        second->selectAll();
-        QTest::keyClicks(second, QStringLiteral("abc"));
-        QTest::keyClick(second, Qt::Key_F4);
-        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
-        QTRY_COMPARE(window->Grid->CellEditor()->text(), QStringLiteral("462.5625"));
-    }
-
-    // Return commits the entry and goes on to the next channel, as in a spreadsheet.
-    void returnTypesAListDownTheChannels() {
-        ShowActive();
-        window->ClearAll1Click();
-        QLineEdit* editor = EditorAt(3);
-        QVERIFY(editor);
-        for (const QString& entry : {QStringLiteral("462.5625"), QStringLiteral("462.5875")}) {
-            QTest::keyClicks(window->Grid->CellEditor(), entry);
-            QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Return);
-            QTRY_VERIFY(window->Grid->CellEditor() && window->Grid->CellEditor()->hasFocus());
-        }
-        QCOMPARE(Entries(*window), Padded({"", "", "462.5625", "462.5875"}));
-        QCOMPARE(window->Grid->Row(), 5);
-        QCOMPARE(window->Grid->CellEditor()->accessibleName(), QStringLiteral("Channel 5 entry"));
-    }
-
-    // On the last channel Return ends the entry there: what is typed next replaces it, and
-    // Undo takes back one entry at a time.
-    void returnOnTheLastChannel() {
-        ShowActive();
-        QVERIFY(EditorAt(27));
-        for (const QString& entry : {QStringLiteral("463.1"), QStringLiteral("464.2")}) {
-            QTest::keyClicks(window->Grid->CellEditor(), entry);
-            QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Return);
-        }
-        QCOMPARE(Entry(*window, 27), QStringLiteral("464.2"));
-        QCOMPARE(window->Grid->Row(), 27);
-        window->Undo1Click();
-        QCOMPARE(Entry(*window, 27), QStringLiteral("463.1"));
-    }
-
     // A status too long for the line is shortened there and whole in its tool tip; Undo and
     // Redo say what they did.
     void statusLine() {
@@ -443,22 +217,6 @@ private slots:
         QCOMPARE(window->StatusText(), QStringLiteral("Redone: Clear All"));
     }
 
-    void usaStandardShortcut() {
-        ShowActive();
-        window->ClearAll1Click();
-        QLineEdit* editor = EditorAt(5);
-        QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
-        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
-        QCOMPARE(Entry(*window, 5), QStringLiteral("462.1250"));
-    }
-
-    void exitClosesLikeTheCloseBox() {
-        ShowActive();
-        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
-        QTRY_VERIFY(!window->isVisible());
-        QVERIFY(fixture->reported.isEmpty());
-    }
-
     // With changes that are in no file, closing asks; without, it closes as it always did.
     void closingWithUnsavedChangesAsks_data() {
         QTest::addColumn<QString>("change");  // "", "typed", "typed and undone"
@@ -475,6 +233,7 @@ private slots:
         QTest::newRow("save") << "typed" << save << true << true;
         QTest::newRow("save, its dialog cancelled") << "typed" << save << false << false;
     }
+
     void closingWithUnsavedChangesAsks() {
         QFETCH(QString, change);
         QFETCH(int, answer);
@@ -509,6 +268,7 @@ private slots:
         QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier)
                                << int(CloseAnswer::CloseWithoutSaving);
     }
+
     void closeQuestionKeys() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
@@ -536,14 +296,17 @@ private slots:
     }
 
     void guardReportsAndLetsTheProgramGoOn() {
-        QVERIFY(!EventGuard::Run(window, [] { throw ConversionError(QStringLiteral("abc")); }));
-        QVERIFY(!EventGuard::Run(window, [] { throw std::runtime_error("plain"); }));
-        QVERIFY(EventGuard::Run(window, [] {}));
+        QVERIFY(!EventGuard::Run(fixture->prompts, window,
+                                 [] { throw ConversionError(QStringLiteral("abc")); }));
+        QVERIFY(
+            !EventGuard::Run(fixture->prompts, window, [] { throw std::runtime_error("plain"); }));
+        QVERIFY(EventGuard::Run(fixture->prompts, window, [] {}));
         QCOMPARE(fixture->reported,
                  QStringList({"'abc' is not a valid floating point value", "plain"}));
 
         EventGuard::Run(
-            window, [] { throw IniWriteError(QStringLiteral("/x/Settings.ini")); },
+            fixture->prompts, window,
+            [] { throw IniWriteError(QStringLiteral("/x/Settings.ini")); },
             EventGuard::Delivery::Queued);
         QCOMPARE(fixture->reported.size(), 2); // not yet: it waits for the event loop
         QTRY_COMPARE(fixture->reported.size(), 3);

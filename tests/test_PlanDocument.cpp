@@ -2,8 +2,8 @@
 // scripted prompts, the Edit commands each one step of the history, where an unsaved plan
 // came from, and what it tells through its signals.
 
-#include "PlanDocument.h"
-#include "TableHistory.h"
+#include "document/PlanDocument.h"
+#include "document/TableHistory.h"
 
 #include <QSignalSpy>
 #include <QtTest>

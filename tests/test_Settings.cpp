@@ -1,10 +1,10 @@
 // Start-up and close: the settings file, the remembered list, the log line and the captions.
 
-#include "EventGuard.h"
-#include "StringGrid.h"
-#include "TableHistory.h"
+#include "document/TableHistory.h"
+#include "grid/StringGrid.h"
 #include "platform/Version.h"
-#include "uChProg.h"
+#include "window/EventGuard.h"
+#include "window/uChProg.h"
 
 #include <QDir>
 #include <QFile>
@@ -370,15 +370,11 @@ private slots:
             QSKIP("the system's folders cannot be moved here");
         }
         Start();
-        QStringList offered;
-        EventGuard::SetChooser([&](QWidget*, const QString& message, const QString& button) {
-            offered << message << button;
-            return giveUp;
-        });
+        fixture->prompts.giveUp = giveUp;
         const bool closed = Close();
-        EventGuard::SetChooser({});
-        QCOMPARE(offered, QStringList({QStringLiteral("Unable to write to ") + settings,
-                                       QStringLiteral("Close &Without Saving Settings")}));
+        QCOMPARE(fixture->prompts.offered,
+                 QStringList({QStringLiteral("Unable to write to ") + settings,
+                              QStringLiteral("Close &Without Saving Settings")}));
         QCOMPARE(closed, giveUp);
         QCOMPARE(window->isVisible(), !giveUp);
         if (broken == "read-only file")

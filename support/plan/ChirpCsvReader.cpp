@@ -1,8 +1,11 @@
-// Reading a CHIRP CSV: its records and fields, the rows an import can take, and the choice of
-// the channels they become.
+// Reading a CHIRP CSV: the importer, which goes through the file's records once and keeps what
+// the preview and the report need, and the choice of the channels the rows become. The CSV
+// splitting is CsvText's, CHIRP's rules for a row ChirpRows'.
 
 #include "plan/ChirpCsv.h"
 
+#include "plan/ChirpRows.h"
+#include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
 
 #include "platform/Errors.h"
@@ -20,254 +23,10 @@
 
 namespace ChirpCsv {
 
-namespace {
-
-// The fields of one CSV record, as CSV readers (CHIRP's among them) take them: separated by
-// commas; a field that starts with a double quote is quoted up to the next single quote (a
-// doubled quote inside standing for one, a comma or line break inside belonging to the field);
-// a quote anywhere else is text.
-QStringList Fields(const QString& line) {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool fieldStart = true;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        const bool atStart = std::exchange(fieldStart, false);
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"' && atStart) {
-            quoted = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-            fieldStart = true;
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-// The service channels at a row's frequency (valid, so a plain decimal number), as the plan
-// keeps it.
-QList<Services::Channel> ServicesAt(const QString& frequency) {
-    return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
-}
-
-// What a memory holds that no channel of the plan can, its name aside. The mode of the service
-// channel the frequency is comes back with the channel on export, so it is not lost.
-QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
-                    const QList<Services::Channel>& services) {
-    const auto value = [&](const char* name) {
-        const int at = column.value(QString::fromLatin1(name), -1);
-        return at < 0 ? QString() : fields.value(at).trimmed();
-    };
-    QStringList dropped;
-    const QString tone = value("Tone");
-    if (tone == QStringLiteral("Tone") || tone == QStringLiteral("TSQL-R"))
-        dropped << QStringLiteral("tone %1 Hz").arg(value("rToneFreq"));
-    else if (tone == QStringLiteral("TSQL"))
-        dropped << QStringLiteral("tone %1 Hz")
-                       .arg(value("cToneFreq").isEmpty() ? value("rToneFreq") : value("cToneFreq"));
-    else if (tone == QStringLiteral("DTCS") || tone == QStringLiteral("DTCS-R"))
-        dropped << QStringLiteral("DTCS %1").arg(value("DtcsCode"));
-    else if (!tone.isEmpty())
-        dropped << QStringLiteral("tone mode %1").arg(tone);
-    // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
-    const QString mode = value("Mode");
-    const QString serviceMode = services.isEmpty() || !services.first().narrow
-                                    ? QStringLiteral("FM")
-                                    : QStringLiteral("NFM");
-    if (!mode.isEmpty() && mode != serviceMode)
-        dropped << QStringLiteral("mode %1").arg(mode);
-    for (const char* field : {"Skip", "Power"}) {
-        const QString text = value(field);
-        if (!text.isEmpty())
-            dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
-    }
-    const QString comment = value("Comment");
-    if (!comment.isEmpty())
-        dropped << QStringLiteral("comment \"%1\"").arg(comment);
-    return dropped;
-}
-
-} // namespace
+using namespace Rows;
+using CsvText::Fields;
 
 namespace {
-
-// What an import keeps of a row's texts, and so logs: a field of a megabyte made log lines of a
-// megabyte, a thousand of them, and the window froze laying them out.
-constexpr qsizetype kKeptChars = 80;
-
-QString Kept(const QString& text) {
-    return text.size() <= kKeptChars ? text : text.left(kKeptChars) + QStringLiteral("...");
-}
-
-// What a memory row is to the import: taken, or why not.
-enum class RowKind {
-    Valid,
-    FrequencyNotANumber,
-    FrequencyMissing,
-    FrequencyOutsideRange,
-    FrequencyTooPrecise,
-    LocationNotANumber,
-    UnknownDuplex,
-    Duplex,
-    ExtraFields,
-};
-
-// CHIRP keeps a frequency in whole hertz and takes it as plain decimal MHz with at most six
-// decimals; it refuses any other text, and so does the import. The number is told from its
-// text where it can be, and converted only at an edge of the range.
-RowKind CheckFrequency(std::string_view text) {
-    constexpr std::size_t kChirpDecimals = 6;
-    if (text.empty())
-        return RowKind::FrequencyMissing;
-    if (!ChannelPlan::IsPlainDecimal(text))
-        return RowKind::FrequencyNotANumber;
-    const std::size_t point = text.find('.');
-    if (point != std::string_view::npos && text.size() - point - 1 > kChirpDecimals)
-        return RowKind::FrequencyTooPrecise;
-    if (text.find_first_not_of("0.") == std::string_view::npos)
-        return RowKind::FrequencyMissing;
-    std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
-    if (!side) {
-        const long double megahertz =
-            uUtility::FileStrToFloat(QString::fromLatin1(text.data(), qsizetype(text.size())));
-        side = ChannelPlan::IsValidFrequency(megahertz) ? ChannelPlan::RangeSide::Within
-                                                        : ChannelPlan::RangeSide::Above;
-    }
-    return *side == ChannelPlan::RangeSide::Within ? RowKind::Valid
-                                                   : RowKind::FrequencyOutsideRange;
-}
-
-// A Location is the memory's number in CHIRP: plain decimal digits, within what it counts.
-std::optional<qint32> CheckLocation(std::string_view text) {
-    qint32 location = 0;
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), location);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return location;
-}
-
-// The duplex values CHIRP knows; a row with another one (a number, where a decimal comma has
-// moved the fields along) is one CHIRP refuses.
-bool IsKnownDuplex(const QString& duplex) {
-    static const QStringList known = {QString(), QStringLiteral("+"), QStringLiteral("-"),
-                                      QStringLiteral("split"), QStringLiteral("off")};
-    return known.contains(duplex);
-}
-
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r'); // what QString::trimmed takes off, in ASCII
-}
-
-std::string_view TrimmedView(std::string_view text) {
-    while (!text.empty() && IsAsciiSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QString KeptLatin1(std::string_view text) {
-    return Kept(Latin1(text.substr(0, std::size_t(kKeptChars) + 1)));
-}
-
-// One memory row, as much of it as the import needs.
-struct MemoryRow {
-    qint64 line = 0;
-    qint32 location = 0; // the order of the rows
-    QString locationText;
-    QString frequency;
-    QString duplex;
-    qsizetype fieldCount = 0;
-    RowKind kind = RowKind::FrequencyMissing;
-    QString name; // of a row that is listed or may be taken
-    // Of a row that can be taken, while it is listed or may be taken:
-    QStringList dropped;
-};
-
-QString LeftOutReason(const MemoryRow& row) {
-    switch (row.kind) {
-    case RowKind::FrequencyNotANumber:
-        return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);
-    case RowKind::FrequencyMissing:
-        return QStringLiteral("no frequency");
-    case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("frequency %1 MHz outside %2")
-            .arg(row.frequency, ChannelPlan::RangeText());
-    case RowKind::FrequencyTooPrecise:
-        return QStringLiteral("frequency %1 has more than six decimals").arg(row.frequency);
-    case RowKind::LocationNotANumber:
-        return QStringLiteral("Location \"%1\" is not a whole number from 0 to 2147483647")
-            .arg(row.locationText);
-    case RowKind::UnknownDuplex:
-        return QStringLiteral("duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
-            .arg(row.duplex);
-    case RowKind::Duplex:
-        return row.duplex == QStringLiteral("off")
-                   ? QStringLiteral("receive only (duplex off): a channel of the plan transmits "
-                                    "on its frequency")
-                   : QStringLiteral("transmits on another frequency (duplex %1): a channel of "
-                                    "the plan holds one frequency")
-                         .arg(row.duplex);
-    case RowKind::ExtraFields:
-        return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
-            .arg(row.fieldCount);
-    case RowKind::Valid:
-        break;
-    }
-    return QString();
-}
-
-// The reason a row cannot be taken, as the report groups rows: without the row's own texts.
-QString GroupReason(const MemoryRow& row) {
-    switch (row.kind) {
-    case RowKind::FrequencyNotANumber:
-        return QStringLiteral("with a frequency that is not a number");
-    case RowKind::FrequencyMissing:
-        return QStringLiteral("without a frequency");
-    case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("with a frequency outside ") + ChannelPlan::RangeText();
-    case RowKind::FrequencyTooPrecise:
-        return QStringLiteral("with a frequency of more than six decimals");
-    case RowKind::LocationNotANumber:
-        return QStringLiteral("with a Location that is not a whole number from 0 to 2147483647");
-    case RowKind::UnknownDuplex:
-        return QStringLiteral("with a duplex CHIRP does not know (a decimal comma?)");
-    case RowKind::Duplex:
-        return row.duplex == QStringLiteral("off")
-                   ? QStringLiteral("receive only (duplex off)")
-                   : QStringLiteral("with duplex %1, transmitting on another frequency")
-                         .arg(row.duplex);
-    case RowKind::ExtraFields:
-        return QStringLiteral("with more fields than the header (a decimal comma?)");
-    case RowKind::Valid:
-        break;
-    }
-    return QString();
-}
-
-bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
-    return a.location != b.location ? a.location < b.location : a.line < b.line;
-}
 
 // Reads the rows one at a time. The rows that will be taken are the first valid ones in
 // Location order, ties in file order: only those 27 candidates are kept whole, so that time and
@@ -563,39 +322,6 @@ Import Importer::Finish() {
 
 namespace {
 
-// Follows the quotes of a record as its lines are read, each byte once, by the rules of Fields:
-// whether the record's last line ended inside a quoted field, whose line break then belongs to
-// the field and the record goes on.
-class QuoteState {
-public:
-    void NewRecord() { m_state = State::FieldStart; }
-    void Scan(QByteArrayView line) {
-        for (const char c : line) {
-            switch (m_state) {
-            case State::FieldStart:
-                m_state = c == '"' ? State::Quoted : c == ',' ? State::FieldStart : State::Text;
-                break;
-            case State::Text:
-                if (c == ',')
-                    m_state = State::FieldStart;
-                break;
-            case State::Quoted:
-                if (c == '"')
-                    m_state = State::QuoteInQuoted;
-                break;
-            case State::QuoteInQuoted: // closed, unless the quote is doubled
-                m_state = c == '"' ? State::Quoted : c == ',' ? State::FieldStart : State::Text;
-                break;
-            }
-        }
-    }
-    bool InsideQuotes() const { return m_state == State::Quoted; }
-
-private:
-    enum class State { FieldStart, Text, Quoted, QuoteInQuoted };
-    State m_state = State::FieldStart;
-};
-
 // UTF-16 text starts with its byte-order mark, or, without one, holds a NUL byte in every
 // other place of its ASCII text; UTF-8 text holds none.
 bool LooksLikeUtf16(const QString& path) {
@@ -634,7 +360,7 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
     Importer importer(path);
     qint64 lineNumber = 0;
     QByteArray record; // a record whose quoted field holds line breaks, joined
-    QuoteState quotes;
+    CsvText::QuoteState quotes;
     while (!file.AtEnd()) {
         QByteArrayView line = file.ReadLineBytes();
         const qint64 firstLine = ++lineNumber;

@@ -24,6 +24,16 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lint=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$lint" -eq 0 ] || { echo "FAILED: lintian"; exit 1; }
 
+# The version is set once, in CMakeLists.txt; the texts kept by hand beside it must name it.
+version=$(dpkg-deb -f "$deb" Version)
+source=$(cd "$(dirname "$0")/../.." && pwd)/resources
+head -n 1 "$source/debian/changelog" | grep -qF "($version)" ||
+    { echo "FAILED: debian/changelog does not start with version $version"; exit 1; }
+grep -qF "\"Quarn Radio Channel $version\"" "$source/Quarn_RadioChannel.1" ||
+    { echo "FAILED: the manual page does not name version $version"; exit 1; }
+grep -qF "<release version=\"$version\"" "$source/org.quarn.RadioChannel.metainfo.xml" ||
+    { echo "FAILED: the AppStream metadata has no release $version"; exit 1; }
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do

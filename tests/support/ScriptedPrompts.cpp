@@ -36,6 +36,16 @@ void ScriptedPrompts::Inform(QWidget*, const QString& title, const QString& text
     informed << title + u'\n' + text;
 }
 
+void ScriptedPrompts::ShowError(QWidget*, const QString& message) {
+    reported << message;
+}
+
+bool ScriptedPrompts::OfferGiveUp(QWidget*, const QString& message, const QString& giveUpText) {
+    reported << message;
+    offered << message << giveUpText;
+    return giveUp;
+}
+
 bool ScriptedPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
     pages << page;
     pageNotOpened = notOpened;

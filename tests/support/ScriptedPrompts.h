@@ -3,8 +3,8 @@
 // The prompts of a test: every dialog and question answered as the test scripted it, and each
 // recorded, without showing anything.
 
-#include "Prompts.h"
-#include "ReadProgress.h"
+#include "dialogs/Prompts.h"
+#include "dialogs/ReadProgress.h"
 
 #include <QPrinter>
 #include <QUrl>
@@ -23,6 +23,8 @@ public:
                                                const ChirpCsv::Import& imported) override;
     std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
     void Inform(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& message) override;
+    bool OfferGiveUp(QWidget* parent, const QString& message, const QString& giveUp) override;
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
 
     QList<FileDialogRequest> requests; // the file dialogs asked for
@@ -37,6 +39,9 @@ public:
     std::function<bool(QPrinter&)> print;
     std::chrono::milliseconds progressDelay = ReadProgress::kDefaultDelay;
     QStringList informed; // each message's title, a line break, and its text
+    QStringList reported; // the errors shown, in order, those that offered to give up too
+    QStringList offered;  // of each error that offered to give up: its message, then the button
+    bool giveUp = false;  // how such an error is answered
     QList<QUrl> pages;    // the pages opened in the browser
     bool pageOpens = true;
     NotOpened pageNotOpened; // what the last page's opener calls when it fails later

@@ -2,6 +2,8 @@
 
 #include "TestProfile.h"
 
+#include "platform/Product.h"
+
 #include <QFile>
 
 #include "TestFiles.h"
@@ -16,7 +18,8 @@ TestProfile::TestProfile() {
 TestProfile::~TestProfile() = default;
 
 QString TestProfile::SettingsFolder() const {
-    return m_scratch.filePath(QStringLiteral(".config/Quarn_UHF"));
+    return m_scratch.filePath(QStringLiteral(".config/") +
+                              QString::fromLatin1(Product::SettingsFolder));
 }
 
 QString TestProfile::SettingsPath() const {
@@ -43,7 +46,9 @@ bool TestProfile::MoveSettingsBelowAFile(QString& settingsPath) {
     // As HOME=/nonexistent is for a user, and for root too.
     WriteBytes(ScratchPath(QStringLiteral("plain-file")), "");
     qputenv("HOME", QFile::encodeName(ScratchPath(QStringLiteral("plain-file/home"))));
-    settingsPath = ScratchPath(QStringLiteral("plain-file/home/.config/Quarn_UHF/Settings.ini"));
+    settingsPath =
+        ScratchPath(QStringLiteral("plain-file/home/.config/") +
+                    QString::fromLatin1(Product::SettingsFolder) + QStringLiteral("/Settings.ini"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "TestProfile.h"
 
+#include "platform/Product.h"
 #include "platform/uKnownFolders.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ void Remove(const QString& path) {
 }
 
 QString ProgramSettingsFolder() {
-    return uKnownFolders::GetAppDataFolder() + QStringLiteral("Quarn_UHF");
+    return uKnownFolders::GetAppDataFolder() + QString::fromLatin1(Product::SettingsFolder);
 }
 
 void ClearProgramFiles() {

@@ -2,9 +2,9 @@
 
 // The window's channel table, read and set through its grid as the user sees it, for the tests.
 
-#include "StringGrid.h"
 #include "TestEntries.h"
-#include "uChProg.h"
+#include "grid/StringGrid.h"
+#include "window/uChProg.h"
 
 #include <QStringList>
 

@@ -1,7 +1,6 @@
 #include "TestWindow.h"
 
-#include "EventGuard.h"
-#include "StringGrid.h"
+#include "grid/StringGrid.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,14 +11,12 @@ namespace TestSupport {
 
 WindowFixture::WindowFixture(const QString& locale) {
     QLocale::setDefault(QLocale(locale));
-    EventGuard::SetReporter([this](QWidget*, const QString& message) { reported << message; });
     m_window = std::make_unique<TfQuarn_UHF_Radio>();
     m_window->SetPrompts(&prompts);
 }
 
 WindowFixture::~WindowFixture() {
     m_window.reset();
-    EventGuard::SetReporter({});
 }
 
 bool WindowFixture::ShowActive() {

@@ -6,7 +6,7 @@
 
 #include "ScriptedPrompts.h"
 #include "TestFiles.h"
-#include "uChProg.h"
+#include "window/uChProg.h"
 
 #include <QObject>
 #include <QStringList>
@@ -21,8 +21,8 @@ namespace TestSupport {
 
 class WindowFixture {
 public:
-    // Sets the locale (before the window is made: widgets keep the one they were made with)
-    // and records the errors the guard reports.
+    // Sets the locale (before the window is made: widgets keep the one they were made with);
+    // the prompts record the errors the guard reports.
     explicit WindowFixture(const QString& locale = QStringLiteral("en_US"));
     ~WindowFixture();
     WindowFixture(const WindowFixture&) = delete;
@@ -40,8 +40,8 @@ public:
     // Makes `row` current with its editor focused; null when the editor did not come.
     QLineEdit* EditorAt(int row);
 
-    QStringList reported;    // the errors, in order
-    ScriptedPrompts prompts; // how the window's dialogs and questions are answered
+    ScriptedPrompts prompts;                  // how the window's dialogs and questions are answered
+    QStringList& reported = prompts.reported; // the errors, in order
 
 private:
     std::unique_ptr<TfQuarn_UHF_Radio> m_window;

@@ -1,0 +1,131 @@
+#include "card/ChannelCard.h"
+
+#include "plan/PlanEntry.h"
+#include "platform/Product.h"
+#include "platform/TextFile.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace ChannelCard {
+
+namespace {
+
+// What a channel's row shows: its entry, and under it what the entry is (its service, or why
+// it is invalid).
+struct RowTexts {
+    QString entry;
+    QString note;
+};
+
+RowTexts RowOf(const QString& text) {
+    const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
+    if (entry.kind == ChannelPlan::EntryKind::Empty)
+        return {};
+    if (!entry.IsValid()) // marked, not hidden
+        return {text, QStringLiteral("(invalid: ") + ChannelPlan::Reason(entry.kind) + u')'};
+    return {ChannelPlan::EntryText(entry.megahertz), Services::Label(entry.services)};
+}
+
+// Draws a text at its baseline within a width: in the font given, or a smaller one down to
+// three quarters of it, or shortened with an ellipsis, so that it never runs into the next
+// column or off the page. A text ending in a part in brackets ("(receive only)") is shortened
+// before that part, which is always shown whole.
+void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const QString& text,
+                const QFont& font) {
+    QFont fitted = font;
+    for (const qreal scale : {1.0, 0.875, 0.75}) {
+        fitted.setPointSizeF(font.pointSizeF() * scale);
+        if (QFontMetricsF(fitted, painter.device()).horizontalAdvance(text) <= width)
+            break;
+    }
+    const QFontMetricsF metrics(fitted, painter.device());
+    const qsizetype bracket = text.endsWith(u')') ? text.lastIndexOf(QStringLiteral(" (")) : -1;
+    const QString kept = bracket > 0 ? text.mid(bracket) : QString();
+    const qreal keptWidth = metrics.horizontalAdvance(kept);
+    QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+    if (shown != text && !kept.isEmpty() && keptWidth < width / 2)
+        shown = metrics.elidedText(text.left(bracket), Qt::ElideRight, width - keptWidth) + kept;
+    const QFont before = painter.font();
+    painter.setFont(fitted);
+    painter.drawText(baseline, shown);
+    painter.setFont(before);
+}
+
+} // namespace
+
+void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
+           const QDate& date) {
+    QPainter painter(&device);
+    // The painter starts at the printable area's corner.
+    const QRectF page(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const qreal point = device.logicalDpiX() / 72.0;
+
+    QFont titleFont(QStringLiteral("DejaVu Sans"));
+    titleFont.setPointSizeF(18);
+    titleFont.setBold(true);
+    QFont bodyFont(QStringLiteral("DejaVu Sans"));
+    bodyFont.setPointSizeF(10);
+    QFont bankFont = bodyFont;
+    bankFont.setBold(true);
+
+    qreal y = QFontMetricsF(titleFont, &device).ascent();
+    DrawFitted(painter, QPointF(0, y), page.width(), title, titleFont);
+    painter.setFont(bodyFont);
+    y += 18 * point;
+    painter.drawText(QPointF(0, y), date.toString(Qt::ISODate));
+    y += 30 * point;
+
+    const qreal column = page.width() / 3;
+    const qreal gap = 12 * point; // between the banks
+    const qreal entryAt = 28 * point;
+    const qreal rowHeight = 28 * point; // the entry, and under it what it is
+    QFont noteFont = bodyFont;
+    noteFont.setPointSizeF(8);
+    for (int bank = 0; bank < 3; ++bank) {
+        const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
+        const qreal x = bank * column;
+        painter.setFont(bankFont);
+        painter.drawText(QPointF(x, y), QStringLiteral("Bank ") + banked.letter);
+        painter.drawLine(QPointF(x, y + 5 * point), QPointF(x + column - gap, y + 5 * point));
+        painter.setFont(bodyFont);
+        for (int row = 0; row < ChannelPlan::BankSize; ++row) {
+            const int channel = banked.firstChannel + row;
+            const qreal rowY = y + (row + 1.4) * rowHeight;
+            painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
+            const RowTexts texts = RowOf(table.Entry(channel));
+            const qreal width = column - gap - entryAt;
+            DrawFitted(painter, QPointF(x + entryAt, rowY), width, texts.entry, bodyFont);
+            if (!texts.note.isEmpty())
+                DrawFitted(painter, QPointF(x + entryAt, rowY + 11 * point), width, texts.note,
+                           noteFont);
+        }
+    }
+}
+
+QPageLayout DefaultPageLayout() {
+    return QPageLayout(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                     ? QPageSize::Letter
+                                     : QPageSize::A4),
+                       QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
+              const QDate& date, const QPageLayout& page) {
+    TextFileWriter file(path);
+    {
+        QPdfWriter pdf(&file.Device());
+        pdf.setTitle(title);
+        pdf.setCreator(QString::fromLatin1(Product::Name));
+        pdf.setPageLayout(page);
+        Paint(pdf, table, title, date);
+    }
+    file.Commit();
+}
+
+} // namespace ChannelCard

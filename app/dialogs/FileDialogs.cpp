@@ -1,0 +1,135 @@
+#include "dialogs/FileDialogs.h"
+
+#include "platform/uUtility.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// A dialog starting in the folder of the current list file.
+FileDialogRequest RequestIn(const QString& current, FileDialogRequest::Kind kind,
+                            const QString& title, QList<NameFilter> filters,
+                            const QString& suffix) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.nameFilters = std::move(filters);
+    request.defaultSuffix = suffix;
+    request.initialDir = uUtility::ExtractFilePath(current);
+    return request;
+}
+
+FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
+                              const QString& current) {
+    FileDialogRequest request =
+        RequestIn(current, kind, title,
+                  // A name saved without a suffix gets ".frq": the first filter shows those too.
+                  {{QStringLiteral("Frequency Files (*.cfg)"),
+                    {QStringLiteral("*.cfg"), QStringLiteral("*.frq")}},
+                   {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
+                    {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
+                   {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
+                  QStringLiteral("frq"));
+    request.fileName = uUtility::ExtractFileName(current);
+    return request;
+}
+
+// A dialog starting in the folder its kind of file was last chosen in.
+void StartIn(FileDialogRequest& request, const QString& lastFolder) {
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        request.initialDir = lastFolder;
+}
+
+// An export asks before it replaces a file and offers the list file's name with its suffix.
+FileDialogRequest ExportRequest(const QString& current, const QString& lastFolder,
+                                const QString& title, QList<NameFilter> filters,
+                                const QString& suffix) {
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Save, title, std::move(filters), suffix);
+    StartIn(request, lastFolder);
+    request.confirmOverwrite = true;
+    if (!current.isEmpty())
+        request.fileName = QFileInfo(current).completeBaseName() + u'.' + suffix;
+    return request;
+}
+
+const QList<NameFilter> kChirpFilters = {
+    {QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
+    {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
+
+// Where the system has no dialog of its own, Qt's: its open dialog adds the default suffix to a
+// name typed without one, so a file that exists under the name as typed is opened as typed.
+class ListFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptOpen && typed && !typed->text().isEmpty() &&
+            QFileInfo(directory(), typed->text()).isFile())
+            setDefaultSuffix(QString());
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+FileDialogRequest OpenListRequest(const QString& current) {
+    return ListRequest(FileDialogRequest::Kind::Open,
+                       QStringLiteral("Open From Frequency List File"), current);
+}
+
+FileDialogRequest SaveListRequest(const QString& current) {
+    return ListRequest(FileDialogRequest::Kind::Save, QStringLiteral("Save to Frequency List File"),
+                       current);
+}
+
+FileDialogRequest ExportChirpRequest(const QString& current, const QString& lastFolder) {
+    return ExportRequest(current, lastFolder, QStringLiteral("Export CHIRP CSV File"),
+                         kChirpFilters, QStringLiteral("csv"));
+}
+
+FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder) {
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
+                  kChirpFilters, QStringLiteral("csv"));
+    StartIn(request, lastFolder);
+    return request;
+}
+
+FileDialogRequest ExportCardRequest(const QString& current, const QString& lastFolder) {
+    return ExportRequest(current, lastFolder, QStringLiteral("Export Channel Card as PDF"),
+                         {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}},
+                         QStringLiteral("pdf"));
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    ListFileDialog dialog(parent, request.title);
+    const bool opening = request.kind == FileDialogRequest::Kind::Open;
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // The system's own dialog where it has one (Windows; a desktop's portal or GTK dialog
+    // through its platform theme), else Qt's.
+    // Qt reads the patterns from the last parentheses and, with the details hidden, shows what
+    // stands before them: the description itself, commas and all.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    QStringList filters;
+    for (const NameFilter& filter : request.nameFilters)
+        filters << filter.description + QStringLiteral(" (") + filter.patterns.join(u' ') + u')';
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(0));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    // Shown and remembered as the system writes paths ("\" on Windows).
+    return QDir::toNativeSeparators(
+        QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
+}

@@ -1,0 +1,286 @@
+#include "dialogs/ImportPreview.h"
+
+#include "plan/PlanEntry.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+enum Column { Location, Name, Frequency, Service, Channel, Dropped, Why, ColumnCount };
+
+constexpr int kRowRole = Qt::UserRole;
+constexpr int kServiceRole = Qt::UserRole + 1; // the services the row's frequency belongs to
+const QString kAllServices = QStringLiteral("All services");
+const QString kNoService = QStringLiteral("No service");
+
+// The service channels a row's frequency is; none for a row that cannot be taken.
+QList<Services::Channel> ChannelsOf(const ChirpCsv::ImportedRow& row) {
+    if (!row.CanBeTaken())
+        return {};
+    return PlanEntry::Resolve(row.entry).services;
+}
+
+// The services a row's frequency belongs to ("FRS", "GMRS").
+QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
+    QStringList names;
+    for (const Services::Channel& channel : ChannelsOf(row))
+        names << QString::fromLatin1(channel.service->name);
+    return names;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported)
+    : QDialog(parent), m_imported(imported) {
+    setObjectName(QStringLiteral("ImportPreview"));
+    setWindowTitle(QStringLiteral("Import CHIRP CSV: Choose Rows"));
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
+                       "%2. Space checks or unchecks a row; Return imports.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(ChannelPlan::ChannelCount),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    m_rows = new QTreeWidget(this);
+    m_rows->setObjectName(QStringLiteral("ImportRows"));
+    m_rows->setAccessibleName(QStringLiteral("Rows to import"));
+    m_rows->setRootIsDecorated(false);
+    m_rows->setUniformRowHeights(true);
+    m_rows->setAllColumnsShowFocus(true);
+    m_rows->setColumnCount(ColumnCount);
+    m_rows->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Name"),
+                             QStringLiteral("Frequency"), QStringLiteral("Service"),
+                             QStringLiteral("Channel"), QStringLiteral("Not held by the plan"),
+                             QStringLiteral("Cannot be taken")});
+    const QSet<int> first(imported.firstChoice.begin(), imported.firstChoice.end());
+    QList<QTreeWidgetItem*> items;
+    for (int row = 0; row < imported.rows.size(); ++row)
+        items << ItemOf(row, imported.rows.at(row), first.contains(row));
+    m_rows->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_rows->setCurrentItem(items.constFirst(), Location);
+    layout->addLayout(BuildChoiceRow());
+    layout->addWidget(m_rows, 1);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("ImportSummary"));
+    layout->addWidget(m_summary);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* import =
+        buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    import->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(m_rows, &QTreeWidget::itemChanged, this, &ImportPreview::Toggled);
+    ShowChannels();
+    // Every text whole, the words of what a row loses too: the columns fit what they hold.
+    m_rows->header()->resizeSections(QHeaderView::ResizeToContents);
+    m_rows->setFocus();
+    resize(760, 480);
+}
+
+// Check All, Check None and the service filter, above the rows.
+QHBoxLayout* ImportPreview::BuildChoiceRow() {
+    auto* row = new QHBoxLayout;
+    auto* all = new QPushButton(QStringLiteral("Check &All"), this);
+    all->setObjectName(QStringLiteral("CheckAll"));
+    all->setAutoDefault(false);
+    connect(all, &QPushButton::clicked, this, &ImportPreview::CheckAllShown);
+    auto* none = new QPushButton(QStringLiteral("Check &None"), this);
+    none->setObjectName(QStringLiteral("CheckNone"));
+    none->setAutoDefault(false);
+    connect(none, &QPushButton::clicked, this, [this] { CheckShown({}); });
+    m_filter = new QComboBox(this);
+    m_filter->setObjectName(QStringLiteral("ServiceFilter"));
+    QStringList services;
+    bool someWithout = false;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        const QStringList of =
+            m_rows->topLevelItem(at)->data(Location, kServiceRole).toStringList();
+        someWithout = someWithout || of.isEmpty();
+        for (const QString& service : of)
+            if (!services.contains(service))
+                services << service;
+    }
+    m_filter->addItem(kAllServices);
+    m_filter->addItems(services);
+    if (someWithout)
+        m_filter->addItem(kNoService);
+    auto* label = new QLabel(QStringLiteral("&Show:"), this);
+    label->setBuddy(m_filter);
+    connect(m_filter, &QComboBox::currentTextChanged, this, &ImportPreview::Filter);
+    row->addWidget(all);
+    row->addWidget(none);
+    row->addStretch(1);
+    row->addWidget(label);
+    row->addWidget(m_filter);
+    return row;
+}
+
+// The rows shown that can be taken (indexes in the rows), and how many hidden rows are checked.
+QList<int> ImportPreview::ShownRows(int* hiddenChecked) const {
+    QList<int> shown;
+    *hiddenChecked = 0;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        const QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        if (!item->isHidden())
+            shown << item->data(Location, kRowRole).toInt();
+        else if (item->checkState(Location) == Qt::Checked)
+            ++*hiddenChecked;
+    }
+    return shown;
+}
+
+// Checks the rows shown, the first in Location order, as many as the plan has room for beside
+// the hidden rows that are checked. With every row shown, that is the first choice.
+void ImportPreview::CheckAllShown() {
+    int hiddenChecked = 0;
+    const QList<int> shown = ShownRows(&hiddenChecked);
+    const int room = ChannelPlan::ChannelCount - hiddenChecked;
+    CheckShown(ChirpCsv::Take(m_imported, shown).rowOfChannel.mid(0, std::max(room, 0)));
+}
+
+// Checks the rows given (indexes in the rows) and unchecks every other row shown; hidden rows
+// stay as they are.
+void ImportPreview::CheckShown(const QList<int>& rows) {
+    const QSet<int> checked(rows.begin(), rows.end());
+    m_showing = true;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        if ((item->flags() & Qt::ItemIsUserCheckable) && !item->isHidden())
+            item->setCheckState(Location, checked.contains(item->data(Location, kRowRole).toInt())
+                                              ? Qt::Checked
+                                              : Qt::Unchecked);
+    }
+    m_showing = false;
+    m_refused.clear();
+    ShowChannels();
+}
+
+// Shows only the rows of one service (or of none); checked rows stay checked when hidden. A
+// current row that is hidden gives way to the first row shown, so that Space never acts on a
+// row the user cannot see.
+void ImportPreview::Filter(const QString& service) {
+    QTreeWidgetItem* firstShown = nullptr;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        const QStringList of = item->data(Location, kServiceRole).toStringList();
+        const bool shown = service == kAllServices || of.contains(service) ||
+                           (service == kNoService && of.isEmpty());
+        item->setHidden(!shown);
+        if (shown && !firstShown)
+            firstShown = item;
+    }
+    QTreeWidgetItem* current = m_rows->currentItem();
+    if (current && current->isHidden()) {
+        if (firstShown)
+            m_rows->setCurrentItem(firstShown, Location);
+        else
+            m_rows->setCurrentItem(nullptr);
+    }
+}
+
+QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imported,
+                                       bool checked) {
+    auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
+                                      Services::Label(ChannelsOf(imported)), QString(), QString(),
+                                      imported.CanBeTaken() ? QString() : imported.leftOut});
+    item->setToolTip(Why, item->text(Why));
+    item->setToolTip(Name, item->text(Name));
+    item->setData(Location, kRowRole, row);
+    item->setData(Location, kServiceRole, ServicesOf(imported));
+    if (imported.CanBeTaken()) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Location, checked ? Qt::Checked : Qt::Unchecked);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setForeground(Why, palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    return item;
+}
+
+QList<int> ImportPreview::Chosen() const {
+    QList<int> chosen;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        const QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        if (item->checkState(Location) == Qt::Checked)
+            chosen << item->data(Location, kRowRole).toInt();
+    }
+    return chosen;
+}
+
+// A check past the plan's 27 channels is taken back, and the summary says why.
+void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
+    if (m_showing || column != Location)
+        return;
+    m_refused.clear();
+    if (item->checkState(Location) == Qt::Checked && Chosen().size() > ChannelPlan::ChannelCount) {
+        m_showing = true;
+        item->setCheckState(Location, Qt::Unchecked);
+        m_showing = false;
+        m_refused = QStringLiteral("The plan holds %1 channels: uncheck a row first.")
+                        .arg(ChannelPlan::ChannelCount);
+    }
+    ShowChannels();
+}
+
+// Each checked row's channel and what it loses there; the summary counts them.
+void ImportPreview::ShowChannels() {
+    m_showing = true;
+    const ChirpCsv::Taken taken = ChirpCsv::Take(m_imported, Chosen());
+    QHash<int, int> channelOf; // by row
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel)
+        channelOf.insert(taken.rowOfChannel.at(channel - 1), channel);
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(at);
+        const int row = item->data(Location, kRowRole).toInt();
+        const ChirpCsv::ImportedRow& imported = m_imported.rows.at(row);
+        if (!imported.CanBeTaken())
+            continue;
+        const int channel = channelOf.value(row, 0);
+        item->setText(Channel, channel > 0 ? ChannelPlan::ChannelName(channel) : QString());
+        const QString dropped = ChirpCsv::DroppedAt(imported, channel).join(QStringLiteral(", "));
+        item->setText(Dropped, dropped);
+        item->setToolTip(Dropped, dropped);
+    }
+    m_rows->resizeColumnToContents(Dropped); // never cut in the middle of a word
+    QString summary = QStringLiteral("%1 of %2 rows checked")
+                          .arg(taken.rowOfChannel.size())
+                          .arg(m_imported.rowCount);
+    if (m_imported.unlisted > 0)
+        summary += QStringLiteral("; %1 rows past the first %2 are not shown")
+                       .arg(m_imported.unlisted)
+                       .arg(ChirpCsv::RowsListed);
+    summary += u'.';
+    if (!m_refused.isEmpty())
+        summary += u' ' + m_refused;
+    m_summary->setText(summary);
+    m_showing = false;
+}
+
+std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& path,
+                                           const ChirpCsv::Import& imported) {
+    ImportPreview preview(parent, path, imported);
+    if (preview.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return preview.Chosen();
+}

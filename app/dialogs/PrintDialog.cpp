@@ -1,0 +1,46 @@
+#include "dialogs/PrintDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The output file named in the dialog, when it prints to a file.
+QString OutputFile(const QPrintDialog& dialog) {
+    const QLineEdit* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    return name && name->isEnabled() ? name->text() : QString();
+}
+
+// Puts our check of the output file in front of the dialog's own, where the dialog has one
+// (Qt's dialog on Linux checks the file when OK is pressed, and opens it to do so).
+void RefuseFilesThatAreNotRegular(QPrintDialog& dialog) {
+    QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons ||
+        !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+        const QString file = OutputFile(dialog);
+        const QFileInfo target(file);
+        if (!file.isEmpty() && target.exists() && !target.isFile()) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QStringLiteral("Cannot print to %1: Not a regular file")
+                                     .arg(QDir::toNativeSeparators(file)));
+            return;
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
+
+} // namespace
+
+bool RunPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Channel Card"));
+    RefuseFilesThatAreNotRegular(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}

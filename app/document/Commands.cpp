@@ -1,0 +1,73 @@
+#include "document/Commands.h"
+
+#include "document/PlanDocument.h"
+
+#include <cstring>
+
+namespace Commands {
+
+namespace {
+
+using D = PlanDocument;
+
+} // namespace
+
+const QList<Command>& File() {
+    static const QList<Command> commands = {
+        {"Open1", "&Open...", {Qt::CTRL | Qt::Key_O}, &D::Open, "Open"},
+        {"Save1", "&Save", {Qt::CTRL | Qt::Key_S}, &D::Save, nullptr},
+        {"ExportChirp1", "&Export CHIRP CSV...", {Qt::CTRL | Qt::Key_E}, &D::ExportChirp, nullptr},
+        {"ImportChirp1", "&Import CHIRP CSV...", {Qt::CTRL | Qt::Key_I}, &D::ImportChirp, "Import"},
+        {"PrintCard1", "&Print Channel Card...", {Qt::CTRL | Qt::Key_P}, &D::PrintCard, nullptr},
+        {"ExportCard1",
+         "Export Channel Card as P&DF...",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+         &D::ExportCard,
+         nullptr},
+    };
+    return commands;
+}
+
+const Command& Exit() {
+    // Exit closes the window the way its close box does, settings included.
+    static const Command exit = {"Exit1", "E&xit", {Qt::ALT | Qt::Key_X}, nullptr, nullptr};
+    return exit;
+}
+
+const QList<Command>& Edit() {
+    static const QList<Command> commands = {
+        {"PacK1", "Pac&k", {Qt::Key_F4}, &D::Pack, "Pack"},
+        {"MoveUp1", "Move &Up", {Qt::Key_F2}, &D::MoveUp, "Move Up"},
+        {"MoveDown1", "Move &Down", {Qt::Key_F3}, &D::MoveDown, "Move Down"},
+        {"ClearAll1", "&Clear All", {Qt::ALT | Qt::Key_C}, &D::ClearAll, "Clear All"},
+        {"InsertLine1", "&Insert Line", {Qt::CTRL | Qt::Key_Insert}, &D::InsertLine, "Insert Line"},
+        {"DeleteLine1", "D&elete Line", {Qt::CTRL | Qt::Key_Delete}, &D::DeleteLine, "Delete Line"},
+        {"USAStandard1", "&USA Standard", {Qt::ALT | Qt::Key_U}, &D::USAStandard, "USA Standard"},
+        // "U" is taken twice in this menu already (Move Up, USA Standard): Undo's access key is N.
+        {"Undo1", "U&ndo", {Qt::CTRL | Qt::Key_Z}, &D::Undo, nullptr},
+        {"Redo1",
+         "&Redo",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+         &D::Redo,
+         nullptr},
+    };
+    return commands;
+}
+
+const QList<Command>& Help() {
+    static const QList<Command> commands = {
+        {"UserGuide1", "&User Guide", {Qt::Key_F1}, nullptr, nullptr},
+        {"About1", "&About Quarn Radio Channel", {}, nullptr, nullptr},
+    };
+    return commands;
+}
+
+QString StepName(const char* name) {
+    for (const QList<Command>* table : {&File(), &Edit()})
+        for (const Command& command : *table)
+            if (std::strcmp(command.name, name) == 0 && command.step)
+                return QString::fromLatin1(command.step);
+    return QString::fromLatin1(name);
+}
+
+} // namespace Commands

@@ -1,0 +1,347 @@
+#include "document/PlanDocument.h"
+
+#include "card/ChannelCard.h"
+#include "dialogs/ReadProgress.h"
+#include "document/Commands.h"
+#include "document/TableHistory.h"
+#include "plan/FileKind.h"
+#include "plan/ReadReports.h"
+#include "platform/uUtility.h"
+#include "window/WindowSystem.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+#include <exception>
+
+PlanDocument::PlanDocument(QWidget* window)
+    : QObject(nullptr), m_window(window), m_table(new ChannelTable(this)),
+      m_history(new TableHistory(*m_table, this)) {}
+
+PlanDocument::~PlanDocument() = default;
+
+void PlanDocument::SetPrompts(Prompts* prompts) {
+    m_prompts = prompts ? prompts : &m_dialogs;
+}
+
+bool PlanDocument::IsSaved() const {
+    return m_history->IsClean();
+}
+
+QString PlanDocument::ImportedFrom() const {
+    return IsSaved() ? QString() : m_importedName;
+}
+
+QString PlanDocument::Title() const {
+    if (!ImportedFrom().isEmpty())
+        return ImportedFrom();
+    return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).completeBaseName()
+                                                : QStringLiteral("Untitled");
+}
+
+QString PlanDocument::ProposedListFile() const {
+    if (ImportedFrom().isEmpty())
+        return m_listFile;
+    return uUtility::ExtractFilePath(m_listFile) + ImportedFrom() + QStringLiteral(".cfg");
+}
+
+// --- The list file -----------------------------------------------------------------------------
+
+bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
+    Stat(QStringLiteral("Read frequencies from ") + filename);
+    FreqList::ReadResult report;
+    // The box shows the error's own text; the log adds where in which file it was.
+    const int unwinding = std::uncaught_exceptions();
+    const auto logFailure = qScopeGuard([&] {
+        if (std::uncaught_exceptions() > unwinding)
+            Log(report.line > 0
+                    ? QStringLiteral("Reading %1 failed at line %2: nothing changed")
+                          .arg(filename)
+                          .arg(report.line)
+                    : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
+    });
+    ReadProgress progress(m_window, filename, m_prompts->ProgressDelay(),
+                          [this](const QString& S) { Stat(S); });
+    if (!FreqList::Read(filename, report, progress.Reporter())) {
+        Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
+                .arg(filename)
+                .arg(report.line));
+        Stat(QStringLiteral("Reading cancelled: ") + filename);
+        return false;
+    }
+    m_table->Apply(report, others); // read to its end: only now does the table change
+    if (const QString unused = ReadReports::ListFileRead(filename, report); !unused.isEmpty())
+        Log(unused);
+    Stat(QStringLiteral("Frequencies read from file ") + filename);
+    return true;
+}
+
+void PlanDocument::Write(const QString& filename) {
+    Stat(QStringLiteral("Save frequencies to ") + filename);
+    const QStringList entries = m_table->Entries();
+    for (const int channel : FreqList::Write(filename, entries)) {
+        const long double megahertz = uUtility::SafeStrToFloat(entries.at(channel - 1), 0);
+        Log(QStringLiteral("%1 %2 written as %3: the list file holds four decimals")
+                .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
+                     uUtility::FloatToFileStr(megahertz, 4)));
+    }
+    Stat(QStringLiteral("Frequency list saved to ") + filename);
+}
+
+bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
+    if (!Read(listFile))
+        return false;
+    Log(QStringLiteral("Read the list file %1 at start").arg(listFile));
+    if (which == StartFile::Named) {
+        m_listFile = listFile;
+        Remember(listFile);
+    }
+    return true;
+}
+
+void PlanDocument::Recover(const QStringList& entries, const QString& listFile) {
+    m_history->Step(QStringLiteral("Recover Unsaved Plan"),
+                    [this, &entries] { m_table->SetEntries(entries); });
+    if (!listFile.isEmpty())
+        m_listFile = listFile;
+    Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved").arg(m_listFile));
+    Stat(QStringLiteral("Recovered the unsaved plan of ") + m_listFile);
+}
+
+void PlanDocument::Open() {
+    const std::optional<QString> chosen =
+        m_prompts->ChooseFile(m_window, OpenListRequest(m_listFile));
+    if (chosen) // Cancel leaves the table as it was
+        OpenFile(*chosen);
+}
+
+// Reading the file and packing it are one step. A file that cannot be read to its end, or whose
+// reading was cancelled, changes nothing, and does not become the current list file. A CHIRP
+// CSV is imported as Import does, and does not become the current list file either: a Save
+// to it would replace the user's CSV with a list.
+void PlanDocument::OpenFile(const QString& path) {
+    if (FileKind::Of(path) == FileKind::Kind::ChirpCsv) {
+        ImportChirpCsv(path);
+        return;
+    }
+    bool complete = false;
+    Step("Open1", [this, &path, &complete] {
+        complete = Read(path, ChannelTable::Others::Emptied);
+        if (complete)
+            PackAndLog();
+    });
+    if (complete) {
+        m_listFile = path;
+        m_importedName.clear();
+        m_history->MarkClean();
+        Remember(path);
+    }
+}
+
+void PlanDocument::Save() {
+    const std::optional<QString> chosen =
+        m_prompts->ChooseFile(m_window, SaveListRequest(ProposedListFile()));
+    if (!chosen)
+        return;
+    // Replacing a list file is what Save is for; any other file is the user's to give up.
+    const QFileInfo target(*chosen);
+    if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen) &&
+        !m_prompts->Confirm(m_window, QStringLiteral("%1 is not a frequency list file. Replace "
+                                                     "it with the channel plan?")
+                                          .arg(QDir::toNativeSeparators(*chosen))))
+        return;
+    Pack(); // what is written is what the table shows
+    Write(*chosen);
+    m_listFile = *chosen; // only a file that was written becomes the current list file
+    m_importedName.clear();
+    m_history->MarkClean();
+    Remember(*chosen);
+}
+
+// A list file opened or saved goes to the top of Open Recent.
+void PlanDocument::Remember(const QString& listFile) {
+    m_recent.Add(listFile);
+    emit recentChanged();
+}
+
+std::optional<QString> PlanDocument::ChooseIn(std::optional<QString>& lastFolder,
+                                              RequestIn request) {
+    const std::optional<QString> chosen = m_prompts->ChooseFile(
+        m_window, request(ProposedListFile(), lastFolder.value_or(QString())));
+    if (chosen)
+        lastFolder = uUtility::ExtractFilePath(*chosen);
+    return chosen;
+}
+
+// --- CHIRP CSV ---------------------------------------------------------------------------------
+
+void PlanDocument::ExportChirp() {
+    const std::optional<QString> chosen = ChooseIn(m_folders.chirpCsv, ExportChirpRequest);
+    if (!chosen)
+        return;
+    QList<ChirpCsv::Skipped> skipped;
+    const int written = ChirpCsv::Write(m_table->Entries(), *chosen, &skipped);
+    QStringList leftOut;
+    for (const ChirpCsv::Skipped& entry : skipped) {
+        leftOut << QStringLiteral("%1 \"%2\": %3")
+                       .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason);
+        Log(QStringLiteral("Export left out ") + leftOut.constLast());
+    }
+    QString status = QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen);
+    if (!skipped.isEmpty())
+        status += QStringLiteral(" (%1 left out)").arg(skipped.size());
+    Stat(status);
+    if (!leftOut.isEmpty())
+        m_prompts->Inform(m_window, QStringLiteral("Export CHIRP CSV"),
+                          QStringLiteral("%1 channels were exported to %2.\n\nLeft out:\n%3")
+                              .arg(written)
+                              .arg(*chosen, leftOut.join(u'\n')));
+}
+
+void PlanDocument::ImportChirp() {
+    if (const std::optional<QString> chosen = ChooseIn(m_folders.chirpCsv, ImportChirpRequest))
+        ImportChirpCsv(*chosen);
+}
+
+// The whole import, and the Pack after it, are one step; a file that cannot be read, a preview
+// cancelled or an import that takes no row change nothing. The log gets the import's report.
+// An imported plan is in no list file: until it is saved, closing asks first.
+void PlanDocument::ImportChirpCsv(const QString& path) {
+    // A file that cannot be imported leaves no older status on the line, as if it were this.
+    const int unwinding = std::uncaught_exceptions();
+    const auto statusOnFailure = qScopeGuard([&] {
+        if (std::uncaught_exceptions() > unwinding)
+            Stat(QStringLiteral("Reading failed: ") + path);
+    });
+    ReadProgress progress(m_window, path, m_prompts->ProgressDelay(),
+                          [this](const QString& S) { Stat(S); });
+    const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
+    if (imported.complete && imported.rowCount == 0) {
+        Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
+                .arg(path));
+        Stat(QStringLiteral("No rows to import in ") + path);
+        return;
+    }
+    const std::optional<QList<int>> chosen =
+        imported.complete ? m_prompts->ChooseImportRows(m_window, path, imported) : std::nullopt;
+    if (!chosen) {
+        Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
+        Stat(QStringLiteral("Import cancelled: ") + path);
+        return;
+    }
+    const ChirpCsv::Taken taken = ChirpCsv::Take(imported, *chosen);
+    if (!taken.rowOfChannel.isEmpty()) {
+        Step("ImportChirp1", [this, &taken] {
+            m_table->SetEntries(taken.entries);
+            PackAndLog();
+        });
+        m_importedName = QFileInfo(path).completeBaseName();
+    }
+    for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
+        Log(line);
+    const qsizetype rowsTaken = taken.rowOfChannel.size();
+    Stat(QStringLiteral("Imported %1 %2 from %3 (%4 left out)")
+             .arg(rowsTaken)
+             .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
+             .arg(imported.rowCount - rowsTaken));
+}
+
+// --- The channel card --------------------------------------------------------------------------
+
+// Printing to a file writes it as Export does (a regular file only, replaced only once it is
+// whole), on the page chosen in the dialog: a printer that wrote the file itself would block on
+// a named pipe and cut the old file short on a full disk.
+void PlanDocument::PrintCard() {
+    if (WindowSystem::PrintDialogNeedsAPrinter() &&
+        QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_prompts->Inform(m_window, QStringLiteral("Print Channel Card"),
+                          QStringLiteral("No printer is installed. To keep the card as a file, use "
+                                         "File > Export Channel Card as PDF."));
+        Stat(QStringLiteral("No printer is installed"));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Title());
+    if (!m_prompts->SetUpPrinter(m_window, printer))
+        return;
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+        ChannelCard::WritePdf(file, *m_table, Title(), QDate::currentDate(), printer.pageLayout());
+    else
+        ChannelCard::Paint(printer, *m_table, Title(), QDate::currentDate());
+    Stat(QStringLiteral("Channel card printed"));
+}
+
+void PlanDocument::ExportCard() {
+    const std::optional<QString> chosen = ChooseIn(m_folders.channelCard, ExportCardRequest);
+    if (!chosen)
+        return;
+    ChannelCard::WritePdf(*chosen, *m_table, Title(), QDate::currentDate());
+    Stat(QStringLiteral("Channel card saved to ") + *chosen);
+}
+
+// --- The Edit commands -------------------------------------------------------------------------
+
+void PlanDocument::Step(const char* command, const std::function<void()>& change) {
+    m_history->Step(Commands::StepName(command), change);
+}
+
+void PlanDocument::Pack() {
+    Step("PacK1", [this] { PackAndLog(); });
+}
+
+// Nothing leaves the table unseen: each entry Pack removes gets a log line.
+void PlanDocument::PackAndLog() {
+    for (const ChannelTable::Removal& removal : m_table->Pack())
+        Log(QStringLiteral("Pack removed %1 \"%2\": %3")
+                .arg(ChannelPlan::ChannelName(removal.channel), removal.text, removal.reason));
+}
+
+// An Edit command after Undo or Redo says on the status line what it did, so that "Undone: ..."
+// or "Redone: ..." does not stay there as if it were the last thing done.
+void PlanDocument::Edit(const char* command, const std::function<void()>& change) {
+    Step(command, change);
+    if (m_historyStatusShown)
+        Stat(Commands::StepName(command));
+}
+
+void PlanDocument::MoveUp() {
+    Edit("MoveUp1", [this] { m_table->MoveUp(); });
+}
+
+void PlanDocument::MoveDown() {
+    Edit("MoveDown1", [this] { m_table->MoveDown(); });
+}
+
+void PlanDocument::ClearAll() {
+    Edit("ClearAll1", [this] { m_table->ClearAll(); });
+}
+
+void PlanDocument::InsertLine() {
+    Edit("InsertLine1", [this] { m_table->InsertLine(); });
+}
+
+void PlanDocument::DeleteLine() {
+    Edit("DeleteLine1", [this] { m_table->DeleteLine(); });
+}
+
+void PlanDocument::USAStandard() {
+    Edit("USAStandard1", [this] { m_table->USAStandard(); });
+}
+
+void PlanDocument::Undo() {
+    if (const QString step = m_history->Undo(); !step.isEmpty()) {
+        Stat(QStringLiteral("Undone: ") + step);
+        m_historyStatusShown = true;
+    }
+}
+
+void PlanDocument::Redo() {
+    if (const QString step = m_history->Redo(); !step.isEmpty()) {
+        Stat(QStringLiteral("Redone: ") + step);
+        m_historyStatusShown = true;
+    }
+}

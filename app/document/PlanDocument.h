@@ -1,0 +1,118 @@
+#pragma once
+
+// The channel plan as a document: its table and the table's history, the list file it is kept
+// in, whether it is saved, the recent list files and the dialogs' folders; and what is done
+// with it as a whole: Open, Save, Import, the exports and the card. It asks its questions
+// through the prompts and tells what it did through its signals.
+
+#include "dialogs/Prompts.h"
+#include "plan/ChannelTable.h"
+#include "settings/DialogFolders.h"
+#include "settings/RecentFiles.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class TableHistory;
+
+class PlanDocument : public QObject {
+    Q_OBJECT
+public:
+    // Its dialogs and questions open over `window`.
+    explicit PlanDocument(QWidget* window);
+    ~PlanDocument() override;
+
+    ChannelTable& Table() { return *m_table; }
+    const ChannelTable& Table() const { return *m_table; }
+    TableHistory& History() { return *m_history; }
+
+    // Null: the real dialogs. The prompts are the caller's, and outlive the document.
+    void SetPrompts(Prompts* prompts);
+    Prompts& Ask() { return *m_prompts; }
+
+    // The list file the plan was read from or saved to last, or is to be read from at start.
+    const QString& ListFile() const { return m_listFile; }
+    void SetListFile(const QString& path) { m_listFile = path; }
+    // Whether the plan is as it was last read or saved.
+    bool IsSaved() const;
+    // Where the plan came from while it is unsaved: the name of the CHIRP CSV it was imported
+    // from, without its extension; empty for a plan of the list file.
+    QString ImportedFrom() const;
+    // What the card calls the plan: the imported CSV's name while unsaved, else the list
+    // file's name without its extension, or "Untitled".
+    QString Title() const;
+    // The file a Save proposes: the list file, or for an imported plan "<CSV name>.cfg" in the
+    // list file's folder.
+    QString ProposedListFile() const;
+
+    RecentFiles& Recent() { return m_recent; }
+    DialogFolders& Folders() { return m_folders; }
+
+    // Reading sets the channels the file names; the others keep their entries unless the table
+    // is to be emptied first, which happens once the file is open. A long read shows its
+    // progress and can be cancelled: the answer is then false, and nothing changed.
+    bool Read(const QString& filename, ChannelTable::Others others = ChannelTable::Others::Kept);
+    void Write(const QString& filename);
+    // The list file shown at start: the remembered one, or one named on the command line,
+    // which becomes the current list file. The log says which was read; the answer is whether
+    // it was.
+    enum class StartFile { Remembered, Named };
+    bool ReadAtStart(const QString& listFile, StartFile which);
+
+    // A plan kept when the program was ended unsaved, back as an unsaved step; it belongs to
+    // `listFile`, which becomes the current list file.
+    void Recover(const QStringList& entries, const QString& listFile);
+
+    void Open();
+    void OpenFile(const QString& path); // Open, once the file is chosen
+    void Save();
+    void ExportChirp();
+    void ImportChirp();
+    void ImportChirpCsv(const QString& path);
+    void PrintCard();
+    void ExportCard();
+
+    // The Edit commands, each one step of the history.
+    void Pack();
+    void MoveUp();
+    void MoveDown();
+    void ClearAll();
+    void InsertLine();
+    void DeleteLine();
+    void USAStandard();
+    void Undo();
+    void Redo();
+
+signals:
+    void logged(const QString& line);
+    void statusChanged(const QString& text);
+    void recentChanged();
+
+private:
+    void Log(const QString& line) { emit logged(line); }
+    void Stat(const QString& text) {
+        m_historyStatusShown = false;
+        emit statusChanged(text);
+    }
+    void Step(const char* command, const std::function<void()>& change);
+    void Edit(const char* command, const std::function<void()>& change);
+    void PackAndLog();
+    void Remember(const QString& listFile);
+    // The file chosen in a dialog that starts where its kind of file was last chosen; that
+    // folder becomes the one of the chosen file.
+    using RequestIn = FileDialogRequest (*)(const QString& current, const QString& lastFolder);
+    std::optional<QString> ChooseIn(std::optional<QString>& lastFolder, RequestIn request);
+
+    QWidget* m_window;
+    DialogPrompts m_dialogs;
+    Prompts* m_prompts = &m_dialogs;
+    ChannelTable* m_table;
+    TableHistory* m_history;
+    QString m_listFile;
+    QString m_importedName;            // of the last import, until the plan is saved or opened
+    bool m_historyStatusShown = false; // the status line says what Undo or Redo did
+    RecentFiles m_recent;
+    DialogFolders m_folders;
+};

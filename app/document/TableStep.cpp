@@ -1,0 +1,31 @@
+#include "document/TableStep.h"
+
+TableStep::TableStep(const QString& name, ChannelTable& table, ChannelTable::State before,
+                     ChannelTable::State after)
+    : QUndoCommand(name), m_table(table), m_before(std::move(before)), m_after(std::move(after)) {}
+
+void TableStep::undo() {
+    m_table.Restore(m_before);
+}
+
+void TableStep::redo() {
+    m_table.Restore(m_after); // when first pushed, the table is already in this state
+}
+
+TypingStep::TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
+                       int channel, int visit)
+    : TableStep(QStringLiteral("Typing in ") + ChannelPlan::ChannelName(channel), table,
+                std::move(before), std::move(after)),
+      m_channel(channel), m_visit(visit) {}
+
+int TypingStep::id() const {
+    return 1;
+}
+
+bool TypingStep::mergeWith(const QUndoCommand* other) {
+    const auto* typing = static_cast<const TypingStep*>(other);
+    if (typing->m_channel != m_channel || typing->m_visit != m_visit)
+        return false;
+    m_after = typing->m_after;
+    return true;
+}

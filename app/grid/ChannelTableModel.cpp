@@ -1,0 +1,219 @@
+#include "grid/ChannelTableModel.h"
+
+#include "plan/PlanEntry.h"
+#include "platform/uUtility.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+
+ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
+    : QAbstractTableModel(parent), m_table(table) {
+    m_headers << QString() << QString() << QString();
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        m_labels << QString();
+    UpdateMarks();
+    connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
+        UpdateMarks();
+        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, ServiceColumn));
+    });
+}
+
+void ChannelTableModel::SetTypingHandler(TypingHandler handler) {
+    m_typing = std::move(handler);
+}
+
+QString ChannelTableModel::Header(int column) const {
+    return m_headers.value(column);
+}
+
+void ChannelTableModel::SetHeader(int column, const QString& text) {
+    if (column < 0 || column >= m_headers.size() || m_headers.at(column) == text)
+        return;
+    m_headers[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString ChannelTableModel::Label(int channel) const {
+    return m_labels.value(channel - 1);
+}
+
+void ChannelTableModel::SetLabel(int channel, const QString& text) {
+    if (channel < 1 || channel > m_labels.size() || m_labels.at(channel - 1) == text)
+        return;
+    m_labels[channel - 1] = text;
+    const QModelIndex cell = index(channel - 1, LabelColumn);
+    emit dataChanged(cell, cell);
+}
+
+ChannelTableModel::Mark ChannelTableModel::MarkOf(int channel) const {
+    return m_marks.value(channel - 1);
+}
+
+QString ChannelTableModel::ServiceOf(int channel) const {
+    return m_services.value(channel - 1);
+}
+
+// Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
+// model signals every entry as changed so that views show the new marks.
+void ChannelTableModel::UpdateMarks() {
+    QList<PlanEntry::Resolved> entries;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        entries << PlanEntry::Resolve(m_table.Entry(channel));
+    const QList<Mark> before = m_marks;
+    m_marks.clear();
+    m_services.clear();
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const PlanEntry::Resolved& entry = entries.at(channel - 1);
+        m_services << Services::Label(entry.services);
+        const std::optional<QString> offChannel =
+            entry.IsValid() ? Services::OffChannel(entry.hertz) : std::nullopt;
+        Mark mark;
+        if (entry.kind != ChannelPlan::EntryKind::Empty && !entry.IsValid()) {
+            mark.kind = MarkKind::Invalid;
+            mark.reason = ChannelPlan::Reason(entry.kind) +
+                          QStringLiteral(": Pack and Save will drop this entry");
+        } else if (offChannel) {
+            mark.kind = MarkKind::OffChannel;
+            mark.reason = *offChannel;
+        } else if (entry.IsValid()) {
+            // Entries that Save writes the same are the same frequency.
+            for (int other = 1; other <= ChannelPlan::ChannelCount; ++other) {
+                const PlanEntry::Resolved& twin = entries.at(other - 1);
+                if (other != channel && twin.IsValid() && twin.hertz == entry.hertz) {
+                    mark.kind = MarkKind::Duplicate;
+                    mark.reason = ChannelPlan::ChannelName(other) +
+                                  QStringLiteral(" holds the same frequency");
+                    break;
+                }
+            }
+        }
+        m_marks << mark;
+    }
+    if (!before.isEmpty())
+        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+            if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)
+                emit dataChanged(index(channel - 1, EntryColumn), index(channel - 1, EntryColumn));
+}
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ChannelPlan::ChannelCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int channel = index.row() + 1;
+    switch (index.column()) {
+    case EntryColumn:
+        return EntryData(channel, role);
+    case ServiceColumn:
+        return ServiceData(channel, role);
+    default:
+        return LabelData(channel, role);
+    }
+}
+
+// "CH 23, H5": the grid's label with the bank label the list file and the card use.
+QString ChannelTableModel::FullName(int channel) {
+    return ChannelPlan::ChannelName(channel) + QStringLiteral(", ") +
+           ChannelPlan::BankLabel(channel);
+}
+
+QVariant ChannelTableModel::ServiceData(int channel, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+        return ServiceOf(channel);
+    case Qt::AccessibleTextRole:
+        return FullName(channel) + QStringLiteral(": ") +
+               (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));
+    case Qt::ForegroundRole: // read only, yet as legible as the entries
+        return QApplication::palette().text();
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::LabelData(int channel, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Label(channel);
+    case Qt::BackgroundRole: // the label column looks like the header
+        return QApplication::palette().button();
+    case Qt::ForegroundRole:
+        return QApplication::palette().buttonText();
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: // "CH 01, L1", not the label's leading blank
+        return FullName(channel);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::EntryData(int channel, int role) const {
+    const Mark mark = MarkOf(channel);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_table.Entry(channel);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return mark.reason.isEmpty() ? QVariant() : QVariant(mark.reason);
+    case Qt::AccessibleTextRole: {
+        QString text =
+            FullName(channel) + QStringLiteral(": ") +
+            (m_table.Entry(channel).isEmpty() ? QStringLiteral("empty") : m_table.Entry(channel));
+        if (!ServiceOf(channel).isEmpty())
+            text += QStringLiteral(", ") + ServiceOf(channel);
+        return text;
+    }
+    case Qt::FontRole: {
+        if (mark.kind == MarkKind::None)
+            return {};
+        QFont font;
+        font.setStrikeOut(mark.kind == MarkKind::Invalid);
+        font.setUnderline(mark.kind == MarkKind::OffChannel);
+        font.setItalic(mark.kind == MarkKind::Duplicate);
+        return font;
+    }
+    case Qt::DecorationRole:
+        if (mark.kind == MarkKind::None)
+            return {};
+        return QApplication::style()->standardIcon(mark.kind == MarkKind::Duplicate
+                                                       ? QStyle::SP_MessageBoxInformation
+                                                       : QStyle::SP_MessageBoxWarning);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return Header(section);
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+    // The label column can be neither selected nor edited.
+    if (!index.isValid() || index.column() != EntryColumn)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != EntryColumn || role != Qt::EditRole)
+        return false;
+    const int channel = index.row() + 1;
+    if (m_typing)
+        m_typing(channel, value.toString());
+    else
+        m_table.SetEntry(channel, value.toString());
+    return true;
+}

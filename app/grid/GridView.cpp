@@ -1,0 +1,55 @@
+#include "grid/GridView.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace {
+constexpr int kRowHeight = 20;
+} // namespace
+
+GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCellDelegate(this)) {
+    setItemDelegate(m_delegate);
+    connect(m_delegate, &LiveCellDelegate::entryDone, this, [this] {
+        const QModelIndex next = currentIndex().siblingAtRow(currentIndex().row() + 1);
+        if (next.isValid())
+            setCurrentIndex(next);
+        else if (QLineEdit* editor = m_delegate->currentEditor())
+            editor->selectAll(); // the last channel: what is typed next replaces the entry
+    });
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setEditTriggers(QAbstractItemView::AllEditTriggers | QAbstractItemView::CurrentChanged);
+    setTabKeyNavigation(false);
+}
+
+void GridView::ShowEditorInCurrentCell() {
+    if (currentIndex().isValid() && !m_delegate->currentEditor())
+        edit(currentIndex());
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (QLineEdit* editor = m_delegate->currentEditor())
+        editor->setFocus(event->reason());
+    else
+        ShowEditorInCurrentCell();
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    m_delegate->forgetEditor(editor);
+    QTableView::closeEditor(editor, hint);
+    // The current cell always has its editor; Enter and Escape only end the edit in progress.
+    QTimer::singleShot(0, this, [this] { ShowEditorInCurrentCell(); });
+}

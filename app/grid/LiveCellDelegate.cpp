@@ -1,0 +1,66 @@
+#include "grid/LiveCellDelegate.h"
+
+#include <QKeyEvent>
+
+QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_editor = qobject_cast<QLineEdit*>(editor);
+    if (m_editor) {
+        m_editor->setAccessibleName(QStringLiteral("Channel %1 entry").arg(index.row() + 1));
+        auto* self = const_cast<LiveCellDelegate*>(this);
+        connect(m_editor, &QLineEdit::textEdited, self,
+                [self, editor] { emit self->commitData(editor); });
+        m_markAction = m_editor->addAction(QIcon(), QLineEdit::TrailingPosition);
+    }
+    return editor;
+}
+
+void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    // Pushing back the text just typed would move the cursor to the end on every key. A text
+    // a command put there is selected, as when the cell is entered: typing replaces it.
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line->text() != text) {
+        line->setText(text);
+        line->selectAll();
+    }
+    // The entry's mark shows while it is typed.
+    const QString reason = index.data(Qt::ToolTipRole).toString();
+    line->setToolTip(reason);
+    if (line == m_editor && m_markAction) {
+        m_markAction->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
+        m_markAction->setToolTip(reason);
+        m_markAction->setVisible(!reason.isEmpty());
+    }
+}
+
+// The editor covers its whole cell: the cell's own text and mark icon, which the editor shows
+// itself, would otherwise stay visible beside it (the text rect leaves out the icon's place).
+void LiveCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    // The editor stays open when a message box or another widget takes the focus.
+    if (event->type() == QEvent::FocusOut)
+        return false;
+    // Tab leaves the grid as it leaves any other control, instead of moving to the next cell.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+        // Return goes on to the next channel, as in a spreadsheet: a list is typed as
+        // 462.5625 Return 462.5875 Return ...
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit entryDone();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,79 @@
+#include "grid/StringGrid.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLabelColumnWidth = 64;
+constexpr int kTextColumnWidth = 117;
+} // namespace
+
+StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
+    : QWidget(parent), m_table(table), m_model(new ChannelTableModel(table, this)),
+      m_view(new GridView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+    m_view->setObjectName(QStringLiteral("GridView"));
+    m_view->setAccessibleName(QStringLiteral("Channel table"));
+    m_view->setModel(m_model);
+    m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
+    m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);
+    m_view->horizontalHeader()->setStretchLastSection(true); // the service, in what is left
+    // The table's current row is the grid's; the user's moves go back to the table.
+    connect(&m_table, &ChannelTable::currentRowChanged, this, &StringGrid::FollowCurrentRow);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_table.SetCurrentRow(current.row() + 1);
+            });
+    FollowCurrentRow(m_table.CurrentRow());
+}
+
+QString StringGrid::Cells(int col, int row) const {
+    if (row == 0)
+        return m_model->Header(col);
+    if (col == ChannelTableModel::ServiceColumn)
+        return m_model->ServiceOf(row);
+    return col == ChannelTableModel::EntryColumn ? m_table.Entry(row) : m_model->Label(row);
+}
+
+void StringGrid::SetCells(int col, int row, const QString& text) {
+    if (row == 0)
+        m_model->SetHeader(col, text);
+    else if (col == ChannelTableModel::EntryColumn)
+        m_table.SetEntry(row, text);
+    else if (col == ChannelTableModel::LabelColumn)
+        m_model->SetLabel(row, text);
+    // the service column follows the entries
+}
+
+int StringGrid::Row() const {
+    return m_table.CurrentRow();
+}
+
+void StringGrid::SetRow(int row) {
+    m_table.SetCurrentRow(row);
+    FollowCurrentRow(m_table.CurrentRow());
+}
+
+int StringGrid::RowCount() const {
+    return Rows;
+}
+
+void StringGrid::SetRowCount(int rows) {
+    Q_ASSERT(rows == Rows);
+    Q_UNUSED(rows);
+}
+
+QLineEdit* StringGrid::CellEditor() const {
+    return m_view->Delegate()->currentEditor();
+}
+
+void StringGrid::FollowCurrentRow(int row) {
+    const QModelIndex cell = m_model->index(row - 1, ChannelTableModel::EntryColumn);
+    if (m_view->currentIndex() != cell)
+        m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+// The main window: the channel table on its "Frequency" page, the log page, the menus and the
+// status line, with the stages of its creation, show and close.
+
+#include "document/Commands.h"
+#include "document/PlanDocument.h"
+#include "plan/ChannelTable.h"
+#include "window/EventGuard.h"
+#include "window/WindowFrame.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class SettingsStore;
+class QAction;
+class LogPage;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QWidget;
+class QUrl;
+class StatusLabel;
+class StringGrid;
+
+class TfQuarn_UHF_Radio : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfQuarn_UHF_Radio(QWidget* parent = nullptr);
+    ~TfQuarn_UHF_Radio() override;
+
+    // The files named on the command line (a file manager's Open With): the first is opened
+    // once the window is shown, in place of the remembered list file, or imported over it when
+    // it is a CHIRP CSV.
+    void OpenAtStart(const QStringList& files);
+    // Whether the plan shown at start has been read: it is, once the window is on screen.
+    bool IsStarted() const { return m_started; }
+    // The system ends the program (a signal, the session's end), and nobody may be there to
+    // answer: the settings are written, and an unsaved plan is kept for the next start to
+    // offer back, without a question. The window then closes without asking.
+    void EndedBySystem();
+
+    // Where the window is fitted; tests supply their own monitors.
+    using ScreenProvider = WindowFrame::ScreenProvider;
+    void SetScreenProvider(ScreenProvider provider);
+
+    // How questions are asked and dialogs shown; tests answer without showing them. The
+    // prompts are the caller's, and outlive the window.
+    void SetPrompts(Prompts* prompts);
+
+    // The log page; reached through the log hook.
+    void Log(const QString& S);
+    QStringList LogLines() const;
+
+    // The status line's one text.
+    void Stat(const QString& S);
+    QString StatusText() const;
+
+    void FitToScreen();
+    void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
+
+    // The window's bounds on the screen, frame included.
+    QRect OuterBounds() const;
+    void SetOuterBounds(const QRect& bounds);
+
+    // The frequency list file and the File menu; the work is the plan document's.
+    bool ReadFreq(const QString& filename,
+                  ChannelTable::Others others = ChannelTable::Others::Kept);
+    void SaveFreq(const QString& Filename);
+    void Open1Click();
+    void Save1Click();
+    void OpenListFile(const QString& path); // Open, once the file is chosen
+    void ExportChirp1Click();
+    void ImportChirp1Click();
+    void ImportChirpCsv(const QString& path);
+    void PrintCard1Click();
+    void ExportCard1Click();
+
+    // Edit commands, each one step of the plan's history.
+    void Pack();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void ClearAll1Click();
+    void InsertLine1Click();
+    void DeleteLine1Click();
+    void USAStandard1Click();
+    void Undo1Click();
+    void Redo1Click();
+
+    // Help: the user guide in the desktop's browser, and the About box.
+    void UserGuide1Click();
+    void About1Click();
+
+    PlanDocument& Document() { return *m_document; }
+    ChannelTable& Table();
+
+    // The current list file, and the settings file.
+    QString SettingsFN() const;
+    void SetSettingsFN(const QString& path);
+    QString ChProgINIFilename() const;
+
+    StringGrid* Grid = nullptr;
+
+signals:
+    void started();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Runs what Qt calls into the window through the guard: an error is shown, through the
+    // prompts, and the program goes on.
+    bool Guard(const std::function<void()>& action,
+               EventGuard::Delivery delivery = EventGuard::Delivery::Now);
+
+    void BuildLayout();
+    void BuildMenus();
+    QAction* AddCommand(QMenu* menu, const Commands::Command& command);
+    void ConnectToHandler(const QString& action, void (TfQuarn_UHF_Radio::*handler)());
+    QSize MinimumOuterSize();
+
+    void FormCreate();
+    void FormShow();
+    void StartPlanOnceExposed(QEvent* event);
+    void StartPlan();
+    void FormClose();
+    bool MayClose();
+
+    void InstallLogHook();
+    void SettingsReadStage();
+    void WriteChannelLabels();
+    void InitialListStage();
+    bool OpenStartFile(const QString& path);
+    void SettingsWriteStage();
+    void KeepUnsavedPlan();
+    void OfferRecoveredPlan();
+    void LogLeftAsItIs();
+
+    void DropFiles(const QList<QUrl>& urls);
+    void BuildRecentMenu(QMenu* file);
+    void ShowRecentFiles();
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tsFreq = nullptr;
+    QWidget* tsLog = nullptr;
+    LogPage* LogMemo = nullptr;
+    QGroupBox* gbControl = nullptr;
+    QLabel* BrellinLogo = nullptr;
+    StatusLabel* StatusLine = nullptr;
+    QList<QAction*> m_menuActions;
+    PlanDocument* m_document = nullptr;
+    WindowFrame* m_frame = nullptr;
+    std::unique_ptr<SettingsStore> m_settings; // read at start, written at close
+    QMenu* m_recentMenu = nullptr;
+    bool m_shownOnce = false;
+    bool m_startQueued = false; // the plan is read once the window is exposed
+    bool m_started = false;
+    QStringList m_startFiles; // named on the command line
+    QString m_startImport;    // a CHIRP CSV named there, imported once the plan is shown
+    bool m_closing = false;   // closing asks its questions: a further close request waits
+    bool m_endedBySystem = false;
+};

@@ -1,0 +1,162 @@
+// The settings file: the window's place and size, the current list file, the recent files and
+// the dialogs' folders, read once at start and written once at close; and the list shown at
+// start.
+
+#include "window/uChProg.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/FileKind.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/uUtility.h"
+#include "settings/RecoveryCopy.h"
+#include "settings/SettingsStore.h"
+#include "window/EventGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void TfQuarn_UHF_Radio::SettingsReadStage() {
+    const QString path = SettingsStore::DefaultPath();
+    Log(QStringLiteral("Reading configuration from ") + path);
+    m_settings = std::make_unique<SettingsStore>(path);
+    for (const QString& leftover : m_settings->RemovedLeftovers())
+        Log(QStringLiteral("Removed %1, left by a write of the settings that never ended")
+                .arg(leftover));
+    if (m_settings->TooLarge())
+        Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
+                           "is read from it, and it is left as it is at close")
+                .arg(path)
+                .arg(IniFile::kLargestFile / 1024));
+    else if (m_settings->LeftAsItIs())
+        LogLeftAsItIs();
+
+    const WindowSettings& saved = m_settings->Window();
+    // Applied in this order. A missing value keeps what the window has; a missing edge stays
+    // where the window system puts the window.
+    m_frame->MoveOuterEdges(saved.left, std::nullopt);
+    m_frame->MoveOuterEdges(std::nullopt, saved.top);
+    QSize size = OuterBounds().size();
+    m_frame->SetOuterSize({saved.width.value_or(size.width()), size.height()});
+    size = OuterBounds().size();
+    m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
+    m_document->SetListFile(m_settings->ListFile());
+    m_document->Recent() = m_settings->Recent();
+    m_document->Folders() = m_settings->Folders();
+    ShowRecentFiles();
+}
+
+QString TfQuarn_UHF_Radio::ChProgINIFilename() const {
+    return m_settings ? m_settings->Path() : QString();
+}
+
+void TfQuarn_UHF_Radio::OpenAtStart(const QStringList& files) {
+    m_startFiles = files;
+}
+
+// The list file named on the command line takes the remembered one's place; one that cannot
+// be read is reported as Open reports it, and the remembered plan shows instead. A CHIRP CSV
+// is imported over the remembered plan once that is shown, so that Undo gives it back.
+void TfQuarn_UHF_Radio::InitialListStage() {
+    // A relative name on the command line is relative to where the program was started.
+    const QString given =
+        m_startFiles.isEmpty()
+            ? QString()
+            : QDir::toNativeSeparators(uUtility::ExpandFileName(m_startFiles.first()));
+    if (m_startFiles.size() > 1)
+        Log(QStringLiteral("Started with %1 files: only the first is opened, %2")
+                .arg(m_startFiles.size())
+                .arg(given));
+    m_startFiles.clear();
+    const bool importGiven = !given.isEmpty() && FileKind::Of(given) == FileKind::Kind::ChirpCsv;
+    if (!given.isEmpty() && !importGiven && OpenStartFile(given))
+        return;
+    if (uUtility::SafeFileExists(SettingsFN())) {
+        m_document->ReadAtStart(SettingsFN(), PlanDocument::StartFile::Remembered);
+    } else {
+        Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
+                .arg(SettingsFN()));
+        USAStandard1Click();
+    }
+    if (importGiven)
+        m_startImport = given;
+}
+
+bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
+    bool read = false;
+    Guard([this, &listFile, &read] {
+        // A name whose bytes are no text in the system's encoding comes with replacement
+        // characters in their place, and names no file: say so, rather than that it is missing.
+        if (listFile.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(listFile))
+            throw InOutError(QStringLiteral("The file name %1 is not text in the system's "
+                                            "encoding (UTF-8): the program cannot open a file of "
+                                            "that name. Rename the file and open it again.")
+                                 .arg(listFile));
+        read = m_document->ReadAtStart(listFile, PlanDocument::StartFile::Named);
+    });
+    return read;
+}
+
+void TfQuarn_UHF_Radio::SettingsWriteStage() {
+    if (!m_settings) // closed before it was shown
+        m_settings = std::make_unique<SettingsStore>(SettingsStore::DefaultPath());
+    const QRect bounds = OuterBounds();
+    const QString listFile = SettingsFN();
+    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
+    if (!IniFile::CanHoldValue(listFile)) {
+        // Such a path would break the file's lines; the file keeps what it remembered before.
+        current.listFile.reset();
+        Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
+    }
+    m_settings->SetWindow(current);
+    m_settings->SetRecent(m_document->Recent());
+    m_settings->SetFolders(m_document->Folders());
+    const bool leftBefore = m_settings->LeftAsItIs().has_value();
+    m_settings->Commit();
+    if (!leftBefore && m_settings->LeftAsItIs())
+        LogLeftAsItIs();
+}
+
+void TfQuarn_UHF_Radio::LogLeftAsItIs() {
+    Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
+            .arg(m_settings->Path(), m_settings->LeftAsItIs().value_or(QString())));
+}
+
+void TfQuarn_UHF_Radio::EndedBySystem() {
+    if (!m_started || m_endedBySystem) // before the start nothing is the user's yet
+        return;
+    m_endedBySystem = true;
+    EventGuard::RunUnattended([this] { KeepUnsavedPlan(); });
+    EventGuard::RunUnattended([this] { SettingsWriteStage(); });
+}
+
+void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
+    if (m_document->IsSaved())
+        return;
+    const QString path = RecoveryCopy::PathBeside(ChProgINIFilename());
+    RecoveryCopy::Write(path, {SettingsFN(), m_document->Table().Entries()});
+    Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
+}
+
+// A plan kept when the system ended the program is offered back once: taken, it is an unsaved
+// step over the plan shown at start, which Undo gives back; either way the copy is then gone.
+void TfQuarn_UHF_Radio::OfferRecoveredPlan() {
+    const QString path = RecoveryCopy::PathBeside(ChProgINIFilename());
+    if (!QFileInfo::exists(path))
+        return;
+    const std::optional<RecoveryCopy::Plan> kept =
+        RecoveryCopy::Read(path, ChannelPlan::ChannelCount);
+    if (!kept) {
+        Log(QStringLiteral("%1 holds no plan that can be read back: it is left as it is")
+                .arg(path));
+        return;
+    }
+    if (m_document->Ask().OfferBack(
+            this, QStringLiteral("The channel plan of %1 was not saved when the program was "
+                                 "ended last time. Open the copy that was kept?")
+                      .arg(kept->listFile)))
+        m_document->Recover(kept->entries, kept->listFile);
+    else
+        Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
+    RecoveryCopy::Remove(path);
+}

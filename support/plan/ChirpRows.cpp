@@ -1,0 +1,181 @@
+#include "plan/ChirpRows.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/PlanEntry.h"
+#include "platform/uUtility.h"
+
+#include <charconv>
+
+namespace ChirpCsv::Rows {
+
+QString Kept(const QString& text) {
+    return text.size() <= kKeptChars ? text : text.left(kKeptChars) + QStringLiteral("...");
+}
+
+RowKind CheckFrequency(std::string_view text) {
+    constexpr std::size_t kChirpDecimals = 6;
+    if (text.empty())
+        return RowKind::FrequencyMissing;
+    if (!ChannelPlan::IsPlainDecimal(text))
+        return RowKind::FrequencyNotANumber;
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.size() - point - 1 > kChirpDecimals)
+        return RowKind::FrequencyTooPrecise;
+    if (text.find_first_not_of("0.") == std::string_view::npos)
+        return RowKind::FrequencyMissing;
+    std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
+    if (!side) {
+        const long double megahertz =
+            uUtility::FileStrToFloat(QString::fromLatin1(text.data(), qsizetype(text.size())));
+        side = ChannelPlan::IsValidFrequency(megahertz) ? ChannelPlan::RangeSide::Within
+                                                        : ChannelPlan::RangeSide::Above;
+    }
+    return *side == ChannelPlan::RangeSide::Within ? RowKind::Valid
+                                                   : RowKind::FrequencyOutsideRange;
+}
+
+std::optional<qint32> CheckLocation(std::string_view text) {
+    qint32 location = 0;
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), location);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return location;
+}
+
+bool IsKnownDuplex(const QString& duplex) {
+    static const QStringList known = {QString(), QStringLiteral("+"), QStringLiteral("-"),
+                                      QStringLiteral("split"), QStringLiteral("off")};
+    return known.contains(duplex);
+}
+
+namespace {
+
+bool IsAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r'); // what QString::trimmed takes off, in ASCII
+}
+
+} // namespace
+
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString KeptLatin1(std::string_view text) {
+    return Kept(Latin1(text.substr(0, std::size_t(kKeptChars) + 1)));
+}
+
+QString LeftOutReason(const MemoryRow& row) {
+    switch (row.kind) {
+    case RowKind::FrequencyNotANumber:
+        return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);
+    case RowKind::FrequencyMissing:
+        return QStringLiteral("no frequency");
+    case RowKind::FrequencyOutsideRange:
+        return QStringLiteral("frequency %1 MHz outside %2")
+            .arg(row.frequency, ChannelPlan::RangeText());
+    case RowKind::FrequencyTooPrecise:
+        return QStringLiteral("frequency %1 has more than six decimals").arg(row.frequency);
+    case RowKind::LocationNotANumber:
+        return QStringLiteral("Location \"%1\" is not a whole number from 0 to 2147483647")
+            .arg(row.locationText);
+    case RowKind::UnknownDuplex:
+        return QStringLiteral("duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
+            .arg(row.duplex);
+    case RowKind::Duplex:
+        return row.duplex == QStringLiteral("off")
+                   ? QStringLiteral("receive only (duplex off): a channel of the plan transmits "
+                                    "on its frequency")
+                   : QStringLiteral("transmits on another frequency (duplex %1): a channel of "
+                                    "the plan holds one frequency")
+                         .arg(row.duplex);
+    case RowKind::ExtraFields:
+        return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
+            .arg(row.fieldCount);
+    case RowKind::Valid:
+        break;
+    }
+    return QString();
+}
+
+QString GroupReason(const MemoryRow& row) {
+    switch (row.kind) {
+    case RowKind::FrequencyNotANumber:
+        return QStringLiteral("with a frequency that is not a number");
+    case RowKind::FrequencyMissing:
+        return QStringLiteral("without a frequency");
+    case RowKind::FrequencyOutsideRange:
+        return QStringLiteral("with a frequency outside ") + ChannelPlan::RangeText();
+    case RowKind::FrequencyTooPrecise:
+        return QStringLiteral("with a frequency of more than six decimals");
+    case RowKind::LocationNotANumber:
+        return QStringLiteral("with a Location that is not a whole number from 0 to 2147483647");
+    case RowKind::UnknownDuplex:
+        return QStringLiteral("with a duplex CHIRP does not know (a decimal comma?)");
+    case RowKind::Duplex:
+        return row.duplex == QStringLiteral("off")
+                   ? QStringLiteral("receive only (duplex off)")
+                   : QStringLiteral("with duplex %1, transmitting on another frequency")
+                         .arg(row.duplex);
+    case RowKind::ExtraFields:
+        return QStringLiteral("with more fields than the header (a decimal comma?)");
+    case RowKind::Valid:
+        break;
+    }
+    return QString();
+}
+
+bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
+    return a.location != b.location ? a.location < b.location : a.line < b.line;
+}
+
+QList<Services::Channel> ServicesAt(const QString& frequency) {
+    return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
+}
+
+QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
+                    const QList<Services::Channel>& services) {
+    const auto value = [&](const char* name) {
+        const int at = column.value(QString::fromLatin1(name), -1);
+        return at < 0 ? QString() : fields.value(at).trimmed();
+    };
+    QStringList dropped;
+    const QString tone = value("Tone");
+    if (tone == QStringLiteral("Tone") || tone == QStringLiteral("TSQL-R"))
+        dropped << QStringLiteral("tone %1 Hz").arg(value("rToneFreq"));
+    else if (tone == QStringLiteral("TSQL"))
+        dropped << QStringLiteral("tone %1 Hz")
+                       .arg(value("cToneFreq").isEmpty() ? value("rToneFreq") : value("cToneFreq"));
+    else if (tone == QStringLiteral("DTCS") || tone == QStringLiteral("DTCS-R"))
+        dropped << QStringLiteral("DTCS %1").arg(value("DtcsCode"));
+    else if (!tone.isEmpty())
+        dropped << QStringLiteral("tone mode %1").arg(tone);
+    // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
+    const QString mode = value("Mode");
+    const QString serviceMode = services.isEmpty() || !services.first().narrow
+                                    ? QStringLiteral("FM")
+                                    : QStringLiteral("NFM");
+    if (!mode.isEmpty() && mode != serviceMode)
+        dropped << QStringLiteral("mode %1").arg(mode);
+    for (const char* field : {"Skip", "Power"}) {
+        const QString text = value(field);
+        if (!text.isEmpty())
+            dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
+    }
+    const QString comment = value("Comment");
+    if (!comment.isEmpty())
+        dropped << QStringLiteral("comment \"%1\"").arg(comment);
+    return dropped;
+}
+
+} // namespace ChirpCsv::Rows

@@ -1,0 +1,80 @@
+#pragma once
+
+// CHIRP's rules for one memory row of its CSV, with the reasons a row is refused: its
+// frequency, Location and duplex as CHIRP takes them, and what a row holds that no channel of
+// the plan can.
+
+#include "plan/Services.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string_view>
+
+namespace ChirpCsv::Rows {
+
+// What an import keeps of a row's texts, and so logs: a field of a megabyte made log lines of a
+// megabyte, a thousand of them, and the window froze laying them out.
+constexpr qsizetype kKeptChars = 80;
+QString Kept(const QString& text);
+
+// What a memory row is to the import: taken, or why not.
+enum class RowKind {
+    Valid,
+    FrequencyNotANumber,
+    FrequencyMissing,
+    FrequencyOutsideRange,
+    FrequencyTooPrecise,
+    LocationNotANumber,
+    UnknownDuplex,
+    Duplex,
+    ExtraFields,
+};
+
+// CHIRP keeps a frequency in whole hertz and takes it as plain decimal MHz with at most six
+// decimals; it refuses any other text, and so does the import. The number is told from its
+// text where it can be, and converted only at an edge of the range.
+RowKind CheckFrequency(std::string_view text);
+// A Location is the memory's number in CHIRP: plain decimal digits, within what it counts.
+std::optional<qint32> CheckLocation(std::string_view text);
+// The duplex values CHIRP knows; a row with another one (a number, where a decimal comma has
+// moved the fields along) is one CHIRP refuses.
+bool IsKnownDuplex(const QString& duplex);
+
+// CHIRP's rule for spaces, in ASCII: what QString::trimmed takes off.
+std::string_view TrimmedView(std::string_view text);
+QString Latin1(std::string_view text);
+QString KeptLatin1(std::string_view text);
+
+// One memory row, as much of it as the import needs.
+struct MemoryRow {
+    qint64 line = 0;
+    qint32 location = 0; // the order of the rows
+    QString locationText;
+    QString frequency;
+    QString duplex;
+    qsizetype fieldCount = 0;
+    RowKind kind = RowKind::FrequencyMissing;
+    QString name; // of a row that is listed or may be taken
+    // Of a row that can be taken, while it is listed or may be taken:
+    QStringList dropped;
+};
+
+// Why a row cannot be taken, with its own texts.
+QString LeftOutReason(const MemoryRow& row);
+// The reason a row cannot be taken, as the report groups rows: without the row's own texts.
+QString GroupReason(const MemoryRow& row);
+// The order rows are taken in: Location, then file order.
+bool TakenBefore(const MemoryRow& a, const MemoryRow& b);
+
+// The service channels at a row's frequency (valid, so a plain decimal number), as the plan
+// keeps it.
+QList<Services::Channel> ServicesAt(const QString& frequency);
+// What a memory holds that no channel of the plan can, its name aside. The mode of the service
+// channel the frequency is comes back with the channel on export, so it is not lost.
+QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
+                    const QList<Services::Channel>& services);
+
+} // namespace ChirpCsv::Rows

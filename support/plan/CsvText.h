@@ -1,0 +1,31 @@
+#pragma once
+
+// CSV text as CSV readers practise RFC 4180 (CHIRP's among them): fields separated by commas; a
+// field that starts with a double quote is quoted up to the next single quote, a doubled quote
+// inside standing for one and a comma or line break inside belonging to the field; a quote
+// anywhere else is text.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace CsvText {
+
+// The fields of one record.
+QStringList Fields(const QString& record);
+
+// Follows the quotes of a record as its lines are read, each byte once, by the rules of Fields:
+// whether the record's last line ended inside a quoted field, whose line break then belongs to
+// the field and the record goes on.
+class QuoteState {
+public:
+    void NewRecord() { m_state = State::FieldStart; }
+    void Scan(QByteArrayView line);
+    bool InsideQuotes() const { return m_state == State::Quoted; }
+
+private:
+    enum class State { FieldStart, Text, Quoted, QuoteInQuoted };
+    State m_state = State::FieldStart;
+};
+
+} // namespace CsvText

@@ -1,0 +1,61 @@
+#pragma once
+
+// The settings of the run, with one owner: the settings file read once at start into the one
+// record of what the program keeps, each value with its default, and the file written once at
+// close, with today's limits and encodings (the INI layer's). Whoever reads a value is told
+// when it changes.
+
+#include "settings/ProgramSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class IniFile;
+
+class SettingsStore : public QObject {
+    Q_OBJECT
+public:
+    // The user's settings file: "<application data>/Quarn_UHF/Settings.ini".
+    static QString DefaultPath();
+    // The list file of a first start: "Quarn_RadioFreq.cfg" in Documents, or in the home
+    // folder where there is none.
+    static QString DefaultListFile();
+
+    // Reads the file at `path`, once; its folder is made when it is missing, and what writes
+    // that never ended left beside it is removed.
+    explicit SettingsStore(QString path, QObject* parent = nullptr);
+    ~SettingsStore() override;
+
+    const QString& Path() const { return m_path; }
+    // The temporary files of killed writes removed at start.
+    const QStringList& RemovedLeftovers() const { return m_leftovers; }
+    // Too large to be a settings file: nothing was read, and it is left as it is.
+    bool TooLarge() const;
+    // Why the file is left as it is at close, when it is.
+    const std::optional<QString>& LeftAsItIs() const;
+
+    const WindowSettings& Window() const { return m_values.window; }
+    // The list file worked with last, or DefaultListFile().
+    QString ListFile() const;
+    const RecentFiles& Recent() const { return m_values.recent; }
+    const DialogFolders& Folders() const { return m_values.folders; }
+
+    void SetWindow(const WindowSettings& window);
+    void SetRecent(const RecentFiles& recent);
+    void SetFolders(const DialogFolders& folders);
+
+    // Writes the record into the file, once, at close. Raises IniWriteError.
+    void Commit();
+
+signals:
+    void changed();
+
+private:
+    QString m_path;
+    std::unique_ptr<IniFile> m_file;
+    ProgramSettings m_values;
+    QStringList m_leftovers;
+};

@@ -1,0 +1,220 @@
+// The menus and their keys: the described File, Edit and Help items with their captions and
+// keys, in their order, Help's user guide and About box, the shortcuts while the cell editor has
+// the focus, and Exit.
+
+#include "platform/Version.h"
+#include "window/uChProg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "TestFiles.h"
+#include "TestTable.h"
+#include "TestWindow.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// The described menus, in their order: the menu, the action's name, its caption, its key.
+struct DescribedItem {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    const char* key;
+};
+const DescribedItem kDescribed[] = {
+    {"&File", "Open1", "&Open...", "Ctrl+O"},
+    {"&File", "Save1", "&Save", "Ctrl+S"},
+    {"&File", "ExportChirp1", "&Export CHIRP CSV...", "Ctrl+E"},
+    {"&File", "ImportChirp1", "&Import CHIRP CSV...", "Ctrl+I"},
+    {"&File", "PrintCard1", "&Print Channel Card...", "Ctrl+P"},
+    {"&File", "ExportCard1", "Export Channel Card as P&DF...", "Ctrl+Shift+P"},
+    {"&File", "Exit1", "E&xit", "Alt+X"},
+    {"&Edit", "PacK1", "Pac&k", "F4"},
+    {"&Edit", "MoveUp1", "Move &Up", "F2"},
+    {"&Edit", "MoveDown1", "Move &Down", "F3"},
+    {"&Edit", "ClearAll1", "&Clear All", "Alt+C"},
+    {"&Edit", "InsertLine1", "&Insert Line", "Ctrl+Ins"},
+    {"&Edit", "DeleteLine1", "D&elete Line", "Ctrl+Del"},
+    {"&Edit", "USAStandard1", "&USA Standard", "Alt+U"},
+    {"&Help", "UserGuide1", "&User Guide", "F1"},
+    {"&Help", "About1", "&About Quarn Radio Channel", ""},
+};
+
+// What the program adds to a described menu, and before which described item (or at its end).
+struct AddedItem {
+    const char* name;
+    const char* before; // null: at the end
+};
+const QHash<QString, QList<AddedItem>> kAdded = {
+    {"&File", {{"OpenRecent1", "Exit1"}}},
+    {"&Edit", {{"Undo1", nullptr}, {"Redo1", nullptr}}},
+};
+
+} // namespace
+
+class TestMenus : public WindowTest {
+    Q_OBJECT
+
+    void ShowActive() { QVERIFY(fixture->ShowActive()); }
+    QLineEdit* EditorAt(int row) { return fixture->EditorAt(row); }
+
+private slots:
+    // Each described item: its caption and key, in its menu.
+    void describedItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        for (const DescribedItem& item : kDescribed)
+            QTest::newRow(item.name) << item.menu << item.name << item.caption
+                                     << QKeySequence(QString::fromLatin1(item.key));
+    }
+    void describedItems() {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        QAction* action = window->findChild<QAction*>(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), key);
+        QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
+        const QList<QAction*> titles = window->menuBar()->actions();
+        const auto owner = std::find_if(titles.begin(), titles.end(), [&](QAction* title) {
+            return title->menu()->actions().contains(action);
+        });
+        QVERIFY(owner != titles.end());
+        QCOMPARE((*owner)->text(), menu);
+    }
+
+    // The menus in the described order, File, Edit, Help, each with its described items in
+    // their order and the program's own where they belong.
+    void menusInTheirOrder() {
+        QStringList titles;
+        for (QAction* title : window->menuBar()->actions())
+            titles << title->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
+        for (QAction* title : window->menuBar()->actions()) {
+            QStringList expected;
+            for (const DescribedItem& item : kDescribed)
+                if (title->text() == QLatin1String(item.menu))
+                    expected << QString::fromLatin1(item.name);
+            for (const AddedItem& added : kAdded.value(title->text())) {
+                const qsizetype at = added.before
+                                         ? expected.indexOf(QString::fromLatin1(added.before))
+                                         : expected.size();
+                expected.insert(at, QString::fromLatin1(added.name));
+            }
+            QStringList shown;
+            for (QAction* action : title->menu()->actions())
+                shown << (action->menu() ? action->menu()->objectName() : action->objectName());
+            QCOMPARE(shown, expected);
+        }
+    }
+
+    // F1 opens the user guide that ships with the program in the browser; About names the
+    // product, its version, the Qt it runs on and where its files are, as selectable text.
+    void help() {
+        ShowActive();
+        window->SetSettingsFN(QStringLiteral("/plans/plan.cfg"));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(fixture->prompts.pages.size(), 1);
+        const QString guide = fixture->prompts.pages.first().toLocalFile();
+        QVERIFY2(guide.endsWith("user-guide.html") && QFileInfo(guide).isFile(), qPrintable(guide));
+        QVERIFY(ReadBytes(guide).contains("<h3>Services</h3>"));
+        fixture->prompts.pageOpens = false; // no browser: an error, not silence
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(fixture->reported.size(), 1);
+        QVERIFY(fixture->reported.first().contains("No browser opened the user guide"));
+        fixture->prompts.pageOpens = true; // an opener that started, then failed (xdg-open)
+        QTest::keyClick(window, Qt::Key_F1);
+        fixture->prompts.pageNotOpened(QStringLiteral("xdg-open ended with exit code 3"));
+        QCOMPARE(fixture->reported.size(), 2);
+        QVERIFY(fixture->reported.last().contains("No browser opened the user guide"));
+        QVERIFY(fixture->reported.last().contains("xdg-open ended with exit code 3"));
+
+        fixture->Action("About1")->trigger();
+        QCOMPARE(fixture->prompts.informed.size(), 1);
+        const QString about = fixture->prompts.informed.first();
+        QVERIFY(about.startsWith("About Quarn Radio Channel\nQuarn Radio Channel 1.0.0 ("));
+        QVERIFY(about.contains(Version::BuildText()));
+        QVERIFY(about.contains(QString::fromLatin1(qVersion())));
+        QVERIFY(about.contains("LGPL-3.0"));
+        QVERIFY(
+            about.contains("Current list file: " + QDir::toNativeSeparators("/plans/plan.cfg")));
+        QVERIFY(about.contains("Settings file: " + window->ChProgINIFilename()));
+    }
+
+    // Each shortcut runs its command while the cell editor has the focus.
+    void shortcutsWinOverTheCellEditor_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("entry1");
+        QTest::addColumn<QString>("entry2");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("F2 move up") << QKeyCombination(Qt::Key_F2) << 2 << "461.0750"
+                                    << "461.0250" << 1;
+        QTest::newRow("F3 move down") << QKeyCombination(Qt::Key_F3) << 1 << "461.0750"
+                                      << "461.0250" << 2;
+        QTest::newRow("Ctrl+Insert") << QKeyCombination(Qt::CTRL, Qt::Key_Insert) << 1 << ""
+                                     << "461.0250" << 1;
+        QTest::newRow("Ctrl+keypad Insert")
+            << QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Insert) << 1 << ""
+            << "461.0250" << 1;
+        QTest::newRow("Ctrl+Delete") << QKeyCombination(Qt::CTRL, Qt::Key_Delete) << 1 << "461.0750"
+                                     << "461.1000" << 1;
+        QTest::newRow("Alt+C") << QKeyCombination(Qt::ALT, Qt::Key_C) << 3 << ""
+                               << "" << 3;
+        // Not a command: Tab leaves the grid and the current cell stays where it was.
+        QTest::newRow("Tab") << QKeyCombination(Qt::Key_Tab) << 1 << "461.0250"
+                             << "461.0750" << 1;
+    }
+
+    void shortcutsWinOverTheCellEditor() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(int, row);
+        QFETCH(QString, entry1);
+        QFETCH(QString, entry2);
+        QFETCH(int, rowAfter);
+        ShowActive();
+        QLineEdit* editor = EditorAt(row);
+        QVERIFY(editor);
+        QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
+        if (keys.key() == Qt::Key_Tab)
+            QVERIFY(!window->Grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(Entry(*window, 1), entry1);
+        QCOMPARE(Entry(*window, 2), entry2);
+        QCOMPARE(window->Grid->Row(), rowAfter);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), Entry(*window, rowAfter));
+        // The current cell's text is selected, as after moving into it: typing replaces it.
+        if (keys.key() != Qt::Key_Tab) // (a line edit left by Tab lets go of its selection)
+            QCOMPARE(window->Grid->CellEditor()->selectedText(),
+                     window->Grid->CellEditor()->text());
+    }
+
+    void usaStandardShortcut() {
+        ShowActive();
+        window->ClearAll1Click();
+        QLineEdit* editor = EditorAt(5);
+        QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QCOMPARE(Entry(*window, 5), QStringLiteral("462.1250"));
+    }
+
+    void exitClosesLikeTheCloseBox() {
+        ShowActive();
+        QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(fixture->reported.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "test_Menus.moc"
