@@ -20,6 +20,18 @@
 
 using namespace TestSupport;
 
+namespace {
+
+// What pdftotext reads of a PDF: its text laid out ("-layout") or each word's box ("-bbox").
+QString PdfText(const QString& pdftotext, const QString& path, const QString& mode) {
+    QProcess process;
+    process.start(pdftotext, {mode, path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
 class TestChannelCard : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -39,10 +51,7 @@ private slots:
         table.SetEntry(27, QStringLiteral("abc"));
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, QStringLiteral("Untitled"), QDate(2026, 12, 17));
-        QProcess process;
-        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString text = PdfText(pdftotext, path, QStringLiteral("-layout"));
         QVERIFY2(text.contains(QStringLiteral("Untitled")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("2026-12-17")));
         for (int channel = 1; channel <= 27; ++channel) {
@@ -70,10 +79,7 @@ private slots:
         table.SetEntry(3, QStringLiteral("461.0250"));
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, QStringLiteral("Weather"), QDate(2026, 12, 17));
-        QProcess process;
-        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
         const auto heightOf = [&](const QString& text) {
             const QRegularExpressionMatch found =
                 QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
@@ -86,9 +92,7 @@ private slots:
         QVERIFY(heightOf("461.0250") > 0);
         QCOMPARE(heightOf("162.5500"), heightOf("461.0250"));
         QCOMPARE(heightOf("156.5250"), heightOf("461.0250"));
-        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString text = PdfText(pdftotext, path, QStringLiteral("-layout"));
         QVERIFY2(text.contains(QStringLiteral("NOAA WX 1 (receive only)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Marine 70 (receive only)")), qPrintable(text));
     }
@@ -118,10 +122,7 @@ private slots:
             table.SetEntry(channel, entry);
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, title, QDate(2026, 12, 17));
-        QProcess process;
-        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
         const QRegularExpressionMatch page =
             QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
                 .match(boxes);
