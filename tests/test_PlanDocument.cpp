@@ -95,9 +95,11 @@ private slots:
     }
 
     // Each export writes its file where the dialog answers, and the status line says so; a
-    // cancelled dialog writes nothing.
+    // cancelled dialog writes nothing. What the CHIRP export leaves out is logged and named in
+    // a box.
     void exportsWriteTheirFiles() {
-        document->Table().SetEntries(Padded({"162.5500", "461.0250"}));
+        document->Table().SetEntries(Padded({"162.5500", "461.0250", "446.0070"}));
+        QSignalSpy logged(document.get(), &PlanDocument::logged);
         prompts->answer.reset();
         document->ExportChirp(); // cancelled
         QCOMPARE(prompts->requests.size(), 1);
@@ -107,10 +109,19 @@ private slots:
         const QByteArray csv = ReadBytes(dir.PathOf("plan.csv"));
         QVERIFY(csv.contains("\r\n1,WX 1,162.550000,off,"));
         QVERIFY(csv.contains("\r\n2,L2,461.025000,,"));
+        QVERIFY(!csv.contains("\r\n3,"));
+        QCOMPARE(prompts->informed.size(), 1);
+        QVERIFY2(prompts->informed.first().startsWith("Export CHIRP CSV\nExported 2 channels to " +
+                                                      dir.PathOf("plan.csv") + " (1 left out)"),
+                 qPrintable(prompts->informed.first()));
+        QVERIFY(prompts->informed.first().contains("CH 03 \"446.0070\": no tuning step"));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY(logged.first().first().toString().startsWith("Export left out CH 03"));
+
         prompts->answer = dir.PathOf("card.pdf");
         document->ExportCard();
         QVERIFY(ReadBytes(dir.PathOf("card.pdf")).startsWith("%PDF"));
-        QVERIFY(prompts->informed.isEmpty()); // nothing was left out
+        QCOMPARE(prompts->informed.size(), 1); // the card leaves nothing out
     }
 
     // The Edit commands, each one step that Undo takes back with its name.

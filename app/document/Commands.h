@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class PlanDocument;
 
@@ -18,8 +19,10 @@ struct Command {
     const char* name;    // the action's object name
     const char* caption; // the menu item
     QList<QKeySequence> keys;
-    void (PlanDocument::*operation)(); // null: the window connects it itself
-    const char* step;                  // the history step it makes; null for none
+    // What it runs on the plan document (a new export: [](PlanDocument& plan) {
+    // plan.Export(Exports::...()); }); empty: the window connects it itself.
+    std::function<void(PlanDocument&)> operation;
+    const char* step; // the history step it makes; null for none
 };
 
 // In menu order. Open Recent stands between the File commands and Exit.

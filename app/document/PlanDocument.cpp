@@ -3,6 +3,7 @@
 #include "card/ChannelCard.h"
 #include "dialogs/ReadProgress.h"
 #include "document/Commands.h"
+#include "document/Exports.h"
 #include "document/TableHistory.h"
 #include "plan/FileKind.h"
 #include "plan/ReadReports.h"
@@ -179,26 +180,22 @@ std::optional<QString> PlanDocument::ChooseIn(std::optional<QString>& lastFolder
 // --- CHIRP CSV ---------------------------------------------------------------------------------
 
 void PlanDocument::ExportChirp() {
-    const std::optional<QString> chosen = ChooseIn(m_folders.chirpCsv, ExportChirpRequest);
+    Export(Exports::ChirpCsv());
+}
+
+// Each entry an export leaves out gets a log line, and a box names them all.
+void PlanDocument::Export(const Exports::Format& format) {
+    const std::optional<QString> chosen = ChooseIn(m_folders.*format.folder, format.request);
     if (!chosen)
         return;
-    QList<ChirpCsv::Skipped> skipped;
-    const int written = ChirpCsv::Write(m_table->Entries(), *chosen, &skipped);
-    QStringList leftOut;
-    for (const ChirpCsv::Skipped& entry : skipped) {
-        leftOut << QStringLiteral("%1 \"%2\": %3")
-                       .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason);
-        Log(QStringLiteral("Export left out ") + leftOut.constLast());
-    }
-    QString status = QStringLiteral("Exported %1 channels to %2").arg(written).arg(*chosen);
-    if (!skipped.isEmpty())
-        status += QStringLiteral(" (%1 left out)").arg(skipped.size());
-    Stat(status);
-    if (!leftOut.isEmpty())
-        m_prompts->Inform(m_window, QStringLiteral("Export CHIRP CSV"),
-                          QStringLiteral("%1 channels were exported to %2.\n\nLeft out:\n%3")
-                              .arg(written)
-                              .arg(*chosen, leftOut.join(u'\n')));
+    const Exports::Written written = format.write(*m_table, Title(), *chosen);
+    for (const QString& entry : written.leftOut)
+        Log(QStringLiteral("Export left out ") + entry);
+    Stat(written.status);
+    if (!written.leftOut.isEmpty())
+        m_prompts->Inform(m_window, QString::fromLatin1(format.title),
+                          written.status + QStringLiteral(".\n\nLeft out:\n") +
+                              written.leftOut.join(u'\n'));
 }
 
 void PlanDocument::ImportChirp() {
@@ -276,11 +273,7 @@ void PlanDocument::PrintCard() {
 }
 
 void PlanDocument::ExportCard() {
-    const std::optional<QString> chosen = ChooseIn(m_folders.channelCard, ExportCardRequest);
-    if (!chosen)
-        return;
-    ChannelCard::WritePdf(*chosen, *m_table, Title(), QDate::currentDate());
-    Stat(QStringLiteral("Channel card saved to ") + *chosen);
+    Export(Exports::ChannelCard());
 }
 
 // --- The Edit commands -------------------------------------------------------------------------

@@ -16,6 +16,9 @@
 
 class QWidget;
 class TableHistory;
+namespace Exports {
+struct Format;
+}
 
 class PlanDocument : public QObject {
     Q_OBJECT
@@ -69,6 +72,8 @@ public:
     void OpenFile(const QString& path); // Open, once the file is chosen
     void Save();
     void ExportChirp();
+    // An export of the plan in a format of Exports: its dialog, its writer, what it left out.
+    void Export(const Exports::Format& format);
     void ImportChirp();
     void ImportChirpCsv(const QString& path);
     void PrintCard();

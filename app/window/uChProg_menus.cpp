@@ -22,9 +22,9 @@ QAction* TfQuarn_UHF_Radio::AddCommand(QMenu* menu, const Commands::Command& com
     action->setObjectName(QString::fromLatin1(command.name));
     action->setShortcuts(command.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (const auto operation = command.operation)
+    if (const auto& operation = command.operation)
         connect(action, &QAction::triggered, this,
-                [this, operation] { Guard([this, operation] { (m_document->*operation)(); }); });
+                [this, operation] { Guard([this, &operation] { operation(*m_document); }); });
     m_menuActions.append(action);
     return action;
 }

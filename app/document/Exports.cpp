@@ -1,0 +1,46 @@
+#include "document/Exports.h"
+
+#include "card/ChannelCard.h"
+#include "plan/ChannelTable.h"
+#include "plan/ChirpCsv.h"
+
+#include <QDate>
+
+namespace Exports {
+
+namespace {
+
+Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
+                      const QString& path) {
+    QList<ChirpCsv::Skipped> skipped;
+    const int written = ChirpCsv::Write(table.Entries(), path, &skipped);
+    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
+    for (const ChirpCsv::Skipped& entry : skipped)
+        result.leftOut << QStringLiteral("%1 \"%2\": %3")
+                              .arg(ChannelPlan::ChannelName(entry.channel), entry.text,
+                                   entry.reason);
+    if (!skipped.isEmpty())
+        result.status += QStringLiteral(" (%1 left out)").arg(skipped.size());
+    return result;
+}
+
+Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, const QString& path) {
+    ChannelCard::WritePdf(path, table, planTitle, QDate::currentDate());
+    return {QStringLiteral("Channel card saved to ") + path, {}};
+}
+
+} // namespace
+
+const Format& ChirpCsv() {
+    static const Format format{"Export CHIRP CSV", ExportChirpRequest, &DialogFolders::chirpCsv,
+                               WriteChirpCsv};
+    return format;
+}
+
+const Format& ChannelCard() {
+    static const Format format{"Export Channel Card as PDF", ExportCardRequest,
+                               &DialogFolders::channelCard, WriteChannelCard};
+    return format;
+}
+
+} // namespace Exports
