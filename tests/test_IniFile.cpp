@@ -243,9 +243,9 @@ private slots:
         QTest::newRow("at the limit, pushed over it")
             << atTheLimit << "with the program's settings it would be larger than 1024 KiB";
         QTest::newRow("UTF-16 without a byte-order mark")
-            << QByteArray("[\0F\0O\0R\0M\0]\0\n\0", 16) << "it holds NUL bytes";
+            << QByteArray("[\0F\0O\0R\0M\0]\0\n\0", 14) << "it holds NUL bytes";
         QTest::newRow("UTF-16 with a lone surrogate")
-            << QByteArray("\xFF\xFE[\0F\0]\0\n\0;\0\x00\xD8\n\0", 18) << "a lone surrogate";
+            << QByteArray("\xFF\xFE[\0F\0]\0\n\0;\0\x00\xD8\n\0", 16) << "a lone surrogate";
         QTest::newRow("UTF-16 with an odd last byte")
             << QByteArray("\xFF\xFE[\0F\0]\0\n\0;", 11) << "ends in half a character";
     }
