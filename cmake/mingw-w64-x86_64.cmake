@@ -18,6 +18,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(QUARN_QT_HOST "" CACHE PATH "The unpacked Linux host tools of the same Qt (qt6-host)")
 set(QT_HOST_PATH ${QUARN_QT_HOST} CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR ${QUARN_QT_HOST}/lib/cmake CACHE PATH "")
-# Qt's static Qt6EntryPoint library was compiled with stack protection: the stack protector's
-# symbols come from the libssp that this GCC ships, at the end of every link.
-set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_CXX_STANDARD_LIBRARIES_INIT} -l:libssp.a")
