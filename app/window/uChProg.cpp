@@ -4,7 +4,6 @@
 
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
-#include "platform/IniFile.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
 #include "settings/SettingsStore.h"
@@ -219,7 +218,6 @@ void TfQuarn_UHF_Radio::StartPlan() {
         Stat(QStringLiteral("Ready..."));
     }
     m_started = true;
-    emit started();
     Guard([this] { OfferRecoveredPlan(); });
     if (const QString csv = std::exchange(m_startImport, QString()); !csv.isEmpty())
         Guard([this, &csv] { ImportChirpCsv(csv); });

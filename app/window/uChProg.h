@@ -102,9 +102,6 @@ public:
 
     StringGrid* Grid = nullptr;
 
-signals:
-    void started();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -6,7 +6,6 @@
 
 #include "plan/ChirpRows.h"
 #include "plan/CsvText.h"
-#include "plan/PlanEntry.h"
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -15,7 +14,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
