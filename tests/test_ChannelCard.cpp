@@ -64,7 +64,8 @@ private slots:
         // Each entry that is a service's channel names it, whatever the service.
         const QString words = text.simplified();
         QVERIFY2(words.contains(QStringLiteral("M7 462.5625 H7 FRS/GMRS 1")), qPrintable(words));
-        QVERIFY2(words.contains(QStringLiteral("M8 446.0063 H8 PMR446 1")), qPrintable(words));
+        QVERIFY2(words.contains(QStringLiteral("M8 446.0063 H8 Business Brown Dot PMR446 1")),
+                 qPrintable(words));
         QVERIFY(text.contains(QStringLiteral("abc")) && text.contains(QStringLiteral("invalid")));
     }
     // A long service label goes under its entry, whole: the frequency keeps the card's size
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(heightOf("156.5250"), heightOf("461.0250"));
         const QString text = PdfText(pdftotext, path, QStringLiteral("-layout"));
         QVERIFY2(text.contains(QStringLiteral("NOAA WX 1 (receive only)")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Marine 70 (receive only)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Marine 70 (data only)")), qPrintable(text));
     }
 
     // No text of the card runs into another or off the page, whatever the entries (up to 40

@@ -141,7 +141,7 @@ private slots:
         if (frequency.isEmpty()) {
             QCOMPARE(written, 0);
             QCOMPARE(skipped.size(), 1);
-            QVERIFY2(skipped.first().reason.startsWith("no tuning step of CHIRP's"),
+            QVERIFY2(skipped.first().reason.contains("no tuning step of CHIRP's"),
                      qPrintable(skipped.first().reason));
             return;
         }
@@ -205,19 +205,23 @@ private slots:
                    "\r\n"
                    "3,,50.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
                    "4,,0.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
-            << Padded({"462,5625"})
-            << QStringList({"transmits on another frequency (duplex +): a channel of the plan "
-                            "holds one frequency",
-                            "1; DTCS 023", "frequency 50.125000 MHz outside 100-800 MHz",
-                            "no frequency"});
-        // A marine row whose radio would transmit on the coast station's frequency, and one
-        // that only receives, are left out, never made simplex; the others keep the file's
-        // precision (PMR446 lies on 6.25 kHz steps).
+            << Padded({"462,5625", "467,5500"})
+            << QStringList({"2; tone 100.0 Hz, power High, name \"RPT\"", "1; DTCS 023",
+                            "frequency 50.125000 MHz outside 100-800 MHz", "no frequency"});
+        // A row whose radio would transmit elsewhere, or not at all, is left out, never made
+        // simplex, unless it is a service's channel just so: a weather channel only receives,
+        // a GMRS repeater's pair is its input 15R. A marine row transmitting on the coast
+        // station's frequency is no such channel. The others keep the file's precision
+        // (PMR446 lies on 6.25 kHz steps).
         QTest::newRow("duplex rows, and the file's precision")
             << kHeader +
                    "1,16,156.800000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,,,,,,\r\n"
                    "2,26,157.300000,-,4.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,,,,,,\r\n"
                    "3,WX,162.550000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,,,,,,"
+                   "\r\n"
+                   "7,,462.562500,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,"
+                   "\r\n"
+                   "8,,462.562500,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,"
                    "\r\n"
                    "4,split,157.300000,split,161.900000,,88.5,88.5,023,NN,023,Tone->Tone,FM,"
                    "25.00,,,,,,,\r\n"
@@ -225,15 +229,18 @@ private slots:
                    "\r\n"
                    "6,PMR2,446.018750,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,"
                    "\r\n"
-            << Padded({"156,8000", "446,00625", "446,01875"})
+            << Padded({"156,8000", "162,5500", "446,00625", "446,01875"})
             << QStringList({"1; name \"16\"",
                             "transmits on another frequency (duplex -): a channel of the plan "
                             "holds one frequency",
+                            "2; name \"WX\"",
                             "receive only (duplex off): a channel of the plan transmits on its "
                             "frequency",
+                            "transmits on another frequency (duplex +): a channel of the plan "
+                            "holds one frequency",
                             "transmits on another frequency (duplex split): a channel of the plan "
                             "holds one frequency",
-                            "2; name \"PMR1\"", "3; name \"PMR2\""});
+                            "3; name \"PMR1\"", "4; name \"PMR2\""});
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                           "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"

@@ -24,7 +24,7 @@ namespace {
 // 1-14 (Locations 17-30) and a row of no service, with a long name.
 QByteArray PmrAndLpdList() {
     QByteArray file = "Location,Name,Frequency,Duplex\r\n"
-                      "0,WX1,162.550000,off\r\n";
+                      "0,RPT,146.940000,-\r\n";
     for (int pmr = 1; pmr <= 16; ++pmr)
         file += QByteArray::number(pmr) + ",PMR" + QByteArray::number(pmr) + "," +
                 QByteArray::number(446.00625 + (pmr - 1) * 0.0125, 'f', 6) + ",\r\n";
@@ -205,7 +205,7 @@ private slots:
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
         ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
-        QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("WX1")); // cannot be taken
+        QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("RPT")); // cannot be taken
         QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("PMR446 1"));
         QCOMPARE(preview.Chosen().size(), 27);
 

@@ -1,5 +1,6 @@
-// The services' channels: what the grid, the card and the export name, and a plan of each
-// service's channels carried through the list file and out to CHIRP unchanged.
+// The services' channels: what the grid, the card and the export name, how each may be used,
+// and every service's channels carried through the list file and out to CHIRP as their rules
+// have them.
 
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
@@ -15,7 +16,9 @@ using namespace TestSupport;
 
 namespace {
 
-// A CHIRP CSV holding the frequencies, one memory each, as CHIRP writes them.
+using Memory = QMap<QString, QString>; // an exported memory's fields, by column name
+
+// A CHIRP CSV holding the frequencies, one simplex memory each, as CHIRP writes them.
 QByteArray ChirpRows(const QStringList& megahertz) {
     QByteArray rows = ChirpCsv::Columns.join(u',').toUtf8() + "\r\n";
     int location = 0;
@@ -25,20 +28,51 @@ QByteArray ChirpRows(const QStringList& megahertz) {
     return rows;
 }
 
-// Each exported memory's fields, by column name.
-QList<QMap<QString, QString>> ExportedMemories(const QString& path) {
-    QList<QMap<QString, QString>> memories;
+QList<Memory> ExportedMemories(const QString& path) {
+    QList<Memory> memories;
     const QList<QByteArray> lines = ReadBytes(path).split('\n');
     for (qsizetype at = 1; at < lines.size(); ++at) {
         const QStringList fields = QString::fromUtf8(lines.at(at)).trimmed().split(u',');
         if (fields.size() != ChirpCsv::Columns.size())
             continue;
-        QMap<QString, QString> memory;
+        Memory memory;
         for (qsizetype column = 0; column < fields.size(); ++column)
             memory.insert(ChirpCsv::Columns.at(column), fields.at(column));
         memories << memory;
     }
     return memories;
+}
+
+// The entry a list file keeps of a frequency: four decimals.
+QString EntryOf(qint64 hertz) {
+    return QString::number(hertz / 1e6, 'f', 4);
+}
+
+qint64 HertzOfText(const QString& megahertz) {
+    return qRound64(megahertz.toDouble() * 1e6);
+}
+
+// The frequencies a memory receives and transmits on, as CHIRP reads Duplex and Offset; no
+// transmit frequency for Duplex "off".
+QPair<qint64, std::optional<qint64>> FrequenciesOf(const Memory& memory) {
+    const qint64 receive = HertzOfText(memory.value("Frequency"));
+    const qint64 offset = HertzOfText(memory.value("Offset"));
+    const QString duplex = memory.value("Duplex");
+    if (duplex == "off")
+        return {receive, std::nullopt};
+    return {receive, duplex == "+" ? receive + offset : duplex == "-" ? receive - offset : receive};
+}
+
+// What CHIRP checks of a memory it reads: a step of its own that reaches the frequency, a
+// Duplex it knows, a mode it knows.
+void CheckAsChirpWould(const Memory& memory) {
+    const qint64 hertz = HertzOfText(memory.value("Frequency"));
+    const qint64 step = qRound64(memory.value("TStep").toDouble() * 1000);
+    QVERIFY2(QList<qint64>({2500, 5000, 6250, 12500, 25000}).contains(step),
+             qPrintable(memory.value("TStep")));
+    QCOMPARE(hertz % step, 0);
+    QVERIFY(QStringList({"", "+", "-", "off"}).contains(memory.value("Duplex")));
+    QVERIFY(QStringList({"FM", "NFM", "DIG"}).contains(memory.value("Mode")));
 }
 
 } // namespace
@@ -47,126 +81,261 @@ class TestServices : public QObject {
     Q_OBJECT
     ScratchDir dir;
 
+    // Exports the entries and gives back each memory written.
+    QList<Memory> Export(const QStringList& entries,
+                         QList<ChirpCsv::Skipped>* skipped = nullptr) const {
+        const QString path = dir.PathOf("export.csv");
+        ChirpCsv::Write(entries, path, skipped);
+        return ExportedMemories(path);
+    }
+
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
 
-    // What the grid shows and the export names, from the regulations' own numbers, and from
-    // the four decimals a list file keeps of them.
+    // What the grid shows and the export writes for one channel of each kind, from the
+    // regulations' own numbers, and from the four decimals a list file keeps of them.
     void channelsOfEachService_data() {
         QTest::addColumn<QString>("megahertz");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("memoryName");
-        QTest::addColumn<QString>("chirpFrequency");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("frequency"); // where the memory receives
+        QTest::addColumn<QString>("duplex");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("step");
-        QTest::addColumn<bool>("narrow");
+        const QString none = "0.000000";
         QTest::newRow("FRS/GMRS 1") << "462.5625"
                                     << "FRS/GMRS 1"
                                     << "FRS 1"
                                     << "462.562500"
-                                    << "12.50" << true;
-        QTest::newRow("FRS/GMRS 8") << "467.5625"
-                                    << "FRS/GMRS 8"
-                                    << "FRS 8"
-                                    << "467.562500"
-                                    << "12.50" << true;
-        QTest::newRow("FRS/GMRS 22") << "462.7250"
-                                     << "FRS/GMRS 22"
-                                     << "FRS 22"
-                                     << "462.725000"
-                                     << "12.50" << true;
-        QTest::newRow("GMRS repeater input") << "467.7250"
-                                             << "GMRS 22R"
-                                             << "GMRS 22R"
-                                             << "467.725000"
-                                             << "12.50" << false;
-        QTest::newRow("MURS 1") << "151.8200"
-                                << "MURS 1"
-                                << "MURS 1"
-                                << "151.820000"
-                                << "5.00" << true;
-        QTest::newRow("MURS 5") << "154.6000"
-                                << "MURS 5"
-                                << "MURS 5"
-                                << "154.600000"
-                                << "5.00" << false;
+                                    << "" << none << "NFM"
+                                    << "12.50";
+        QTest::newRow("FRS/GMRS 8, narrow for both") << "467.5625"
+                                                     << "FRS/GMRS 8"
+                                                     << "FRS 8"
+                                                     << "467.562500"
+                                                     << "" << none << "NFM"
+                                                     << "12.50";
+        QTest::newRow("GMRS 15R, a repeater input: the repeater's pair")
+            << "467.5500"
+            << "GMRS 15R (repeater input of GMRS 15)"
+            << "GMR15R"
+            << "462.550000"
+            << "+"
+            << "5.000000"
+            << "FM"
+            << "12.50";
+        QTest::newRow("MURS 1, 11.25 kHz") << "151.8200"
+                                           << "MURS 1"
+                                           << "MURS 1"
+                                           << "151.820000"
+                                           << "" << none << "NFM"
+                                           << "5.00";
+        QTest::newRow("MURS 5, 20 kHz") << "154.6000"
+                                        << "MURS 5"
+                                        << "MURS 5"
+                                        << "154.600000"
+                                        << "" << none << "FM"
+                                        << "5.00";
+        QTest::newRow("Business Brown Dot, of the USA Standard list") << "464.5000"
+                                                                      << "Business Brown Dot"
+                                                                      << "BRNDOT"
+                                                                      << "464.500000"
+                                                                      << "" << none << "NFM"
+                                                                      << "25.00";
+        QTest::newRow("Business Purple Dot") << "151.9550"
+                                             << "Business Purple Dot"
+                                             << "PURDOT"
+                                             << "151.955000"
+                                             << "" << none << "NFM"
+                                             << "5.00";
         QTest::newRow("PMR446 1, rounded up") << "446.0063"
                                               << "PMR446 1"
                                               << "PMR 1"
                                               << "446.006250"
-                                              << "6.25" << true;
+                                              << "" << none << "NFM"
+                                              << "6.25";
         QTest::newRow("PMR446 16, rounded up") << "446.1938"
                                                << "PMR446 16"
                                                << "PMR 16"
                                                << "446.193750"
-                                               << "6.25" << true;
-        QTest::newRow("PMR446 3, exact") << "446.03125"
-                                         << "PMR446 3"
-                                         << "PMR 3"
-                                         << "446.031250"
-                                         << "6.25" << true;
-        QTest::newRow("LPD433 1") << "433.0750"
-                                  << "LPD433 1"
-                                  << "LPD 1"
-                                  << "433.075000"
-                                  << "25.00" << true;
+                                               << "" << none << "NFM"
+                                               << "6.25";
+        QTest::newRow("LPD433 1, FM as its plan has it") << "433.0750"
+                                                         << "LPD433 1"
+                                                         << "LPD 1"
+                                                         << "433.075000"
+                                                         << "" << none << "FM"
+                                                         << "25.00";
         QTest::newRow("LPD433 69") << "434.7750"
                                    << "LPD433 69"
                                    << "LPD 69"
                                    << "434.775000"
-                                   << "25.00" << true;
+                                   << "" << none << "FM"
+                                   << "25.00";
+        QTest::newRow("KDR 444 6") << "444.8750"
+                                   << "KDR 444 6"
+                                   << "KDR 6"
+                                   << "444.875000"
+                                   << "" << none << "FM"
+                                   << "25.00";
         QTest::newRow("Freenet 2") << "149.0375"
                                    << "Freenet 2"
-                                   << "FRNET 2"
+                                   << "FRN 2"
                                    << "149.037500"
-                                   << "12.50" << true;
-        QTest::newRow("NOAA WX 1") << "162.5500"
-                                   << "NOAA WX 1 (receive only)"
-                                   << "WX 1"
-                                   << "162.550000"
-                                   << "25.00" << false;
+                                   << "" << none << "NFM"
+                                   << "12.50";
+        QTest::newRow("NOAA WX 1, receive only") << "162.5500"
+                                                 << "NOAA WX 1 (receive only)"
+                                                 << "WX 1"
+                                                 << "162.550000"
+                                                 << "off" << none << "FM"
+                                                 << "25.00";
+        QTest::newRow("AIS 2, receive only") << "162.0250"
+                                             << "AIS 2 (receive only)"
+                                             << "AIS 2"
+                                             << "162.025000"
+                                             << "off" << none << "DIG"
+                                             << "25.00";
         QTest::newRow("marine 16") << "156.8000"
                                    << "Marine 16"
                                    << "MAR 16"
                                    << "156.800000"
-                                   << "25.00" << false;
-        QTest::newRow("marine 88") << "157.4250"
-                                   << "Marine 88"
-                                   << "MAR 88"
-                                   << "157.425000"
-                                   << "25.00" << false;
-        QTest::newRow("UHF CB 1") << "476.4250"
-                                  << "UHF CB 1"
-                                  << "CB 1"
-                                  << "476.425000"
-                                  << "12.50" << true;
-        QTest::newRow("UHF CB 80") << "477.4125"
-                                   << "UHF CB 80"
-                                   << "CB 80"
-                                   << "477.412500"
-                                   << "12.50" << true;
+                                   << "" << none << "FM"
+                                   << "25.00";
+        QTest::newRow("marine 70, DSC only") << "156.5250"
+                                             << "Marine 70 (data only)"
+                                             << "MAR 70"
+                                             << "156.525000"
+                                             << "off" << none << "FM"
+                                             << "25.00";
+        QTest::newRow("marine 01 coast station: the pair")
+            << "160.6500"
+            << "Marine 01 (coast station, ship -4.6 MHz)"
+            << "MAR 01"
+            << "160.650000"
+            << "-"
+            << "4.600000"
+            << "FM"
+            << "25.00";
+        QTest::newRow("marine 02 ship side: the pair")
+            << "156.1000"
+            << "Marine 02 (ship side, coast station on 160.7000 MHz)"
+            << "MAR 02"
+            << "160.700000"
+            << "-"
+            << "4.600000"
+            << "FM"
+            << "25.00";
+        QTest::newRow("marine 22A, US simplex") << "157.1000"
+                                                << "Marine 22A/22"
+                                                << "MAR22A"
+                                                << "157.100000"
+                                                << "" << none << "FM"
+                                                << "25.00";
+        QTest::newRow("marine 22 coast station") << "161.7000"
+                                                 << "Marine 22 (coast station, ship -4.6 MHz)"
+                                                 << "MAR 22"
+                                                 << "161.700000"
+                                                 << "-"
+                                                 << "4.600000"
+                                                 << "FM"
+                                                 << "25.00";
+        QTest::newRow("UHF CB 1, a repeater output")
+            << "476.4250"
+            << "UHF CB 1 (repeater output, input +0.75 MHz)"
+            << "CB 1"
+            << "476.425000"
+            << "+"
+            << "0.750000"
+            << "NFM"
+            << "12.50";
+        QTest::newRow("UHF CB 31, its input") << "477.1750"
+                                              << "UHF CB 31 (repeater input of UHF CB 1)"
+                                              << "CB 1"
+                                              << "476.425000"
+                                              << "+"
+                                              << "0.750000"
+                                              << "NFM"
+                                              << "12.50";
+        QTest::newRow("UHF CB 5, emergency only")
+            << "476.5250"
+            << "UHF CB 5 (emergency only; repeater output, input +0.75 MHz)"
+            << "CB 5"
+            << "476.525000"
+            << "+"
+            << "0.750000"
+            << "NFM"
+            << "12.50";
+        QTest::newRow("UHF CB 22, data only") << "476.9500"
+                                              << "UHF CB 22 (data only)"
+                                              << "CB 22"
+                                              << "476.950000"
+                                              << "off" << none << "FM"
+                                              << "12.50";
+        QTest::newRow("UHF CB 40") << "477.4000"
+                                   << "UHF CB 40"
+                                   << "CB 40"
+                                   << "477.400000"
+                                   << "" << none << "NFM"
+                                   << "12.50";
         QTest::newRow("UHF CB 62, reserved") << "476.9625"
                                              << "UHF CB 62 (receive only)"
                                              << "CB 62"
                                              << "476.962500"
-                                             << "12.50" << true;
+                                             << "off" << none << "NFM"
+                                             << "12.50";
     }
     void channelsOfEachService() {
         QFETCH(QString, megahertz);
         QFETCH(QString, label);
-        QFETCH(QString, memoryName);
-        QFETCH(QString, chirpFrequency);
+        QFETCH(QString, name);
+        QFETCH(QString, frequency);
+        QFETCH(QString, duplex);
+        QFETCH(QString, offset);
+        QFETCH(QString, mode);
         QFETCH(QString, step);
-        QFETCH(bool, narrow);
         const QList<Services::Channel> channels =
             Services::At(Services::HertzOf(megahertz.toDouble()));
         QVERIFY(!channels.isEmpty());
         QCOMPARE(Services::Label(channels), label);
-        QCOMPARE(Services::MemoryName(channels), memoryName);
-        QVERIFY(memoryName.size() <= 8);
-        QCOMPARE(ChirpCsv::Frequency(channels.first().hertz), chirpFrequency);
-        QCOMPARE(ChirpCsv::Step(channels.first().stepHertz), step);
-        QCOMPARE(channels.first().narrow, narrow);
         QVERIFY(!Services::OffChannel(channels.first().hertz));
+
+        const QList<Memory> memories = Export({megahertz});
+        QCOMPARE(memories.size(), 1);
+        const Memory& memory = memories.first();
+        QCOMPARE(memory.value("Name"), name);
+        QCOMPARE(memory.value("Frequency"), frequency);
+        QCOMPARE(memory.value("Duplex"), duplex);
+        QCOMPARE(memory.value("Offset"), offset);
+        QCOMPARE(memory.value("Mode"), mode);
+        QCOMPARE(memory.value("TStep"), step);
+        CheckAsChirpWould(memory);
+    }
+
+    // The digital channels of 6.25 kHz: named, and left out of the export with why, as no
+    // tuning step of CHIRP's reaches their centres.
+    void digitalChannelsCentredOffEveryStep_data() {
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("dPMR446 1") << "446.0031"
+                                   << "dPMR446 1";
+        QTest::newRow("dPMR446 32") << "446.1969"
+                                    << "dPMR446 32";
+        QTest::newRow("a user's dPMR entry on Freenet") << "149.0281"
+                                                        << "Freenet digital 2";
+    }
+    void digitalChannelsCentredOffEveryStep() {
+        QFETCH(QString, megahertz);
+        QFETCH(QString, label);
+        const QList<Services::Channel> channels =
+            Services::At(Services::HertzOf(megahertz.toDouble()));
+        QCOMPARE(Services::Label(channels), label);
+        QCOMPARE(channels.first().mode, Services::Mode::Digital);
+        QList<ChirpCsv::Skipped> skipped;
+        QVERIFY(Export({megahertz}, &skipped).isEmpty());
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(skipped.first().reason.contains(label), qPrintable(skipped.first().reason));
     }
 
     void entriesOffAChannel_data() {
@@ -178,10 +347,12 @@ private slots:
                                                  << "1.3 kHz above PMR446 3, 446.03125 MHz";
         QTest::newRow("below FRS/GMRS 1") << "462.5600"
                                           << "2.5 kHz below FRS/GMRS 1, 462.5625 MHz";
-        QTest::newRow("half a step away") << "446.0094"
-                                          << ""; // 3.15 kHz of a 6.25 kHz raster
+        QTest::newRow("half a step away") << "433.0875"
+                                          << ""; // 12.5 kHz of a 25 kHz raster
         QTest::newRow("no service near") << "461.0250"
                                          << "";
+        QTest::newRow("a Freenet digital channel, not off the analogue one") << "149.0281"
+                                                                             << "";
     }
     void entriesOffAChannel() {
         QFETCH(QString, megahertz);
@@ -190,35 +361,91 @@ private slots:
                  off);
     }
 
-    // No two services share a frequency but FRS and GMRS, which share their 22 channels.
-    void onlyFrsAndGmrsShareFrequencies() {
+    // Services share a frequency only where their rules do: FRS and GMRS their 22 channels, the
+    // US marine "A" channels the ships' side of the international pairs.
+    void onlySharedChannelsShareFrequencies() {
         QMap<qint64, QStringList> services;
         for (const Services::Channel& channel : Services::Channels())
-            services[channel.hertz] << QString::fromLatin1(channel.service->name);
+            services[channel.hertz] << QString::fromLatin1(channel.service->source);
         for (auto at = services.cbegin(); at != services.cend(); ++at)
             if (at.value().size() > 1)
-                QCOMPARE(at.value(), QStringList({"FRS", "GMRS"}));
+                QVERIFY2(at.value() == QStringList({"47 CFR 95.563", "47 CFR 95.1763"}) ||
+                             at.value() == QStringList({"47 CFR 80.373",
+                                                        "ITU Radio Regulations Appendix 18"}),
+                         qPrintable(at.value().join(", ")));
     }
 
-    // Each service's channels, as CHIRP exports them, imported, saved in a list file, read back
-    // and exported: exact, named by the service, each a frequency CHIRP can tune with its step.
-    void aServicePlanSurvivesTheListFile_data() {
-        QTest::addColumn<QString>("service");
-        for (const char* service :
-             {"FRS", "GMRS", "MURS", "PMR446", "LPD433", "Freenet", "NOAA WX", "Marine", "UHF CB"})
-            QTest::newRow(service) << QString::fromLatin1(service);
+    // Every service's channels, exported, read as CHIRP reads them: receive-only and data-only
+    // channels cannot transmit, a repeater's channel is its pair, and no two memories share a
+    // name, not even cut to the shortest name field a radio has.
+    void everyChannelExportsAsItsRuleHasIt_data() {
+        QTest::addColumn<int>("service");
+        for (int at = 0; at < Services::All().size(); ++at) {
+            const Services::Service& service = *Services::All().at(at);
+            QTest::addRow("%s, %s", service.name, service.region) << at;
+        }
     }
-    void aServicePlanSurvivesTheListFile() {
-        QFETCH(QString, service);
-        QList<Services::Channel> channels;
+    void everyChannelExportsAsItsRuleHasIt() {
+        QFETCH(int, service);
+        QStringList entries;
         for (const Services::Channel& channel : Services::Channels())
-            if (QString::fromLatin1(channel.service->name) == service &&
-                channels.size() < ChannelPlan::ChannelCount)
-                channels << channel;
-        QVERIFY(!channels.isEmpty());
+            if (channel.service == Services::All().at(service))
+                entries << EntryOf(channel.hertz);
+        QVERIFY(!entries.isEmpty());
+        QHash<QString, Memory> byName;
+        for (qsizetype first = 0; first < entries.size(); first += ChannelPlan::ChannelCount) {
+            const QStringList plan = entries.mid(first, ChannelPlan::ChannelCount);
+            QList<ChirpCsv::Skipped> skipped;
+            const QList<Memory> memories = Export(plan, &skipped);
+            for (const ChirpCsv::Skipped& left : skipped) // only what no CHIRP step reaches
+                QVERIFY2(left.reason.contains("no tuning step"), qPrintable(left.reason));
+            for (const Memory& memory : memories) {
+                CheckAsChirpWould(memory);
+                const QString entry = plan.at(memory.value("Location").toInt() - 1);
+                const QList<Services::Channel> at = Services::At(HertzOfText(entry));
+                const Services::Channel& channel = at.first();
+                const auto [receive, transmit] = FrequenciesOf(memory);
+                if (!channel.MayTransmit())
+                    QVERIFY2(!transmit, qPrintable(entry));
+                else if (channel.pair == Services::Pair::None)
+                    QCOMPARE(transmit, std::optional<qint64>(receive));
+                else // the pair, whichever side the entry is
+                    QCOMPARE(QSet<qint64>({receive, transmit.value_or(0)}),
+                             QSet<qint64>({channel.hertz, channel.pairHertz}));
+                const QString name = memory.value("Name");
+                QVERIFY2(name.size() <= Services::MemoryNameLength, qPrintable(name));
+                Memory same = memory;
+                same.remove("Location");
+                if (byName.contains(name))
+                    QCOMPARE(byName.value(name), same);
+                byName.insert(name, same);
+            }
+        }
+    }
+
+    // Names stay distinct across services too: the memories of all of them, cut to six.
+    void memoryNamesAreDistinctAcrossServices() {
+        QHash<QString, QPair<qint64, std::optional<qint64>>> byName;
+        for (const Services::Channel& channel : Services::Channels()) {
+            const Services::Memory memory = Services::MemoryOf(Services::At(channel.hertz));
+            const QString name = memory.name.left(Services::MemoryNameLength);
+            const QPair<qint64, std::optional<qint64>> frequencies{memory.receiveHertz,
+                                                                   memory.transmitHertz};
+            QVERIFY2(!byName.contains(name) || byName.value(name) == frequencies, qPrintable(name));
+            byName.insert(name, frequencies);
+        }
+    }
+
+    // Each service's channels, as CHIRP exports them, imported, saved in a list file, read back,
+    // exported and imported again: the same memories, and the same entries.
+    void aServicePlanSurvivesTheListFile_data() { everyChannelExportsAsItsRuleHasIt_data(); }
+    void aServicePlanSurvivesTheListFile() {
+        QFETCH(int, service);
         QStringList exact;
-        for (const Services::Channel& channel : channels)
-            exact << ChirpCsv::Frequency(channel.hertz);
+        for (const Services::Channel& channel : Services::Channels())
+            if (channel.service == Services::All().at(service) &&
+                exact.size() < ChannelPlan::ChannelCount)
+                exact << ChirpCsv::Frequency(channel.hertz);
         WriteBytes(dir.PathOf("stock.csv"), ChirpRows(exact));
 
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
@@ -230,22 +457,61 @@ private slots:
         QVERIFY(FreqList::Read(dir.PathOf("plan.cfg"), read));
         ChannelTable reopened;
         reopened.Apply(read, ChannelTable::Others::Emptied);
-        ChirpCsv::Write(reopened.Entries(), dir.PathOf("out.csv"));
-
-        const QList<QMap<QString, QString>> memories = ExportedMemories(dir.PathOf("out.csv"));
-        QCOMPARE(memories.size(), channels.size());
-        for (qsizetype at = 0; at < memories.size(); ++at) {
-            const QMap<QString, QString>& memory = memories.at(at);
-            const QList<Services::Channel> at_ = Services::At(channels.at(at).hertz);
-            QCOMPARE(memory.value("Frequency"), exact.at(at));
-            QCOMPARE(memory.value("Name"), Services::MemoryName(at_));
-            QCOMPARE(memory.value("Mode"), at_.first().narrow ? "NFM" : "FM");
-            // Tunable: the frequency in hertz is a whole multiple of the step it names.
-            const qint64 hertz = qRound64(memory.value("Frequency").toDouble() * 1e6);
-            const qint64 step = qRound64(memory.value("TStep").toDouble() * 1000);
-            QVERIFY(QList<qint64>({2500, 5000, 6250, 12500, 25000}).contains(step));
-            QCOMPARE(hertz % step, 0);
+        const QList<Memory> memories = Export(reopened.Entries());
+        for (const Memory& memory : memories) {
+            const int channel = memory.value("Location").toInt();
+            const Services::Memory expected =
+                Services::MemoryOf(Services::At(HertzOfText(reopened.Entries().at(channel - 1))));
+            QCOMPARE(HertzOfText(memory.value("Frequency")), expected.receiveHertz);
+            QCOMPARE(memory.value("Name"), expected.name);
+            QCOMPARE(memory.value("Mode"), ChirpCsv::ModeText(expected.mode));
         }
+
+        // The export reads back as the memories it holds, pairs and Duplex "off" included: a
+        // second export of what it gave is the first.
+        const ChirpCsv::Import again = ChirpCsv::Read(dir.PathOf("export.csv"));
+        QCOMPARE(again.taken, memories.size());
+        QCOMPARE(Export(ChirpCsv::Take(again, again.firstChoice).entries), memories);
+    }
+
+    // Fill with Service: the channels a radio may transmit on, each memory once.
+    void fillTakesWhatMayTransmit_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last"); // the 27th, or the last
+        QTest::newRow("GMRS: 22 simplex and the first repeaters") << "GMRS" << 30 << "462.5625"
+                                                                  << "467.6500";
+        QTest::newRow("UHF CB: without data, reserved and inputs")
+            << "UHF CB" << 80 - 2 - 3 - 16 << "476.4250"
+            << "477.1250";
+        QTest::newRow("NOAA WX: nothing") << "NOAA WX" << 0 << ""
+                                          << "";
+        QTest::newRow("Marine USA: the A channels among the simplex ones")
+            << "Marine USA" << 13 + 23 << "156.0500"
+            << "156.6750";
+    }
+    void fillTakesWhatMayTransmit() {
+        QFETCH(QString, service);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const Services::Service* found = nullptr;
+        for (const Services::Service* each : Services::All())
+            if (QString::fromLatin1(each->name) == service ||
+                QString::fromLatin1(each->name) + u' ' +
+                        QString::fromLatin1(each->region).section(u',', 0, 0) ==
+                    service)
+                found = each;
+        QVERIFY(found);
+        const QList<Services::Channel> fill = Services::ChannelsToFill(*found);
+        QCOMPARE(fill.size(), count);
+        if (count == 0)
+            return;
+        QCOMPARE(EntryOf(fill.first().hertz), first);
+        QCOMPARE(EntryOf(fill.at(std::min<qsizetype>(fill.size(), 27) - 1).hertz), last);
+        for (const Services::Channel& channel : fill)
+            QVERIFY(channel.MayTransmit());
     }
 };
 

@@ -4,6 +4,7 @@
 // simplex memory per channel, and a CHIRP export read back into channels.
 
 #include "plan/ChannelPlan.h"
+#include "plan/Services.h"
 #include "platform/TextFile.h"
 
 #include <QList>
@@ -25,16 +26,19 @@ struct Skipped {
 // Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
 // simplex without a tone, CHIRP's own values for a new memory in the other columns); replaces
 // the file atomically. Each entry is taken as the list file keeps it, at four decimals. An
-// entry that is a service's channel is written as the service has it: its exact frequency, its
-// name ("PMR 3"), NFM or FM, the step of its raster, and Duplex "off" on a receive-only
-// channel; any other is named by its bank label, with the largest step CHIRP knows that
-// reaches it (a value within 50 Hz of the 6.25 kHz raster is that raster's point). An entry
-// no such step reaches is left out, as CHIRP could not read it. Returns how many channels were
-// written.
+// entry that is a service's channel is written as its rule has it: its exact frequency, its
+// name ("PMR 3"), its mode, the step of its raster, Duplex "off" where a radio must not
+// transmit (receive only, data only), and a repeater's channel (its output or its input) as
+// the pair, the output's frequency with Duplex and Offset; any other is named by its bank
+// label, with the largest step CHIRP knows that reaches it (a value within 50 Hz of the
+// 6.25 kHz raster is that raster's point). An entry no such step reaches is left out, as
+// CHIRP could not read it. Returns how many channels were written.
 int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
 
 // A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
 QString Frequency(qint64 hertz);
+// A service's mode as CHIRP names it: "FM", "NFM", "DIG".
+QString ModeText(Services::Mode mode);
 // A tuning step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
 QString Step(int stepHertz);
 

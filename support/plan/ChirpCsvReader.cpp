@@ -6,6 +6,7 @@
 
 #include "plan/ChirpRows.h"
 #include "plan/CsvText.h"
+#include "plan/PlanEntry.h"
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -43,7 +44,7 @@ private:
     bool QuickRow(QByteArrayView bytes, MemoryRow& row) const;
     void FullRow(const QStringList& fields, MemoryRow& row) const;
     void Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
-                  const QString& duplex, bool extraFieldsHoldText) const;
+                  const QString& duplex, const QString& offset, bool extraFieldsHoldText) const;
     void Describe(MemoryRow& row, QByteArrayView bytes) const;
     QString NameOf(const QStringList& fields) const;
     void Take(const MemoryRow& row, QByteArrayView bytes);
@@ -56,6 +57,7 @@ private:
     int m_locationAt = -1;
     int m_frequencyAt = -1;
     int m_duplexAt = -1; // -1: the file has no such column
+    int m_offsetAt = -1; // likewise; a row may end before it
     qsizetype m_needed = 0;
     qsizetype m_headerFields = 0;
     qint64 m_rowCount = 0;
@@ -78,6 +80,7 @@ void Importer::Header(const QStringList& fields) {
     m_locationAt = m_column.value(QStringLiteral("Location"));
     m_frequencyAt = m_column.value(QStringLiteral("Frequency"));
     m_duplexAt = m_column.value(QStringLiteral("Duplex"), -1);
+    m_offsetAt = m_column.value(QStringLiteral("Offset"), -1);
     m_needed = std::max({m_locationAt, m_frequencyAt, m_duplexAt}) + 1;
     m_headerFields = fields.size();
 }
@@ -96,11 +99,25 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                           .arg(fieldCount));
 }
 
-// What a row is, from its Location, Frequency and Duplex and whether it has more fields than
-// its header (CHIRP's own rows never have): a decimal comma in an unquoted number moves the
-// fields along, and CHIRP refuses such a row.
+// A row with a Duplex: taken only as a service channel the export writes so.
+void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& duplex,
+                    const QString& offset) {
+    row.kind = RowKind::Duplex;
+    if (CheckFrequency(frequency) != RowKind::Valid)
+        return;
+    if (const std::optional<QString> entry = ServiceEntryOf(Latin1(frequency), duplex, offset)) {
+        row.kind = RowKind::Valid;
+        row.serviceEntry = *entry;
+    }
+}
+
+// What a row is, from its Location, Frequency, Duplex and Offset and whether it has more fields
+// than its header (CHIRP's own rows never have): a decimal comma in an unquoted number moves
+// the fields along, and CHIRP refuses such a row. A row with a Duplex is taken only where it is
+// a service's channel as the export writes it.
 void Importer::Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
-                        const QString& duplex, bool extraFieldsHoldText) const {
+                        const QString& duplex, const QString& offset,
+                        bool extraFieldsHoldText) const {
     const std::optional<qint32> number = CheckLocation(location);
     row.location = number.value_or(0);
     if (!number)
@@ -110,7 +127,7 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
     else if (!IsKnownDuplex(duplex))
         row.kind = RowKind::UnknownDuplex;
     else if (!duplex.isEmpty())
-        row.kind = RowKind::Duplex;
+        ClassifyDuplex(row, frequency, duplex, offset);
     else
         row.kind = CheckFrequency(frequency);
 }
@@ -123,6 +140,7 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     std::string_view location;
     std::string_view frequency;
     std::string_view duplex;
+    std::string_view offset;
     bool extraFieldsHoldText = false;
     qsizetype field = 0;
     qsizetype fieldStart = 0;
@@ -142,6 +160,8 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
             frequency = text;
         if (field == m_duplexAt)
             duplex = text;
+        if (field == m_offsetAt)
+            offset = text;
         if (field >= m_headerFields && !text.empty())
             extraFieldsHoldText = true;
         ++field;
@@ -151,7 +171,7 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
         ShortRow(row.line, field);
     row.fieldCount = field;
     row.duplex = KeptLatin1(duplex);
-    Classify(row, location, frequency, row.duplex, extraFieldsHoldText);
+    Classify(row, location, frequency, row.duplex, KeptLatin1(offset), extraFieldsHoldText);
     // Texts are made only for the rows listed (a candidate gets them with its fields).
     if (m_rowCount <= RowsListed) {
         row.locationText = KeptLatin1(location);
@@ -172,7 +192,8 @@ void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
     const QByteArray frequency = fields.at(m_frequencyAt).trimmed().toUtf8();
     row.duplex = Kept(m_duplexAt < 0 ? QString() : fields.at(m_duplexAt).trimmed());
     Classify(row, {location.data(), std::size_t(location.size())},
-             {frequency.data(), std::size_t(frequency.size())}, row.duplex, extraFieldsHoldText);
+             {frequency.data(), std::size_t(frequency.size())}, row.duplex,
+             m_offsetAt < 0 ? QString() : fields.value(m_offsetAt).trimmed(), extraFieldsHoldText);
     row.locationText = Kept(fields.at(m_locationAt).trimmed());
     row.frequency = Kept(fields.at(m_frequencyAt).trimmed());
 }
@@ -245,7 +266,9 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
         field = Kept(field);
     row.locationText = fields.at(m_locationAt).trimmed();
     row.name = NameOf(fields);
-    row.dropped = Dropped(m_column, fields, ServicesAt(row.frequency));
+    row.dropped =
+        Dropped(m_column, fields,
+                ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
 }
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
@@ -269,7 +292,8 @@ ImportedRow Listed(const MemoryRow& row) {
     listed.frequency = row.frequency;
     listed.name = row.name;
     if (row.kind == RowKind::Valid) {
-        listed.entry = ChannelPlan::EntryTextOf(row.frequency);
+        listed.entry =
+            ChannelPlan::EntryTextOf(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry);
         listed.dropped = row.dropped;
         listed.leftOut = QStringLiteral("past channel 27");
     } else {
@@ -409,7 +433,8 @@ QStringList DroppedAt(const ImportedRow& row, int channel) {
     const bool ownLabel = channel >= 1 && channel <= ChannelPlan::ChannelCount &&
                           row.name == ChannelPlan::BankLabel(channel);
     const bool serviceName =
-        !row.name.isEmpty() && row.name == Services::MemoryName(ServicesAt(row.frequency));
+        !row.name.isEmpty() && row.CanBeTaken() &&
+        row.name == Services::MemoryName(PlanEntry::Resolve(row.entry).services);
     if (!row.name.isEmpty() && !ownLabel && !serviceName)
         dropped << QStringLiteral("name \"%1\"").arg(row.name);
     return dropped;

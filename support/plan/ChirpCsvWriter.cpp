@@ -70,6 +70,14 @@ std::optional<Tuning> TuningOf(qint64 hertz) {
     return std::nullopt;
 }
 
+QString DuplexOf(const Services::Memory& memory) {
+    if (!memory.transmitHertz)
+        return QStringLiteral("off");
+    if (*memory.transmitHertz == memory.receiveHertz)
+        return QString();
+    return *memory.transmitHertz > memory.receiveHertz ? QStringLiteral("+") : QStringLiteral("-");
+}
+
 QString StepsText() {
     QStringList steps;
     for (const int step : kChirpSteps)
@@ -83,6 +91,18 @@ QString Frequency(qint64 hertz) {
     return QStringLiteral("%1.%2")
         .arg(hertz / 1'000'000)
         .arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
+}
+
+QString ModeText(Services::Mode mode) {
+    switch (mode) {
+    case Services::Mode::NFM:
+        return QStringLiteral("NFM");
+    case Services::Mode::Digital:
+        return QStringLiteral("DIG");
+    case Services::Mode::FM:
+        break;
+    }
+    return QStringLiteral("FM");
 }
 
 QString Step(int stepHertz) {
@@ -108,16 +128,25 @@ int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipp
         QStringList memory = NewMemory();
         memory[0] = QString::number(channel);
         if (!entry.services.isEmpty()) {
-            // A service's channel goes out as the service has it: exact, named, in its mode,
-            // with the step its raster needs, and receive only where the radio must not
-            // transmit.
-            const Services::Channel& exact = entry.services.first();
-            memory[1] = Services::MemoryName(entry.services);
-            memory[2] = Frequency(exact.hertz);
-            if (!exact.transmit)
-                memory[3] = QStringLiteral("off");
-            memory[12] = exact.narrow ? QStringLiteral("NFM") : QStringLiteral("FM");
-            memory[13] = Step(exact.stepHertz);
+            // A service's channel goes out as its rule has it: exact, named, in its mode, with
+            // the step of its raster; a repeater's channel as its pair, and Duplex "off" where
+            // a radio must not transmit.
+            const Services::Memory service = Services::MemoryOf(entry.services);
+            if (service.receiveHertz % service.stepHertz != 0) {
+                skip(channel, text,
+                     QStringLiteral("%1 is centred on %2 MHz, which no tuning step of CHIRP's "
+                                    "(%3 kHz) reaches")
+                         .arg(Services::Label(entry.services),
+                              Services::Megahertz(service.receiveHertz), StepsText()));
+                continue;
+            }
+            memory[1] = service.name;
+            memory[2] = Frequency(service.receiveHertz);
+            memory[3] = DuplexOf(service);
+            if (memory[3] == QStringLiteral("+") || memory[3] == QStringLiteral("-"))
+                memory[4] = Frequency(std::llabs(*service.transmitHertz - service.receiveHertz));
+            memory[12] = ModeText(service.mode);
+            memory[13] = Step(service.stepHertz);
         } else if (const std::optional<Tuning> tuning = TuningOf(entry.hertz)) {
             memory[1] = ChannelPlan::BankLabel(channel);
             memory[2] = Frequency(tuning->hertz);

@@ -1,6 +1,7 @@
 #include "plan/ChirpRows.h"
 
 #include "plan/ChannelPlan.h"
+#include "plan/ChirpCsv.h"
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
 
@@ -139,6 +140,39 @@ bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
     return a.location != b.location ? a.location < b.location : a.line < b.line;
 }
 
+namespace {
+
+qint64 HertzOfPlainDecimal(const QString& megahertz) {
+    return Services::HertzOf(uUtility::FileStrToFloat(megahertz));
+}
+
+} // namespace
+
+std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& duplex,
+                                      const QString& offset) {
+    const qint64 receive = HertzOfPlainDecimal(frequency);
+    if (duplex == QStringLiteral("off")) {
+        const QList<Services::Channel> channels = Services::At(receive);
+        if (!channels.isEmpty() && !channels.first().MayTransmit() &&
+            Services::MemoryOf(channels).receiveHertz == receive)
+            return Services::Megahertz(channels.first().hertz);
+        return std::nullopt;
+    }
+    if ((duplex != QStringLiteral("+") && duplex != QStringLiteral("-")) ||
+        !ChannelPlan::IsPlainDecimal(offset.toStdString()))
+        return std::nullopt;
+    const qint64 apart = HertzOfPlainDecimal(offset);
+    const qint64 transmit = duplex == QStringLiteral("+") ? receive + apart : receive - apart;
+    for (const qint64 hertz : {receive, transmit}) {
+        const QList<Services::Channel> channels = Services::At(hertz);
+        const Services::Memory memory = Services::MemoryOf(channels);
+        if (!channels.isEmpty() && memory.receiveHertz == receive &&
+            memory.transmitHertz == transmit)
+            return Services::Megahertz(channels.first().hertz);
+    }
+    return std::nullopt;
+}
+
 QList<Services::Channel> ServicesAt(const QString& frequency) {
     return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
 }
@@ -162,9 +196,9 @@ QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields
         dropped << QStringLiteral("tone mode %1").arg(tone);
     // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
     const QString mode = value("Mode");
-    const QString serviceMode = services.isEmpty() || !services.first().narrow
+    const QString serviceMode = services.isEmpty()
                                     ? QStringLiteral("FM")
-                                    : QStringLiteral("NFM");
+                                    : ChirpCsv::ModeText(Services::MemoryOf(services).mode);
     if (!mode.isEmpty() && mode != serviceMode)
         dropped << QStringLiteral("mode %1").arg(mode);
     for (const char* field : {"Skip", "Power"}) {

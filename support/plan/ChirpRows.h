@@ -55,6 +55,9 @@ struct MemoryRow {
     QString locationText;
     QString frequency;
     QString duplex;
+    // Of a row with a Duplex that is a service's channel exactly as the export writes it: the
+    // frequency of the channel it is taken as, a plain decimal.
+    QString serviceEntry;
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
     QString name; // of a row that is listed or may be taken
@@ -69,11 +72,19 @@ QString GroupReason(const MemoryRow& row);
 // The order rows are taken in: Location, then file order.
 bool TakenBefore(const MemoryRow& a, const MemoryRow& b);
 
+// The service channel a row with a Duplex is, when the row is that channel exactly as the
+// export writes it: a channel where a radio must not transmit with Duplex "off", or a
+// repeater's (or a coast station's) pair with its Duplex and Offset. Its frequency as a plain
+// decimal: the entry the row is taken as (a GMRS repeater's pair is its input, 15R).
+std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& duplex,
+                                      const QString& offset);
+
 // The service channels at a row's frequency (valid, so a plain decimal number), as the plan
 // keeps it.
 QList<Services::Channel> ServicesAt(const QString& frequency);
 // What a memory holds that no channel of the plan can, its name aside. The mode of the service
-// channel the frequency is comes back with the channel on export, so it is not lost.
+// channel the frequency is, and its pair, come back with the channel on export, so they are
+// not lost.
 QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
                     const QList<Services::Channel>& services);
 

@@ -1,6 +1,9 @@
 #include "plan/Services.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -10,98 +13,259 @@ namespace Services {
 namespace {
 
 // The sources, each looked up in its own text:
-// - FRS: 47 CFR 95.563, channels 1-22 (12.5 kHz bandwidth).
-// - GMRS: 47 CFR 95.1763, the 462 MHz main and interstitial channels (the same 22 as FRS) and
-//   the 467 MHz main channels, the repeater inputs 15R-22R (467.5500-467.7250 MHz).
-// - MURS: 47 CFR 95.2763, 151.820, 151.880, 151.940, 154.570 and 154.600 MHz; 47 CFR 95.2773,
-//   11.25 kHz on the first three, 20 kHz on the others.
-// - PMR446: ECC Decision (15)05, 16 analogue channels from 446.00625 MHz, 12.5 kHz apart.
-// - LPD433: ERC Recommendation 70-03, Annex 1, 433.050-434.790 MHz: 69 channels from
-//   433.075 MHz, 25 kHz apart.
-// - Freenet: Bundesnetzagentur, Allgemeinzuteilung Vfg. 60/2019 and Vfg. 45/2025, six 12.5 kHz
-//   analogue channels 149.0250-149.1125 MHz.
 // - NOAA Weather Radio: National Weather Service, seven frequencies 162.400-162.550 MHz,
 //   receive only; the WX numbers are the ones receivers commonly give them.
-// - Marine VHF: ITU Radio Regulations Appendix 18 (ITU-R M.1084), the ship stations'
-//   frequencies of channels 01-28 and 60-88 (156.025-157.425 MHz, 25 kHz channels); channel 70
-//   carries digital selective calling only.
-// - UHF CB (Australia): ACMA, Radiocommunications (Citizen Band Radio Stations) Class Licence,
-//   80 channels: 1-40 from 476.425 MHz and 41-80 from 476.4375 MHz, 25 kHz apart within each;
-//   channels 61-63 are reserved, not for use.
-const Service kFrs{"FRS", "FRS", true};
-const Service kGmrs{"GMRS", "GMRS", false};
-const Service kMurs{"MURS", "MURS", false};
-const Service kPmr446{"PMR446", "PMR", true};
-const Service kLpd433{"LPD433", "LPD", true};
-const Service kFreenet{"Freenet", "FRNET", true};
-const Service kNoaa{"NOAA WX", "WX", false};
-const Service kMarine{"Marine", "MAR", false};
-const Service kUhfCb{"UHF CB", "CB", true};
+// - AIS: ITU Radio Regulations Appendix 18, AIS 1 161.975 MHz and AIS 2 162.025 MHz, the
+//   ships' automatic identification data: receive only for a voice radio.
+// - FRS: 47 CFR 95.563, channels 1-22 (12.5 kHz bandwidth).
+// - GMRS: 47 CFR 95.1763: the 462 MHz main and interstitial channels (the same 22 as FRS), the
+//   467 MHz interstitial channels 8-14 (0.5 W, 12.5 kHz, 95.1767 and 95.1773), and the 467 MHz
+//   main channels 15R-22R (467.5500-467.7250 MHz), which "may be used only to transmit
+//   communications through a repeater station": repeater inputs, 5 MHz above their outputs.
+// - MURS: 47 CFR 95.2763, 151.820, 151.880, 151.940, 154.570 and 154.600 MHz; 47 CFR 95.2773,
+//   11.25 kHz on the first three, 20 kHz on the others.
+// - Business itinerant: 47 CFR 90.35, the Industrial/Business Pool's itinerant "dot" and "star"
+//   frequencies (licence needed; narrowband since 47 CFR 90.209): Red Dot 151.625, Purple Dot
+//   151.955, Brown Dot 464.500, Yellow Dot 464.550, J Dot 467.7625, K Dot 467.8125, Silver
+//   Star 467.850, Gold Star 467.875, Red Star 467.900, Blue Star 467.925 MHz. (Blue Dot and
+//   Green Dot are MURS 4 and 5 since 2002.)
+// - PMR446: ECC Decision (15)05, 16 analogue channels from 446.00625 MHz, 12.5 kHz apart; DMR
+//   uses the same 16 frequencies. dPMR446: the same decision's 32 digital 6.25 kHz channels
+//   from 446.003125 MHz (as BNetzA Vfg. 42/2016 lists them).
+// - LPD433: ERC Recommendation 70-03, Annex 1, gives the band 433.050-434.790 MHz and no
+//   channels; the 69-channel plan (433.075-434.775 MHz, 25 kHz apart, analogue FM) is the one
+//   LPD radios use, as the encyclopaedia article "LPD433" documents it.
+// - KDR 444 (Sweden's SRBR 444): PTS, PTSFS 2012:3, eight channels 444.600-444.975 MHz, FM
+//   with a 16 kHz bandwidth.
+// - Freenet: Bundesnetzagentur, Allgemeinzuteilung Vfg. 45/2025 (before it Vfg. 60/2019): six
+//   12.5 kHz channels 149.0250-149.1125 MHz, analogue or digital, and twelve 6.25 kHz
+//   channels 149.021875-149.115625 MHz, digital only.
+// - Marine VHF: ITU Radio Regulations Appendix 18 (ITU-R M.1084), channels 01-28 and 60-88
+//   (ship stations 156.025-157.425 MHz, 25 kHz channels). Channels 01-05, 07, 18-28, 60-66 and
+//   78-86 are pairs: the coast station transmits 4.6 MHz above the ship. Channel 70 carries
+//   digital selective calling only. 47 CFR 80.373(f): in US waters the ship frequencies of
+//   01, 05, 07, 18, 19, 20, 22, 63, 65, 66, 78, 79 and 80 are simplex channels of their own,
+//   the "A" channels (22A, the Coast Guard's, is 157.100 MHz simplex).
+// - UHF CB (Australia): ACMA, Radiocommunications (Citizen Band Radio Stations) Class Licence
+//   2015, 80 channels: 1-40 from 476.425 MHz and 41-80 from 476.4375 MHz, 25 kHz apart within
+//   each. 1-8 and 41-48 are repeater outputs whose inputs are 31-38 and 71-78 (750 kHz
+//   higher); 5 and 35 are for emergencies only; 22 and 23 carry data only, no speech, and keep
+//   their wide channels; 61-63 are reserved, not for use.
+const Service kNoaa{"NOAA WX", "USA and Canada, receive only", "National Weather Service"};
+const Service kAis{"AIS", "worldwide, receive only", "ITU Radio Regulations Appendix 18"};
+const Service kFrs{"FRS", "USA, licence-free", "47 CFR 95.563"};
+const Service kGmrs{"GMRS", "USA, licence needed", "47 CFR 95.1763"};
+const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763"};
+const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant"};
+const Service kPmr446{"PMR446", "Europe, licence-free", "ECC Decision (15)05"};
+const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05"};
+const Service kLpd433{"LPD433", "Europe, licence-free", "ERC Recommendation 70-03"};
+const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3"};
+const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025"};
+const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital",
+                              "BNetzA Vfg. 45/2025"};
+const Service kMarineUs{"Marine", "USA", "47 CFR 80.373"};
+const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18"};
+const Service kUhfCb{"UHF CB", "Australia, licence-free",
+                     "ACMA Citizen Band Radio Stations Class Licence 2015"};
 
-// Channels `count` in a row, `spacing` apart, numbered from `firstNumber` (with `suffix`).
+// The services, each once, in the order of their channels.
+const QList<const Service*> kAll = {
+    &kNoaa,   &kAis,    &kFrs,     &kGmrs,           &kMurs,     &kBusiness, &kPmr446, &kDpmr446,
+    &kLpd433, &kKdr444, &kFreenet, &kFreenetDigital, &kMarineUs, &kMarine,   &kUhfCb};
+
+// A memory name of a prefix and a number, with a space between where it fits: "PMR 3",
+// "DPMR 9", "DPMR10".
+QString NameOf(const QString& prefix, const QString& number) {
+    if (prefix.endsWith(u' ') || prefix.size() + number.size() >= MemoryNameLength)
+        return prefix + number;
+    return prefix + u' ' + number;
+}
+
+Channel Simplex(const Service& service, const QString& number, qint64 hertz, int step, Mode mode,
+                const QString& memoryName) {
+    return {&service, number, hertz, Rule::Simplex, Pair::None, 0, step, mode, memoryName};
+}
+
+// Channels `count` in a row, `spacing` apart, numbered from `firstNumber`, named `prefix` and
+// the number.
 void AddRun(QList<Channel>& channels, const Service& service, int firstNumber, qint64 firstHertz,
-            int count, qint64 spacing, int step, const char* suffix = "") {
-    for (int n = 0; n < count; ++n)
-        channels.append({&service, QString::number(firstNumber + n) + QString::fromLatin1(suffix),
-                         firstHertz + n * spacing, true, step, service.narrow});
+            int count, qint64 spacing, int step, Mode mode, const QString& prefix) {
+    for (int n = 0; n < count; ++n) {
+        const QString number = QString::number(firstNumber + n);
+        channels << Simplex(service, number, firstHertz + n * spacing, step, mode,
+                            NameOf(prefix, number));
+    }
 }
 
 // Channels numbered from 1 in the order given.
 void AddList(QList<Channel>& channels, const Service& service, std::initializer_list<qint64> hertz,
-             int step, bool transmit = true) {
+             int step, Mode mode, const QString& prefix) {
     int number = 0;
-    for (const qint64 frequency : hertz)
-        channels.append(
-            {&service, QString::number(++number), frequency, transmit, step, service.narrow});
+    for (const qint64 frequency : hertz) {
+        const QString text = QString::number(++number);
+        channels << Simplex(service, text, frequency, step, mode, NameOf(prefix, text));
+    }
+}
+
+// The largest of the usual steps that reaches a frequency.
+int StepOf(qint64 hertz) {
+    for (const int step : {25'000, 12'500, 6'250, 5'000, 2'500})
+        if (hertz % step == 0)
+            return step;
+    return 2'500;
+}
+
+void AddGmrs(QList<Channel>& channels) {
+    AddRun(channels, kGmrs, 1, 462'562'500, 7, 25'000, 12'500, Mode::FM, QStringLiteral("GMR"));
+    AddRun(channels, kGmrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("GMR"));
+    AddRun(channels, kGmrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::FM, QStringLiteral("GMR"));
+    for (int n = 0; n < 8; ++n) {
+        const QString number = QString::number(15 + n) + u'R';
+        const qint64 output = 462'550'000 + n * 25'000;
+        channels.append({&kGmrs, number, output + 5'000'000, Rule::Simplex, Pair::Input, output,
+                         12'500, Mode::FM, QStringLiteral("GMR") + number});
+    }
+}
+
+void AddBusiness(QList<Channel>& channels) {
+    const struct {
+        const char* number;
+        qint64 hertz;
+        const char* memoryName;
+    } itinerant[] = {
+        {"Red Dot", 151'625'000, "REDDOT"},     {"Purple Dot", 151'955'000, "PURDOT"},
+        {"Brown Dot", 464'500'000, "BRNDOT"},   {"Yellow Dot", 464'550'000, "YELDOT"},
+        {"J Dot", 467'762'500, "J DOT"},        {"K Dot", 467'812'500, "K DOT"},
+        {"Silver Star", 467'850'000, "SLVSTR"}, {"Gold Star", 467'875'000, "GLDSTR"},
+        {"Red Star", 467'900'000, "REDSTR"},    {"Blue Star", 467'925'000, "BLUSTR"},
+    };
+    for (const auto& channel : itinerant)
+        channels << Simplex(kBusiness, QString::fromLatin1(channel.number), channel.hertz,
+                            StepOf(channel.hertz), Mode::NFM,
+                            QString::fromLatin1(channel.memoryName));
+}
+
+void AddFreenet(QList<Channel>& channels) {
+    AddList(channels, kFreenet,
+            {149'025'000, 149'037'500, 149'050'000, 149'087'500, 149'100'000, 149'112'500}, 12'500,
+            Mode::NFM, QStringLiteral("FRN"));
+    AddList(channels, kFreenetDigital,
+            {149'021'875, 149'028'125, 149'034'375, 149'040'625, 149'046'875, 149'053'125,
+             149'084'375, 149'090'625, 149'096'875, 149'103'125, 149'109'375, 149'115'625},
+            6'250, Mode::Digital, QStringLiteral("FRND"));
+}
+
+// A marine channel's number as the ITU writes it: "01", "16", "60".
+QString MarineNumber(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+qint64 ShipHertz(int number) {
+    return number < 60 ? 156'000'000 + number * 50'000 : 156'025'000 + (number - 60) * 50'000;
+}
+
+void AddMarine(QList<Channel>& channels) {
+    for (const int number : {1, 5, 7, 18, 19, 20, 22, 63, 65, 66, 78, 79, 80}) {
+        const QString name = MarineNumber(number) + u'A';
+        channels << Simplex(kMarineUs, name, ShipHertz(number), 25'000, Mode::FM,
+                            QStringLiteral("MAR") + name);
+    }
+    constexpr qint64 kCoastAbove = 4'600'000;
+    const auto isPair = [](int number) {
+        return (number >= 1 && number <= 5) || number == 7 || (number >= 18 && number <= 28) ||
+               (number >= 60 && number <= 66) || (number >= 78 && number <= 86);
+    };
+    QList<int> numbers;
+    for (int number = 1; number <= 28; ++number)
+        numbers << number;
+    for (int number = 60; number <= 88; ++number)
+        numbers << number;
+    std::sort(numbers.begin(), numbers.end(),
+              [](int a, int b) { return ShipHertz(a) < ShipHertz(b); });
+    for (const int number : numbers) {
+        const QString text = MarineNumber(number);
+        const QString memoryName = QStringLiteral("MAR ") + text;
+        const qint64 ship = ShipHertz(number);
+        if (!isPair(number)) {
+            Channel channel = Simplex(kMarine, text, ship, 25'000, Mode::FM, memoryName);
+            if (number == 70)
+                channel.rule = Rule::DataOnly;
+            channels << channel;
+            continue;
+        }
+        channels.append({&kMarine, text, ship + kCoastAbove, Rule::Simplex, Pair::Output, ship,
+                         25'000, Mode::FM, memoryName});
+        channels.append({&kMarine, text, ship, Rule::Simplex, Pair::Input, ship + kCoastAbove,
+                         25'000, Mode::FM, memoryName});
+    }
+}
+
+void AddUhfCb(QList<Channel>& channels) {
+    constexpr qint64 kInputAbove = 750'000;
+    for (int number = 1; number <= 80; ++number) {
+        const int inRow = (number - 1) % 40;
+        const qint64 hertz = (number <= 40 ? 476'425'000 : 476'437'500) + inRow * 25'000;
+        Channel channel = Simplex(kUhfCb, QString::number(number), hertz, 12'500, Mode::NFM,
+                                  NameOf(QStringLiteral("CB"), QString::number(number)));
+        if (inRow < 8) {
+            channel.pair = Pair::Output;
+            channel.pairHertz = hertz + kInputAbove;
+        } else if (inRow >= 30 && inRow < 38) {
+            channel.pair = Pair::Input;
+            channel.pairHertz = hertz - kInputAbove;
+            channel.memoryName = NameOf(QStringLiteral("CB"), QString::number(number - 30));
+        }
+        if (number == 5 || number == 35)
+            channel.rule = Rule::EmergencyOnly;
+        if (number == 22 || number == 23) {
+            channel.rule = Rule::DataOnly;
+            channel.mode = Mode::FM;
+        }
+        if (number >= 61 && number <= 63)
+            channel.rule = Rule::ReceiveOnly;
+        channels << channel;
+    }
 }
 
 QList<Channel> MakeChannels() {
     QList<Channel> channels;
-    for (const Service* service : {&kFrs, &kGmrs}) {
-        AddRun(channels, *service, 1, 462'562'500, 7, 25'000, 12'500);
-        AddRun(channels, *service, 8, 467'562'500, 7, 25'000, 12'500);
-        AddRun(channels, *service, 15, 462'550'000, 8, 25'000, 12'500);
-    }
-    AddRun(channels, kGmrs, 15, 467'550'000, 8, 25'000, 12'500, "R");
-    AddList(channels, kMurs, {151'820'000, 151'880'000, 151'940'000, 154'570'000, 154'600'000},
-            5'000);
-    AddRun(channels, kPmr446, 1, 446'006'250, 16, 12'500, 6'250);
-    AddRun(channels, kLpd433, 1, 433'075'000, 69, 25'000, 25'000);
-    AddList(channels, kFreenet,
-            {149'025'000, 149'037'500, 149'050'000, 149'087'500, 149'100'000, 149'112'500}, 12'500);
     AddList(
         channels, kNoaa,
         {162'550'000, 162'400'000, 162'475'000, 162'425'000, 162'450'000, 162'500'000, 162'525'000},
-        25'000, false);
-    for (int number = 1; number <= 28; ++number)
-        channels.append({&kMarine, QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')),
-                         156'000'000 + number * 50'000, true, 25'000, false});
-    for (int number = 60; number <= 88; ++number)
-        channels.append({&kMarine, QString::number(number), 156'025'000 + (number - 60) * 50'000,
-                         number != 70, 25'000, false});
-    AddRun(channels, kUhfCb, 1, 476'425'000, 40, 25'000, 12'500);
-    AddRun(channels, kUhfCb, 41, 476'437'500, 40, 25'000, 12'500);
-    for (Channel& channel : channels) {
-        // MURS 1-3 are 11.25 kHz channels, 4 and 5 20 kHz ones.
-        if (channel.service == &kMurs && channel.number.toInt() <= 3)
-            channel.narrow = true;
-        if (channel.service == &kUhfCb && channel.number.toInt() >= 61 &&
-            channel.number.toInt() <= 63)
-            channel.transmit = false;
-    }
+        25'000, Mode::FM, QStringLiteral("WX"));
+    AddList(channels, kAis, {161'975'000, 162'025'000}, 25'000, Mode::Digital,
+            QStringLiteral("AIS"));
+    for (qsizetype at = 0; at < channels.size(); ++at)
+        channels[at].rule = Rule::ReceiveOnly;
+    AddRun(channels, kFrs, 1, 462'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
+    AddRun(channels, kFrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
+    AddRun(channels, kFrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
+    AddGmrs(channels);
+    AddList(channels, kMurs, {151'820'000, 151'880'000, 151'940'000, 154'570'000, 154'600'000},
+            5'000, Mode::FM, QStringLiteral("MURS"));
+    for (qsizetype at = channels.size() - 5; at < channels.size() - 2; ++at)
+        channels[at].mode = Mode::NFM; // MURS 1-3: 11.25 kHz
+    AddBusiness(channels);
+    AddRun(channels, kPmr446, 1, 446'006'250, 16, 12'500, 6'250, Mode::NFM, QStringLiteral("PMR"));
+    AddRun(channels, kDpmr446, 1, 446'003'125, 32, 6'250, 6'250, Mode::Digital,
+           QStringLiteral("DPMR"));
+    AddRun(channels, kLpd433, 1, 433'075'000, 69, 25'000, 25'000, Mode::FM, QStringLiteral("LPD"));
+    AddList(channels, kKdr444,
+            {444'600'000, 444'650'000, 444'800'000, 444'825'000, 444'850'000, 444'875'000,
+             444'925'000, 444'975'000},
+            25'000, Mode::FM, QStringLiteral("KDR"));
+    AddFreenet(channels);
+    AddMarine(channels);
+    AddUhfCb(channels);
     return channels;
 }
 
-QString Megahertz(qint64 hertz) {
-    // At least four decimals, as entries have them, and as many more as the value needs.
-    QString text = QString::number(hertz / 1'000'000) + u'.' +
-                   QStringLiteral("%1").arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
-    while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 5)
-        text.chop(1);
-    return text;
-}
-
 } // namespace
+
+const QList<const Service*>& All() {
+    return kAll;
+}
 
 const QList<Channel>& Channels() {
     static const QList<Channel> channels = MakeChannels();
@@ -120,40 +284,161 @@ QList<Channel> At(qint64 hertz) {
     return found;
 }
 
+QString Megahertz(qint64 hertz) {
+    QString text = QString::number(hertz / 1'000'000) + u'.' +
+                   QStringLiteral("%1").arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
+    while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 5)
+        text.chop(1);
+    return text;
+}
+
 namespace {
 
-// "FRS/GMRS 1", or each service with its number where the numbers differ.
+QString ServiceName(const Channel& channel) {
+    return QString::fromLatin1(channel.service->name);
+}
+
+// "FRS/GMRS 1" where the numbers agree; else each channel, a service named once for a run of
+// its channels: "Marine 22A/22".
 QString Names(const QList<Channel>& channels) {
-    QStringList names;
     bool sameNumber = true;
+    QStringList services;
     for (const Channel& channel : channels) {
-        names << QString::fromLatin1(channel.service->name);
         sameNumber = sameNumber && channel.number == channels.first().number;
+        if (!services.contains(ServiceName(channel)))
+            services << ServiceName(channel);
     }
     if (sameNumber)
-        return names.join(u'/') + u' ' + channels.first().number;
+        return services.join(u'/') + u' ' + channels.first().number;
     QStringList each;
-    for (const Channel& channel : channels)
-        each << QString::fromLatin1(channel.service->name) + u' ' + channel.number;
+    for (qsizetype at = 0; at < channels.size(); ++at) {
+        const Channel& channel = channels.at(at);
+        const bool sameService = at > 0 && ServiceName(channels.at(at - 1)) == ServiceName(channel);
+        each << (sameService ? channel.number : ServiceName(channel) + u' ' + channel.number);
+    }
     return each.join(u'/');
+}
+
+// "+0.75 MHz", "-4.6 MHz".
+QString Offset(qint64 hertz) {
+    QString megahertz = Megahertz(std::llabs(hertz));
+    while (megahertz.endsWith(u'0'))
+        megahertz.chop(1);
+    if (megahertz.endsWith(u'.'))
+        megahertz.chop(1);
+    return (hertz < 0 ? QStringLiteral("-") : QStringLiteral("+")) + megahertz +
+           QStringLiteral(" MHz");
+}
+
+QString PairText(const Channel& channel) {
+    const bool marine = channel.service == &kMarine;
+    if (channel.pair == Pair::Output)
+        return marine ? QStringLiteral("coast station, ship %1")
+                            .arg(Offset(channel.pairHertz - channel.hertz))
+                      : QStringLiteral("repeater output, input %1")
+                            .arg(Offset(channel.pairHertz - channel.hertz));
+    if (marine)
+        return QStringLiteral("ship side, coast station on %1 MHz")
+            .arg(Megahertz(channel.pairHertz));
+    const QList<Channel> outputs = At(channel.pairHertz);
+    QStringList names;
+    for (const Channel& output : outputs)
+        if (output.service == channel.service)
+            names << ServiceName(output) + u' ' + output.number;
+    return QStringLiteral("repeater input of %1")
+        .arg(names.isEmpty() ? Megahertz(channel.pairHertz) + QStringLiteral(" MHz")
+                             : names.first());
 }
 
 } // namespace
 
+QString UseText(const Channel& channel) {
+    QStringList uses;
+    switch (channel.rule) {
+    case Rule::ReceiveOnly:
+        uses << QStringLiteral("receive only");
+        break;
+    case Rule::DataOnly:
+        uses << QStringLiteral("data only");
+        break;
+    case Rule::EmergencyOnly:
+        uses << QStringLiteral("emergency only");
+        break;
+    case Rule::Simplex:
+        break;
+    }
+    if (channel.pair != Pair::None)
+        uses << PairText(channel);
+    return uses.join(QStringLiteral("; "));
+}
+
 QString Label(const QList<Channel>& channels) {
     if (channels.isEmpty())
         return QString();
-    QString label = Names(channels);
-    if (!channels.first().transmit)
-        label += QStringLiteral(" (receive only)");
-    return label;
+    const QString use = UseText(channels.first());
+    return use.isEmpty() ? Names(channels) : Names(channels) + QStringLiteral(" (") + use + u')';
+}
+
+Memory MemoryOf(const QList<Channel>& channels) {
+    if (channels.isEmpty())
+        return {};
+    const Channel& channel = channels.first();
+    Memory memory{channel.hertz, channel.hertz, channel.memoryName, channel.mode,
+                  channel.stepHertz};
+    if (!channel.MayTransmit())
+        memory.transmitHertz.reset();
+    else if (channel.pair == Pair::Output)
+        memory.transmitHertz = channel.pairHertz;
+    else if (channel.pair == Pair::Input)
+        memory.receiveHertz = channel.pairHertz;
+    return memory;
 }
 
 QString MemoryName(const QList<Channel>& channels) {
-    if (channels.isEmpty())
-        return QString();
-    const Channel& first = channels.first();
-    return (QString::fromLatin1(first.service->exportName) + u' ' + first.number).left(8);
+    return MemoryOf(channels).name;
+}
+
+namespace {
+
+// The leading number of a channel's number: 22 of "22A".
+int NumberOf(const Channel& channel) {
+    int number = 0;
+    for (const QChar c : channel.number) {
+        if (!c.isDigit())
+            break;
+        number = number * 10 + c.digitValue();
+    }
+    return number;
+}
+
+} // namespace
+
+QList<Channel> ChannelsToFill(const Service& service) {
+    QList<Channel> candidates;
+    for (const Channel& channel : Channels()) {
+        // US waters use the international simplex channels beside their own "A" channels.
+        const bool usesItsSimplex =
+            &service == &kMarineUs && channel.service == &kMarine && channel.pair == Pair::None;
+        if (channel.service == &service || usesItsSimplex)
+            candidates << channel;
+    }
+    if (&service == &kMarineUs)
+        std::stable_sort(
+            candidates.begin(), candidates.end(),
+            [](const Channel& a, const Channel& b) { return NumberOf(a) < NumberOf(b); });
+    QList<Channel> fill;
+    QSet<QPair<qint64, qint64>> memories; // receive, transmit
+    for (const Channel& channel : candidates) {
+        if (!channel.MayTransmit())
+            continue;
+        const Memory memory = MemoryOf({channel});
+        const QPair<qint64, qint64> key{memory.receiveHertz, memory.transmitHertz.value_or(0)};
+        if (memories.contains(key))
+            continue; // an input whose pair is there already
+        memories.insert(key);
+        fill << channel;
+    }
+    return fill;
 }
 
 std::optional<QString> OffChannel(qint64 hertz) {

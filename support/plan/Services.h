@@ -1,8 +1,9 @@
 #pragma once
 
 // The licence-free and public channel plans a user of a 100-800 MHz radio meets, each from its
-// regulation: which service's channel a frequency is, how wide it is, whether a radio may
-// transmit on it, and the tuning step its raster needs.
+// regulation: which service's channel a frequency is, its mode and tuning step, and how the
+// channel may be used (simplex, receive only, data only, emergency only, or one side of a
+// repeater or duplex pair), so that a radio is given it as its rule has it.
 
 #include <QList>
 #include <QString>
@@ -11,24 +12,60 @@
 namespace Services {
 
 struct Service {
-    const char* name;       // as shown: "FRS", "PMR446"
-    const char* exportName; // in a memory's name, at most 5 characters: "FRS", "PMR"
-    bool narrow;            // narrow FM (12.5 kHz channels) unless a channel says otherwise
+    const char* name;   // as shown: "FRS", "PMR446"
+    const char* region; // where its rule holds, and under what: "USA, licence-free"
+    const char* source; // the rule itself: "47 CFR 95.563"
+};
+
+enum class Mode {
+    FM,      // wide FM: 20-25 kHz channels
+    NFM,     // narrow FM: 12.5 kHz channels or narrower
+    Digital, // digital voice only (dPMR's 6.25 kHz channels)
+};
+
+// What a radio may do on the channel.
+enum class Rule {
+    Simplex,       // transmit and receive on it
+    ReceiveOnly,   // never transmit
+    DataOnly,      // data, no voice: a voice radio must not transmit
+    EmergencyOnly, // transmit only in an emergency
+};
+
+// One side of a pair of frequencies: a repeater's (or a coast station's) output, which radios
+// receive, and its input, where they transmit to it.
+enum class Pair {
+    None,
+    Output, // `pairHertz` is the input
+    Input,  // `pairHertz` is the output; transmitting here is only through the repeater
 };
 
 struct Channel {
     const Service* service;
-    QString number; // "1", "15R"
+    QString number; // "1", "15R", "22A", "Red Dot"
     qint64 hertz;   // exact
-    bool transmit;  // false: receive only
-    int stepHertz;  // the tuning step the channel's raster needs
-    bool narrow;    // narrow FM; else wide FM
+    Rule rule;
+    Pair pair;
+    qint64 pairHertz; // the other side of the pair; 0 without one
+    int stepHertz;    // the tuning step the channel's raster needs
+    Mode mode;
+    QString memoryName; // a radio's name for it, at most MemoryNameLength characters
+
+    // A voice radio may transmit on it (in an emergency, for an emergency channel).
+    bool MayTransmit() const { return rule != Rule::ReceiveOnly && rule != Rule::DataOnly; }
 };
 
 // What four decimals of a megahertz can lose: a value this close to a channel is that channel.
 constexpr qint64 MatchHertz = 50;
+// The shortest name field of the radios users program (an FT-60 keeps 6 characters): every
+// channel's memory name fits it, and no two memories share one.
+constexpr int MemoryNameLength = 6;
 
-// Every channel, in the order of the services (FRS before GMRS, which shares its channels).
+// Every service, in the order they are listed.
+const QList<const Service*>& All();
+
+// Every channel, in the order of the services. Where several are one frequency, the first is
+// the one a radio is given: receive-only services come first, then FRS before GMRS, which
+// shares its channels, and the US simplex marine channels before the international pairs.
 const QList<Channel>& Channels();
 
 // A frequency in whole hertz, rounded.
@@ -37,15 +74,38 @@ qint64 HertzOf(long double megahertz);
 // The channels a frequency is, within MatchHertz: several where services share a frequency.
 QList<Channel> At(qint64 hertz);
 
-// "FRS/GMRS 1", "PMR446 3", "NOAA WX 2 (receive only)"; empty for no channel.
+// "FRS/GMRS 1", "PMR446 3", "NOAA WX 2 (receive only)", "UHF CB 31 (repeater input of UHF
+// CB 1)"; empty for no channel.
 QString Label(const QList<Channel>& channels);
+// How the first channel may be used, as the label says it: "receive only", "repeater output,
+// input +0.75 MHz"; empty for a plain simplex channel.
+QString UseText(const Channel& channel);
 
-// A memory's name for the channel, at most 8 characters: "FRS 1" (a channel FRS shares is
-// FRS's), "GMRS 15R", "PMR 3".
+// How a radio must hold a channel: where it receives, where it transmits (nothing: it must
+// not), its name, mode and step.
+struct Memory {
+    qint64 receiveHertz = 0;
+    std::optional<qint64> transmitHertz;
+    QString name;
+    Mode mode = Mode::FM;
+    int stepHertz = 0;
+};
+// The memory for a frequency that is the channels' (the first one's, as At gives them). A
+// repeater input or the ship side of a marine pair becomes the pair, as radios hold it.
+Memory MemoryOf(const QList<Channel>& channels);
+// The memory name for the channels: "FRS 1" (a channel FRS shares is FRS's), "GMR15R".
 QString MemoryName(const QList<Channel>& channels);
+
+// The channels of a service a voice radio may be given for transmitting, in the service's
+// order, each once: its simplex and emergency channels and its repeater outputs (an input is
+// reached through its output).
+QList<Channel> ChannelsToFill(const Service& service);
 
 // An entry a little off a channel: farther than MatchHertz, nearer than half the channel's
 // step. Says how far and which: "1.2 kHz above PMR446 3, 446.03125 MHz".
 std::optional<QString> OffChannel(qint64 hertz);
+
+// A frequency in megahertz with at least four decimals and as many more as it needs.
+QString Megahertz(qint64 hertz);
 
 } // namespace Services
