@@ -279,10 +279,11 @@ private slots:
             << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});
         QByteArray rows = "Location,Frequency\n";
         for (int location = 1; location <= 28; ++location)
-            rows += QByteArray::number(location) + ",462.5625\n";
+            rows += QByteArray::number(location) + ',' +
+                    QByteArray::number(400 + location * 0.025, 'f', 3) + '\n';
         QStringList full;
         for (int channel = 1; channel <= 27; ++channel)
-            full << "462,5625";
+            full << QString::number(400 + channel * 0.025, 'f', 4).replace(u'.', u',');
         QStringList taken;
         for (int channel = 1; channel <= 27; ++channel)
             taken << QString::number(channel);
@@ -314,14 +315,18 @@ private slots:
         QFETCH(QString, named);
         QByteArray file = "Comment,Location,Frequency\r\n";
         for (int row = 1; row <= 1200; ++row) {
-            const QByteArray frequency = row % 100 == 0 ? "abc" : "462.5625";
+            const QByteArray frequency =
+                row % 100 == 0 ? "abc" : QByteArray::number(400 + row * 0.0125, 'f', 4);
             file += comment + ',' + QByteArray::number(2000 - row) + ',' + frequency + "\r\n";
         }
         WriteBytes(dir.PathOf("long.csv"), file);
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("long.csv"));
         QCOMPARE(imported.rowCount, 1200);
         QCOMPARE(imported.taken, 27);
-        QCOMPARE(imported.entries, QStringList(27, QStringLiteral("462,5625")));
+        QStringList taken; // Locations 801 to 827, rows 1199 down to 1173
+        for (int channel = 1; channel <= 27; ++channel)
+            taken << QString::number(400 + (1200 - channel) * 0.0125, 'f', 4).replace(u'.', u',');
+        QCOMPARE(imported.entries, taken);
         QStringList expected;
         for (int row = 1; row <= 1000; ++row)
             expected << (row % 100 == 0 ? QStringLiteral("frequency \"abc\" is not a number")

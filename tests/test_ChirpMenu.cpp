@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -164,7 +166,8 @@ private slots:
     void thePreviewByKeys() {
         QByteArray file = "Location,Frequency,Duplex\r\n1,462.5625,-\r\n";
         for (int location = 2; location <= 30; ++location)
-            file += QByteArray::number(location) + ",462.5625,\r\n";
+            file += QByteArray::number(location) + ',' +
+                    QByteArray::number(450 + location * 0.0125, 'f', 4) + ",\r\n";
         WriteBytes(dir.PathOf("thirty.csv"), file);
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
         ImportPreview preview(window, dir.PathOf("thirty.csv"), imported);
@@ -195,6 +198,79 @@ private slots:
         preview.show();
         QTest::keyClick(rows, Qt::Key_Escape);
         QCOMPARE(preview.result(), int(QDialog::Rejected));
+    }
+
+    // CHIRP's FRS/GMRS list holds each of the 22 channels twice, as FRS and as GMRS: the first
+    // choice takes a frequency once (FRS 1-22, then the GMRS repeaters), and the GMRS rows
+    // say which checked row has their frequency. Shift+Space and Shift+click check or uncheck
+    // every row from the last one checked or unchecked.
+    void thePreviewTakesAFrequencyOnceAndRanges() {
+        QByteArray file = "Location,Name,Frequency,Duplex,Offset\r\n";
+        int location = 0;
+        for (const char* service : {"FRS", "GMRS"})
+            for (int channel = 1; channel <= 22; ++channel) {
+                const double megahertz = channel <= 7    ? 462.5625 + (channel - 1) * 0.025
+                                         : channel <= 14 ? 467.5625 + (channel - 8) * 0.025
+                                                         : 462.55 + (channel - 15) * 0.025;
+                file += QByteArray::number(++location) + ',' + service +
+                        QByteArray::number(channel) + ',' + QByteArray::number(megahertz, 'f', 6) +
+                        ",,0.000000\r\n";
+            }
+        for (int channel = 15; channel <= 22; ++channel)
+            file += QByteArray::number(++location) + ",GMRS " + QByteArray::number(channel) + "R," +
+                    QByteArray::number(462.55 + (channel - 15) * 0.025, 'f', 6) + ",+,5.000000\r\n";
+        WriteBytes(dir.PathOf("frs-gmrs.csv"), file);
+        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("frs-gmrs.csv"));
+        QList<int> expected;
+        for (int row = 0; row < 22; ++row)
+            expected << row;
+        for (int row = 44; row < 49; ++row)
+            expected << row;
+        QCOMPARE(imported.firstChoice, expected);
+        QCOMPARE(imported.entries.at(22), QStringLiteral("467.5500")); // GMRS 15R's input
+
+        ImportPreview preview(window, dir.PathOf("frs-gmrs.csv"), imported);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        auto* summary = preview.findChild<QLabel*>("ImportSummary");
+        QCOMPARE(rows->topLevelItem(22)->text(4), QStringLiteral("as Location 1")); // GMRS1
+        QVERIFY2(summary->text().contains("22 unchecked rows have the frequency of a checked row"),
+                 qPrintable(summary->text()));
+        preview.findChild<QPushButton*>("CheckNone")->click();
+        preview.findChild<QPushButton*>("CheckAll")->click();
+        QCOMPARE(preview.Chosen(), expected);
+
+        // Shift+Space: rows 1-10 from row 1.
+        preview.findChild<QPushButton*>("CheckNone")->click();
+        rows->setCurrentItem(rows->topLevelItem(0), 0);
+        QTest::keyClick(rows, Qt::Key_Space);
+        rows->setCurrentItem(rows->topLevelItem(9), 0);
+        QTest::keyClick(rows, Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(preview.Chosen(), expected.mid(0, 10));
+        // Shift+click on row 4's box unchecks rows 4-10 again.
+        QTreeWidgetItem* fourth = rows->topLevelItem(3);
+        QStyleOptionViewItem option;
+        option.initFrom(rows->viewport());
+        option.rect = rows->visualItemRect(fourth);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            rows->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, rows);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier, box.center());
+        QCOMPARE(preview.Chosen(), expected.mid(0, 3));
+        // A range past the plan's 27 channels checks what fits, and says why not more.
+        rows->setCurrentItem(rows->topLevelItem(51), 0);
+        QTest::keyClick(rows, Qt::Key_Space, Qt::ShiftModifier); // from row 4 to row 52
+        QCOMPARE(preview.Chosen().size(), 27);
+        QVERIFY2(summary->text().contains("uncheck a row first"), qPrintable(summary->text()));
+        preview.reject();
+
+        // The log says why the rows of a frequency taken already were left.
+        window->ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
+        QVERIFY2(window->LogLines().contains(
+                     "25 rows past channel 27 or with a frequency taken already: Locations "
+                     "23-44, 50-52"),
+                 qPrintable(window->LogLines().join(u'\n')));
     }
 
     // A stock list of several services: Check None, Check All (the first 27 that can be
@@ -278,7 +354,10 @@ private slots:
     void aLongImportReportsTheRowsLeftOutByReason() {
         QByteArray file = "Location,Frequency\r\n";
         for (int row = 1; row <= 1100; ++row)
-            file += QByteArray::number(row) + (row % 100 == 50 ? ",abc\r\n" : ",462.5625\r\n");
+            file += QByteArray::number(row) + ',' +
+                    (row % 100 == 50 ? QByteArray("abc")
+                                     : QByteArray::number(400 + row * 0.0125, 'f', 4)) +
+                    "\r\n";
         WriteBytes(dir.PathOf("long.csv"), file);
         window->ImportChirpCsv(dir.PathOf("long.csv"));
         QCOMPARE(window->StatusText(),

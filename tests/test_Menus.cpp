@@ -2,6 +2,7 @@
 // keys, in their order, Help's user guide and About box, the shortcuts while the cell editor has
 // the focus, and Exit.
 
+#include "plan/Services.h"
 #include "platform/Version.h"
 #include "window/uChProg.h"
 
@@ -53,7 +54,8 @@ struct AddedItem {
 };
 const QHash<QString, QList<AddedItem>> kAdded = {
     {"&File", {{"OpenRecent1", "Exit1"}}},
-    {"&Edit", {{"Undo1", nullptr}, {"Redo1", nullptr}}},
+    {"&Edit",
+     {{"Undo1", nullptr}, {"Redo1", nullptr}, {"", nullptr}, {"FillWithService1", nullptr}}},
 };
 
 } // namespace
@@ -116,6 +118,25 @@ private slots:
                 shown << (action->menu() ? action->menu()->objectName() : action->objectName());
             QCOMPARE(shown, expected);
         }
+    }
+
+    // Fill with Service lists every service with where its rule holds; one whose channels only
+    // receive has nothing to fill with. An item fills the grid.
+    void fillWithServiceFromTheMenu() {
+        auto* fill = window->findChild<QMenu*>(QStringLiteral("FillWithService1"));
+        QVERIFY(fill);
+        QStringList captions;
+        for (QAction* item : fill->actions())
+            captions << item->text();
+        QCOMPARE(captions.size(), Services::All().size());
+        QVERIFY2(captions.contains("&3 FRS (USA, licence-free)"), qPrintable(captions.join(", ")));
+        QVERIFY2(captions.contains("&D Marine (USA)"), qPrintable(captions.join(", ")));
+        QVERIFY(!fill->actions().first()->isEnabled()); // NOAA WX
+        window->findChild<QAction*>(QStringLiteral("ClearAll1"))->trigger();
+        fill->actions().at(2)->trigger();
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 22), QStringLiteral("462.7250")); // FRS 22
+        QCOMPARE(Entry(*window, 23), QString());
     }
 
     // F1 opens the user guide that ships with the program in the browser; About names the

@@ -4,6 +4,7 @@
 
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
+#include "plan/Services.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -172,6 +173,50 @@ private slots:
         QCOMPARE(logged.size(), 1);
         QCOMPARE(logged.first().first().toString(),
                  QStringLiteral("Pack removed CH 01 \"abc\": not a number"));
+    }
+
+    // Fill with Service replaces a plan that has entries only when the user agrees, and is one
+    // step: the service's channels a radio may transmit on, from channel 1, the rest emptied.
+    void fillWithServiceAsksThenIsOneStep() {
+        const Services::Service* gmrs = nullptr;
+        for (const Services::Service* service : Services::All())
+            if (QString::fromLatin1(service->name) == "GMRS")
+                gmrs = service;
+        QVERIFY(gmrs);
+        document->Table().SetEntries(Padded({"abc", "", "151.8200"}));
+        const QStringList before = document->Table().Entries();
+
+        prompts->confirm = false;
+        document->FillWithService(*gmrs);
+        QCOMPARE(prompts->questions.size(), 1);
+        QVERIFY2(prompts->questions.first().contains("Replace the 2 entries"),
+                 qPrintable(prompts->questions.first()));
+        QCOMPARE(document->Table().Entries(), before);
+
+        prompts->confirm = true;
+        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        document->FillWithService(*gmrs);
+        const QStringList filled = document->Table().Entries();
+        QCOMPARE(filled.first(), QStringLiteral("462.5625")); // GMRS 1
+        QCOMPARE(filled.at(21), QStringLiteral("462.7250"));  // GMRS 22
+        QCOMPARE(filled.at(22), QStringLiteral("467.5500"));  // 15R, the repeater's pair
+        QCOMPARE(filled.last(), QStringLiteral("467.6500"));  // 19R
+        QCOMPARE(LastStatus(status), QStringLiteral("Filled 27 channels with GMRS (USA, licence "
+                                                    "needed)"));
+        document->Undo();
+        QCOMPARE(document->Table().Entries(), before);
+        QCOMPARE(LastStatus(status), QStringLiteral("Undone: Fill with GMRS"));
+
+        // An empty plan is filled without a question, and a short service leaves the rest empty.
+        document->ClearAll();
+        prompts->questions.clear();
+        for (const Services::Service* service : Services::All())
+            if (QString::fromLatin1(service->name) == "KDR 444")
+                document->FillWithService(*service);
+        QVERIFY(prompts->questions.isEmpty());
+        QCOMPARE(document->Table().Entries(),
+                 Padded({"444.6000", "444.6500", "444.8000", "444.8250", "444.8500", "444.8750",
+                         "444.9250", "444.9750"}));
     }
 };
 

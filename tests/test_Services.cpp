@@ -468,10 +468,20 @@ private slots:
         }
 
         // The export reads back as the memories it holds, pairs and Duplex "off" included: a
-        // second export of what it gave is the first.
+        // second export of what it gave holds the same memories (a pair entered from both of
+        // its sides is one memory, taken once).
         const ChirpCsv::Import again = ChirpCsv::Read(dir.PathOf("export.csv"));
-        QCOMPARE(again.taken, memories.size());
-        QCOMPARE(Export(ChirpCsv::Take(again, again.firstChoice).entries), memories);
+        const auto withoutLocation = [](QList<Memory> memories) {
+            QSet<QString> set;
+            for (Memory& memory : memories) {
+                memory.remove("Location");
+                set << QStringList(memory.values()).join(u',');
+            }
+            return set;
+        };
+        const QSet<QString> first = withoutLocation(memories);
+        QCOMPARE(again.taken, first.size());
+        QCOMPARE(withoutLocation(Export(ChirpCsv::Take(again, again.firstChoice).entries)), first);
     }
 
     // Fill with Service: the channels a radio may transmit on, each memory once.

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QTreeWidget>
@@ -47,7 +49,9 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCs
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
-                       "%2. Space checks or unchecks a row; Return imports.")
+                       "%2; a row whose frequency a checked row has starts unchecked. Space "
+                       "checks or unchecks a row, Shift+Space or Shift+click every row from the "
+                       "last one checked or unchecked; Return imports.")
             .arg(QDir::toNativeSeparators(path))
             .arg(ChannelPlan::ChannelCount),
         this);
@@ -89,6 +93,8 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCs
     layout->addWidget(buttons);
 
     connect(m_rows, &QTreeWidget::itemChanged, this, &ImportPreview::Toggled);
+    m_rows->installEventFilter(this);
+    m_rows->viewport()->installEventFilter(this);
     ShowChannels();
     // Every text whole, the words of what a row loses too: the columns fit what they hold.
     m_rows->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -156,7 +162,7 @@ void ImportPreview::CheckAllShown() {
     int hiddenChecked = 0;
     const QList<int> shown = ShownRows(&hiddenChecked);
     const int room = ChannelPlan::ChannelCount - hiddenChecked;
-    CheckShown(ChirpCsv::Take(m_imported, shown).rowOfChannel.mid(0, std::max(room, 0)));
+    CheckShown(ChirpCsv::FirstDistinct(m_imported, shown).mid(0, std::max(room, 0)));
 }
 
 // Checks the rows given (indexes in the rows) and unchecks every other row shown; hidden rows
@@ -228,28 +234,75 @@ QList<int> ImportPreview::Chosen() const {
     return chosen;
 }
 
-// A check past the plan's 27 channels is taken back, and the summary says why.
+// Whether Shift was held for the key or the click that checks or unchecks a row: the check
+// box changes on a key press or a button release.
+bool ImportPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        m_extend = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier;
+    else if (event->type() == QEvent::MouseButtonRelease)
+        m_extend = static_cast<QMouseEvent*>(event)->modifiers() & Qt::ShiftModifier;
+    return QDialog::eventFilter(watched, event);
+}
+
+// A check past the plan's 27 channels is taken back, and the summary says why. With Shift, the
+// rows shown from the last one checked or unchecked to this one follow it.
 void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
     if (m_showing || column != Location)
         return;
     m_refused.clear();
-    if (item->checkState(Location) == Qt::Checked && Chosen().size() > ChannelPlan::ChannelCount) {
+    const int at = m_rows->indexOfTopLevelItem(item);
+    const bool checked = item->checkState(Location) == Qt::Checked;
+    if (checked && Chosen().size() > ChannelPlan::ChannelCount) {
         m_showing = true;
         item->setCheckState(Location, Qt::Unchecked);
         m_showing = false;
-        m_refused = QStringLiteral("The plan holds %1 channels: uncheck a row first.")
-                        .arg(ChannelPlan::ChannelCount);
+        RefuseCheck();
+    } else if (m_extend && m_anchor >= 0 && m_anchor != at) {
+        SetRange(m_anchor, at, checked);
     }
+    m_anchor = at;
     ShowChannels();
+}
+
+void ImportPreview::RefuseCheck() {
+    m_refused = QStringLiteral("The plan holds %1 channels: uncheck a row first.")
+                    .arg(ChannelPlan::ChannelCount);
+}
+
+// Checks or unchecks the rows shown from `from` towards `to` (top-level indexes), as many as
+// the plan has room for.
+void ImportPreview::SetRange(int from, int to, bool checked) {
+    const int step = to > from ? 1 : -1;
+    int room = ChannelPlan::ChannelCount - int(Chosen().size());
+    m_showing = true;
+    for (int at = from; at != to; at += step) {
+        QTreeWidgetItem* row = m_rows->topLevelItem(at);
+        if (row->isHidden() || !(row->flags() & Qt::ItemIsUserCheckable) ||
+            (row->checkState(Location) == Qt::Checked) == checked)
+            continue;
+        if (checked && room == 0) {
+            RefuseCheck();
+            break;
+        }
+        row->setCheckState(Location, checked ? Qt::Checked : Qt::Unchecked);
+        room += checked ? -1 : 1;
+    }
+    m_showing = false;
 }
 
 // Each checked row's channel and what it loses there; the summary counts them.
 void ImportPreview::ShowChannels() {
     m_showing = true;
     const ChirpCsv::Taken taken = ChirpCsv::Take(m_imported, Chosen());
-    QHash<int, int> channelOf; // by row
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel)
+    QHash<int, int> channelOf;        // by row
+    QHash<qint64, QString> checkedAt; // the Location of the first checked row of a frequency
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
+        const ChirpCsv::ImportedRow& row = m_imported.rows.at(taken.rowOfChannel.at(channel - 1));
         channelOf.insert(taken.rowOfChannel.at(channel - 1), channel);
+        if (!checkedAt.contains(ChirpCsv::EntryHertz(row)))
+            checkedAt.insert(ChirpCsv::EntryHertz(row), row.location);
+    }
+    int sameAsChecked = 0;
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const int row = item->data(Location, kRowRole).toInt();
@@ -257,7 +310,13 @@ void ImportPreview::ShowChannels() {
         if (!imported.CanBeTaken())
             continue;
         const int channel = channelOf.value(row, 0);
-        item->setText(Channel, channel > 0 ? ChannelPlan::ChannelName(channel) : QString());
+        QString where = channel > 0 ? ChannelPlan::ChannelName(channel) : QString();
+        if (channel == 0 && checkedAt.contains(ChirpCsv::EntryHertz(imported))) {
+            where = QStringLiteral("as Location %1")
+                        .arg(checkedAt.value(ChirpCsv::EntryHertz(imported)));
+            ++sameAsChecked;
+        }
+        item->setText(Channel, where);
         const QString dropped = ChirpCsv::DroppedAt(imported, channel).join(QStringLiteral(", "));
         item->setText(Dropped, dropped);
         item->setToolTip(Dropped, dropped);
@@ -271,6 +330,9 @@ void ImportPreview::ShowChannels() {
                        .arg(m_imported.unlisted)
                        .arg(ChirpCsv::RowsListed);
     summary += u'.';
+    if (sameAsChecked > 0)
+        summary += QStringLiteral(" %1 unchecked rows have the frequency of a checked row.")
+                       .arg(sameAsChecked);
     if (!m_refused.isEmpty())
         summary += u' ' + m_refused;
     m_summary->setText(summary);

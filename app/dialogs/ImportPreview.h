@@ -14,16 +14,21 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Every row with a check box, the first choice checked; up to 27 may be checked. Space checks
-// or unchecks the current row, Return imports, Escape cancels. Check All checks the first
-// choice again (the first 27 that can be taken), Check None unchecks every row, and the rows
-// shown can be narrowed to one service's.
+// Every row with a check box, the first choice checked (a frequency once); up to 27 may be
+// checked. Space checks or unchecks the current row, Shift+Space or Shift+click every row shown
+// from the last one checked or unchecked; Return imports, Escape cancels. Check All checks the
+// first choice again (the first 27 that can be taken), Check None unchecks every row, and the
+// rows shown can be narrowed to one service's. An unchecked row whose frequency a checked row
+// has says which.
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
     ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported);
 
     QList<int> Chosen() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTreeWidgetItem* ItemOf(int row, const ChirpCsv::ImportedRow& imported, bool checked);
@@ -33,6 +38,8 @@ private:
     void CheckShown(const QList<int>& rows);
     void Filter(const QString& service);
     void Toggled(QTreeWidgetItem* item, int column);
+    void SetRange(int from, int to, bool checked);
+    void RefuseCheck();
     void ShowChannels();
 
     const ChirpCsv::Import& m_imported;
@@ -41,6 +48,8 @@ private:
     QComboBox* m_filter = nullptr;
     QString m_refused; // why the last check was refused, until the next change
     bool m_showing = false;
+    bool m_extend = false; // Shift was held for the last key or click
+    int m_anchor = -1;     // the row checked or unchecked last, a top-level index
 };
 
 // Shows the preview: the indexes in `imported.rows` of the rows to take, or nothing when the

@@ -7,6 +7,7 @@
 #include "document/TableHistory.h"
 #include "plan/FileKind.h"
 #include "plan/ReadReports.h"
+#include "plan/Services.h"
 #include "platform/uUtility.h"
 #include "window/WindowSystem.h"
 
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <exception>
 
 PlanDocument::PlanDocument(QWidget* window)
@@ -323,6 +325,34 @@ void PlanDocument::DeleteLine() {
 
 void PlanDocument::USAStandard() {
     Edit("USAStandard1", [this] { m_table->USAStandard(); });
+}
+
+void PlanDocument::FillWithService(const Services::Service& service) {
+    const QList<Services::Channel> channels = Services::ChannelsToFill(service);
+    const QString name = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
+                                                       QString::fromLatin1(service.region));
+    const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
+    const QStringList entries = m_table->Entries();
+    const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
+                                         [](const QString& entry) { return !entry.isEmpty(); });
+    if (held > 0 &&
+        !m_prompts->Confirm(m_window, QStringLiteral("Replace the %1 entries of the channel plan "
+                                                     "with %2 channels of %3?")
+                                          .arg(held)
+                                          .arg(filled)
+                                          .arg(name)))
+        return;
+    QStringList filling(ChannelPlan::ChannelCount, QString());
+    for (int channel = 1; channel <= filled; ++channel)
+        filling[channel - 1] =
+            ChannelPlan::EntryTextOf(Services::Megahertz(channels.at(channel - 1).hertz));
+    m_history->Step(QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
+                    [this, &filling] { m_table->SetEntries(filling); });
+    Log(QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
+            .arg(filled)
+            .arg(name, QString::fromLatin1(service.source))
+            .arg(channels.size()));
+    Stat(QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
 }
 
 void PlanDocument::Undo() {

@@ -16,6 +16,9 @@
 
 class QWidget;
 class TableHistory;
+namespace Services {
+struct Service;
+}
 namespace Exports {
 struct Format;
 }
@@ -87,6 +90,9 @@ public:
     void InsertLine();
     void DeleteLine();
     void USAStandard();
+    // Fills channels 1.. with the channels of `service` a radio may transmit on, the rest
+    // emptied, as one step; a plan that has entries is replaced only when the user agrees.
+    void FillWithService(const Services::Service& service);
     void Undo();
     void Redo();
 

@@ -140,6 +140,7 @@ private:
 
     void DropFiles(const QList<QUrl>& urls);
     void BuildRecentMenu(QMenu* file);
+    void BuildFillMenu(QMenu* edit);
     void ShowRecentFiles();
 
     QTabWidget* PageControl1 = nullptr;

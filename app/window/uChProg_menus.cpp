@@ -5,6 +5,7 @@
 #include "document/TableHistory.h"
 #include "window/EventGuard.h"
 
+#include "plan/Services.h"
 #include "platform/uUtility.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     edit->setObjectName(QStringLiteral("Edit1"));
     for (const Commands::Command& command : Commands::Edit())
         AddCommand(edit, command);
+    BuildFillMenu(edit);
     // Undo and Redo name the step they would take back or bring again, and are disabled when
     // there is none.
     m_document->History().Caption(findChild<QAction*>(QStringLiteral("Undo1")),
@@ -57,6 +59,30 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     // Help is the window's own.
     ConnectToHandler(QStringLiteral("UserGuide1"), &TfQuarn_UHF_Radio::UserGuide1Click);
     ConnectToHandler(QStringLiteral("About1"), &TfQuarn_UHF_Radio::About1Click);
+}
+
+// Fill with Service comes after the Edit items: one item a service, with where its rule holds;
+// a service whose channels only receive has nothing to fill with.
+void TfQuarn_UHF_Radio::BuildFillMenu(QMenu* edit) {
+    edit->addSeparator();
+    QMenu* fill = edit->addMenu(QStringLiteral("&Fill with Service"));
+    fill->setObjectName(QStringLiteral("FillWithService1"));
+    int place = 0;
+    for (const Services::Service* service : Services::All()) {
+        QString caption = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service->name),
+                                                        QString::fromLatin1(service->region));
+        ++place;
+        if (place <= 9)
+            caption = QStringLiteral("&%1 ").arg(place) + caption;
+        else if (place - 10 < 26)
+            caption = QStringLiteral("&%1 ").arg(QChar(u'A' + (place - 10))) + caption;
+        QAction* item = fill->addAction(caption);
+        item->setObjectName(QStringLiteral("FillWithService%1").arg(place));
+        item->setEnabled(!Services::ChannelsToFill(*service).isEmpty());
+        connect(item, &QAction::triggered, this, [this, service] {
+            Guard([this, service] { m_document->FillWithService(*service); });
+        });
+    }
 }
 
 void TfQuarn_UHF_Radio::ConnectToHandler(const QString& action,

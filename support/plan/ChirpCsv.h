@@ -71,10 +71,11 @@ struct Import {
     // Every memory row in file order, up to the first thousand; in a longer file, after those
     // the rows the first choice takes (the others are counted in `unlisted`).
     QList<ImportedRow> rows;
-    QList<int> firstChoice; // indexes in `rows`: the first 27 that can be taken, in Location order
-    qint64 rowCount = 0;    // memory rows in the file
-    qint64 unlisted = 0;    // rows that `rows` does not list
-    int taken = 0;          // rows the first choice takes
+    // Indexes in `rows`: the first 27 that can be taken, in Location order, a frequency once.
+    QList<int> firstChoice;
+    qint64 rowCount = 0;               // memory rows in the file
+    qint64 unlisted = 0;               // rows that `rows` does not list
+    int taken = 0;                     // rows the first choice takes
     QList<LeftOutGroup> cannotBeTaken; // every row that cannot be taken, by reason
     // Every row that can be taken: how many, and the first of them (line, Location).
     qint64 canBeTaken = 0;
@@ -94,6 +95,12 @@ struct Taken {
     QList<int> rowOfChannel; // index in `rows` of channel 1, 2, ...
 };
 Taken Take(const Import& imported, QList<int> chosen);
+// The frequency a row that can be taken gives its channel, in the hertz the list file keeps;
+// 0 for one that cannot be taken.
+qint64 EntryHertz(const ImportedRow& row);
+// Of the rows given (indexes in `rows`), those a first choice takes: in Location order, up to
+// 27, a frequency once (a row whose frequency a row before it has is passed over).
+QList<int> FirstDistinct(const Import& imported, QList<int> rows);
 
 // How many rows an import lists one by one, whatever their fate.
 constexpr qsizetype RowsListed = 1000;

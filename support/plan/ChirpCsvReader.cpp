@@ -271,15 +271,34 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
                 ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
 }
 
+// The frequency a row that can be taken gives its channel, in the hertz the list file keeps.
+qint64 EntryHertzOf(const MemoryRow& row) {
+    return PlanEntry::SavedHertz(
+        uUtility::FileStrToFloat(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
+}
+
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
+// A frequency is a candidate once: a row whose frequency a candidate before it has is passed
+// over, and one that comes before such a candidate takes its place.
 void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
     if (m_candidates.size() == std::size_t(ChannelPlan::ChannelCount) &&
         !TakenBefore(row, m_candidates.back()))
         return;
-    const auto at = std::upper_bound(m_candidates.begin(), m_candidates.end(), row, TakenBefore);
-    const auto taken = m_candidates.insert(at, row);
+    MemoryRow candidate = row;
     if (m_rowCount > RowsListed)
-        Describe(*taken, bytes);
+        Describe(candidate, bytes);
+    const qint64 hertz = EntryHertzOf(candidate);
+    const auto same =
+        std::find_if(m_candidates.begin(), m_candidates.end(),
+                     [hertz](const MemoryRow& taken) { return EntryHertzOf(taken) == hertz; });
+    if (same != m_candidates.end()) {
+        if (!TakenBefore(candidate, *same))
+            return;
+        m_candidates.erase(same);
+    }
+    const auto at =
+        std::upper_bound(m_candidates.begin(), m_candidates.end(), candidate, TakenBefore);
+    m_candidates.insert(at, std::move(candidate));
     if (m_candidates.size() > std::size_t(ChannelPlan::ChannelCount))
         m_candidates.pop_back();
 }
@@ -440,14 +459,43 @@ QStringList DroppedAt(const ImportedRow& row, int channel) {
     return dropped;
 }
 
-Taken Take(const Import& imported, QList<int> chosen) {
-    const auto takenBefore = [&imported](int a, int b) {
+namespace {
+
+// Whether row `a` of an import is taken before row `b`: Location order, then file order.
+auto TakenBeforeIn(const Import& imported) {
+    return [&imported](int a, int b) {
         const ImportedRow& first = imported.rows.at(a);
         const ImportedRow& second = imported.rows.at(b);
         return first.locationOrder != second.locationOrder
                    ? first.locationOrder < second.locationOrder
                    : first.line < second.line;
     };
+}
+
+} // namespace
+
+qint64 EntryHertz(const ImportedRow& row) {
+    return row.CanBeTaken() ? PlanEntry::Resolve(row.entry).hertz : 0;
+}
+
+QList<int> FirstDistinct(const Import& imported, QList<int> rows) {
+    std::sort(rows.begin(), rows.end(), TakenBeforeIn(imported));
+    QList<int> first;
+    QSet<qint64> frequencies;
+    for (const int at : rows) {
+        if (first.size() == ChannelPlan::ChannelCount)
+            break;
+        const ImportedRow& row = imported.rows.at(at);
+        if (!row.CanBeTaken() || frequencies.contains(EntryHertz(row)))
+            continue;
+        frequencies.insert(EntryHertz(row));
+        first << at;
+    }
+    return first;
+}
+
+Taken Take(const Import& imported, QList<int> chosen) {
+    const auto takenBefore = TakenBeforeIn(imported);
     chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
                                 [&imported](int at) {
                                     return at < 0 || at >= imported.rows.size() ||

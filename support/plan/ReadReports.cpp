@@ -72,6 +72,23 @@ QString ListFileRead(const QString& filename, const FreqList::ReadResult& report
                           : QStringLiteral("Read ") + filename + QStringLiteral(": ") + text;
 }
 
+namespace {
+
+// Whether a row not taken has the frequency of a row taken: the first choice passes it over.
+bool HoldsFrequencyTaken(const ChirpCsv::Import& imported, const ChirpCsv::Taken& taken) {
+    QSet<qint64> frequencies;
+    for (const int at : taken.rowOfChannel)
+        frequencies.insert(ChirpCsv::EntryHertz(imported.rows.at(at)));
+    const QSet<int> rowsTaken(taken.rowOfChannel.begin(), taken.rowOfChannel.end());
+    for (int at = 0; at < imported.rows.size(); ++at)
+        if (!rowsTaken.contains(at) && imported.rows.at(at).CanBeTaken() &&
+            frequencies.contains(ChirpCsv::EntryHertz(imported.rows.at(at))))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
                         const ChirpCsv::Taken& taken) {
     QStringList lines;
@@ -100,8 +117,10 @@ QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
             QSet<int>(imported.firstChoice.begin(), imported.firstChoice.end());
         lines << QStringLiteral("%1 %2: %3")
                      .arg(RowCount(notTaken),
-                          firstChoice ? QStringLiteral("past channel 27")
-                                      : QStringLiteral("not checked"),
+                          !firstChoice ? QStringLiteral("not checked")
+                          : HoldsFrequencyTaken(imported, taken)
+                              ? QStringLiteral("past channel 27 or with a frequency taken already")
+                              : QStringLiteral("past channel 27"),
                           Places(places.mid(0, ChirpCsv::PlacesKept), notTaken, false));
     }
     for (const ChirpCsv::LeftOutGroup& group : imported.cannotBeTaken)
