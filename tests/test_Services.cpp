@@ -313,6 +313,60 @@ private slots:
         CheckAsChirpWould(memory);
     }
 
+    // Each service as its source gives it: how many channels (a marine pair counts its coast
+    // station's frequency too), the lowest and the highest, and how many may not transmit.
+    void eachServiceAsItsSourceGivesIt_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<int>("notTransmitting");
+        QTest::newRow("NOAA WX") << "National Weather Service" << 7 << "162.4000"
+                                 << "162.5500" << 7;
+        QTest::newRow("AIS") << "ITU Radio Regulations Appendix 18" << 2 + 90 << "156.0250"
+                             << "162.0250" << 2 + 1; // with marine: AIS 1, 2 and channel 70
+        QTest::newRow("FRS") << "47 CFR 95.563" << 22 << "462.5500"
+                             << "467.7125" << 0;
+        QTest::newRow("GMRS") << "47 CFR 95.1763" << 30 << "462.5500"
+                              << "467.7250" << 0;
+        QTest::newRow("MURS") << "47 CFR 95.2763" << 5 << "151.8200"
+                              << "154.6000" << 0;
+        QTest::newRow("Business") << "47 CFR 90.35, itinerant" << 10 << "151.6250"
+                                  << "467.9250" << 0;
+        QTest::newRow("PMR446 and dPMR446") << "ECC Decision (15)05" << 16 + 32 << "446.0031"
+                                            << "446.1969" << 0;
+        QTest::newRow("LPD433") << "ERC Recommendation 70-03" << 69 << "433.0750"
+                                << "434.7750" << 0;
+        QTest::newRow("KDR 444") << "PTSFS 2012:3" << 8 << "444.6000"
+                                 << "444.9750" << 0;
+        QTest::newRow("Freenet, analogue and digital")
+            << "BNetzA Vfg. 45/2025" << 6 + 12 << "149.0219"
+            << "149.1156" << 0;
+        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 << "156.0500"
+                                    << "157.1000" << 0;
+        QTest::newRow("UHF CB") << "ACMA Citizen Band Radio Stations Class Licence 2015" << 80
+                                << "476.4250"
+                                << "477.4125" << 2 + 3;
+    }
+    void eachServiceAsItsSourceGivesIt() {
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        QFETCH(int, notTransmitting);
+        QList<qint64> hertz;
+        int silent = 0;
+        for (const Services::Channel& channel : Services::Channels())
+            if (QString::fromLatin1(channel.service->source) == source) {
+                hertz << channel.hertz;
+                silent += channel.MayTransmit() ? 0 : 1;
+            }
+        QCOMPARE(hertz.size(), count);
+        QCOMPARE(EntryOf(*std::min_element(hertz.cbegin(), hertz.cend())), lowest);
+        QCOMPARE(EntryOf(*std::max_element(hertz.cbegin(), hertz.cend())), highest);
+        QCOMPARE(silent, notTransmitting);
+    }
+
     // The digital channels of 6.25 kHz: named, and left out of the export with why, as no
     // tuning step of CHIRP's reaches their centres.
     void digitalChannelsCentredOffEveryStep_data() {
