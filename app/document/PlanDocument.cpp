@@ -5,6 +5,7 @@
 #include "document/Commands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
+#include "plan/CompanionFile.h"
 #include "plan/FileKind.h"
 #include "plan/ReadReports.h"
 #include "plan/Services.h"
@@ -76,10 +77,26 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
         return false;
     }
     m_table->Apply(report, others); // read to its end: only now does the table change
+    ReadCompanion(filename, report);
     if (const QString unused = ReadReports::ListFileRead(filename, report); !unused.isEmpty())
         Log(unused);
     Stat(QStringLiteral("Frequencies read from file ") + filename);
     return true;
+}
+
+// The channels the list file set get what its companion keeps for them, and nothing else.
+void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadResult& report) {
+    const QStringList entries = m_table->Entries();
+    const CompanionFile::ReadResult companion = CompanionFile::Read(filename, entries);
+    for (const QString& line : companion.log)
+        Log(line);
+    QList<ChannelDetails> details = m_table->AllDetails();
+    for (auto set = report.channels.cbegin(); set != report.channels.cend(); ++set)
+        details[set.key() - 1] = companion.details.at(set.key() - 1);
+    m_table->SetChannels(entries, details);
+    if (companion.found)
+        Log(QStringLiteral("Read the channels' names and settings from ") +
+            CompanionFile::PathFor(filename));
 }
 
 void PlanDocument::Write(const QString& filename) {
@@ -91,6 +108,7 @@ void PlanDocument::Write(const QString& filename) {
                 .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
                      uUtility::FloatToFileStr(megahertz, 4)));
     }
+    CompanionFile::Write(filename, entries, m_table->AllDetails());
     Stat(QStringLiteral("Frequency list saved to ") + filename);
 }
 

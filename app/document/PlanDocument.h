@@ -110,6 +110,7 @@ private:
     void Step(const char* command, const std::function<void()>& change);
     void Edit(const char* command, const std::function<void()>& change);
     void PackAndLog();
+    void ReadCompanion(const QString& filename, const FreqList::ReadResult& report);
     void Remember(const QString& listFile);
     // The file chosen in a dialog that starts where its kind of file was last chosen; that
     // folder becomes the one of the chosen file.

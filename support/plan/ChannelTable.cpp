@@ -2,7 +2,8 @@
 
 #include "platform/uUtility.h"
 
-ChannelTable::ChannelTable(QObject* parent) : QObject(parent), m_entries(EmptyEntries()) {}
+ChannelTable::ChannelTable(QObject* parent)
+    : QObject(parent), m_entries(EmptyEntries()), m_details(ChannelPlan::ChannelCount) {}
 
 QStringList ChannelTable::EmptyEntries() {
     return QStringList(ChannelPlan::ChannelCount, QString());
@@ -24,12 +25,39 @@ QStringList ChannelTable::Entries() const {
 }
 
 void ChannelTable::SetEntries(const QStringList& entries) {
-    QStringList next;
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-        next << entries.value(channel - 1);
-    if (next == m_entries)
+    SetAll(entries, m_details);
+}
+
+ChannelDetails ChannelTable::Details(int channel) const {
+    return Details::At(m_details, channel - 1);
+}
+
+void ChannelTable::SetDetails(int channel, const ChannelDetails& details) {
+    if (channel < 1 || channel > ChannelPlan::ChannelCount || m_details.at(channel - 1) == details)
         return;
-    m_entries = next;
+    m_details[channel - 1] = details;
+    emit entriesChanged(channel, channel);
+}
+
+QList<ChannelDetails> ChannelTable::AllDetails() const {
+    return m_details;
+}
+
+void ChannelTable::SetChannels(const QStringList& entries, const QList<ChannelDetails>& details) {
+    SetAll(entries, details);
+}
+
+void ChannelTable::SetAll(const QStringList& entries, const QList<ChannelDetails>& details) {
+    QStringList nextEntries;
+    QList<ChannelDetails> nextDetails;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        nextEntries << entries.value(channel - 1);
+        nextDetails << Details::At(details, channel - 1);
+    }
+    if (nextEntries == m_entries && nextDetails == m_details)
+        return;
+    m_entries = nextEntries;
+    m_details = nextDetails;
     emit entriesChanged(1, ChannelPlan::ChannelCount);
 }
 
@@ -46,40 +74,48 @@ void ChannelTable::SetCurrentRow(int row) {
 }
 
 ChannelTable::State ChannelTable::Snapshot() const {
-    return {m_entries, m_currentRow};
+    return {m_entries, m_details, m_currentRow};
 }
 
 void ChannelTable::Restore(const State& state) {
-    SetEntries(state.entries);
+    SetAll(state.entries, state.details);
     SetCurrentRow(state.currentRow);
 }
 
 void ChannelTable::ClearAll() {
-    SetEntries({});
+    SetAll({}, {});
 }
 
 void ChannelTable::InsertLine() {
     // The entry of row 27 drops off; the current row stays, now on the empty line.
     QStringList next = m_entries;
+    QList<ChannelDetails> details = m_details;
     next.insert(m_currentRow - 1, QString());
     next.removeLast();
-    SetEntries(next);
+    details.insert(m_currentRow - 1, ChannelDetails());
+    details.removeLast();
+    SetAll(next, details);
 }
 
 void ChannelTable::DeleteLine() {
     // The entries below move up; row 27 becomes empty.
     QStringList next = m_entries;
+    QList<ChannelDetails> details = m_details;
     next.removeAt(m_currentRow - 1);
     next << QString();
-    SetEntries(next);
+    details.removeAt(m_currentRow - 1);
+    details << ChannelDetails();
+    SetAll(next, details);
 }
 
 void ChannelTable::MoveDown() {
     if (m_currentRow >= ChannelPlan::ChannelCount - 1)
         return; // no entry is moved down into the last row
     QStringList next = m_entries;
+    QList<ChannelDetails> details = m_details;
     next.swapItemsAt(m_currentRow - 1, m_currentRow);
-    SetEntries(next);
+    details.swapItemsAt(m_currentRow - 1, m_currentRow);
+    SetAll(next, details);
     SetCurrentRow(m_currentRow + 1);
 }
 
@@ -87,14 +123,17 @@ void ChannelTable::MoveUp() {
     if (m_currentRow <= 1)
         return;
     QStringList next = m_entries;
+    QList<ChannelDetails> details = m_details;
     next.swapItemsAt(m_currentRow - 1, m_currentRow - 2);
-    SetEntries(next);
+    details.swapItemsAt(m_currentRow - 1, m_currentRow - 2);
+    SetAll(next, details);
     SetCurrentRow(m_currentRow - 1);
 }
 
 QList<ChannelTable::Removal> ChannelTable::Pack() {
     QList<Removal> removed;
     QStringList next = m_entries;
+    QList<ChannelDetails> details = m_details;
     int row = 1;
     // Rows 1 to 26 are examined; an entry in row 27 goes only once a removal moved it up.
     while (row < ChannelPlan::ChannelCount) {
@@ -108,8 +147,10 @@ QList<ChannelTable::Removal> ChannelTable::Pack() {
         removed.append({row + int(removed.size()), entry, ChannelPlan::Reason(check.kind)});
         next.removeAt(row - 1); // the next entry is now in this row: examine it again
         next << QString();
+        details.removeAt(row - 1);
+        details << ChannelDetails();
     }
-    SetEntries(next); // the current row keeps its number
+    SetAll(next, details); // the current row keeps its number
     return removed;
 }
 
@@ -120,12 +161,12 @@ void ChannelTable::USAStandard() {
         const QString token = uUtility::NextToken(presets, QStringLiteral(" ,;\t"));
         next << ChannelPlan::EntryText(uUtility::FileStrToFloat(token));
     }
-    SetEntries(next);
+    SetAll(next, {}); // a new plan: nothing of the old channels' stays
 }
 
 void ChannelTable::Apply(const FreqList::ReadResult& read, Others others) {
     QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
     for (auto set = read.channels.cbegin(); set != read.channels.cend(); ++set)
         next[set.key() - 1] = set.value();
-    SetEntries(next);
+    SetAll(next, others == Others::Kept ? m_details : QList<ChannelDetails>());
 }

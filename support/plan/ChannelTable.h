@@ -1,9 +1,11 @@
 #pragma once
 
-// The channel table: the 27 entries exactly as typed (empty when a channel holds nothing) and
-// the current row, with every change the Edit commands and a list file's reading make to them.
-// Observers learn of each change through the signals.
+// The channel table: the 27 entries exactly as typed (empty when a channel holds nothing), what
+// each channel holds besides (its name and settings, which move with its entry) and the current
+// row, with every change the Edit commands and a list file's reading make to them. Observers
+// learn of each change through the signals.
 
+#include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
 #include "plan/FreqList.h"
 
@@ -17,9 +19,11 @@ public:
     // Everything a change can touch, to keep and give back.
     struct State {
         QStringList entries;
+        QList<ChannelDetails> details;
         int currentRow = 1;
         bool operator==(const State& other) const {
-            return currentRow == other.currentRow && entries == other.entries;
+            return currentRow == other.currentRow && entries == other.entries &&
+                   details == other.details;
         }
         bool operator!=(const State& other) const { return !(*this == other); }
     };
@@ -39,7 +43,14 @@ public:
     QString Entry(int channel) const;
     void SetEntry(int channel, const QString& text);
     QStringList Entries() const;
-    void SetEntries(const QStringList& entries); // missing entries are empty
+    void SetEntries(const QStringList& entries); // missing entries are empty; details stay
+
+    // What a channel holds besides its entry.
+    ChannelDetails Details(int channel) const;
+    void SetDetails(int channel, const ChannelDetails& details);
+    QList<ChannelDetails> AllDetails() const;
+    // A new plan: the entries and their details (missing ones empty).
+    void SetChannels(const QStringList& entries, const QList<ChannelDetails>& details);
 
     // The current row, always one of 1..27; the row the Edit commands act at.
     int CurrentRow() const;
@@ -58,7 +69,7 @@ public:
     void USAStandard();
 
     // Sets the channels a list file's lines set; the others keep their entries, or are
-    // emptied.
+    // emptied (details and all).
     enum class Others { Kept, Emptied };
     void Apply(const FreqList::ReadResult& read, Others others);
 
@@ -67,6 +78,10 @@ signals:
     void currentRowChanged(int row);
 
 private:
+    // Sets both, each channel's details staying with its entry.
+    void SetAll(const QStringList& entries, const QList<ChannelDetails>& details);
+
     QStringList m_entries;
+    QList<ChannelDetails> m_details;
     int m_currentRow = 1;
 };

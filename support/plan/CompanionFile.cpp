@@ -1,0 +1,246 @@
+#include "plan/CompanionFile.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/PlanEntry.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+#include "platform/uUtility.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace CompanionFile {
+
+namespace {
+
+const QString kReceiveOnly = QStringLiteral("only");
+constexpr qsizetype kLongestLine = 4096;
+
+// The channel a bank label names ("L1" .. "H9"), or 0.
+int ChannelOfLabel(const QString& label) {
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        if (ChannelPlan::BankLabel(channel) == label)
+            return channel;
+    return 0;
+}
+
+QStringList Fields(const ChannelDetails& details) {
+    QStringList fields;
+    if (!details.name.isEmpty())
+        fields << QStringLiteral("name=") + details.name;
+    if (details.mode)
+        fields << QStringLiteral("mode=") + Details::ModeText(*details.mode);
+    if (const std::optional<ToneSquelch>& tone = details.squelch)
+        fields << QStringLiteral("tone=") + tone->mode << QStringLiteral("rtone=") + tone->rToneFreq
+               << QStringLiteral("ctone=") + tone->cToneFreq
+               << QStringLiteral("dtcs=") + tone->dtcsCode
+               << QStringLiteral("polarity=") + tone->dtcsPolarity
+               << QStringLiteral("rxdtcs=") + tone->rxDtcsCode
+               << QStringLiteral("cross=") + tone->crossMode;
+    if (details.receiveOnly)
+        fields << QStringLiteral("receive=") + kReceiveOnly;
+    return fields;
+}
+
+// A line's details, or why it cannot be read.
+struct ParsedLine {
+    int channel = 0;
+    QString frequency;
+    ChannelDetails details;
+    QString refused;
+};
+
+ParsedLine Parse(const QString& line) {
+    ParsedLine parsed;
+    const QStringList fields = line.split(u'\t');
+    parsed.channel = ChannelOfLabel(fields.value(0));
+    if (parsed.channel == 0) {
+        parsed.refused = QStringLiteral("\"%1\" names no channel").arg(fields.value(0).left(20));
+        return parsed;
+    }
+    parsed.frequency = fields.value(1);
+    if (parsed.frequency.size() > 20 ||
+        !ChannelPlan::IsPlainDecimal(parsed.frequency.toStdString())) {
+        parsed.refused =
+            QStringLiteral("its frequency \"%1\" is not a number").arg(parsed.frequency.left(20));
+        return parsed;
+    }
+    QHash<QString, QString> values;
+    for (qsizetype at = 2; at < fields.size(); ++at) {
+        const qsizetype equals = fields.at(at).indexOf(u'=');
+        const QString key = fields.at(at).left(equals);
+        if (equals < 0 || values.contains(key)) {
+            parsed.refused = QStringLiteral("\"%1\" is no setting, or a second one of its name")
+                                 .arg(fields.at(at).left(20));
+            return parsed;
+        }
+        values.insert(key, fields.at(at).mid(equals + 1));
+    }
+    static const QSet<QString> known = {QStringLiteral("name"),   QStringLiteral("mode"),
+                                        QStringLiteral("tone"),   QStringLiteral("rtone"),
+                                        QStringLiteral("ctone"),  QStringLiteral("dtcs"),
+                                        QStringLiteral("rxdtcs"), QStringLiteral("polarity"),
+                                        QStringLiteral("cross"),  QStringLiteral("receive")};
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        if (!known.contains(value.key())) {
+            parsed.refused =
+                QStringLiteral("\"%1\" is no setting of a channel").arg(value.key().left(20));
+            return parsed;
+        }
+    ChannelDetails& details = parsed.details;
+    details.name = values.value(QStringLiteral("name"));
+    if (const std::optional<QString> why = Details::CheckName(details.name)) {
+        parsed.refused = *why;
+        return parsed;
+    }
+    if (values.contains(QStringLiteral("mode"))) {
+        details.mode = Details::ModeOf(values.value(QStringLiteral("mode")));
+        if (!details.mode) {
+            parsed.refused = QStringLiteral("mode \"%1\" is not FM, NFM or AM")
+                                 .arg(values.value(QStringLiteral("mode")).left(20));
+            return parsed;
+        }
+    }
+    if (values.contains(QStringLiteral("tone"))) {
+        ToneSquelch tone;
+        tone.mode = values.value(QStringLiteral("tone"));
+        tone.rToneFreq = values.value(QStringLiteral("rtone"), tone.rToneFreq);
+        tone.cToneFreq = values.value(QStringLiteral("ctone"), tone.cToneFreq);
+        tone.dtcsCode = values.value(QStringLiteral("dtcs"), tone.dtcsCode);
+        tone.dtcsPolarity = values.value(QStringLiteral("polarity"), tone.dtcsPolarity);
+        tone.rxDtcsCode = values.value(QStringLiteral("rxdtcs"), tone.rxDtcsCode);
+        tone.crossMode = values.value(QStringLiteral("cross"), tone.crossMode);
+        if (const std::optional<QString> why = Details::CheckSquelch(tone)) {
+            parsed.refused = why->left(80);
+            return parsed;
+        }
+        details.squelch = tone;
+    }
+    if (values.contains(QStringLiteral("receive"))) {
+        if (values.value(QStringLiteral("receive")) != kReceiveOnly) {
+            parsed.refused = QStringLiteral("receive=%1 is not receive=only")
+                                 .arg(values.value(QStringLiteral("receive")).left(20));
+            return parsed;
+        }
+        details.receiveOnly = true;
+    }
+    return parsed;
+}
+
+} // namespace
+
+QString PathFor(const QString& listFile) {
+    return listFile + QStringLiteral(".channels");
+}
+
+void Write(const QString& listFile, const QStringList& entries,
+           const QList<ChannelDetails>& details) {
+    QStringList lines;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const ChannelDetails held = Details::At(details, channel - 1);
+        const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(channel - 1));
+        if (held.IsEmpty() || !entry.IsValid())
+            continue;
+        lines << (QStringList{ChannelPlan::BankLabel(channel),
+                              uUtility::FloatToFileStr(entry.megahertz, 4)} +
+                  Fields(held))
+                     .join(u'\t');
+    }
+    const QString path = PathFor(listFile);
+    if (lines.isEmpty()) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            throw FileAccessError(int(file.error()), QStringLiteral("Unable to remove"), path,
+                                  file.errorString());
+        return;
+    }
+    TextFileWriter file(path);
+    file.WriteLine(QStringLiteral("# Quarn Radio Channel: names and settings of the channels "
+                                  "of %1")
+                       .arg(QFileInfo(listFile).fileName()));
+    for (const QString& line : lines)
+        file.WriteLine(line);
+    file.Commit();
+}
+
+ReadResult Read(const QString& listFile, const QStringList& entries) {
+    ReadResult result;
+    result.details = QList<ChannelDetails>(ChannelPlan::ChannelCount);
+    const QString path = PathFor(listFile);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return result;
+    result.found = true;
+    const auto refuse = [&result, &path](const QString& why) {
+        result.log << QStringLiteral("The channels' names and settings in %1 are not read: %2")
+                          .arg(path, why);
+        return result;
+    };
+    if (!info.isFile())
+        return refuse(QStringLiteral("it is not a regular file"));
+    if (info.size() > IniFile::kLargestFile)
+        return refuse(QStringLiteral("it is larger than %1 KiB, more than such a file holds")
+                          .arg(IniFile::kLargestFile / 1024));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    const QByteArray bytes = file.read(IniFile::kLargestFile + 1);
+    if (bytes.size() > IniFile::kLargestFile)
+        return refuse(QStringLiteral("it is larger than %1 KiB, more than such a file holds")
+                          .arg(IniFile::kLargestFile / 1024));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || bytes.contains('\0'))
+        return refuse(QStringLiteral("it is not UTF-8 text"));
+    QSet<int> seen;
+    qsizetype lineNumber = 0;
+    for (QString line : text.split(u'\n')) {
+        ++lineNumber;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.startsWith(u'\uFEFF') && lineNumber == 1)
+            line.remove(0, 1);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const auto notApplied = [&](const QString& why) {
+            result.log << QStringLiteral("%1, line %2 is not applied: %3")
+                              .arg(path)
+                              .arg(lineNumber)
+                              .arg(why);
+        };
+        if (line.size() > kLongestLine) {
+            notApplied(QStringLiteral("it is longer than %1 characters").arg(kLongestLine));
+            continue;
+        }
+        const ParsedLine parsed = Parse(line);
+        if (!parsed.refused.isEmpty()) {
+            notApplied(parsed.refused);
+            continue;
+        }
+        if (seen.contains(parsed.channel)) {
+            notApplied(QStringLiteral("%1 has a line before it")
+                           .arg(ChannelPlan::BankLabel(parsed.channel)));
+            continue;
+        }
+        seen.insert(parsed.channel);
+        const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(parsed.channel - 1));
+        const qint64 hertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(parsed.frequency));
+        if (!entry.IsValid() || entry.hertz != hertz) {
+            notApplied(QStringLiteral("it belongs to %1 on %2 MHz, and the list file has %3 "
+                                      "there (the list file was edited elsewhere)")
+                           .arg(ChannelPlan::BankLabel(parsed.channel), parsed.frequency,
+                                entries.value(parsed.channel - 1).isEmpty()
+                                    ? QStringLiteral("nothing")
+                                    : entries.value(parsed.channel - 1)));
+            continue;
+        }
+        result.details[parsed.channel - 1] = parsed.details;
+    }
+    return result;
+}
+
+} // namespace CompanionFile

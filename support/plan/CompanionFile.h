@@ -1,0 +1,45 @@
+#pragma once
+
+// The companion of a list file: what the list file cannot hold of its channels (a name, the
+// mode, the tone squelch, receive only), kept beside it in "<list file>.channels" so that the
+// list file keeps exactly its bytes for the radio's own programming. UTF-8 text a person can
+// read, one line per channel that has something to keep, each naming the channel and the
+// frequency it belongs to, fields apart by tabs:
+//
+//   # Quarn Radio Channel: names and settings of the channels of plan.cfg
+//   L1<TAB>462.5625<TAB>name=Front desk<TAB>mode=NFM<TAB>tone=TSQL<TAB>ctone=100.0
+//
+// Keys: name, mode (FM, NFM, AM), tone (CHIRP's tone mode) with rtone and ctone (CTCSS tones
+// in Hz), dtcs, rxdtcs, polarity and cross (as CHIRP names them), and receive=only.
+
+#include "plan/ChannelDetails.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace CompanionFile {
+
+// "plan.cfg.channels" beside "plan.cfg".
+QString PathFor(const QString& listFile);
+
+// Writes the details of the channels whose entry is a valid frequency and that hold
+// something, atomically, the old file kept until the new one is whole; removes the companion
+// when no channel has anything to keep. Raises FileAccessError.
+void Write(const QString& listFile, const QStringList& entries,
+           const QList<ChannelDetails>& details);
+
+struct ReadResult {
+    QList<ChannelDetails> details; // 27, empty where nothing applies
+    QStringList log;               // each line refused or not applied, and why
+    bool found = false;            // there is a companion file
+};
+
+// The details the companion of `listFile` gives the channels whose entries (as read from the
+// list file) are the frequencies its lines name. A missing companion gives nothing. One too
+// large (past the settings file's limit), or whose bytes are not UTF-8 text, is refused whole;
+// a line that cannot be read, or whose frequency is no longer its channel's entry (the list
+// file was edited elsewhere), is not applied. The log says why for each. Raises nothing.
+ReadResult Read(const QString& listFile, const QStringList& entries);
+
+} // namespace CompanionFile

@@ -1,0 +1,174 @@
+// The companion file beside a list file: the channels' names and settings written and read
+// back, written only when there is something to keep, and what a damaged, hostile or stale
+// one gives: nothing it cannot vouch for, with why in the log.
+
+#include "plan/ChannelTable.h"
+#include "plan/CompanionFile.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include "TestEntries.h"
+#include "TestFiles.h"
+
+using namespace TestSupport;
+
+namespace {
+
+ChannelDetails Named(const QString& name) {
+    ChannelDetails details;
+    details.name = name;
+    return details;
+}
+
+ChannelDetails Everything() {
+    ChannelDetails details;
+    details.name = QStringLiteral("Küche 厨房");
+    details.mode = ChannelDetails::Mode::AM;
+    ToneSquelch tone;
+    tone.mode = QStringLiteral("DTCS");
+    tone.dtcsCode = QStringLiteral("754");
+    tone.dtcsPolarity = QStringLiteral("NR");
+    details.squelch = tone;
+    details.receiveOnly = true;
+    return details;
+}
+
+} // namespace
+
+class TestCompanionFile : public QObject {
+    Q_OBJECT
+    ScratchDir dir;
+
+    QString ListFile() const { return dir.PathOf("plan.cfg"); }
+    QString Companion() const { return CompanionFile::PathFor(ListFile()); }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QFile::remove(Companion());
+    }
+
+    // Written and read back whole, a line per channel with something to keep, each naming its
+    // channel and its frequency; a name of any script survives.
+    void writtenAndReadBack() {
+        const QStringList entries = Padded({"462.5625", "446.00625", "", "151.8200"});
+        QList<ChannelDetails> details(27);
+        details[0] = Named(QStringLiteral("Front desk"));
+        details[1] = Everything();
+        details[2] = Named(QStringLiteral("on an empty channel")); // nothing to belong to
+        CompanionFile::Write(ListFile(), entries, details);
+        const QList<QByteArray> lines = ReadBytes(Companion()).split('\n');
+        QCOMPARE(lines.size(), 4); // a comment, two channels, the end
+        QVERIFY(lines.at(0).startsWith("# "));
+        QCOMPARE(lines.at(1), QByteArray("L1\t462.5625\tname=Front desk\r"));
+        QVERIFY2(lines.at(2).startsWith("L2\t446.0063\tname=K\xC3\xBC"), lines.at(2).constData());
+
+        const CompanionFile::ReadResult read = CompanionFile::Read(ListFile(), entries);
+        QVERIFY(read.found);
+        QVERIFY2(read.log.isEmpty(), qPrintable(read.log.join(u'\n')));
+        QCOMPARE(read.details.at(0), details.at(0));
+        QCOMPARE(read.details.at(1), details.at(1));
+        QVERIFY(read.details.at(2).IsEmpty());
+    }
+
+    // Nothing to keep: no file, and a file from before is removed.
+    void nothingToKeepLeavesNoFile() {
+        WriteBytes(Companion(), "L1\t462.5625\tname=old\n");
+        CompanionFile::Write(ListFile(), Padded({"462.5625"}), QList<ChannelDetails>(27));
+        QVERIFY(!QFileInfo::exists(Companion()));
+        const CompanionFile::ReadResult read = CompanionFile::Read(ListFile(), Padded({"1"}));
+        QVERIFY(!read.found && read.log.isEmpty());
+    }
+
+    // A whole file refused: nothing applies, and the log says why.
+    void refusedWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not UTF-8")
+            << QByteArray("L1\t462.5625\tname=\xFF\xFE\n") << "not UTF-8 text";
+        QTest::newRow("UTF-16") << QByteArray("L\0001\0\t\0", 6) << "not UTF-8 text";
+        QTest::newRow("past 1 MiB")
+            << QByteArray("L1\t462.5625\tname=a\n") + QByteArray(1024 * 1024, '#') << "larger than";
+    }
+    void refusedWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        WriteBytes(Companion(), bytes);
+        const CompanionFile::ReadResult read =
+            CompanionFile::Read(ListFile(), Padded({"462.5625"}));
+        QCOMPARE(read.log.size(), 1);
+        QVERIFY2(read.log.first().contains(why), qPrintable(read.log.first()));
+        for (const ChannelDetails& details : read.details)
+            QVERIFY(details.IsEmpty());
+    }
+
+    // A line refused, or not applied, alone: the others apply.
+    void linesNotApplied_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the list file changed there")
+            << QByteArray("L2\t446.1000\tname=x") << "the list file was edited elsewhere";
+        QTest::newRow("an empty channel")
+            << QByteArray("L3\t462.5625\tname=x") << "has nothing there";
+        QTest::newRow("no such channel")
+            << QByteArray("X9\t462.5625\tname=x") << "names no channel";
+        QTest::newRow("not a frequency") << QByteArray("L2\t1e3\tname=x") << "is not a number";
+        QTest::newRow("a name too long")
+            << QByteArray("L2\t446.0063\tname=12345678901234567") << "more than 16";
+        QTest::newRow("a control character")
+            << QByteArray("L2\t446.0063\tname=a\x1b[2Jb") << "control character";
+        QTest::newRow("an unknown setting")
+            << QByteArray("L2\t446.0063\tpower=50W") << "no setting of a channel";
+        QTest::newRow("a setting twice")
+            << QByteArray("L2\t446.0063\tname=a\tname=b") << "a second one";
+        QTest::newRow("a mode no radio has")
+            << QByteArray("L2\t446.0063\tmode=USB") << "not FM, NFM or AM";
+        QTest::newRow("a tone not CTCSS")
+            << QByteArray("L2\t446.0063\ttone=Tone\trtone=1000.0") << "not a standard CTCSS tone";
+        QTest::newRow("a second line for L1")
+            << QByteArray("L1\t462.5625\tname=again") << "L1 has a line before it";
+        QTest::newRow("a long line")
+            << QByteArray("L2\t446.0063\tname=") + QByteArray(5000, 'a') << "longer than 4096";
+    }
+    void linesNotApplied() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, why);
+        WriteBytes(Companion(), "# plan\r\nL1\t462.5625\tname=Front desk\r\n" + line + "\r\n");
+        const CompanionFile::ReadResult read =
+            CompanionFile::Read(ListFile(), Padded({"462.5625", "446.0063"}));
+        QCOMPARE(read.log.size(), 1);
+        QVERIFY2(read.log.first().contains(why) && read.log.first().contains("line 3"),
+                 qPrintable(read.log.first()));
+        QCOMPARE(read.details.at(0).name, QStringLiteral("Front desk"));
+        QVERIFY(read.details.at(1).IsEmpty());
+    }
+
+    // A channel's details stay with its entry through every Edit command that moves it, and go
+    // with it.
+    void detailsMoveWithTheirEntries() {
+        ChannelTable table;
+        QList<ChannelDetails> details(27);
+        details[1] = Named("B");
+        details[3] = Named("D");
+        table.SetChannels(Padded({"462.5625", "462.5875", "abc", "462.6125"}), details);
+        table.Pack(); // "abc" goes, and D moves up with its entry
+        QCOMPARE(table.Details(3).name, QStringLiteral("D"));
+        QCOMPARE(table.Entry(3), QStringLiteral("462.6125"));
+        table.SetCurrentRow(2);
+        table.MoveDown();
+        QCOMPARE(table.Details(3).name, QStringLiteral("B"));
+        table.InsertLine(); // at row 3
+        QCOMPARE(table.Details(4).name, QStringLiteral("B"));
+        QVERIFY(table.Details(3).IsEmpty());
+        table.DeleteLine();
+        table.DeleteLine();
+        QCOMPARE(table.Details(3).name, QString());
+        QCOMPARE(table.Details(2).name, QStringLiteral("D"));
+        table.ClearAll();
+        QVERIFY(table.Details(2).IsEmpty());
+    }
+};
+
+QTEST_MAIN(TestCompanionFile)
+#include "test_CompanionFile.moc"
