@@ -78,6 +78,9 @@ private slots:
         table.SetEntry(1, QStringLiteral("162.5500"));
         table.SetEntry(2, QStringLiteral("156.5250"));
         table.SetEntry(3, QStringLiteral("461.0250"));
+        ChannelDetails named;
+        named.name = QStringLiteral("Front desk");
+        table.SetDetails(1, named);
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, QStringLiteral("Weather"), QDate(2026, 12, 17));
         const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
@@ -95,6 +98,8 @@ private slots:
         QCOMPARE(heightOf("156.5250"), heightOf("461.0250"));
         const QString text = PdfText(pdftotext, path, QStringLiteral("-layout"));
         QVERIFY2(text.contains(QStringLiteral("NOAA WX 1 (receive only)")), qPrintable(text));
+        // The name beside its frequency, which keeps its size.
+        QVERIFY2(text.contains(QStringLiteral("162.5500 Front desk")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Marine 70 (data only)")), qPrintable(text));
     }
 
@@ -119,8 +124,12 @@ private slots:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         ChannelTable table;
-        for (int channel = 1; channel <= 27; ++channel)
+        ChannelDetails named; // the longest name, of the widest letters
+        named.name = QString(ChannelDetails::NameLength, u'W');
+        for (int channel = 1; channel <= 27; ++channel) {
             table.SetEntry(channel, entry);
+            table.SetDetails(channel, named);
+        }
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
         ChannelCard::WritePdf(path, table, title, QDate(2026, 12, 17));
         const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(window->StatusText(), QString()); // empty until shown
 
         QCOMPARE(window->Grid->RowCount(), 28);
-        QCOMPARE(window->Grid->Model()->columnCount(), 3); // label, frequency, service
+        QCOMPARE(window->Grid->Model()->columnCount(), 4); // label, frequency, name, service
         QCOMPARE(window->Grid->View()->columnWidth(0), 64);
         QCOMPARE(window->Grid->View()->columnWidth(1), 117);
         QCOMPARE(window->Grid->View()->rowHeight(5), 20);

@@ -192,7 +192,8 @@ private slots:
                                      << "461.1000" << 1;
         QTest::newRow("Alt+C") << QKeyCombination(Qt::ALT, Qt::Key_C) << 3 << ""
                                << "" << 3;
-        // Not a command: Tab leaves the grid and the current cell stays where it was.
+        // Not a command: Tab goes to the channel's name, and from there leaves the grid; the
+        // current row stays where it was.
         QTest::newRow("Tab") << QKeyCombination(Qt::Key_Tab) << 1 << "461.0250"
                              << "461.0750" << 1;
     }
@@ -207,13 +208,20 @@ private slots:
         QLineEdit* editor = EditorAt(row);
         QVERIFY(editor);
         QTest::keyClick(editor, keys.key(), keys.keyboardModifiers());
-        if (keys.key() == Qt::Key_Tab)
+        if (keys.key() == Qt::Key_Tab) {
+            QCOMPARE(window->Grid->View()->currentIndex().column(), ChannelTableModel::NameColumn);
+            QTRY_VERIFY(window->Grid->CellEditor() &&
+                        window->Grid->CellEditor() == QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!window->Grid->isAncestorOf(QApplication::focusWidget()));
+        }
         QCOMPARE(Entry(*window, 1), entry1);
         QCOMPARE(Entry(*window, 2), entry2);
         QCOMPARE(window->Grid->Row(), rowAfter);
         QTRY_VERIFY(window->Grid->CellEditor());
-        QTRY_COMPARE(window->Grid->CellEditor()->text(), Entry(*window, rowAfter));
+        QTRY_COMPARE(window->Grid->CellEditor()->text(),
+                     keys.key() == Qt::Key_Tab ? QString() // the name, which is empty
+                                               : Entry(*window, rowAfter));
         // The current cell's text is selected, as after moving into it: typing replaces it.
         if (keys.key() != Qt::Key_Tab) // (a line edit left by Tab lets go of its selection)
             QCOMPARE(window->Grid->CellEditor()->selectedText(),

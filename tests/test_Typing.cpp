@@ -1,6 +1,7 @@
 // Typing into the table: what is typed counts at once, an Edit key acts on it at once, and
 // Return goes on down the channels as in a spreadsheet.
 
+#include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
 #include "window/uChProg.h"
 
@@ -73,6 +74,45 @@ private slots:
         QCOMPARE(window->Grid->Row(), 27);
         window->Undo1Click();
         QCOMPARE(Entry(*window, 27), QStringLiteral("463.1"));
+    }
+
+    // A channel's name: Tab goes from its frequency to its name, the name counts as typed,
+    // Return goes on to the next channel's name, each name is one step of Undo, and the
+    // screen reader reads it with the entry. A name holds 16 characters of any script.
+    void namesAreTypedBesideTheirFrequencies() {
+        ShowActive();
+        QLineEdit* editor = EditorAt(1);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_VERIFY(window->Grid->CellEditor() && window->Grid->CellEditor()->hasFocus());
+        QCOMPARE(window->Grid->CellEditor()->accessibleName(), QStringLiteral("Channel 1 name"));
+        QTest::keyClicks(window->Grid->CellEditor(), QStringLiteral("Front desk"));
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Return);
+        QTRY_VERIFY(window->Grid->CellEditor() && window->Grid->CellEditor()->hasFocus());
+        for (const QChar c : QStringLiteral("Küche 厨房 and far too long")) // any script
+            QTest::sendKeyEvent(QTest::Click, window->Grid->CellEditor(), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 1),
+                 QStringLiteral("Front desk"));
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2),
+                 QStringLiteral("Küche 厨房 and far"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250")); // the frequency stays
+        const QModelIndex first = window->Grid->Model()->index(0, ChannelTableModel::EntryColumn);
+        QCOMPARE(first.data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("CH 01, L1: 461.0250, named Front desk"));
+        window->Undo1Click();
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2), QString());
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 1),
+                 QStringLiteral("Front desk"));
+        window->Undo1Click();
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 1), QString());
+        // The name goes with its entry when the entry moves.
+        window->Redo1Click();
+        window->Grid->SetRow(1);
+        window->MoveDown1Click();
+        QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2),
+                 QStringLiteral("Front desk"));
+        QCOMPARE(Entry(*window, 2), QStringLiteral("461.0250"));
     }
 };
 

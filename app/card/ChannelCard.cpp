@@ -87,6 +87,8 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     const qreal rowHeight = 28 * point; // the entry, and under it what it is
     QFont noteFont = bodyFont;
     noteFont.setPointSizeF(8);
+    QFont nameFont = bodyFont;
+    nameFont.setBold(true);
     for (int bank = 0; bank < 3; ++bank) {
         const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
         const qreal x = bank * column;
@@ -101,6 +103,14 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
             const RowTexts texts = RowOf(table.Entry(channel));
             const qreal width = column - gap - entryAt;
             DrawFitted(painter, QPointF(x + entryAt, rowY), width, texts.entry, bodyFont);
+            // The name beside the frequency, in what room the frequency leaves: it gives way,
+            // the frequency never does.
+            const QString name = table.Details(channel).name;
+            const qreal entryWidth =
+                QFontMetricsF(bodyFont, &device).horizontalAdvance(texts.entry + u' ');
+            if (!name.isEmpty() && !texts.entry.isEmpty() && entryWidth < width)
+                DrawFitted(painter, QPointF(x + entryAt + entryWidth, rowY), width - entryWidth,
+                           name, nameFont);
             if (!texts.note.isEmpty())
                 DrawFitted(painter, QPointF(x + entryAt, rowY + 11 * point), width, texts.note,
                            noteFont);

@@ -27,8 +27,19 @@ void TableHistory::Type(int channel, const QString& text) {
     m_table.SetEntry(channel, text);
     ChannelTable::State after = m_table.Snapshot();
     if (after != before)
-        m_stack->push(
-            new TypingStep(m_table, std::move(before), std::move(after), channel, m_typingVisit));
+        m_stack->push(new TypingStep(m_table, std::move(before), std::move(after), channel,
+                                     m_typingVisit, TypingStep::What::Entry));
+}
+
+void TableHistory::Name(int channel, const QString& name) {
+    ChannelTable::State before = m_table.Snapshot();
+    ChannelDetails details = m_table.Details(channel);
+    details.name = name;
+    m_table.SetDetails(channel, details);
+    ChannelTable::State after = m_table.Snapshot();
+    if (after != before)
+        m_stack->push(new TypingStep(m_table, std::move(before), std::move(after), channel,
+                                     m_typingVisit, TypingStep::What::Name));
 }
 
 void TableHistory::EndTyping() {

@@ -24,6 +24,8 @@ public:
     void Step(const QString& name, const std::function<void()>& change);
     // Sets an entry as typed; the keys of one visit to a cell merge into one step.
     void Type(int channel, const QString& text);
+    // Sets a channel's name as typed; the keys of one visit to its cell merge into one step.
+    void Name(int channel, const QString& name);
     // Ends the typing in the current cell: the keys typed next make a step of their own.
     void EndTyping();
     // Each answers the name of the step it took back or brought again; empty when there was none.

@@ -13,10 +13,11 @@ void TableStep::redo() {
 }
 
 TypingStep::TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
-                       int channel, int visit)
-    : TableStep(QStringLiteral("Typing in ") + ChannelPlan::ChannelName(channel), table,
-                std::move(before), std::move(after)),
-      m_channel(channel), m_visit(visit) {}
+                       int channel, int visit, What what)
+    : TableStep((what == What::Name ? QStringLiteral("Naming ") : QStringLiteral("Typing in ")) +
+                    ChannelPlan::ChannelName(channel),
+                table, std::move(before), std::move(after)),
+      m_channel(channel), m_visit(visit), m_what(what) {}
 
 int TypingStep::id() const {
     return 1;
@@ -24,7 +25,7 @@ int TypingStep::id() const {
 
 bool TypingStep::mergeWith(const QUndoCommand* other) {
     const auto* typing = static_cast<const TypingStep*>(other);
-    if (typing->m_channel != m_channel || typing->m_visit != m_visit)
+    if (typing->m_channel != m_channel || typing->m_visit != m_visit || typing->m_what != m_what)
         return false;
     m_after = typing->m_after;
     return true;

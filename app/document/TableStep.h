@@ -21,11 +21,13 @@ protected:
     ChannelTable::State m_after;
 };
 
-// Typing into one cell: the keystrokes of one visit to the same cell make one step.
+// Typing into one cell, an entry or a name: the keystrokes of one visit to the same cell make
+// one step.
 class TypingStep : public TableStep {
 public:
+    enum class What { Entry, Name };
     TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
-               int channel, int visit);
+               int channel, int visit, What what);
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -33,4 +35,5 @@ public:
 private:
     int m_channel;
     int m_visit;
+    What m_what;
 };

@@ -11,7 +11,8 @@
 
 ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {
-    m_headers << QString() << QString() << QString();
+    for (int column = 0; column < ColumnCount; ++column)
+        m_headers << QString();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
     UpdateMarks();
@@ -23,6 +24,10 @@ ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
 
 void ChannelTableModel::SetTypingHandler(TypingHandler handler) {
     m_typing = std::move(handler);
+}
+
+void ChannelTableModel::SetNamingHandler(TypingHandler handler) {
+    m_naming = std::move(handler);
 }
 
 QString ChannelTableModel::Header(int column) const {
@@ -103,7 +108,7 @@ int ChannelTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ChannelTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
@@ -115,6 +120,8 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
         return EntryData(channel, role);
     case ServiceColumn:
         return ServiceData(channel, role);
+    case NameColumn:
+        return NameData(channel, role);
     default:
         return LabelData(channel, role);
     }
@@ -135,6 +142,20 @@ QVariant ChannelTableModel::ServiceData(int channel, int role) const {
                (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));
     case Qt::ForegroundRole: // read only, yet as legible as the entries
         return QApplication::palette().text();
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::NameData(int channel, int role) const {
+    const QString name = m_table.Details(channel).name;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return name;
+    case Qt::AccessibleTextRole:
+        return FullName(channel) + QStringLiteral(": ") +
+               (name.isEmpty() ? QStringLiteral("no name") : QStringLiteral("named ") + name);
     default:
         return {};
     }
@@ -170,6 +191,8 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
         QString text =
             FullName(channel) + QStringLiteral(": ") +
             (m_table.Entry(channel).isEmpty() ? QStringLiteral("empty") : m_table.Entry(channel));
+        if (const QString name = m_table.Details(channel).name; !name.isEmpty())
+            text += QStringLiteral(", named ") + name;
         if (!ServiceOf(channel).isEmpty())
             text += QStringLiteral(", ") + ServiceOf(channel);
         return text;
@@ -201,16 +224,30 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
-    // The label column can be neither selected nor edited.
-    if (!index.isValid() || index.column() != EntryColumn)
+    // The label column can be neither selected nor edited, the service column only selected.
+    if (!index.isValid() || index.column() == LabelColumn)
         return Qt::NoItemFlags;
+    if (index.column() == ServiceColumn)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() != EntryColumn || role != Qt::EditRole)
+    if (!index.isValid() || role != Qt::EditRole ||
+        (index.column() != EntryColumn && index.column() != NameColumn))
         return false;
     const int channel = index.row() + 1;
+    if (index.column() == NameColumn) {
+        const QString name = Details::HeldName(value.toString());
+        if (m_naming) {
+            m_naming(channel, name);
+        } else {
+            ChannelDetails details = m_table.Details(channel);
+            details.name = name;
+            m_table.SetDetails(channel, details);
+        }
+        return true;
+    }
     if (m_typing)
         m_typing(channel, value.toString());
     else

@@ -1,10 +1,11 @@
 #pragma once
 
-// The channel table as a Qt item model: one row per channel, the label column, the entry column
-// and the service column (read only: which service's channel the entry is), with the header
-// texts above them. Entries come from the ChannelTable; an entry that Pack would remove, that
-// lies a little off a service's channel, or whose frequency another channel holds too, carries
-// a mark (look, tool tip and the texts for assistive technology).
+// The channel table as a Qt item model: one row per channel, the label column, the entry column,
+// the name column (the name the user gives the channel) and the service column (read only:
+// which service's channel the entry is), with the header texts above them. Entries come from the
+// ChannelTable; an entry that Pack would remove, that lies a little off a service's channel, or
+// whose frequency another channel holds too, carries a mark (look, tool tip and the texts for
+// assistive technology).
 
 #include "plan/ChannelTable.h"
 
@@ -17,7 +18,9 @@ class ChannelTableModel : public QAbstractTableModel {
 public:
     static constexpr int LabelColumn = 0;
     static constexpr int EntryColumn = 1;
-    static constexpr int ServiceColumn = 2;
+    static constexpr int NameColumn = 2;
+    static constexpr int ServiceColumn = 3;
+    static constexpr int ColumnCount = 4;
 
     enum class MarkKind { None, Invalid, OffChannel, Duplicate };
     struct Mark {
@@ -30,6 +33,8 @@ public:
     // What typing into an entry does; without a handler the entry is set directly.
     using TypingHandler = std::function<void(int channel, const QString& text)>;
     void SetTypingHandler(TypingHandler handler);
+    // What typing a name does; without a handler the name is set directly.
+    void SetNamingHandler(TypingHandler handler);
 
     QString Header(int column) const;
     void SetHeader(int column, const QString& text);
@@ -52,10 +57,12 @@ private:
     QVariant EntryData(int channel, int role) const;
     QVariant LabelData(int channel, int role) const;
     QVariant ServiceData(int channel, int role) const;
+    QVariant NameData(int channel, int role) const;
     static QString FullName(int channel);
 
     ChannelTable& m_table;
     TypingHandler m_typing;
+    TypingHandler m_naming;
     QStringList m_headers;
     QStringList m_labels;
     QList<Mark> m_marks;

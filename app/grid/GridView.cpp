@@ -17,6 +17,11 @@ GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCel
         else if (QLineEdit* editor = m_delegate->currentEditor())
             editor->selectAll(); // the last channel: what is typed next replaces the entry
     });
+    connect(m_delegate, &LiveCellDelegate::columnWanted, this, [this](int column) {
+        const QModelIndex cell = currentIndex().siblingAtColumn(column);
+        if (cell.isValid())
+            setCurrentIndex(cell);
+    });
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kRowHeight);

@@ -1,5 +1,7 @@
 #include "grid/LiveCellDelegate.h"
 
+#include "grid/ChannelTableModel.h"
+
 #include <QKeyEvent>
 
 QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -7,7 +9,12 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     m_editor = qobject_cast<QLineEdit*>(editor);
     if (m_editor) {
-        m_editor->setAccessibleName(QStringLiteral("Channel %1 entry").arg(index.row() + 1));
+        m_column = index.column();
+        const bool name = m_column == ChannelTableModel::NameColumn;
+        m_editor->setAccessibleName(
+            QStringLiteral("Channel %1 %2").arg(index.row() + 1).arg(name ? "name" : "entry"));
+        if (name)
+            m_editor->setMaxLength(ChannelDetails::NameLength);
         auto* self = const_cast<LiveCellDelegate*>(this);
         connect(m_editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });
@@ -50,11 +57,23 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // The editor stays open when a message box or another widget takes the focus.
     if (event->type() == QEvent::FocusOut)
         return false;
-    // Tab leaves the grid as it leaves any other control, instead of moving to the next cell.
+    // Tab goes from a channel's frequency to its name, Shift+Tab back; from the name (or back
+    // from the frequency) Tab leaves the grid as it leaves any other control.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const bool forward = key == Qt::Key_Tab &&
+                                 !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier);
+            if (forward && m_column == ChannelTableModel::EntryColumn) {
+                emit columnWanted(ChannelTableModel::NameColumn);
+                return true;
+            }
+            if (!forward && m_column == ChannelTableModel::NameColumn) {
+                emit columnWanted(ChannelTableModel::EntryColumn);
+                return true;
+            }
             return false;
+        }
         // Return goes on to the next channel, as in a spreadsheet: a list is typed as
         // 462.5625 Return 462.5875 Return ...
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

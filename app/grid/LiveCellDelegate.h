@@ -1,7 +1,8 @@
 #pragma once
 
-// The grid's cell editor: a line edit that stays open in the current cell, whose typed text
-// counts as the cell's text at once, and which shows the entry's mark while it is typed.
+// The grid's cell editor: a line edit that stays open in the current cell (a frequency or a
+// name), whose typed text counts as the cell's text at once, and which shows the entry's mark
+// while it is typed.
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ public:
 signals:
     // Return or Enter in the editor: the entry counts already, and the next one is wanted.
     void entryDone();
+    // Tab from a frequency, or Shift+Tab from a name: the cell of this column of the same row.
+    void columnWanted(int column);
 
 public:
     void forgetEditor(const QWidget* editor) {
@@ -35,4 +38,5 @@ protected:
 private:
     mutable QPointer<QLineEdit> m_editor;
     mutable QPointer<QAction> m_markAction; // the entry's mark, shown inside the editor
+    mutable int m_column = -1;              // of the cell the editor is in
 };

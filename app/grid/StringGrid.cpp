@@ -6,6 +6,7 @@
 namespace {
 constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
+constexpr int kNameColumnWidth = 150; // 16 characters
 } // namespace
 
 StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
@@ -20,6 +21,7 @@ StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
     m_view->setModel(m_model);
     m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
     m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);
+    m_view->setColumnWidth(ChannelTableModel::NameColumn, kNameColumnWidth);
     m_view->horizontalHeader()->setStretchLastSection(true); // the service, in what is left
     // The table's current row is the grid's; the user's moves go back to the table.
     connect(&m_table, &ChannelTable::currentRowChanged, this, &StringGrid::FollowCurrentRow);
@@ -36,6 +38,8 @@ QString StringGrid::Cells(int col, int row) const {
         return m_model->Header(col);
     if (col == ChannelTableModel::ServiceColumn)
         return m_model->ServiceOf(row);
+    if (col == ChannelTableModel::NameColumn)
+        return m_table.Details(row).name;
     return col == ChannelTableModel::EntryColumn ? m_table.Entry(row) : m_model->Label(row);
 }
 
@@ -46,6 +50,8 @@ void StringGrid::SetCells(int col, int row, const QString& text) {
         m_table.SetEntry(row, text);
     else if (col == ChannelTableModel::LabelColumn)
         m_model->SetLabel(row, text);
+    else if (col == ChannelTableModel::NameColumn)
+        m_model->setData(m_model->index(row - 1, col), text);
     // the service column follows the entries
 }
 
@@ -71,8 +77,13 @@ QLineEdit* StringGrid::CellEditor() const {
     return m_view->Delegate()->currentEditor();
 }
 
+// The grid's current cell follows the table's current row, in the column it is in (an entry or
+// a name).
 void StringGrid::FollowCurrentRow(int row) {
-    const QModelIndex cell = m_model->index(row - 1, ChannelTableModel::EntryColumn);
+    const int column = m_view->currentIndex().column() == ChannelTableModel::NameColumn
+                           ? ChannelTableModel::NameColumn
+                           : ChannelTableModel::EntryColumn;
+    const QModelIndex cell = m_model->index(row - 1, column);
     if (m_view->currentIndex() != cell)
         m_view->setCurrentIndex(cell);
     m_view->scrollTo(cell);

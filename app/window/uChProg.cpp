@@ -98,6 +98,8 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     TableHistory* history = &m_document->History();
     Grid->Model()->SetTypingHandler(
         [history](int channel, const QString& text) { history->Type(channel, text); });
+    Grid->Model()->SetNamingHandler(
+        [history](int channel, const QString& name) { history->Name(channel, name); });
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
     auto* freqLayout = new QVBoxLayout(tsFreq);
@@ -190,6 +192,7 @@ void TfQuarn_UHF_Radio::FormCreate() {
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
     Grid->SetCells(ChannelTableModel::LabelColumn, 0, QStringLiteral("Channel"));
     Grid->SetCells(ChannelTableModel::EntryColumn, 0, QStringLiteral("Frequency"));
+    Grid->SetCells(ChannelTableModel::NameColumn, 0, QStringLiteral("Name"));
     Grid->SetCells(ChannelTableModel::ServiceColumn, 0, QStringLiteral("Service"));
     for (int row = 1; row <= ChannelPlan::ChannelCount; ++row)
         Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
