@@ -55,7 +55,14 @@ struct AddedItem {
 const QHash<QString, QList<AddedItem>> kAdded = {
     {"&File", {{"OpenRecent1", "Exit1"}}},
     {"&Edit",
-     {{"Undo1", nullptr}, {"Redo1", nullptr}, {"", nullptr}, {"FillWithService1", nullptr}}},
+     {{"Undo1", nullptr},
+      {"Redo1", nullptr},
+      {"Cut1", nullptr},
+      {"Copy1", nullptr},
+      {"Paste1", nullptr},
+      {"ChannelSettings1", nullptr},
+      {"", nullptr},
+      {"FillWithService1", nullptr}}},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "document/TableHistory.h"
 #include "plan/Services.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -217,6 +218,89 @@ private slots:
         QCOMPARE(document->Table().Entries(),
                  Padded({"444.6000", "444.6500", "444.8000", "444.8250", "444.8500", "444.8750",
                          "444.9250", "444.9750"}));
+    }
+
+    // A channel's name and settings are saved beside the list file, whose bytes stay as they
+    // were, and come back with Open; Save As to a new name writes both; a line of the
+    // companion whose frequency the list file no longer has is not applied, and the log says so.
+    void namesAndSettingsLiveBesideTheListFile() {
+        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        document->Table().SetEntries(Padded({"462.5625", "446.00625"}));
+        prompts->editChannel = [](const ChannelDialogRequest& request) {
+            ChannelDetails details = request.details;
+            details.name = QStringLiteral("Front desk");
+            details.mode = ChannelDetails::Mode::FM;
+            ToneSquelch tone;
+            tone.mode = QStringLiteral("TSQL");
+            tone.cToneFreq = QStringLiteral("100.0");
+            details.squelch = tone;
+            return std::optional<ChannelDetails>(details);
+        };
+        document->ChannelSettings(); // on channel 1
+        QCOMPARE(prompts->channelRequests.first().service, QStringLiteral("FRS/GMRS 1"));
+        QCOMPARE(prompts->channelRequests.first().serviceMode, QStringLiteral("NFM"));
+        QCOMPARE(document->Table().Details(1).name, QStringLiteral("Front desk"));
+        document->Undo();
+        QVERIFY(document->Table().Details(1).IsEmpty());
+        document->Redo();
+
+        prompts->answer = dir.PathOf("club.cfg");
+        document->Save();
+        QCOMPARE(ReadBytes(dir.PathOf("club.cfg")),
+                 QByteArray("L1:462.5625,A\r\nL2:446.0063,A\r\n")); // as without a name
+        QVERIFY(ReadBytes(dir.PathOf("club.cfg.channels"))
+                    .contains("L1\t462.5625\tname=Front desk\tmode=FM\ttone=TSQL"));
+
+        document->ClearAll();
+        prompts->answer = dir.PathOf("club.cfg");
+        document->Open();
+        QCOMPARE(document->Table().Details(1).name, QStringLiteral("Front desk"));
+        QCOMPARE(document->Table().Details(1).squelch->cToneFreq, QStringLiteral("100.0"));
+
+        prompts->answer = dir.PathOf("copy.cfg");
+        document->Save();
+        QVERIFY(QFileInfo::exists(dir.PathOf("copy.cfg.channels")));
+
+        // The list file edited elsewhere: the name no longer belongs to channel 1.
+        WriteBytes(dir.PathOf("copy.cfg"), "L1:462.5875,A\r\n");
+        logged.clear();
+        prompts->answer = dir.PathOf("copy.cfg");
+        document->Open();
+        QVERIFY(document->Table().Details(1).IsEmpty());
+        QStringList lines;
+        for (const QList<QVariant>& line : logged)
+            lines << line.first().toString();
+        QVERIFY2(lines.join(u'\n').contains("the list file was edited elsewhere"),
+                 qPrintable(lines.join(u'\n')));
+
+        // Nothing left to keep: the companion goes.
+        document->ClearAll();
+        document->Table().SetEntries(Padded({"462.5625"}));
+        prompts->answer = dir.PathOf("copy.cfg");
+        document->Save();
+        QVERIFY(!QFileInfo::exists(dir.PathOf("copy.cfg.channels")));
+    }
+
+    // Paste fills the channels from the one given as one step; lines past channel 27 are not
+    // pasted, and a message says so. Cut's clearing is one step too.
+    void pasteAndCutAreOneStepEach() {
+        document->Table().SetEntries(Padded({"461.0250"}));
+        document->Paste(26, "462.5625\tFront desk\n462.5875\n462.6125\n");
+        QCOMPARE(document->Table().Entry(26), QStringLiteral("462.5625"));
+        QCOMPARE(document->Table().Details(26).name, QStringLiteral("Front desk"));
+        QCOMPARE(document->Table().Entry(27), QStringLiteral("462.5875"));
+        QCOMPARE(prompts->informed.size(), 1);
+        QVERIFY2(prompts->informed.first().contains("1 of the 3 lines pasted lie past channel 27"),
+                 qPrintable(prompts->informed.first()));
+        QCOMPARE(document->CopyChannels({26, 27}),
+                 QStringLiteral("462.5625\tFront desk\n462.5875\t\n"));
+        document->ClearCells({26, 27}, {26}, QStringLiteral("Cut"));
+        QCOMPARE(document->Table().Entry(27), QString());
+        QVERIFY(document->Table().Details(26).IsEmpty());
+        document->Undo();
+        QCOMPARE(document->Table().Details(26).name, QStringLiteral("Front desk"));
+        document->Undo();
+        QCOMPARE(document->Table().Entries(), Padded({"461.0250"}));
     }
 };
 

@@ -38,6 +38,11 @@ std::optional<QList<int>> DialogPrompts::ChooseImportRows(QWidget* parent, const
     return RunImportPreview(parent, path, imported);
 }
 
+std::optional<ChannelDetails> DialogPrompts::EditChannel(QWidget* parent,
+                                                         const ChannelDialogRequest& request) {
+    return RunChannelDialog(parent, request);
+}
+
 std::chrono::milliseconds DialogPrompts::ProgressDelay() const {
     return ReadProgress::kDefaultDelay;
 }

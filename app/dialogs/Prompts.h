@@ -4,6 +4,7 @@
 // plan document ask through a Prompts, whose real form shows the dialogs and whose scripted form
 // answers for the tests.
 
+#include "dialogs/ChannelDialog.h"
 #include "dialogs/Confirm.h"
 #include "dialogs/FileDialogs.h"
 #include "plan/ChirpCsv.h"
@@ -37,6 +38,9 @@ public:
     // The indexes in `imported.rows` of the rows to import, or nothing when the user cancels.
     virtual std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                        const ChirpCsv::Import& imported) = 0;
+    // A channel's settings as the user chose them, or nothing when the user cancels.
+    virtual std::optional<ChannelDetails> EditChannel(QWidget* parent,
+                                                      const ChannelDialogRequest& request) = 0;
     // How long a read runs before it shows its progress.
     virtual std::chrono::milliseconds ProgressDelay() const = 0;
     // A message the user reads and closes; its text can be selected and copied.
@@ -62,6 +66,8 @@ public:
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
+    std::optional<ChannelDetails> EditChannel(QWidget* parent,
+                                              const ChannelDialogRequest& request) override;
     std::chrono::milliseconds ProgressDelay() const override;
     void Inform(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& message) override;

@@ -50,6 +50,16 @@ const QList<Command>& Edit() {
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          &D::Redo,
          nullptr},
+        // The grid's selection is the window's: it connects these three itself. Only the
+        // common keys: the system's other bindings (Ctrl+Insert, Shift+Delete) are taken.
+        {"Cut1", "Cu&t", {Qt::CTRL | Qt::Key_X}, nullptr, nullptr},
+        {"Copy1", "C&opy", {Qt::CTRL | Qt::Key_C}, nullptr, nullptr},
+        {"Paste1", "&Paste", {Qt::CTRL | Qt::Key_V}, nullptr, nullptr},
+        {"ChannelSettings1",
+         "C&hannel Settings...",
+         {Qt::CTRL | Qt::Key_T},
+         &D::ChannelSettings,
+         nullptr},
     };
     return commands;
 }

@@ -28,7 +28,8 @@ struct Command {
 // In menu order. Open Recent stands between the File commands and Exit.
 const QList<Command>& File();
 const Command& Exit();
-const QList<Command>& Edit(); // Undo and Redo last
+// The described items, then Undo, Redo, Cut, Copy, Paste and Channel Settings.
+const QList<Command>& Edit();
 const QList<Command>& Help();
 
 // The history step the command named `name` makes ("Clear All"); raises nothing, and answers

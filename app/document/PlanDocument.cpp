@@ -5,8 +5,11 @@
 #include "document/Commands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
+#include "plan/ChirpCsv.h"
+#include "plan/ClipboardText.h"
 #include "plan/CompanionFile.h"
 #include "plan/FileKind.h"
+#include "plan/PlanEntry.h"
 #include "plan/ReadReports.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
@@ -371,6 +374,91 @@ void PlanDocument::FillWithService(const Services::Service& service) {
             .arg(name, QString::fromLatin1(service.source))
             .arg(channels.size()));
     Stat(QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+}
+
+void PlanDocument::ChannelSettings() {
+    const int channel = m_table->CurrentRow();
+    const PlanEntry::Resolved entry = PlanEntry::Resolve(m_table->Entry(channel));
+    const ChannelDetails before = m_table->Details(channel);
+    ChannelDialogRequest request;
+    request.channel =
+        ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
+    request.entry = m_table->Entry(channel);
+    request.service = Services::Label(entry.services);
+    request.serviceMode = entry.services.isEmpty()
+                              ? QStringLiteral("FM")
+                              : ChirpCsv::ModeText(Services::MemoryOf(entry.services).mode);
+    request.mustNotTransmit = !entry.services.isEmpty() && !entry.services.first().MayTransmit();
+    request.details = before;
+    const std::optional<ChannelDetails> chosen = m_prompts->EditChannel(m_window, request);
+    if (!chosen || *chosen == before)
+        return;
+    const QString step = QStringLiteral("Channel Settings of ") + ChannelPlan::ChannelName(channel);
+    m_history->Step(step, [this, channel, &chosen] { m_table->SetDetails(channel, *chosen); });
+    Stat(step);
+}
+
+// --- The clipboard -----------------------------------------------------------------------------
+
+QString PlanDocument::CopyChannels(const QList<int>& channels) const {
+    QList<QPair<QString, QString>> copied;
+    for (const int channel : channels)
+        copied.append({m_table->Entry(channel), m_table->Details(channel).name});
+    return ClipboardText::Copied(copied);
+}
+
+void PlanDocument::ClearCells(const QList<int>& entries, const QList<int>& names,
+                              const QString& step) {
+    m_history->Step(step, [this, &entries, &names] {
+        for (const int channel : entries)
+            m_table->SetEntry(channel, QString());
+        for (const int channel : names) {
+            ChannelDetails details = m_table->Details(channel);
+            details.name.clear();
+            m_table->SetDetails(channel, details);
+        }
+    });
+}
+
+void PlanDocument::Paste(int fromChannel, const QString& text) {
+    const QList<ClipboardText::PastedLine> lines = ClipboardText::Lines(text);
+    if (lines.isEmpty()) {
+        Stat(QStringLiteral("Nothing to paste: the clipboard holds no text"));
+        return;
+    }
+    const int room = ChannelPlan::ChannelCount - fromChannel + 1;
+    const int pasted = int(std::min<qsizetype>(lines.size(), room));
+    m_history->Step(QStringLiteral("Paste"), [this, &lines, fromChannel, pasted] {
+        for (int at = 0; at < pasted; ++at) {
+            const int channel = fromChannel + at;
+            m_table->SetEntry(channel, lines.at(at).entry);
+            if (lines.at(at).name) {
+                ChannelDetails details = m_table->Details(channel);
+                details.name = *lines.at(at).name;
+                m_table->SetDetails(channel, details);
+            }
+        }
+    });
+    Stat(QStringLiteral("Pasted %1 channels from %2")
+             .arg(pasted)
+             .arg(ChannelPlan::ChannelName(fromChannel)));
+    if (lines.size() > pasted) {
+        const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "
+                                            "are not pasted, from \"%4\" on.")
+                                 .arg(lines.size() - pasted)
+                                 .arg(lines.size())
+                                 .arg(ChannelPlan::ChannelCount)
+                                 .arg(lines.at(pasted).entry.left(40));
+        Log(past);
+        m_prompts->Inform(m_window, QStringLiteral("Paste"), past);
+    }
+}
+
+void PlanDocument::Rename(int channel, const QString& name) {
+    ChannelDetails details = m_table->Details(channel);
+    details.name = Details::HeldName(name);
+    m_history->Step(QStringLiteral("Naming ") + ChannelPlan::ChannelName(channel),
+                    [this, channel, &details] { m_table->SetDetails(channel, details); });
 }
 
 void PlanDocument::Undo() {

@@ -93,6 +93,21 @@ public:
     // Fills channels 1.. with the channels of `service` a radio may transmit on, the rest
     // emptied, as one step; a plan that has entries is replaced only when the user agrees.
     void FillWithService(const Services::Service& service);
+    // The current channel's name, mode, tone squelch and receive only, in the channel dialog;
+    // what the user changes is one step.
+    void ChannelSettings();
+
+    // The clipboard's text of the channels given: a line each, frequency, a tab, name.
+    QString CopyChannels(const QList<int>& channels) const;
+    // Clears the entries of the first channels and the names of the second, as one step named
+    // `step` ("Cut", "Delete").
+    void ClearCells(const QList<int>& entries, const QList<int>& names, const QString& step);
+    // Fills the channels from `fromChannel` on with the lines of `text` (a frequency, and
+    // maybe a name, each), as one step; lines past channel 27 are not pasted, and a message
+    // says so.
+    void Paste(int fromChannel, const QString& text);
+    // Sets one channel's name, as one step.
+    void Rename(int channel, const QString& name);
     void Undo();
     void Redo();
 

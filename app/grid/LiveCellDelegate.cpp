@@ -61,6 +61,10 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // from the frequency) Tab leaves the grid as it leaves any other control.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && m_onDelete &&
+            m_onDelete())
+            return true;
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             const bool forward = key == Qt::Key_Tab &&
                                  !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class LiveCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
     QLineEdit* currentEditor() const { return m_editor; }
+    // What Delete in the editor does first: true when it took the key (several cells
+    // selected), false to let the editor have it.
+    void SetDeleteHandler(std::function<bool()> handler) { m_onDelete = std::move(handler); }
 
 signals:
     // Return or Enter in the editor: the entry counts already, and the next one is wanted.
@@ -39,4 +43,5 @@ private:
     mutable QPointer<QLineEdit> m_editor;
     mutable QPointer<QAction> m_markAction; // the entry's mark, shown inside the editor
     mutable int m_column = -1;              // of the cell the editor is in
+    std::function<bool()> m_onDelete;
 };

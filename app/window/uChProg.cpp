@@ -102,6 +102,7 @@ void TfQuarn_UHF_Radio::BuildLayout() {
         [history](int channel, const QString& name) { history->Name(channel, name); });
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
+    Grid->View()->Delegate()->SetDeleteHandler([this] { return DeleteSelectedCells(); });
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     freqLayout->addWidget(Grid);

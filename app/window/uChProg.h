@@ -87,6 +87,10 @@ public:
     void USAStandard1Click();
     void Undo1Click();
     void Redo1Click();
+    // The clipboard, for the grid's selected channels.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
 
     // Help: the user guide in the desktop's browser, and the About box.
     void UserGuide1Click();
@@ -137,6 +141,17 @@ private:
     void KeepUnsavedPlan();
     void OfferRecoveredPlan();
     void LogLeftAsItIs();
+
+    // The grid's selected cells: their channels, which of them have their entry or their name
+    // selected, and how many cells (the current cell when none is selected).
+    struct SelectedCells {
+        QList<int> channels;
+        QList<int> entries;
+        QList<int> names;
+        int cells = 0;
+    };
+    SelectedCells Selection() const;
+    bool DeleteSelectedCells();
 
     void DropFiles(const QList<QUrl>& urls);
     void BuildRecentMenu(QMenu* file);

@@ -46,6 +46,10 @@ void TfQuarn_UHF_Radio::BuildMenus() {
     edit->setObjectName(QStringLiteral("Edit1"));
     for (const Commands::Command& command : Commands::Edit())
         AddCommand(edit, command);
+    // The clipboard is the window's: it acts on the grid's selection.
+    ConnectToHandler(QStringLiteral("Cut1"), &TfQuarn_UHF_Radio::Cut1Click);
+    ConnectToHandler(QStringLiteral("Copy1"), &TfQuarn_UHF_Radio::Copy1Click);
+    ConnectToHandler(QStringLiteral("Paste1"), &TfQuarn_UHF_Radio::Paste1Click);
     BuildFillMenu(edit);
     // Undo and Redo name the step they would take back or bring again, and are disabled when
     // there is none.

@@ -32,6 +32,12 @@ std::optional<QList<int>> ScriptedPrompts::ChooseImportRows(QWidget*, const QStr
     return choose ? choose(imported) : imported.firstChoice;
 }
 
+std::optional<ChannelDetails> ScriptedPrompts::EditChannel(QWidget*,
+                                                           const ChannelDialogRequest& request) {
+    channelRequests << request;
+    return editChannel ? editChannel(request) : std::nullopt;
+}
+
 void ScriptedPrompts::Inform(QWidget*, const QString& title, const QString& text) {
     informed << title + u'\n' + text;
 }

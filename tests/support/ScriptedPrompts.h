@@ -21,6 +21,8 @@ public:
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
     std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
                                                const ChirpCsv::Import& imported) override;
+    std::optional<ChannelDetails> EditChannel(QWidget* parent,
+                                              const ChannelDialogRequest& request) override;
     std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
     void Inform(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& message) override;
@@ -35,6 +37,9 @@ public:
     // Which rows an import preview checks; unset, it keeps its first choice.
     std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
     int previews = 0; // how many import previews were shown
+    // How the channel dialog answers; unset, it is cancelled.
+    std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
+    QList<ChannelDialogRequest> channelRequests; // what each channel dialog was shown
     // How the print dialog sets up the printer; unset, it is cancelled.
     std::function<bool(QPrinter&)> print;
     std::chrono::milliseconds progressDelay = ReadProgress::kDefaultDelay;

@@ -1,0 +1,49 @@
+#pragma once
+
+// A channel's settings, where the user chooses other than its service gives: its name, mode,
+// tone squelch and receive only. Each left at "As the service" follows the channel's service
+// (or, off any service, what a new memory of CHIRP's has).
+
+#include "plan/ChannelDetails.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// What the dialog shows of the channel besides its details.
+struct ChannelDialogRequest {
+    QString channel;        // "CH 05, L5"
+    QString entry;          // "462.5625"
+    QString service;        // "FRS/GMRS 1", empty for none
+    QString serviceMode;    // the mode the channel has without a choice: "NFM"
+    bool mustNotTransmit{}; // the service's rule forbids transmitting here
+    ChannelDetails details;
+};
+
+class ChannelDialog : public QDialog {
+    Q_OBJECT
+public:
+    ChannelDialog(QWidget* parent, const ChannelDialogRequest& request);
+    ChannelDetails Details() const;
+
+private:
+    void ShowToneFields();
+
+    bool m_mustNotTransmit;
+    QLineEdit* m_name;
+    QComboBox* m_mode;
+    QComboBox* m_tone;
+    QComboBox* m_rTone;
+    QComboBox* m_cTone;
+    QComboBox* m_dtcs;
+    QComboBox* m_rxDtcs;
+    QComboBox* m_polarity;
+    QComboBox* m_cross;
+    QCheckBox* m_receiveOnly;
+};
+
+std::optional<ChannelDetails> RunChannelDialog(QWidget* parent,
+                                               const ChannelDialogRequest& request);

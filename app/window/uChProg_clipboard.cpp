@@ -1,0 +1,96 @@
+// The clipboard and the grid's selection: Cut, Copy and Paste of whole channels (a frequency and
+// a name a line), and Delete of the selected cells. Within one cell whose text is partly
+// selected, Cut and Copy act on that text, as in any text field.
+
+#include "window/uChProg.h"
+
+#include "document/PlanDocument.h"
+#include "grid/StringGrid.h"
+#include "plan/ClipboardText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// The text selected in the cell editor, when it is part of the cell's text.
+bool PartOfTheTextSelected(const QLineEdit* editor) {
+    return editor && editor->hasSelectedText() && editor->selectedText() != editor->text();
+}
+
+} // namespace
+
+TfQuarn_UHF_Radio::SelectedCells TfQuarn_UHF_Radio::Selection() const {
+    QModelIndexList cells = Grid->View()->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && Grid->View()->currentIndex().isValid())
+        cells << Grid->View()->currentIndex();
+    SelectedCells selected;
+    QSet<int> channels;
+    for (const QModelIndex& cell : cells) {
+        const int channel = cell.row() + 1;
+        channels.insert(channel);
+        if (cell.column() == ChannelTableModel::EntryColumn)
+            selected.entries << channel;
+        else if (cell.column() == ChannelTableModel::NameColumn)
+            selected.names << channel;
+    }
+    selected.channels = QList<int>(channels.begin(), channels.end());
+    std::sort(selected.channels.begin(), selected.channels.end());
+    selected.cells = int(cells.size());
+    return selected;
+}
+
+void TfQuarn_UHF_Radio::Copy1Click() {
+    const SelectedCells selected = Selection();
+    if (selected.cells <= 1 && PartOfTheTextSelected(Grid->CellEditor())) {
+        Grid->CellEditor()->copy();
+        return;
+    }
+    QApplication::clipboard()->setText(m_document->CopyChannels(selected.channels));
+    Stat(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
+}
+
+void TfQuarn_UHF_Radio::Cut1Click() {
+    const SelectedCells selected = Selection();
+    QLineEdit* editor = Grid->CellEditor();
+    if (selected.cells <= 1 && PartOfTheTextSelected(editor)) {
+        QApplication::clipboard()->setText(editor->selectedText());
+        QString rest = editor->text();
+        rest.remove(editor->selectionStart(), editor->selectedText().size());
+        Grid->Model()->setData(Grid->View()->currentIndex(), rest);
+        return;
+    }
+    QApplication::clipboard()->setText(m_document->CopyChannels(selected.channels));
+    m_document->ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
+    Stat(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
+}
+
+// Pasted lines fill the channels from the current one on; one line of text pasted into a name
+// is that name.
+void TfQuarn_UHF_Radio::Paste1Click() {
+    const QString text = QApplication::clipboard()->text();
+    const QModelIndex current = Grid->View()->currentIndex();
+    const int channel = Grid->Row();
+    const QList<ClipboardText::PastedLine> lines = ClipboardText::Lines(text);
+    if (current.column() == ChannelTableModel::NameColumn && lines.size() == 1 &&
+        !lines.first().name) {
+        m_document->Rename(channel, text.trimmed());
+        return;
+    }
+    m_document->Paste(channel, text);
+}
+
+// Delete with several cells selected clears them; in one cell it edits the text.
+bool TfQuarn_UHF_Radio::DeleteSelectedCells() {
+    const SelectedCells selected = Selection();
+    if (selected.cells <= 1)
+        return false;
+    Guard([this, &selected] {
+        m_document->ClearCells(selected.entries, selected.names, QStringLiteral("Delete"));
+    });
+    return true;
+}
