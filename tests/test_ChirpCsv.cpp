@@ -28,6 +28,18 @@ QStringList Described(const ChirpCsv::Import& imported) {
             continue;
         }
         QString text = QString::number(row.channel);
+        const ChannelDetails kept = ChirpCsv::DetailsAt(row, row.channel);
+        QStringList held;
+        if (!kept.name.isEmpty())
+            held << "name \"" + kept.name + '"';
+        if (kept.mode)
+            held << "mode " + Details::ModeText(*kept.mode);
+        if (kept.squelch)
+            held << kept.squelch->Text();
+        if (kept.receiveOnly)
+            held << "receive only";
+        if (!held.isEmpty())
+            text += "; keeps " + held.join(", ");
         const QStringList dropped = ChirpCsv::DroppedAt(row, row.channel);
         if (!dropped.isEmpty())
             text += "; " + dropped.join(", ");
@@ -51,7 +63,7 @@ private slots:
         entries[26] = "446,0063"; // PMR446 1, kept to four decimals
         table.SetEntries(entries);
         QList<ChirpCsv::Skipped> skipped;
-        QCOMPARE(ChirpCsv::Write(table.Entries(), dir.PathOf("out.csv"), &skipped), 3);
+        QCOMPARE(ChirpCsv::Write(table.Entries(), {}, dir.PathOf("out.csv"), &skipped), 3);
         // A service's channel is exact, named and in its mode, with the step of its raster; any
         // other entry is named by its bank label, with the largest step that divides it.
         QCOMPARE(ReadBytes(dir.PathOf("out.csv")),
@@ -136,7 +148,7 @@ private slots:
         QFETCH(QString, duplex);
         QFETCH(QString, step);
         QList<ChirpCsv::Skipped> skipped;
-        const int written = ChirpCsv::Write(Padded({entry}), dir.PathOf("out.csv"), &skipped);
+        const int written = ChirpCsv::Write(Padded({entry}), {}, dir.PathOf("out.csv"), &skipped);
         const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
         if (frequency.isEmpty()) {
             QCOMPARE(written, 0);
@@ -164,7 +176,7 @@ private slots:
                 for (int channel = 0; channel < ChannelPlan::ChannelCount; ++channel)
                     entries << QLocale().toString(double(batch + channel * 100) / 1e6, 'f', 4);
                 QList<ChirpCsv::Skipped> skipped;
-                const int written = ChirpCsv::Write(entries, dir.PathOf("out.csv"), &skipped);
+                const int written = ChirpCsv::Write(entries, {}, dir.PathOf("out.csv"), &skipped);
                 QCOMPARE(written + skipped.size(), ChannelPlan::ChannelCount);
                 const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
                 for (qsizetype at = 1; at < lines.size(); ++at) {
@@ -185,7 +197,7 @@ private slots:
         ChannelTable table;
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("467,7125"));
-        ChirpCsv::Write(table.Entries(), dir.PathOf("plan.csv"));
+        ChirpCsv::Write(table.Entries(), {}, dir.PathOf("plan.csv"));
         const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("plan.csv"));
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
@@ -206,13 +218,14 @@ private slots:
                    "3,,50.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
                    "4,,0.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\r\n"
             << Padded({"462,5625", "467,5500"})
-            << QStringList({"2; tone 100.0 Hz, power High, name \"RPT\"", "1; DTCS 023",
-                            "frequency 50.125000 MHz outside 100-800 MHz", "no frequency"});
-        // A row whose radio would transmit elsewhere, or not at all, is left out, never made
-        // simplex, unless it is a service's channel just so: a weather channel only receives,
-        // a GMRS repeater's pair is its input 15R. A marine row transmitting on the coast
-        // station's frequency is no such channel. The others keep the file's precision
-        // (PMR446 lies on 6.25 kHz steps).
+            << QStringList({"2; keeps name \"RPT\", Tone 100.0 Hz; power High",
+                            "1; keeps DTCS 023 NN", "frequency 50.125000 MHz outside 100-800 MHz",
+                            "no frequency"});
+        // A row whose radio would transmit elsewhere is left out, never made simplex, unless it
+        // is a service's channel just so (a GMRS repeater's pair is its input 15R); a marine row
+        // transmitting on the coast station's frequency is no such channel. A row that only
+        // receives is a channel kept receive only (a weather channel is so by its rule). The others
+        // keep the file's precision (PMR446 lies on 6.25 kHz steps).
         QTest::newRow("duplex rows, and the file's precision")
             << kHeader +
                    "1,16,156.800000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,,,,,,\r\n"
@@ -229,24 +242,22 @@ private slots:
                    "\r\n"
                    "6,PMR2,446.018750,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,"
                    "\r\n"
-            << Padded({"156,8000", "162,5500", "446,00625", "446,01875"})
-            << QStringList({"1; name \"16\"",
+            << Padded({"156,8000", "162,5500", "446,00625", "446,01875", "462,5625"})
+            << QStringList({"1; keeps name \"16\"",
                             "transmits on another frequency (duplex -): a channel of the plan "
                             "holds one frequency",
-                            "2; name \"WX\"",
-                            "receive only (duplex off): a channel of the plan transmits on its "
-                            "frequency",
+                            "2; keeps name \"WX\"", "5; keeps receive only",
                             "transmits on another frequency (duplex +): a channel of the plan "
                             "holds one frequency",
                             "transmits on another frequency (duplex split): a channel of the plan "
                             "holds one frequency",
-                            "3; name \"PMR1\"", "4; name \"PMR2\""});
+                            "3; keeps name \"PMR1\"", "4; keeps name \"PMR2\""});
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                           "DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
                           "RPT2CALL,DVCODE\n"
                           "0,FRS1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50,,,,,,\n")
-            << Padded({"462,5625"}) << QStringList({"1; name \"FRS1\""});
+            << Padded({"462,5625"}) << QStringList({"1; keeps name \"FRS1\""});
         QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
                           "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
@@ -273,7 +284,7 @@ private slots:
                             "Location \"$10\" is not a whole number from 0 to 2147483647",
                             "duplex \"5625\" is not one CHIRP knows (a decimal comma?)",
                             "frequency 800.00000000000000000000001 has more than six decimals",
-                            "1; mode FM"}); // FRS 3 is narrow FM
+                            "1; keeps mode FM"}); // FRS 3 is narrow FM
         QTest::newRow("a decimal comma without a Duplex column")
             << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n") << Padded({"462,5875"})
             << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});
@@ -351,23 +362,29 @@ private slots:
         QTest::newRow("a quoted name holding a line break")
             << QByteArray("Location,Name,Frequency\r\n1,\"two\r\nlines\",462.5625\r\n"
                           "2,\"one \"\"line\"\"\",462.5875\r\n")
-            << QStringList({"1; name \"two\nlines\"", "2; name \"one \"line\"\""}) << 0;
+            << QStringList({"1; keeps name \"twolines\"; name \"two\nlines\" kept as \"twolines\"",
+                            "2; keeps name \"one \"line\"\""})
+            << 0;
         QTest::newRow("both") << QByteArray("Location,Name,Frequency\r1,\"a\rb\",462.5625\r")
-                              << QStringList({"1; name \"a\nb\""}) << 3;
+                              << QStringList({"1; keeps name \"ab\"; name \"a\nb\" kept as \"ab\""})
+                              << 3;
         // A quote opens a quoted field only where the field starts; elsewhere it is text.
         QTest::newRow("a quote in an unquoted comment")
             << QByteArray(
                    "Location,Name,Frequency,Duplex,Offset,Comment\n1,A,462.5625,,0,6\" whip\n"
                    "2,B,462.5875,,0,x\n")
-            << QStringList({"1; comment \"6\" whip\", name \"A\"", "2; comment \"x\", name \"B\""})
+            << QStringList({"1; keeps name \"A\"; comment \"6\" whip\"",
+                            "2; keeps name \"B\"; comment \"x\""})
             << 0;
         QTest::newRow("a quote in an unquoted name")
             << QByteArray("Location,Name,Frequency,Duplex,Offset\n1,A,462.5625,,0\n"
                           "2,6\" whip,462.5875,,0\n3,C,462.6125,,0\n")
-            << QStringList({"1; name \"A\"", "2; name \"6\" whip\"", "3; name \"C\""}) << 0;
+            << QStringList(
+                   {"1; keeps name \"A\"", "2; keeps name \"6\" whip\"", "3; keeps name \"C\""})
+            << 0;
         QTest::newRow("text after a closing quote, then a quote")
             << QByteArray("Location,Name,Frequency\n1,\"a,b\"c\"d,462.5625\n2,B,462.5875\n")
-            << QStringList({"1; name \"a,bc\"d\"", "2; name \"B\""}) << 0;
+            << QStringList({"1; keeps name \"a,bc\"d\"", "2; keeps name \"B\""}) << 0;
     }
     void rowsCsvReadersRead() {
         QFETCH(QByteArray, file);

@@ -302,6 +302,53 @@ private slots:
         document->Undo();
         QCOMPARE(document->Table().Entries(), Padded({"461.0250"}));
     }
+
+    // CHIRP's stock lists through the program and back: import, Save, a new start that opens
+    // the list file, export. CHIRP gets back the same memories (frequency, name, mode, tones,
+    // duplex) for every row the plan took.
+    void aStockListRoundTripsThroughTheListFile() {
+        const QByteArray header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,"
+                                  "cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,"
+                                  "TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+        const QByteArray stock =
+            header +
+            "1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,\r\n"
+            "2,GMRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,\r\n"
+            "3,GMRS 550/15R,462.550000,+,5.000000,TSQL,88.5,141.3,023,NN,023,Tone->Tone,FM,"
+            "12.50,,,,,,,\r\n"
+            "4,Jakt 1,156.400000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,25.00,,,,,,,\r\n"
+            "5,WX 1,162.550000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,,,,,,\r\n"
+            "6,Blue Dot,154.570000,,0.000000,DTCS,88.5,88.5,754,NR,754,Tone->Tone,NFM,5.00,,,,,,,"
+            "\r\n"
+            "7,Scanner,145.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,,,,,,\r\n"
+            "8,Front desk,461.037500,,0.000000,Tone,110.9,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,"
+            ",,,,\r\n";
+        WriteBytes(dir.PathOf("stock.csv"), stock);
+        document->ImportChirpCsv(dir.PathOf("stock.csv"));
+        prompts->answer = dir.PathOf("plan.cfg");
+        document->Save();
+
+        PlanDocument restarted(nullptr); // the next start reads the list file
+        restarted.SetPrompts(prompts.get());
+        QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
+        prompts->answer = dir.PathOf("back.csv");
+        restarted.ExportChirp();
+
+        const auto memories = [](const QByteArray& bytes) {
+            QStringList rows;
+            for (const QByteArray& line : bytes.split('\n').mid(1)) {
+                QStringList fields = QString::fromUtf8(line.trimmed()).split(u',');
+                if (fields.size() < 13)
+                    continue;
+                fields.removeFirst(); // Location: the rows are renumbered as channels
+                rows << fields.mid(0, 12).join(u',');
+            }
+            return rows;
+        };
+        QStringList expected = memories(stock);
+        expected.removeAt(1); // GMRS 1 is FRS 1's frequency, taken once
+        QCOMPARE(memories(ReadBytes(dir.PathOf("back.csv"))), expected);
+    }
 };
 
 QTEST_MAIN(TestPlanDocument)

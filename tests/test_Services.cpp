@@ -85,7 +85,7 @@ class TestServices : public QObject {
     QList<Memory> Export(const QStringList& entries,
                          QList<ChirpCsv::Skipped>* skipped = nullptr) const {
         const QString path = dir.PathOf("export.csv");
-        ChirpCsv::Write(entries, path, skipped);
+        ChirpCsv::Write(entries, {}, path, skipped);
         return ExportedMemories(path);
     }
 

@@ -13,7 +13,7 @@ namespace {
 Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
                       const QString& path) {
     QList<ChirpCsv::Skipped> skipped;
-    const int written = ChirpCsv::Write(table.Entries(), path, &skipped);
+    const int written = ChirpCsv::Write(table.Entries(), table.AllDetails(), path, &skipped);
     Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
     for (const ChirpCsv::Skipped& entry : skipped)
         result.leftOut << QStringLiteral("%1 \"%2\": %3")

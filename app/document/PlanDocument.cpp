@@ -255,7 +255,7 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
     const ChirpCsv::Taken taken = ChirpCsv::Take(imported, *chosen);
     if (!taken.rowOfChannel.isEmpty()) {
         Step("ImportChirp1", [this, &taken] {
-            m_table->SetEntries(taken.entries);
+            m_table->SetChannels(taken.entries, taken.details);
             PackAndLog();
         });
         m_importedName = QFileInfo(path).completeBaseName();
@@ -368,7 +368,7 @@ void PlanDocument::FillWithService(const Services::Service& service) {
         filling[channel - 1] =
             ChannelPlan::EntryTextOf(Services::Megahertz(channels.at(channel - 1).hertz));
     m_history->Step(QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
-                    [this, &filling] { m_table->SetEntries(filling); });
+                    [this, &filling] { m_table->SetChannels(filling, {}); });
     Log(QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
             .arg(filled)
             .arg(name, QString::fromLatin1(service.source))

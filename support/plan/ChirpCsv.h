@@ -3,6 +3,7 @@
 // The CSV of CHIRP, the channel editor for hundreds of radio models: the table written as one
 // simplex memory per channel, and a CHIRP export read back into channels.
 
+#include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
 #include "plan/Services.h"
 #include "platform/TextFile.h"
@@ -33,7 +34,11 @@ struct Skipped {
 // label, with the largest step CHIRP knows that reaches it (a value within 50 Hz of the
 // 6.25 kHz raster is that raster's point). An entry no such step reaches is left out, as
 // CHIRP could not read it. Returns how many channels were written.
-int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped = nullptr);
+//
+// What a channel holds besides comes first: the user's name (else the service's, else the bank
+// label), mode and tone squelch (else the service's), and receive only as Duplex "off".
+int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
+          QList<Skipped>* skipped = nullptr);
 
 // A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
 QString Frequency(qint64 hertz);
@@ -52,7 +57,8 @@ struct ImportedRow {
     QString entry;            // what a channel gets of it; empty when it cannot be taken
     int channel = 0;          // the channel the first choice gives it; 0 when none
     QString leftOut;          // why the first choice leaves it out
-    QStringList dropped;      // what no channel of the plan can hold ("tone 100.0 Hz", ...)
+    ChannelDetails details;   // what its channel keeps besides the frequency: name, mode, ...
+    QStringList dropped;      // what no channel of the plan can hold ("power High", ...)
 
     bool CanBeTaken() const { return !entry.isEmpty(); }
 };
@@ -84,15 +90,18 @@ struct Import {
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
 };
 
-// What a row taken as `channel` loses: what no channel can hold, and its name unless it is the
-// channel's own label (as in the program's export).
+// What a row taken as `channel` loses: what no channel can hold.
 QStringList DroppedAt(const ImportedRow& row, int channel);
+// What the channel a row is taken as keeps besides the frequency: the row's name (unless it is
+// the name the export gives the channel anyway), mode, tone squelch and receive only.
+ChannelDetails DetailsAt(const ImportedRow& row, int channel);
 
 // The rows chosen (indexes in `rows`) as channels: those that can be taken, in Location order
 // (ties in file order), up to 27.
 struct Taken {
-    QStringList entries;     // 27 entries, the rest empty
-    QList<int> rowOfChannel; // index in `rows` of channel 1, 2, ...
+    QStringList entries;           // 27 entries, the rest empty
+    QList<ChannelDetails> details; // theirs
+    QList<int> rowOfChannel;       // index in `rows` of channel 1, 2, ...
 };
 Taken Take(const Import& imported, QList<int> chosen);
 // The frequency a row that can be taken gives its channel, in the hertz the list file keeps;

@@ -99,7 +99,8 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                           .arg(fieldCount));
 }
 
-// A row with a Duplex: taken only as a service channel the export writes so.
+// A row with a Duplex: taken as a service channel the export writes so, or with Duplex "off"
+// as a channel kept receive only; a row that transmits elsewhere is left out.
 void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& duplex,
                     const QString& offset) {
     row.kind = RowKind::Duplex;
@@ -108,6 +109,8 @@ void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& d
     if (const std::optional<QString> entry = ServiceEntryOf(Latin1(frequency), duplex, offset)) {
         row.kind = RowKind::Valid;
         row.serviceEntry = *entry;
+    } else if (duplex == QStringLiteral("off")) {
+        row.kind = RowKind::Valid; // a channel the user keeps receive only
     }
 }
 
@@ -266,9 +269,11 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
         field = Kept(field);
     row.locationText = fields.at(m_locationAt).trimmed();
     row.name = NameOf(fields);
-    row.dropped =
-        Dropped(m_column, fields,
-                ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
+    Held held = HeldOf(m_column, fields,
+                       ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry),
+                       row.duplex);
+    row.details = std::move(held.details);
+    row.dropped = std::move(held.dropped);
 }
 
 // The frequency a row that can be taken gives its channel, in the hertz the list file keeps.
@@ -313,6 +318,7 @@ ImportedRow Listed(const MemoryRow& row) {
     if (row.kind == RowKind::Valid) {
         listed.entry =
             ChannelPlan::EntryTextOf(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry);
+        listed.details = row.details;
         listed.dropped = row.dropped;
         listed.leftOut = QStringLiteral("past channel 27");
     } else {
@@ -446,17 +452,19 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
     return imported;
 }
 
-QStringList DroppedAt(const ImportedRow& row, int channel) {
-    QStringList dropped = row.dropped;
-    // The program's export names a channel by its service, or else by its bank label.
-    const bool ownLabel = channel >= 1 && channel <= ChannelPlan::ChannelCount &&
-                          row.name == ChannelPlan::BankLabel(channel);
-    const bool serviceName =
-        !row.name.isEmpty() && row.CanBeTaken() &&
-        row.name == Services::MemoryName(PlanEntry::Resolve(row.entry).services);
-    if (!row.name.isEmpty() && !ownLabel && !serviceName)
-        dropped << QStringLiteral("name \"%1\"").arg(row.name);
-    return dropped;
+QStringList DroppedAt(const ImportedRow& row, int /*channel*/) {
+    return row.dropped;
+}
+
+ChannelDetails DetailsAt(const ImportedRow& row, int channel) {
+    ChannelDetails details = row.details;
+    // The name the export gives the channel anyway (its service's, or its bank label) is no
+    // name of the user's.
+    if (details.name == ChannelPlan::BankLabel(channel) ||
+        (row.CanBeTaken() &&
+         details.name == Services::MemoryName(PlanEntry::Resolve(row.entry).services)))
+        details.name.clear();
+    return details;
 }
 
 namespace {
@@ -507,8 +515,12 @@ Taken Take(const Import& imported, QList<int> chosen) {
     Taken taken;
     taken.rowOfChannel = chosen.mid(0, ChannelPlan::ChannelCount);
     taken.entries = QStringList(ChannelPlan::ChannelCount, QString());
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel)
-        taken.entries[channel - 1] = imported.rows.at(taken.rowOfChannel.at(channel - 1)).entry;
+    taken.details = QList<ChannelDetails>(ChannelPlan::ChannelCount);
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
+        const ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
+        taken.entries[channel - 1] = row.entry;
+        taken.details[channel - 1] = DetailsAt(row, channel);
+    }
     return taken;
 }
 } // namespace ChirpCsv

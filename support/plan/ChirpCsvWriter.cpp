@@ -109,7 +109,43 @@ QString Step(int stepHertz) {
     return QString::number(stepHertz / 1000.0, 'f', 2);
 }
 
-int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipped) {
+namespace {
+
+// The user's choices over what the memory has from its service or as a new one.
+void ApplyDetails(QStringList& memory, const ChannelDetails& details) {
+    if (!details.name.isEmpty())
+        memory[1] = details.name;
+    if (details.receiveOnly) {
+        memory[3] = QStringLiteral("off");
+        memory[4] = Frequency(0);
+    }
+    if (const std::optional<ToneSquelch>& tone = details.squelch) {
+        memory[5] = tone->mode;
+        memory[6] = tone->rToneFreq;
+        memory[7] = tone->cToneFreq;
+        memory[8] = tone->dtcsCode;
+        memory[9] = tone->dtcsPolarity;
+        memory[10] = tone->rxDtcsCode;
+        memory[11] = tone->crossMode;
+    }
+    if (details.mode)
+        memory[12] = Details::ModeText(*details.mode);
+}
+
+// CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
+QString Quoted(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r'))
+        return field;
+    QString quoted = field;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
+          QList<Skipped>* skipped) {
     TextFileWriter file(path);
     file.Write(Columns.join(u',').toUtf8() + "\r\n");
     int written = 0;
@@ -157,6 +193,9 @@ int Write(const QStringList& entries, const QString& path, QList<Skipped>* skipp
                      .arg(StepsText(), uUtility::FloatToFileStr(entry.megahertz, 4)));
             continue;
         }
+        ApplyDetails(memory, Details::At(details, channel - 1));
+        for (QString& field : memory)
+            field = Quoted(field);
         file.Write(memory.join(u',').toUtf8() + "\r\n");
         ++written;
     }

@@ -177,39 +177,58 @@ QList<Services::Channel> ServicesAt(const QString& frequency) {
     return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
 }
 
-QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
-                    const QList<Services::Channel>& services) {
+Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
+            const QList<Services::Channel>& services, const QString& duplex) {
     const auto value = [&](const char* name) {
         const int at = column.value(QString::fromLatin1(name), -1);
         return at < 0 ? QString() : fields.value(at).trimmed();
     };
-    QStringList dropped;
-    const QString tone = value("Tone");
-    if (tone == QStringLiteral("Tone") || tone == QStringLiteral("TSQL-R"))
-        dropped << QStringLiteral("tone %1 Hz").arg(value("rToneFreq"));
-    else if (tone == QStringLiteral("TSQL"))
-        dropped << QStringLiteral("tone %1 Hz")
-                       .arg(value("cToneFreq").isEmpty() ? value("rToneFreq") : value("cToneFreq"));
-    else if (tone == QStringLiteral("DTCS") || tone == QStringLiteral("DTCS-R"))
-        dropped << QStringLiteral("DTCS %1").arg(value("DtcsCode"));
-    else if (!tone.isEmpty())
-        dropped << QStringLiteral("tone mode %1").arg(tone);
-    // What CHIRP writes for a new memory is what the plan stands for; anything else is named.
+    const auto valueOr = [&](const char* name, const QString& otherwise) {
+        const QString text = value(name);
+        return text.isEmpty() ? otherwise : text;
+    };
+    Held held;
+    const QString name = value("Name");
+    held.details.name = Details::HeldName(name);
+    if (held.details.name != name)
+        held.dropped << QStringLiteral("name \"%1\" kept as \"%2\"").arg(name, held.details.name);
+    const QString toneMode = value("Tone");
+    if (!toneMode.isEmpty()) {
+        ToneSquelch tone;
+        tone.mode = toneMode;
+        tone.rToneFreq = valueOr("rToneFreq", tone.rToneFreq);
+        tone.cToneFreq = valueOr("cToneFreq", tone.cToneFreq);
+        tone.dtcsCode = valueOr("DtcsCode", tone.dtcsCode);
+        tone.dtcsPolarity = valueOr("DtcsPolarity", tone.dtcsPolarity);
+        tone.rxDtcsCode = valueOr("RxDtcsCode", tone.dtcsCode);
+        tone.crossMode = valueOr("CrossMode", tone.crossMode);
+        if (Details::CheckSquelch(tone))
+            held.dropped << QStringLiteral("tone %1").arg(tone.Text());
+        else
+            held.details.squelch = tone;
+    }
+    // The mode of the service channel the frequency is (or a new memory's, FM) is no choice.
     const QString mode = value("Mode");
     const QString serviceMode = services.isEmpty()
                                     ? QStringLiteral("FM")
                                     : ChirpCsv::ModeText(Services::MemoryOf(services).mode);
-    if (!mode.isEmpty() && mode != serviceMode)
-        dropped << QStringLiteral("mode %1").arg(mode);
+    if (!mode.isEmpty() && mode != serviceMode) {
+        held.details.mode = Details::ModeOf(mode);
+        if (!held.details.mode)
+            held.dropped << QStringLiteral("mode %1").arg(mode);
+    }
+    // Receive only is the user's where no rule of the service makes it so already.
+    held.details.receiveOnly =
+        duplex == QStringLiteral("off") && (services.isEmpty() || services.first().MayTransmit());
     for (const char* field : {"Skip", "Power"}) {
         const QString text = value(field);
         if (!text.isEmpty())
-            dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
+            held.dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
     }
     const QString comment = value("Comment");
     if (!comment.isEmpty())
-        dropped << QStringLiteral("comment \"%1\"").arg(comment);
-    return dropped;
+        held.dropped << QStringLiteral("comment \"%1\"").arg(comment);
+    return held;
 }
 
 } // namespace ChirpCsv::Rows

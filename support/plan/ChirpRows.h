@@ -4,6 +4,7 @@
 // frequency, Location and duplex as CHIRP takes them, and what a row holds that no channel of
 // the plan can.
 
+#include "plan/ChannelDetails.h"
 #include "plan/Services.h"
 
 #include <QHash>
@@ -62,6 +63,7 @@ struct MemoryRow {
     RowKind kind = RowKind::FrequencyMissing;
     QString name; // of a row that is listed or may be taken
     // Of a row that can be taken, while it is listed or may be taken:
+    ChannelDetails details;
     QStringList dropped;
 };
 
@@ -82,10 +84,14 @@ std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& d
 // The service channels at a row's frequency (valid, so a plain decimal number), as the plan
 // keeps it.
 QList<Services::Channel> ServicesAt(const QString& frequency);
-// What a memory holds that no channel of the plan can, its name aside. The mode of the service
-// channel the frequency is, and its pair, come back with the channel on export, so they are
-// not lost.
-QStringList Dropped(const QHash<QString, int>& column, const QStringList& fields,
-                    const QList<Services::Channel>& services);
+// What a channel of the plan keeps of a memory's columns (its name, mode, tone squelch and
+// receive only), and what it cannot hold. The mode of the service channel the frequency is,
+// and its pair, come back with the channel on export, so they are neither kept nor lost.
+struct Held {
+    ChannelDetails details;
+    QStringList dropped; // "mode DIG", "power High", ...
+};
+Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
+            const QList<Services::Channel>& services, const QString& duplex);
 
 } // namespace ChirpCsv::Rows
