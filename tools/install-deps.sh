@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    xvfb openbox xdotool imagemagick x11-utils fonts-dejavu-core
+    xvfb openbox xdotool xclip imagemagick x11-utils fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian
     clang libbenchmark-dev poppler-utils libxcb1-dev python3-markdown
 )

@@ -187,6 +187,36 @@ wait_until 30 "the services plan opened" file_is "$work/plans/services-saved.cfg
 frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
 import -window "$frame" "$shots/services.png" || fail "no screenshot of the services plan"
 
+step "7d: a name typed beside its frequency is there after a restart; lines pasted from the clipboard"
+# to_channel_1: the first channel's frequency, from wherever the current cell is.
+to_channel_1() { for _ in $(seq 27); do keys Up; done; }
+companion_has() { [ -f "$1" ] && grep -qF "$(printf '%b' "$2")" "$1"; }
+to_channel_1
+keys Tab
+xdotool type --delay 30 "Front desk"
+keys Return
+save_through_dialog "$work/plans/named.cfg"
+wait_until 30 "the list file saved as before, without the name" file_is "$work/plans/named.cfg" "$services"
+wait_until 30 "the name in the companion file" companion_has "$work/plans/named.cfg.channels" \
+    'L1\t462.5625\tname=Front desk'
+keys alt+x
+wait_until 30 "the program ending" program_ended
+start_program
+frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
+import -window "$frame" "$shots/names.png" || fail "no screenshot of the named plan"
+printf '462.5875\tSecond\n462.6125\n462.6375\n' | xclip -selection clipboard
+to_channel_1
+keys Down ctrl+v
+save_through_dialog "$work/plans/pasted.cfg"
+pasted='L1:462.5625,A\r\nL2:462.5875,A\r\nL3:462.6125,A\r\nL4:462.6375,A\r\nL5:156.8000,A\r\n'
+pasted+='L6:476.4250,A\r\nL7:149.0375,A\r\nL8:433.0750,A\r\nL9:151.8200,A\r\nM1:467.7250,A\r\n'
+pasted+='M2:461.0250,A\r\n'
+wait_until 30 "three lines pasted from channel 2 on" file_is "$work/plans/pasted.cfg" "$pasted"
+wait_until 30 "the name typed before the restart" companion_has "$work/plans/pasted.cfg.channels" \
+    'L1\t462.5625\tname=Front desk'
+wait_until 30 "the name pasted with its frequency" companion_has "$work/plans/pasted.cfg.channels" \
+    'L2\t462.5875\tname=Second'
+
 step "8: files dragged onto the window open or import"
 # drag_onto_window <file>: a real drag from a small source window, released over the table.
 # The source reports what became of each drag; a gesture the drag protocol missed (its answers
