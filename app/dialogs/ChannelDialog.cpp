@@ -61,7 +61,7 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     m_dtcs = Choice(this, "DcsCode", Details::DcsCodes(), tone.dtcsCode);
     form->addRow(QStringLiteral("&DCS code:"), m_dtcs);
     m_rxDtcs = Choice(this, "ReceiveDcsCode", Details::DcsCodes(), tone.rxDtcsCode);
-    form->addRow(QStringLiteral("DCS code &received:"), m_rxDtcs);
+    form->addRow(QStringLiteral("DCS code recei&ved:"), m_rxDtcs);
     m_polarity = Choice(this, "DcsPolarity", Details::Polarities(), tone.dtcsPolarity);
     form->addRow(QStringLiteral("DCS &polarity:"), m_polarity);
     m_cross = Choice(this, "CrossMode", Details::CrossModes(), tone.crossMode);

@@ -137,6 +137,8 @@ QVariant ChannelTableModel::ServiceData(int channel, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return ServiceOf(channel);
+    case Qt::ToolTipRole: // whole, where the column is too narrow for it
+        return ServiceOf(channel).isEmpty() ? QVariant() : QVariant(ServiceOf(channel));
     case Qt::AccessibleTextRole:
         return FullName(channel) + QStringLiteral(": ") +
                (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));

@@ -216,6 +216,7 @@ wait_until 30 "the name typed before the restart" companion_has "$work/plans/pas
     'L1\t462.5625\tname=Front desk'
 wait_until 30 "the name pasted with its frequency" companion_has "$work/plans/pasted.cfg.channels" \
     'L2\t462.5875\tname=Second'
+to_channel_1 # where the steps after this one begin
 
 step "8: files dragged onto the window open or import"
 # drag_onto_window <file>: a real drag from a small source window, released over the table.
