@@ -210,6 +210,7 @@ private slots:
         Start();
         window->Document().History().Type(2, QStringLiteral("not yet 4"));
         window->Document().History().EndTyping();
+        window->Document().History().Name(1, QStringLiteral("Front desk\u00e9"));
         window->EndedBySystem();
         const QString recovery = profile->SettingsFolder() + "/Recovery.ini";
         QVERIFY(QFileInfo::exists(recovery));
@@ -224,6 +225,8 @@ private slots:
         QVERIFY(fixture->prompts.questions.first().contains(list));
         QVERIFY(!QFileInfo::exists(recovery));
         QCOMPARE(Entry(*window, 2), taken ? QStringLiteral("not yet 4") : QString());
+        QCOMPARE(window->Table().Details(1).name,
+                 taken ? QStringLiteral("Front desk\u00e9") : QString()); // names are kept too
         QCOMPARE(window->Document().IsSaved(), !taken);
         if (taken) {
             window->Undo1Click();

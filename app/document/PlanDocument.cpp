@@ -126,9 +126,10 @@ bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
     return true;
 }
 
-void PlanDocument::Recover(const QStringList& entries, const QString& listFile) {
+void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetails>& details,
+                           const QString& listFile) {
     m_history->Step(QStringLiteral("Recover Unsaved Plan"),
-                    [this, &entries] { m_table->SetEntries(entries); });
+                    [this, &entries, &details] { m_table->SetChannels(entries, details); });
     if (!listFile.isEmpty())
         m_listFile = listFile;
     Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved").arg(m_listFile));

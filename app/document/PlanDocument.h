@@ -69,7 +69,8 @@ public:
 
     // A plan kept when the program was ended unsaved, back as an unsaved step; it belongs to
     // `listFile`, which becomes the current list file.
-    void Recover(const QStringList& entries, const QString& listFile);
+    void Recover(const QStringList& entries, const QList<ChannelDetails>& details,
+                 const QString& listFile);
 
     void Open();
     void OpenFile(const QString& path); // Open, once the file is chosen

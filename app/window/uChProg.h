@@ -23,6 +23,9 @@ class QWidget;
 class QUrl;
 class StatusLabel;
 class StringGrid;
+namespace RecoveryCopy {
+struct Plan;
+}
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -140,6 +143,7 @@ private:
     void SettingsWriteStage();
     void KeepUnsavedPlan();
     void OfferRecoveredPlan();
+    QList<ChannelDetails> KeptDetails(const RecoveryCopy::Plan& kept);
     void LogLeftAsItIs();
 
     // The grid's selected cells: their channels, which of them have their entry or their name

@@ -5,6 +5,7 @@
 #include "window/uChProg.h"
 
 #include "plan/ChannelPlan.h"
+#include "plan/CompanionFile.h"
 #include "plan/FileKind.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -134,8 +135,26 @@ void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
     if (m_document->IsSaved())
         return;
     const QString path = RecoveryCopy::PathBeside(ChProgINIFilename());
-    RecoveryCopy::Write(path, {SettingsFN(), m_document->Table().Entries()});
+    QStringList details;
+    for (const ChannelDetails& held : m_document->Table().AllDetails())
+        details << CompanionFile::DetailsText(held);
+    RecoveryCopy::Write(path, {SettingsFN(), m_document->Table().Entries(), details});
     Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
+}
+
+// What the channels of a kept plan held besides their entries; a channel whose details cannot be
+// read back keeps its entry alone, and the log says so.
+QList<ChannelDetails> TfQuarn_UHF_Radio::KeptDetails(const RecoveryCopy::Plan& kept) {
+    QList<ChannelDetails> details;
+    for (int channel = 1; channel <= kept.details.size(); ++channel) {
+        const std::optional<ChannelDetails> held =
+            CompanionFile::DetailsOfText(kept.details.at(channel - 1));
+        if (!held)
+            Log(QStringLiteral("The kept name and settings of %1 cannot be read back")
+                    .arg(ChannelPlan::ChannelName(channel)));
+        details << held.value_or(ChannelDetails());
+    }
+    return details;
 }
 
 // A plan kept when the system ended the program is offered back once: taken, it is an unsaved
@@ -155,7 +174,7 @@ void TfQuarn_UHF_Radio::OfferRecoveredPlan() {
             this, QStringLiteral("The channel plan of %1 was not saved when the program was "
                                  "ended last time. Open the copy that was kept?")
                       .arg(kept->listFile)))
-        m_document->Recover(kept->entries, kept->listFile);
+        m_document->Recover(kept->entries, KeptDetails(*kept), kept->listFile);
     else
         Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
     RecoveryCopy::Remove(path);

@@ -54,6 +54,8 @@ struct ParsedLine {
     QString refused;
 };
 
+void ParseFields(const QStringList& fields, ParsedLine& parsed);
+
 ParsedLine Parse(const QString& line) {
     ParsedLine parsed;
     const QStringList fields = line.split(u'\t');
@@ -69,14 +71,20 @@ ParsedLine Parse(const QString& line) {
             QStringLiteral("its frequency \"%1\" is not a number").arg(parsed.frequency.left(20));
         return parsed;
     }
+    ParseFields(fields.mid(2), parsed);
+    return parsed;
+}
+
+// The settings of a line, after its channel and frequency.
+void ParseFields(const QStringList& fields, ParsedLine& parsed) {
     QHash<QString, QString> values;
-    for (qsizetype at = 2; at < fields.size(); ++at) {
+    for (qsizetype at = 0; at < fields.size(); ++at) {
         const qsizetype equals = fields.at(at).indexOf(u'=');
         const QString key = fields.at(at).left(equals);
         if (equals < 0 || values.contains(key)) {
             parsed.refused = QStringLiteral("\"%1\" is no setting, or a second one of its name")
                                  .arg(fields.at(at).left(20));
-            return parsed;
+            return;
         }
         values.insert(key, fields.at(at).mid(equals + 1));
     }
@@ -89,20 +97,20 @@ ParsedLine Parse(const QString& line) {
         if (!known.contains(value.key())) {
             parsed.refused =
                 QStringLiteral("\"%1\" is no setting of a channel").arg(value.key().left(20));
-            return parsed;
+            return;
         }
     ChannelDetails& details = parsed.details;
     details.name = values.value(QStringLiteral("name"));
     if (const std::optional<QString> why = Details::CheckName(details.name)) {
         parsed.refused = *why;
-        return parsed;
+        return;
     }
     if (values.contains(QStringLiteral("mode"))) {
         details.mode = Details::ModeOf(values.value(QStringLiteral("mode")));
         if (!details.mode) {
             parsed.refused = QStringLiteral("mode \"%1\" is not FM, NFM or AM")
                                  .arg(values.value(QStringLiteral("mode")).left(20));
-            return parsed;
+            return;
         }
     }
     if (values.contains(QStringLiteral("tone"))) {
@@ -116,7 +124,7 @@ ParsedLine Parse(const QString& line) {
         tone.crossMode = values.value(QStringLiteral("cross"), tone.crossMode);
         if (const std::optional<QString> why = Details::CheckSquelch(tone)) {
             parsed.refused = why->left(80);
-            return parsed;
+            return;
         }
         details.squelch = tone;
     }
@@ -124,14 +132,26 @@ ParsedLine Parse(const QString& line) {
         if (values.value(QStringLiteral("receive")) != kReceiveOnly) {
             parsed.refused = QStringLiteral("receive=%1 is not receive=only")
                                  .arg(values.value(QStringLiteral("receive")).left(20));
-            return parsed;
+            return;
         }
         details.receiveOnly = true;
     }
-    return parsed;
 }
 
 } // namespace
+
+QString DetailsText(const ChannelDetails& details) {
+    return Fields(details).join(u'\t');
+}
+
+std::optional<ChannelDetails> DetailsOfText(const QString& text) {
+    ParsedLine parsed;
+    if (!text.isEmpty())
+        ParseFields(text.split(u'\t'), parsed);
+    if (!parsed.refused.isEmpty())
+        return std::nullopt;
+    return parsed.details;
+}
 
 QString PathFor(const QString& listFile) {
     return listFile + QStringLiteral(".channels");

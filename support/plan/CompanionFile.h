@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace CompanionFile {
 
@@ -41,5 +42,11 @@ struct ReadResult {
 // a line that cannot be read, or whose frequency is no longer its channel's entry (the list
 // file was edited elsewhere), is not applied. The log says why for each. Raises nothing.
 ReadResult Read(const QString& listFile, const QStringList& entries);
+
+// A channel's details as the fields of its line, tab apart ("name=Front desk<TAB>mode=NFM"), for
+// another file to keep them in (the copy of an unsaved plan); empty for none.
+QString DetailsText(const ChannelDetails& details);
+// Those fields read back; nothing when they cannot be read.
+std::optional<ChannelDetails> DetailsOfText(const QString& text);
 
 } // namespace CompanionFile

@@ -19,6 +19,10 @@ QString ChannelKey(int channel) {
     return QStringLiteral("Channel%1").arg(channel);
 }
 
+QString DetailsKey(int channel) {
+    return QStringLiteral("Details%1").arg(channel);
+}
+
 } // namespace
 
 QString PathBeside(const QString& settingsPath) {
@@ -33,6 +37,9 @@ void Write(const QString& path, const Plan& plan) {
         const QString entry = plan.entries.at(channel - 1);
         if (!entry.isEmpty())
             file.WriteString(kSection, ChannelKey(channel), entry);
+        const QString details = plan.details.value(channel - 1);
+        if (!details.isEmpty())
+            file.WriteString(kSection, DetailsKey(channel), details);
     }
     file.Commit();
     if (file.LeftAsItIs())
@@ -50,6 +57,8 @@ std::optional<Plan> Read(const QString& path, int channels) {
     bool any = false;
     for (int channel = 1; channel <= channels; ++channel) {
         plan.entries << file.ReadString(kSection, ChannelKey(channel), QString(),
+                                        SettingsKeys::LongestPath);
+        plan.details << file.ReadString(kSection, DetailsKey(channel), QString(),
                                         SettingsKeys::LongestPath);
         any = any || !plan.entries.constLast().isEmpty();
     }

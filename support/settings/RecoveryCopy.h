@@ -3,8 +3,8 @@
 // The plan as it stood, unsaved, when the system ended the program (a signal, the session's
 // end), kept beside the settings file ("Recovery.ini") until the next start offers it back. It
 // is an INI file of the settings file's form: section "Plan", key "ListFile" (the list file
-// the plan belonged to) and "Channel1" to "Channel27" (each entry as it stood, empty ones left
-// out).
+// the plan belonged to), "Channel1" to "Channel27" (each entry as it stood, empty ones left
+// out) and "Details1" to "Details27" (what each channel held besides, as its keeper wrote it).
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,7 @@ namespace RecoveryCopy {
 struct Plan {
     QString listFile;
     QStringList entries; // channel 1 first
+    QStringList details; // likewise; empty for none
 };
 
 // Where it is kept, beside the settings file.
