@@ -178,12 +178,12 @@ void Write(const QString& listFile, const QStringList& entries,
                                   file.errorString());
         return;
     }
+    // UTF-8 on every system, whatever its code page: a name may be of any script.
     TextFileWriter file(path);
-    file.WriteLine(QStringLiteral("# Quarn Radio Channel: names and settings of the channels "
-                                  "of %1")
-                       .arg(QFileInfo(listFile).fileName()));
+    lines.prepend(QStringLiteral("# Quarn Radio Channel: names and settings of the channels of %1")
+                      .arg(QFileInfo(listFile).fileName().simplified()));
     for (const QString& line : lines)
-        file.WriteLine(line);
+        file.Write(line.toUtf8() + "\r\n");
     file.Commit();
 }
 
