@@ -5,6 +5,8 @@
 #include "grid/StringGrid.h"
 #include "window/uChProg.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -114,6 +116,38 @@ private slots:
                  QStringLiteral("Front desk"));
         QCOMPARE(Entry(*window, 2), QStringLiteral("461.0250"));
     }
+
+    // Shift+Down selects channels with the editor open; Ctrl+C copies them as a frequency and a
+    // name a line, Delete clears the selected cells as one step, Ctrl+V pastes them back.
+    void selectedChannelsThroughTheClipboard() {
+        ShowActive();
+        Table().SetDetails(2, [] {
+            ChannelDetails named;
+            named.name = QStringLiteral("Gate");
+            return named;
+        }());
+        QLineEdit* editor = EditorAt(1);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Down, Qt::ShiftModifier);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Down, Qt::ShiftModifier);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("461.0250\t\n461.0750\tGate\n461.1000\t\n"));
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Delete);
+        QCOMPARE(Entries(*window).mid(0, 4), QStringList({"", "", "", "461.1500"}));
+        QCOMPARE(Table().Details(2).name, QStringLiteral("Gate")); // not selected: it stays
+        window->Undo1Click();
+        QCOMPARE(Entries(*window).mid(0, 3), QStringList({"461.0250", "461.0750", "461.1000"}));
+        QVERIFY(EditorAt(10));
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Entries(*window).mid(9, 3), QStringList({"461.0250", "461.0750", "461.1000"}));
+        QCOMPARE(Table().Details(11).name, QStringLiteral("Gate"));
+    }
+
+private:
+    ChannelTable& Table() { return window->Table(); }
 };
 
 QTEST_MAIN(TestTyping)
