@@ -3,6 +3,9 @@
 #include "platform/uGenericLogger.h"
 #include "window/uChProg.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -155,6 +158,20 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(memo->verticalScrollBar()->maximum() > 0);
         QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+    }
+
+    // Edit > Copy (Ctrl+C) with the log page in the focus copies the log's selected text, not
+    // the grid's channels.
+    void copyOnTheLogPageCopiesItsText() {
+        window->show();
+        window->Log(QStringLiteral("a line to quote"));
+        window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        memo->selectAll();
+        window->findChild<QAction*>("Copy1")->trigger();
+        QVERIFY2(QApplication::clipboard()->text().contains("a line to quote"),
+                 qPrintable(QApplication::clipboard()->text()));
     }
 
     void pageLooksLikeALog() {

@@ -1,6 +1,7 @@
 // The clipboard and the grid's selection: Cut, Copy and Paste of whole channels (a frequency and
 // a name a line), and Delete of the selected cells. Within one cell whose text is partly
-// selected, Cut and Copy act on that text, as in any text field.
+// selected, Cut and Copy act on that text, as in any text field; in a text outside the grid
+// (the log page) they act there.
 
 #include "window/uChProg.h"
 
@@ -12,10 +13,30 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+// What Cut, Copy and Paste do in a text field outside the grid: that field's own; true when
+// the focus was in one.
+bool InTextOutside(const StringGrid* grid, const std::function<void(QLineEdit*)>& line,
+                   const std::function<void(QPlainTextEdit*)>& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || grid->isAncestorOf(focus))
+        return false;
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        line(field);
+        return true;
+    }
+    if (auto* page = qobject_cast<QPlainTextEdit*>(focus)) {
+        text(page);
+        return true;
+    }
+    return false;
+}
 
 // The text selected in the cell editor, when it is part of the cell's text.
 bool PartOfTheTextSelected(const QLineEdit* editor) {
@@ -45,6 +66,10 @@ TfQuarn_UHF_Radio::SelectedCells TfQuarn_UHF_Radio::Selection() const {
 }
 
 void TfQuarn_UHF_Radio::Copy1Click() {
+    if (InTextOutside(
+            Grid, [](QLineEdit* field) { field->copy(); },
+            [](QPlainTextEdit* page) { page->copy(); }))
+        return;
     const SelectedCells selected = Selection();
     if (selected.cells <= 1 && PartOfTheTextSelected(Grid->CellEditor())) {
         Grid->CellEditor()->copy();
@@ -55,6 +80,10 @@ void TfQuarn_UHF_Radio::Copy1Click() {
 }
 
 void TfQuarn_UHF_Radio::Cut1Click() {
+    if (InTextOutside(
+            Grid, [](QLineEdit* field) { field->cut(); },
+            [](QPlainTextEdit* page) { page->cut(); }))
+        return;
     const SelectedCells selected = Selection();
     QLineEdit* editor = Grid->CellEditor();
     if (selected.cells <= 1 && PartOfTheTextSelected(editor)) {
@@ -72,6 +101,10 @@ void TfQuarn_UHF_Radio::Cut1Click() {
 // Pasted lines fill the channels from the current one on; one line of text pasted into a name
 // is that name.
 void TfQuarn_UHF_Radio::Paste1Click() {
+    if (InTextOutside(
+            Grid, [](QLineEdit* field) { field->paste(); },
+            [](QPlainTextEdit* page) { page->paste(); }))
+        return;
     const QString text = QApplication::clipboard()->text();
     const QModelIndex current = Grid->View()->currentIndex();
     const int channel = Grid->Row();
