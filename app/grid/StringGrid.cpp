@@ -6,7 +6,7 @@
 namespace {
 constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
-constexpr int kNameColumnWidth = 150; // 16 characters
+constexpr int kNameColumnWidth = 120; // a name of 12 or so characters; a longer one scrolls in its cell
 } // namespace
 
 StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
