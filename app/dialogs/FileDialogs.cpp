@@ -43,19 +43,6 @@ void StartIn(FileDialogRequest& request, const QString& lastFolder) {
         request.initialDir = lastFolder;
 }
 
-// An export asks before it replaces a file and offers the list file's name with its suffix.
-FileDialogRequest ExportRequest(const QString& current, const QString& lastFolder,
-                                const QString& title, QList<NameFilter> filters,
-                                const QString& suffix) {
-    FileDialogRequest request =
-        RequestIn(current, FileDialogRequest::Kind::Save, title, std::move(filters), suffix);
-    StartIn(request, lastFolder);
-    request.confirmOverwrite = true;
-    if (!current.isEmpty())
-        request.fileName = QFileInfo(current).completeBaseName() + u'.' + suffix;
-    return request;
-}
-
 const QList<NameFilter> kChirpFilters = {
     {QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
     {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
@@ -88,9 +75,21 @@ FileDialogRequest SaveListRequest(const QString& current) {
                        current);
 }
 
-FileDialogRequest ExportChirpRequest(const QString& current, const QString& lastFolder) {
-    return ExportRequest(current, lastFolder, QStringLiteral("Export CHIRP CSV File"),
-                         kChirpFilters, QStringLiteral("csv"));
+// An export asks before it replaces a file and offers the list file's name with its suffix.
+FileDialogRequest ExportRequest(const ExportFileType& type, const QString& current,
+                                const QString& lastFolder) {
+    const QString suffix = QString::fromLatin1(type.suffix);
+    QList<NameFilter> filters = {
+        {QString::fromLatin1(type.files), {QStringLiteral("*.") + suffix}}};
+    if (type.allFiles)
+        filters.append({QStringLiteral("All Files (*)"), {QStringLiteral("*")}});
+    FileDialogRequest request = RequestIn(current, FileDialogRequest::Kind::Save,
+                                          QString::fromLatin1(type.title), filters, suffix);
+    StartIn(request, lastFolder);
+    request.confirmOverwrite = true;
+    if (!current.isEmpty())
+        request.fileName = QFileInfo(current).completeBaseName() + u'.' + suffix;
+    return request;
 }
 
 FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder) {
@@ -99,12 +98,6 @@ FileDialogRequest ImportChirpRequest(const QString& current, const QString& last
                   kChirpFilters, QStringLiteral("csv"));
     StartIn(request, lastFolder);
     return request;
-}
-
-FileDialogRequest ExportCardRequest(const QString& current, const QString& lastFolder) {
-    return ExportRequest(current, lastFolder, QStringLiteral("Export Channel Card as PDF"),
-                         {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}},
-                         QStringLiteral("pdf"));
 }
 
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {

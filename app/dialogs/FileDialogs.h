@@ -29,11 +29,20 @@ struct FileDialogRequest {
 FileDialogRequest OpenListRequest(const QString& current);
 FileDialogRequest SaveListRequest(const QString& current);
 
-// The CHIRP CSV dialogs and the channel card's, starting in the folder that kind of file was
+// The Import CHIRP CSV dialog and the exports', starting in the folder that kind of file was
 // last chosen in, or when there is none (or it is gone) in the folder of the current list file.
-FileDialogRequest ExportChirpRequest(const QString& current, const QString& lastFolder);
 FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder);
-FileDialogRequest ExportCardRequest(const QString& current, const QString& lastFolder);
+
+// What an export's dialog shows: its title, its type of file and the suffix of that type, which
+// a name typed without one gets, and whether "All Files" follow.
+struct ExportFileType {
+    const char* title;  // "Export CHIRP CSV File"
+    const char* files;  // "CHIRP CSV Files (*.csv)"
+    const char* suffix; // "csv"
+    bool allFiles;
+};
+FileDialogRequest ExportRequest(const ExportFileType& type, const QString& current,
+                                const QString& lastFolder);
 
 // Shows a real QFileDialog.
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request);

@@ -32,14 +32,18 @@ Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, co
 } // namespace
 
 const Format& ChirpCsv() {
-    static const Format format{"Export CHIRP CSV", ExportChirpRequest, &DialogFolders::chirpCsv,
+    static const Format format{"Export CHIRP CSV",
+                               {"Export CHIRP CSV File", "CHIRP CSV Files (*.csv)", "csv", true},
+                               &DialogFolders::chirpCsv,
                                WriteChirpCsv};
     return format;
 }
 
 const Format& ChannelCard() {
-    static const Format format{"Export Channel Card as PDF", ExportCardRequest,
-                               &DialogFolders::channelCard, WriteChannelCard};
+    static const Format format{"Export Channel Card as PDF",
+                               {"Export Channel Card as PDF", "PDF Files (*.pdf)", "pdf", false},
+                               &DialogFolders::channelCard,
+                               WriteChannelCard};
     return format;
 }
 

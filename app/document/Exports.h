@@ -1,8 +1,9 @@
 #pragma once
 
-// The plan's exports, one row each: the dialog that asks for the file, the folder it starts in
-// and the writer. A new format is its writer, a row here, a command row that runs it
-// (PlanDocument::Export), its test and its words in the user guide.
+// The plan's exports, one row each: what the dialog asks for, the folder it starts in and the
+// writer. A new format is its writer, a row here (which may start in a folder another format
+// keeps), a command row that runs it (PlanDocument::Export), its test and its words in the
+// user guide.
 
 #include "dialogs/FileDialogs.h"
 #include "settings/DialogFolders.h"
@@ -22,8 +23,8 @@ struct Written {
 };
 
 struct Format {
-    const char* title; // the box that names what was left out
-    FileDialogRequest (*request)(const QString& current, const QString& lastFolder);
+    const char* title;                             // the box that names what was left out
+    ExportFileType file;                           // what its dialog asks for
     std::optional<QString> DialogFolders::*folder; // where its dialog starts
     // Writes `table`, whose plan is called `planTitle`, to `path`.
     Written (*write)(const ChannelTable& table, const QString& planTitle, const QString& path);

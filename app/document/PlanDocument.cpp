@@ -193,7 +193,7 @@ void PlanDocument::Remember(const QString& listFile) {
 }
 
 std::optional<QString> PlanDocument::ChooseIn(std::optional<QString>& lastFolder,
-                                              RequestIn request) {
+                                              const RequestIn& request) {
     const std::optional<QString> chosen = m_prompts->ChooseFile(
         m_window, request(ProposedListFile(), lastFolder.value_or(QString())));
     if (chosen)
@@ -209,7 +209,10 @@ void PlanDocument::ExportChirp() {
 
 // Each entry an export leaves out gets a log line, and a box names them all.
 void PlanDocument::Export(const Exports::Format& format) {
-    const std::optional<QString> chosen = ChooseIn(m_folders.*format.folder, format.request);
+    const std::optional<QString> chosen =
+        ChooseIn(m_folders.*format.folder, [&format](const QString& current, const QString& last) {
+            return ExportRequest(format.file, current, last);
+        });
     if (!chosen)
         return;
     const Exports::Written written = format.write(*m_table, Title(), *chosen);

@@ -130,8 +130,9 @@ private:
     void Remember(const QString& listFile);
     // The file chosen in a dialog that starts where its kind of file was last chosen; that
     // folder becomes the one of the chosen file.
-    using RequestIn = FileDialogRequest (*)(const QString& current, const QString& lastFolder);
-    std::optional<QString> ChooseIn(std::optional<QString>& lastFolder, RequestIn request);
+    using RequestIn =
+        std::function<FileDialogRequest(const QString& current, const QString& lastFolder)>;
+    std::optional<QString> ChooseIn(std::optional<QString>& lastFolder, const RequestIn& request);
 
     QWidget* m_window;
     DialogPrompts m_dialogs;
