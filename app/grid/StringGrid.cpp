@@ -6,7 +6,8 @@
 namespace {
 constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
-constexpr int kNameColumnWidth = 120; // a name of 12 or so characters; a longer one scrolls in its cell
+// A name of 12 or so characters; a longer one scrolls in its cell.
+constexpr int kNameColumnWidth = 120;
 } // namespace
 
 StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
