@@ -416,11 +416,8 @@ void PlanDocument::ClearCells(const QList<int>& entries, const QList<int>& names
     m_history->Step(step, [this, &entries, &names] {
         for (const int channel : entries)
             m_table->SetEntry(channel, QString());
-        for (const int channel : names) {
-            ChannelDetails details = m_table->Details(channel);
-            details.name.clear();
-            m_table->SetDetails(channel, details);
-        }
+        for (const int channel : names)
+            m_table->SetName(channel, QString());
     });
 }
 
@@ -436,11 +433,8 @@ void PlanDocument::Paste(int fromChannel, const QString& text) {
         for (int at = 0; at < pasted; ++at) {
             const int channel = fromChannel + at;
             m_table->SetEntry(channel, lines.at(at).entry);
-            if (lines.at(at).name) {
-                ChannelDetails details = m_table->Details(channel);
-                details.name = *lines.at(at).name;
-                m_table->SetDetails(channel, details);
-            }
+            if (lines.at(at).name)
+                m_table->SetName(channel, *lines.at(at).name);
         }
     });
     Stat(QStringLiteral("Pasted %1 channels from %2")
@@ -459,10 +453,8 @@ void PlanDocument::Paste(int fromChannel, const QString& text) {
 }
 
 void PlanDocument::Rename(int channel, const QString& name) {
-    ChannelDetails details = m_table->Details(channel);
-    details.name = Details::HeldName(name);
     m_history->Step(QStringLiteral("Naming ") + ChannelPlan::ChannelName(channel),
-                    [this, channel, &details] { m_table->SetDetails(channel, details); });
+                    [this, channel, &name] { m_table->SetName(channel, name); });
 }
 
 void PlanDocument::Undo() {

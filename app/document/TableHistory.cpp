@@ -33,9 +33,7 @@ void TableHistory::Type(int channel, const QString& text) {
 
 void TableHistory::Name(int channel, const QString& name) {
     ChannelTable::State before = m_table.Snapshot();
-    ChannelDetails details = m_table.Details(channel);
-    details.name = name;
-    m_table.SetDetails(channel, details);
+    m_table.SetName(channel, name);
     ChannelTable::State after = m_table.Snapshot();
     if (after != before)
         m_stack->push(new TypingStep(m_table, std::move(before), std::move(after), channel,

@@ -240,14 +240,10 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     const int channel = index.row() + 1;
     if (index.column() == NameColumn) {
-        const QString name = Details::HeldName(value.toString());
-        if (m_naming) {
-            m_naming(channel, name);
-        } else {
-            ChannelDetails details = m_table.Details(channel);
-            details.name = name;
-            m_table.SetDetails(channel, details);
-        }
+        if (m_naming)
+            m_naming(channel, value.toString());
+        else
+            m_table.SetName(channel, value.toString());
         return true;
     }
     if (m_typing)

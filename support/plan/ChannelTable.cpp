@@ -25,7 +25,7 @@ QStringList ChannelTable::Entries() const {
 }
 
 void ChannelTable::SetEntries(const QStringList& entries) {
-    SetAll(entries, m_details);
+    SetChannels(entries, m_details);
 }
 
 ChannelDetails ChannelTable::Details(int channel) const {
@@ -43,11 +43,13 @@ QList<ChannelDetails> ChannelTable::AllDetails() const {
     return m_details;
 }
 
-void ChannelTable::SetChannels(const QStringList& entries, const QList<ChannelDetails>& details) {
-    SetAll(entries, details);
+void ChannelTable::SetName(int channel, const QString& name) {
+    ChannelDetails details = Details(channel);
+    details.name = Details::HeldName(name);
+    SetDetails(channel, details);
 }
 
-void ChannelTable::SetAll(const QStringList& entries, const QList<ChannelDetails>& details) {
+void ChannelTable::SetChannels(const QStringList& entries, const QList<ChannelDetails>& details) {
     QStringList nextEntries;
     QList<ChannelDetails> nextDetails;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
@@ -78,12 +80,12 @@ ChannelTable::State ChannelTable::Snapshot() const {
 }
 
 void ChannelTable::Restore(const State& state) {
-    SetAll(state.entries, state.details);
+    SetChannels(state.entries, state.details);
     SetCurrentRow(state.currentRow);
 }
 
 void ChannelTable::ClearAll() {
-    SetAll({}, {});
+    SetChannels({}, {});
 }
 
 void ChannelTable::InsertLine() {
@@ -94,7 +96,7 @@ void ChannelTable::InsertLine() {
     next.removeLast();
     details.insert(m_currentRow - 1, ChannelDetails());
     details.removeLast();
-    SetAll(next, details);
+    SetChannels(next, details);
 }
 
 void ChannelTable::DeleteLine() {
@@ -105,7 +107,7 @@ void ChannelTable::DeleteLine() {
     next << QString();
     details.removeAt(m_currentRow - 1);
     details << ChannelDetails();
-    SetAll(next, details);
+    SetChannels(next, details);
 }
 
 void ChannelTable::MoveDown() {
@@ -115,7 +117,7 @@ void ChannelTable::MoveDown() {
     QList<ChannelDetails> details = m_details;
     next.swapItemsAt(m_currentRow - 1, m_currentRow);
     details.swapItemsAt(m_currentRow - 1, m_currentRow);
-    SetAll(next, details);
+    SetChannels(next, details);
     SetCurrentRow(m_currentRow + 1);
 }
 
@@ -126,7 +128,7 @@ void ChannelTable::MoveUp() {
     QList<ChannelDetails> details = m_details;
     next.swapItemsAt(m_currentRow - 1, m_currentRow - 2);
     details.swapItemsAt(m_currentRow - 1, m_currentRow - 2);
-    SetAll(next, details);
+    SetChannels(next, details);
     SetCurrentRow(m_currentRow - 1);
 }
 
@@ -150,7 +152,7 @@ QList<ChannelTable::Removal> ChannelTable::Pack() {
         details.removeAt(row - 1);
         details << ChannelDetails();
     }
-    SetAll(next, details); // the current row keeps its number
+    SetChannels(next, details); // the current row keeps its number
     return removed;
 }
 
@@ -161,12 +163,12 @@ void ChannelTable::USAStandard() {
         const QString token = uUtility::NextToken(presets, QStringLiteral(" ,;\t"));
         next << ChannelPlan::EntryText(uUtility::FileStrToFloat(token));
     }
-    SetAll(next, {}); // a new plan: nothing of the old channels' stays
+    SetChannels(next, {}); // a new plan: nothing of the old channels' stays
 }
 
 void ChannelTable::Apply(const FreqList::ReadResult& read, Others others) {
     QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
     for (auto set = read.channels.cbegin(); set != read.channels.cend(); ++set)
         next[set.key() - 1] = set.value();
-    SetAll(next, others == Others::Kept ? m_details : QList<ChannelDetails>());
+    SetChannels(next, others == Others::Kept ? m_details : QList<ChannelDetails>());
 }

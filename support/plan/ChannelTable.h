@@ -48,8 +48,10 @@ public:
     // What a channel holds besides its entry.
     ChannelDetails Details(int channel) const;
     void SetDetails(int channel, const ChannelDetails& details);
+    // Sets a channel's name as it can be held (Details::HeldName), its other details as they are.
+    void SetName(int channel, const QString& name);
     QList<ChannelDetails> AllDetails() const;
-    // A new plan: the entries and their details (missing ones empty).
+    // The entries and their details (missing ones empty), each channel's staying with its entry.
     void SetChannels(const QStringList& entries, const QList<ChannelDetails>& details);
 
     // The current row, always one of 1..27; the row the Edit commands act at.
@@ -78,9 +80,6 @@ signals:
     void currentRowChanged(int row);
 
 private:
-    // Sets both, each channel's details staying with its entry.
-    void SetAll(const QStringList& entries, const QList<ChannelDetails>& details);
-
     QStringList m_entries;
     QList<ChannelDetails> m_details;
     int m_currentRow = 1;
