@@ -40,7 +40,7 @@ QStringList Described(const ChirpCsv::Import& imported) {
             held << "receive only";
         if (!held.isEmpty())
             text += "; keeps " + held.join(", ");
-        const QStringList dropped = ChirpCsv::DroppedAt(row, row.channel);
+        const QStringList dropped = row.dropped;
         if (!dropped.isEmpty())
             text += "; " + dropped.join(", ");
         described << text;
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
         for (const ChirpCsv::ImportedRow& row : imported.rows)
-            QVERIFY(ChirpCsv::DroppedAt(row, row.channel).isEmpty() && row.leftOut.isEmpty());
+            QVERIFY(row.dropped.isEmpty() && row.leftOut.isEmpty());
     }
 
     void import_data() {

@@ -207,9 +207,11 @@ void ImportPreview::Filter(const QString& service) {
 
 QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imported,
                                        bool checked) {
+    const QString dropped = imported.dropped.join(QStringLiteral(", "));
     auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
-                                      Services::Label(ChannelsOf(imported)), QString(), QString(),
+                                      Services::Label(ChannelsOf(imported)), QString(), dropped,
                                       imported.CanBeTaken() ? QString() : imported.leftOut});
+    item->setToolTip(Dropped, dropped);
     item->setToolTip(Why, item->text(Why));
     item->setToolTip(Name, item->text(Name));
     item->setData(Location, kRowRole, row);
@@ -290,7 +292,8 @@ void ImportPreview::SetRange(int from, int to, bool checked) {
     m_showing = false;
 }
 
-// Each checked row's channel and what it loses there; the summary counts them.
+// Each checked row's channel, and for an unchecked row the checked one with its frequency; the
+// summary counts them.
 void ImportPreview::ShowChannels() {
     m_showing = true;
     const ChirpCsv::Taken taken = ChirpCsv::Take(m_imported, Chosen());
@@ -317,11 +320,7 @@ void ImportPreview::ShowChannels() {
             ++sameAsChecked;
         }
         item->setText(Channel, where);
-        const QString dropped = ChirpCsv::DroppedAt(imported, channel).join(QStringLiteral(", "));
-        item->setText(Dropped, dropped);
-        item->setToolTip(Dropped, dropped);
     }
-    m_rows->resizeColumnToContents(Dropped); // never cut in the middle of a word
     QString summary = QStringLiteral("%1 of %2 rows checked")
                           .arg(taken.rowOfChannel.size())
                           .arg(m_imported.rowCount);

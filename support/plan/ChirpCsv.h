@@ -90,8 +90,6 @@ struct Import {
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
 };
 
-// What a row taken as `channel` loses: what no channel can hold.
-QStringList DroppedAt(const ImportedRow& row, int channel);
 // What the channel a row is taken as keeps besides the frequency: the row's name (unless it is
 // the name the export gives the channel anyway), mode, tone squelch and receive only.
 ChannelDetails DetailsAt(const ImportedRow& row, int channel);

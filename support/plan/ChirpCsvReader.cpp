@@ -452,10 +452,6 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
     return imported;
 }
 
-QStringList DroppedAt(const ImportedRow& row, int /*channel*/) {
-    return row.dropped;
-}
-
 ChannelDetails DetailsAt(const ImportedRow& row, int channel) {
     ChannelDetails details = row.details;
     // The name the export gives the channel anyway (its service's, or its bank label) is no

@@ -101,7 +101,7 @@ QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
                            .arg(ChannelPlan::ChannelName(channel), row.location)
                            .arg(row.line)
                            .arg(row.entry);
-        const QStringList dropped = ChirpCsv::DroppedAt(row, channel);
+        const QStringList& dropped = row.dropped;
         if (!dropped.isEmpty())
             line += QStringLiteral("; dropped ") + dropped.join(QStringLiteral(", "));
         lines << line;
