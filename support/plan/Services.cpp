@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 namespace Services {
 
@@ -98,13 +99,15 @@ void AddRun(QList<Channel>& channels, const Service& service, int firstNumber, q
     }
 }
 
-// Channels numbered from 1 in the order given.
+// Channels numbered from 1 in the order given, of one rule.
 void AddList(QList<Channel>& channels, const Service& service, std::initializer_list<qint64> hertz,
-             int step, Mode mode, const QString& prefix) {
+             int step, Mode mode, const QString& prefix, Rule rule = Rule::Simplex) {
     int number = 0;
     for (const qint64 frequency : hertz) {
         const QString text = QString::number(++number);
-        channels << Simplex(service, text, frequency, step, mode, NameOf(prefix, text));
+        Channel channel = Simplex(service, text, frequency, step, mode, NameOf(prefix, text));
+        channel.rule = rule;
+        channels << channel;
     }
 }
 
@@ -233,19 +236,19 @@ QList<Channel> MakeChannels() {
     AddList(
         channels, kNoaa,
         {162'550'000, 162'400'000, 162'475'000, 162'425'000, 162'450'000, 162'500'000, 162'525'000},
-        25'000, Mode::FM, QStringLiteral("WX"));
+        25'000, Mode::FM, QStringLiteral("WX"), Rule::ReceiveOnly);
     AddList(channels, kAis, {161'975'000, 162'025'000}, 25'000, Mode::Digital,
-            QStringLiteral("AIS"));
-    for (qsizetype at = 0; at < channels.size(); ++at)
-        channels[at].rule = Rule::ReceiveOnly;
+            QStringLiteral("AIS"), Rule::ReceiveOnly);
     AddRun(channels, kFrs, 1, 462'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
     AddRun(channels, kFrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
     AddRun(channels, kFrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
     AddGmrs(channels);
-    AddList(channels, kMurs, {151'820'000, 151'880'000, 151'940'000, 154'570'000, 154'600'000},
-            5'000, Mode::FM, QStringLiteral("MURS"));
-    for (qsizetype at = channels.size() - 5; at < channels.size() - 2; ++at)
-        channels[at].mode = Mode::NFM; // MURS 1-3: 11.25 kHz
+    // MURS 1-3 are 11.25 kHz channels, 4 and 5 20 kHz ones.
+    AddList(channels, kMurs, {151'820'000, 151'880'000, 151'940'000}, 5'000, Mode::NFM,
+            QStringLiteral("MURS"));
+    for (const auto& [number, hertz] : {std::pair{4, 154'570'000}, std::pair{5, 154'600'000}})
+        channels << Simplex(kMurs, QString::number(number), hertz, 5'000, Mode::FM,
+                            NameOf(QStringLiteral("MURS"), QString::number(number)));
     AddBusiness(channels);
     AddRun(channels, kPmr446, 1, 446'006'250, 16, 12'500, 6'250, Mode::NFM, QStringLiteral("PMR"));
     AddRun(channels, kDpmr446, 1, 446'003'125, 32, 6'250, 6'250, Mode::Digital,
