@@ -20,15 +20,15 @@ const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq
                            "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
 
 // Per row: its channel or why it was left out, then what was dropped.
-QStringList Described(const ChirpCsv::Import& imported) {
+QStringList Described(const RowsToTake& imported) {
     QStringList described;
-    for (const ChirpCsv::ImportedRow& row : imported.rows) {
+    for (const RowToTake& row : imported.rows) {
         if (row.channel == 0) {
             described << row.leftOut;
             continue;
         }
         QString text = QString::number(row.channel);
-        const ChannelDetails kept = ChirpCsv::DetailsAt(row, row.channel);
+        const ChannelDetails kept = row.DetailsAt(row.channel);
         QStringList held;
         if (!kept.name.isEmpty())
             held << "name \"" + kept.name + '"';
@@ -198,10 +198,10 @@ private slots:
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("467,7125"));
         ChirpCsv::Write(table.Entries(), {}, dir.PathOf("plan.csv"));
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("plan.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("plan.csv"));
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
-        for (const ChirpCsv::ImportedRow& row : imported.rows)
+        for (const RowToTake& row : imported.rows)
             QVERIFY(row.dropped.isEmpty() && row.leftOut.isEmpty());
     }
 
@@ -305,7 +305,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rows);
         WriteBytes(dir.PathOf("in.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("in.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"));
         QCOMPARE(imported.entries, entries);
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.unlisted, 0);
@@ -331,7 +331,7 @@ private slots:
             file += comment + ',' + QByteArray::number(2000 - row) + ',' + frequency + "\r\n";
         }
         WriteBytes(dir.PathOf("long.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("long.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("long.csv"));
         QCOMPARE(imported.rowCount, 1200);
         QCOMPARE(imported.taken, 27);
         QStringList taken; // Locations 801 to 827, rows 1199 down to 1173
@@ -391,7 +391,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, carriageReturnLineEnds);
         WriteBytes(dir.PathOf("in.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("in.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"));
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.carriageReturnLineEnds, qint64(carriageReturnLineEnds));
         QCOMPARE(imported.entries.mid(0, 2).join(u' ').isEmpty(), false);

@@ -4,6 +4,7 @@
 #include "window/uChProg.h"
 
 #include "dialogs/ImportPreview.h"
+#include "plan/ChirpCsv.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,7 +94,7 @@ private slots:
 
         window->ClearAll1Click();
         fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(fixture->prompts.previews, 1);
+        QCOMPARE(fixture->prompts.previews.size(), 1);
         QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
         QCOMPARE(window->StatusText(),
                  "Imported 2 rows from " + dir.PathOf("plan.csv") + " (0 left out)");
@@ -144,7 +145,7 @@ private slots:
                          "5,RPT,462.550000,-\r\n");
         SetEntries(*window, Padded({"461.0250"}));
         fixture->prompts.choose =
-            [&checked](const ChirpCsv::Import& imported) -> std::optional<QList<int>> {
+            [&checked](const RowsToTake& imported) -> std::optional<QList<int>> {
             if (imported.firstChoice != QList<int>({0, 1, 2, 3}))
                 return QList<int>({99}); // the test's own premise failed
             if (checked == QList<int>({-1}))
@@ -169,8 +170,8 @@ private slots:
             file += QByteArray::number(location) + ',' +
                     QByteArray::number(450 + location * 0.0125, 'f', 4) + ",\r\n";
         WriteBytes(dir.PathOf("thirty.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
-        ImportPreview preview(window, dir.PathOf("thirty.csv"), imported);
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
+        ImportPreview preview(window, "Choose Rows", dir.PathOf("thirty.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -220,7 +221,7 @@ private slots:
             file += QByteArray::number(++location) + ",GMRS " + QByteArray::number(channel) + "R," +
                     QByteArray::number(462.55 + (channel - 15) * 0.025, 'f', 6) + ",+,5.000000\r\n";
         WriteBytes(dir.PathOf("frs-gmrs.csv"), file);
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("frs-gmrs.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("frs-gmrs.csv"));
         QList<int> expected;
         for (int row = 0; row < 22; ++row)
             expected << row;
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(imported.firstChoice, expected);
         QCOMPARE(imported.entries.at(22), QStringLiteral("467.5500")); // GMRS 15R's input
 
-        ImportPreview preview(window, dir.PathOf("frs-gmrs.csv"), imported);
+        ImportPreview preview(window, "Choose Rows", dir.PathOf("frs-gmrs.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -278,8 +279,8 @@ private slots:
     // preview.
     void thePreviewForRealLists() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
-        ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        ImportPreview preview(window, "Choose Rows", dir.PathOf("stock.csv"), imported);
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
         QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("RPT")); // cannot be taken
         QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("PMR446 1"));
@@ -320,8 +321,8 @@ private slots:
     // Check All, Check None and Space change the rows shown, never a hidden one.
     void checksActOnTheRowsShownOnly() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
-        ImportPreview preview(window, dir.PathOf("stock.csv"), imported);
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        ImportPreview preview(window, "Choose Rows", dir.PathOf("stock.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -415,7 +416,7 @@ private slots:
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
         window->ImportChirpCsv(dir.PathOf("header.csv"));
-        QCOMPARE(fixture->prompts.previews, 0);
+        QCOMPARE(fixture->prompts.previews.size(), 0);
         QCOMPARE(window->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         QVERIFY(!fixture->Action("Undo1")->isEnabled());

@@ -333,8 +333,8 @@ private slots:
         window->Table().SetEntry(1, QStringLiteral("461.0250"));
         fixture->prompts.answer = path;
         qsizetype longestText = 0; // of what the preview shows
-        fixture->prompts.choose = [&longestText](const ChirpCsv::Import& imported) {
-            for (const ChirpCsv::ImportedRow& shown : imported.rows)
+        fixture->prompts.choose = [&longestText](const RowsToTake& imported) {
+            for (const RowToTake& shown : imported.rows)
                 for (const QString& text :
                      {shown.location, shown.name, shown.frequency, shown.leftOut})
                     longestText = std::max(longestText, text.size());

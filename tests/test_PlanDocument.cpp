@@ -81,7 +81,7 @@ private slots:
         QSignalSpy status(document.get(), &PlanDocument::statusChanged);
         prompts->answer = dir.PathOf("downloads/EU PMR.csv");
         document->ImportChirp();
-        QCOMPARE(prompts->previews, 1);
+        QCOMPARE(prompts->previews, QStringList({"Import CHIRP CSV: Choose Rows"}));
         QCOMPARE(document->Table().Entries(), Padded({"446.00625", "446.01875"}));
         QVERIFY(!document->IsSaved());
         QCOMPARE(document->ImportedFrom(), QStringLiteral("EU PMR"));

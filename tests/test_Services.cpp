@@ -502,8 +502,8 @@ private slots:
                 exact << ChirpCsv::Frequency(channel.hertz);
         WriteBytes(dir.PathOf("stock.csv"), ChirpRows(exact));
 
-        const ChirpCsv::Import imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
-        const ChirpCsv::Taken taken = ChirpCsv::Take(imported, imported.firstChoice);
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        const TakenRows taken = imported.Take(imported.firstChoice);
         ChannelTable table;
         table.SetEntries(taken.entries);
         FreqList::Write(dir.PathOf("plan.cfg"), table.Entries());
@@ -524,7 +524,7 @@ private slots:
         // The export reads back as the memories it holds, pairs and Duplex "off" included: a
         // second export of what it gave holds the same memories (a pair entered from both of
         // its sides is one memory, taken once).
-        const ChirpCsv::Import again = ChirpCsv::Read(dir.PathOf("export.csv"));
+        const RowsToTake again = ChirpCsv::Read(dir.PathOf("export.csv"));
         const auto withoutLocation = [](QList<Memory> memories) {
             QSet<QString> set;
             for (Memory& memory : memories) {
@@ -535,7 +535,7 @@ private slots:
         };
         const QSet<QString> first = withoutLocation(memories);
         QCOMPARE(again.taken, first.size());
-        QCOMPARE(withoutLocation(Export(ChirpCsv::Take(again, again.firstChoice).entries)), first);
+        QCOMPARE(withoutLocation(Export(again.Take(again.firstChoice).entries)), first);
     }
 
     // Fill with Service: the channels a radio may transmit on, each memory once.

@@ -159,7 +159,7 @@ private slots:
         if (given.contains(QChar::ReplacementCharacter))
             QVERIFY(fixture->reported.value(0).contains("is not text in the system's encoding"));
         QCOMPARE(window->SettingsFN(), profile->ScratchPath(listFile));
-        QCOMPARE(fixture->prompts.previews, given.endsWith(".csv") ? 1 : 0);
+        QCOMPARE(fixture->prompts.previews.size(), given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(
             "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
     }
@@ -175,7 +175,7 @@ private slots:
             ("[OPTIONS]\nSettingsFN=" + profile->ScratchPath("plans/ok.cfg") + "\n").toUtf8());
         Create();
         bool previewOverAnExposedWindow = false;
-        fixture->prompts.choose = [&](const ChirpCsv::Import& imported) {
+        fixture->prompts.choose = [&](const RowsToTake& imported) {
             previewOverAnExposedWindow = window->windowHandle()->isExposed();
             return std::optional<QList<int>>(imported.firstChoice);
         };

@@ -1,6 +1,8 @@
 #include "dialogs/ImportPreview.h"
 
+#include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
+#include "plan/Services.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,14 +28,14 @@ const QString kAllServices = QStringLiteral("All services");
 const QString kNoService = QStringLiteral("No service");
 
 // The service channels a row's frequency is; none for a row that cannot be taken.
-QList<Services::Channel> ChannelsOf(const ChirpCsv::ImportedRow& row) {
+QList<Services::Channel> ChannelsOf(const RowToTake& row) {
     if (!row.CanBeTaken())
         return {};
     return PlanEntry::Resolve(row.entry).services;
 }
 
 // The services a row's frequency belongs to ("FRS", "GMRS").
-QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
+QStringList ServicesOf(const RowToTake& row) {
     QStringList names;
     for (const Services::Channel& channel : ChannelsOf(row))
         names << QString::fromLatin1(channel.service->name);
@@ -42,10 +44,11 @@ QStringList ServicesOf(const ChirpCsv::ImportedRow& row) {
 
 } // namespace
 
-ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported)
-    : QDialog(parent), m_imported(imported) {
+ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QString& path,
+                             const RowsToTake& offered)
+    : QDialog(parent), m_offered(offered) {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle(QStringLiteral("Import CHIRP CSV: Choose Rows"));
+    setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
@@ -69,10 +72,10 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& path, const ChirpCs
                              QStringLiteral("Frequency"), QStringLiteral("Service"),
                              QStringLiteral("Channel"), QStringLiteral("Not held by the plan"),
                              QStringLiteral("Cannot be taken")});
-    const QSet<int> first(imported.firstChoice.begin(), imported.firstChoice.end());
+    const QSet<int> first(offered.firstChoice.begin(), offered.firstChoice.end());
     QList<QTreeWidgetItem*> items;
-    for (int row = 0; row < imported.rows.size(); ++row)
-        items << ItemOf(row, imported.rows.at(row), first.contains(row));
+    for (int row = 0; row < offered.rows.size(); ++row)
+        items << ItemOf(row, offered.rows.at(row), first.contains(row));
     m_rows->addTopLevelItems(items);
     if (!items.isEmpty())
         m_rows->setCurrentItem(items.constFirst(), Location);
@@ -162,7 +165,7 @@ void ImportPreview::CheckAllShown() {
     int hiddenChecked = 0;
     const QList<int> shown = ShownRows(&hiddenChecked);
     const int room = ChannelPlan::ChannelCount - hiddenChecked;
-    CheckShown(ChirpCsv::FirstDistinct(m_imported, shown).mid(0, std::max(room, 0)));
+    CheckShown(m_offered.FirstDistinct(shown).mid(0, std::max(room, 0)));
 }
 
 // Checks the rows given (indexes in the rows) and unchecks every other row shown; hidden rows
@@ -205,8 +208,7 @@ void ImportPreview::Filter(const QString& service) {
     }
 }
 
-QTreeWidgetItem* ImportPreview::ItemOf(int row, const ChirpCsv::ImportedRow& imported,
-                                       bool checked) {
+QTreeWidgetItem* ImportPreview::ItemOf(int row, const RowToTake& imported, bool checked) {
     const QString dropped = imported.dropped.join(QStringLiteral(", "));
     auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
                                       Services::Label(ChannelsOf(imported)), QString(), dropped,
@@ -296,38 +298,37 @@ void ImportPreview::SetRange(int from, int to, bool checked) {
 // summary counts them.
 void ImportPreview::ShowChannels() {
     m_showing = true;
-    const ChirpCsv::Taken taken = ChirpCsv::Take(m_imported, Chosen());
+    const TakenRows taken = m_offered.Take(Chosen());
     QHash<int, int> channelOf;        // by row
     QHash<qint64, QString> checkedAt; // the Location of the first checked row of a frequency
     for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const ChirpCsv::ImportedRow& row = m_imported.rows.at(taken.rowOfChannel.at(channel - 1));
+        const RowToTake& row = m_offered.rows.at(taken.rowOfChannel.at(channel - 1));
         channelOf.insert(taken.rowOfChannel.at(channel - 1), channel);
-        if (!checkedAt.contains(ChirpCsv::EntryHertz(row)))
-            checkedAt.insert(ChirpCsv::EntryHertz(row), row.location);
+        if (!checkedAt.contains(row.EntryHertz()))
+            checkedAt.insert(row.EntryHertz(), row.location);
     }
     int sameAsChecked = 0;
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const int row = item->data(Location, kRowRole).toInt();
-        const ChirpCsv::ImportedRow& imported = m_imported.rows.at(row);
+        const RowToTake& imported = m_offered.rows.at(row);
         if (!imported.CanBeTaken())
             continue;
         const int channel = channelOf.value(row, 0);
         QString where = channel > 0 ? ChannelPlan::ChannelName(channel) : QString();
-        if (channel == 0 && checkedAt.contains(ChirpCsv::EntryHertz(imported))) {
-            where = QStringLiteral("as Location %1")
-                        .arg(checkedAt.value(ChirpCsv::EntryHertz(imported)));
+        if (channel == 0 && checkedAt.contains(imported.EntryHertz())) {
+            where = QStringLiteral("as Location %1").arg(checkedAt.value(imported.EntryHertz()));
             ++sameAsChecked;
         }
         item->setText(Channel, where);
     }
     QString summary = QStringLiteral("%1 of %2 rows checked")
                           .arg(taken.rowOfChannel.size())
-                          .arg(m_imported.rowCount);
-    if (m_imported.unlisted > 0)
+                          .arg(m_offered.rowCount);
+    if (m_offered.unlisted > 0)
         summary += QStringLiteral("; %1 rows past the first %2 are not shown")
-                       .arg(m_imported.unlisted)
-                       .arg(ChirpCsv::RowsListed);
+                       .arg(m_offered.unlisted)
+                       .arg(RowsToTake::Listed);
     summary += u'.';
     if (sameAsChecked > 0)
         summary += QStringLiteral(" %1 unchecked rows have the frequency of a checked row.")
@@ -338,9 +339,9 @@ void ImportPreview::ShowChannels() {
     m_showing = false;
 }
 
-std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& path,
-                                           const ChirpCsv::Import& imported) {
-    ImportPreview preview(parent, path, imported);
+std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& title,
+                                           const QString& path, const RowsToTake& offered) {
+    ImportPreview preview(parent, title, path, offered);
     if (preview.exec() != QDialog::Accepted)
         return std::nullopt;
     return preview.Chosen();

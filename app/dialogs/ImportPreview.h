@@ -1,8 +1,8 @@
 #pragma once
 
-// The rows of a CHIRP CSV before they are imported: the user checks the ones to take.
+// The rows of a file of memories before they are imported: the user checks the ones to take.
 
-#include "plan/ChirpCsv.h"
+#include "plan/RowsToTake.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,7 +23,8 @@ class QTreeWidgetItem;
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    ImportPreview(QWidget* parent, const QString& path, const ChirpCsv::Import& imported);
+    ImportPreview(QWidget* parent, const QString& title, const QString& path,
+                  const RowsToTake& offered);
 
     QList<int> Chosen() const;
 
@@ -31,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTreeWidgetItem* ItemOf(int row, const ChirpCsv::ImportedRow& imported, bool checked);
+    QTreeWidgetItem* ItemOf(int row, const RowToTake& imported, bool checked);
     QHBoxLayout* BuildChoiceRow();
     QList<int> ShownRows(int* hiddenChecked) const;
     void CheckAllShown();
@@ -42,7 +43,7 @@ private:
     void RefuseCheck();
     void ShowChannels();
 
-    const ChirpCsv::Import& m_imported;
+    const RowsToTake& m_offered;
     QTreeWidget* m_rows = nullptr;
     QLabel* m_summary = nullptr;
     QComboBox* m_filter = nullptr;
@@ -54,5 +55,5 @@ private:
 
 // Shows the preview: the indexes in `imported.rows` of the rows to take, or nothing when the
 // user cancels.
-std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& path,
-                                           const ChirpCsv::Import& imported);
+std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& title,
+                                           const QString& path, const RowsToTake& offered);

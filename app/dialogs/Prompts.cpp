@@ -33,9 +33,10 @@ CloseAnswer DialogPrompts::AskBeforeClosing(QWidget* parent) {
     return RunCloseQuestion(parent);
 }
 
-std::optional<QList<int>> DialogPrompts::ChooseImportRows(QWidget* parent, const QString& path,
-                                                          const ChirpCsv::Import& imported) {
-    return RunImportPreview(parent, path, imported);
+std::optional<QList<int>> DialogPrompts::ChooseRowsToTake(QWidget* parent, const QString& title,
+                                                          const QString& path,
+                                                          const RowsToTake& offered) {
+    return RunImportPreview(parent, title, path, offered);
 }
 
 std::optional<ChannelDetails> DialogPrompts::EditChannel(QWidget* parent,

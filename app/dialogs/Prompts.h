@@ -7,7 +7,7 @@
 #include "dialogs/ChannelDialog.h"
 #include "dialogs/Confirm.h"
 #include "dialogs/FileDialogs.h"
-#include "plan/ChirpCsv.h"
+#include "plan/RowsToTake.h"
 
 #include <QList>
 #include <QString>
@@ -35,9 +35,11 @@ public:
     virtual bool OfferBack(QWidget* parent, const QString& question) = 0;
     // "Save changes to the channel plan before closing?"
     virtual CloseAnswer AskBeforeClosing(QWidget* parent) = 0;
-    // The indexes in `imported.rows` of the rows to import, or nothing when the user cancels.
-    virtual std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
-                                                       const ChirpCsv::Import& imported) = 0;
+    // The indexes in `offered.rows` of the rows the user takes from the file at `path`, in a
+    // dialog titled `title`; nothing when the user cancels.
+    virtual std::optional<QList<int>> ChooseRowsToTake(QWidget* parent, const QString& title,
+                                                       const QString& path,
+                                                       const RowsToTake& offered) = 0;
     // A channel's settings as the user chose them, or nothing when the user cancels.
     virtual std::optional<ChannelDetails> EditChannel(QWidget* parent,
                                                       const ChannelDialogRequest& request) = 0;
@@ -64,8 +66,9 @@ public:
     bool Confirm(QWidget* parent, const QString& question) override;
     bool OfferBack(QWidget* parent, const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
-    std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
-                                               const ChirpCsv::Import& imported) override;
+    std::optional<QList<int>> ChooseRowsToTake(QWidget* parent, const QString& title,
+                                               const QString& path,
+                                               const RowsToTake& offered) override;
     std::optional<ChannelDetails> EditChannel(QWidget* parent,
                                               const ChannelDialogRequest& request) override;
     std::chrono::milliseconds ProgressDelay() const override;

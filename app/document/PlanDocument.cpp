@@ -242,7 +242,7 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
     });
     ReadProgress progress(m_window, path, m_prompts->ProgressDelay(),
                           [this](const QString& S) { Stat(S); });
-    const ChirpCsv::Import imported = ChirpCsv::Read(path, progress.Reporter());
+    const RowsToTake imported = ChirpCsv::Read(path, progress.Reporter());
     if (imported.complete && imported.rowCount == 0) {
         Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
                 .arg(path));
@@ -250,13 +250,16 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
         return;
     }
     const std::optional<QList<int>> chosen =
-        imported.complete ? m_prompts->ChooseImportRows(m_window, path, imported) : std::nullopt;
+        imported.complete
+            ? m_prompts->ChooseRowsToTake(m_window, QStringLiteral("Import CHIRP CSV: Choose Rows"),
+                                          path, imported)
+            : std::nullopt;
     if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
         Stat(QStringLiteral("Import cancelled: ") + path);
         return;
     }
-    const ChirpCsv::Taken taken = ChirpCsv::Take(imported, *chosen);
+    const TakenRows taken = imported.Take(*chosen);
     if (!taken.rowOfChannel.isEmpty()) {
         Step("ImportChirp1", [this, &taken] {
             m_table->SetChannels(taken.entries, taken.details);

@@ -5,6 +5,7 @@
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
+#include "plan/RowsToTake.h"
 #include "plan/Services.h"
 #include "platform/TextFile.h"
 
@@ -47,73 +48,6 @@ QString ModeText(Services::Mode mode);
 // A tuning step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
 QString Step(int stepHertz);
 
-// One row of an import: what it holds, and where the first choice puts it.
-struct ImportedRow {
-    qint64 line = 0;          // in the file
-    QString location;         // as the file has it
-    qint32 locationOrder = 0; // its number, the order rows are taken in
-    QString name;             // the memory's name
-    QString frequency;        // as the file has it
-    QString entry;            // what a channel gets of it; empty when it cannot be taken
-    int channel = 0;          // the channel the first choice gives it; 0 when none
-    QString leftOut;          // why the first choice leaves it out
-    ChannelDetails details;   // what its channel keeps besides the frequency: name, mode, ...
-    QStringList dropped;      // what no channel of the plan can hold ("power High", ...)
-
-    bool CanBeTaken() const { return !entry.isEmpty(); }
-};
-
-// Rows that cannot be taken for one reason: how many, and the first of their Locations (or of
-// their lines, when the reason is their Location).
-struct LeftOutGroup {
-    QString why; // "past channel 27", "with duplex -, transmitting on another frequency", ...
-    qint64 count = 0;
-    bool byLine = false;
-    QList<qint64> places; // in file order
-};
-
-struct Import {
-    QStringList entries; // the first choice: channels 1..27 in Location order, the rest empty
-    // Every memory row in file order, up to the first thousand; in a longer file, after those
-    // the rows the first choice takes (the others are counted in `unlisted`).
-    QList<ImportedRow> rows;
-    // Indexes in `rows`: the first 27 that can be taken, in Location order, a frequency once.
-    QList<int> firstChoice;
-    qint64 rowCount = 0;               // memory rows in the file
-    qint64 unlisted = 0;               // rows that `rows` does not list
-    int taken = 0;                     // rows the first choice takes
-    QList<LeftOutGroup> cannotBeTaken; // every row that cannot be taken, by reason
-    // Every row that can be taken: how many, and the first of them (line, Location).
-    qint64 canBeTaken = 0;
-    QList<QPair<qint64, qint64>> firstCanBeTaken;
-    bool complete = true; // false when the progress stopped the reading: nothing was taken
-    qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
-};
-
-// What the channel a row is taken as keeps besides the frequency: the row's name (unless it is
-// the name the export gives the channel anyway), mode, tone squelch and receive only.
-ChannelDetails DetailsAt(const ImportedRow& row, int channel);
-
-// The rows chosen (indexes in `rows`) as channels: those that can be taken, in Location order
-// (ties in file order), up to 27.
-struct Taken {
-    QStringList entries;           // 27 entries, the rest empty
-    QList<ChannelDetails> details; // theirs
-    QList<int> rowOfChannel;       // index in `rows` of channel 1, 2, ...
-};
-Taken Take(const Import& imported, QList<int> chosen);
-// The frequency a row that can be taken gives its channel, in the hertz the list file keeps;
-// 0 for one that cannot be taken.
-qint64 EntryHertz(const ImportedRow& row);
-// Of the rows given (indexes in `rows`), those a first choice takes: in Location order, up to
-// 27, a frequency once (a row whose frequency a row before it has is passed over).
-QList<int> FirstDistinct(const Import& imported, QList<int> rows);
-
-// How many rows an import lists one by one, whatever their fate.
-constexpr qsizetype RowsListed = 1000;
-// How many places of a group, or of the rows that can be taken, an import keeps to name.
-constexpr qsizetype PlacesKept = 64;
-
 // Whether a file is a CHIRP CSV: its first line that is not blank nor a comment, within its
 // first 64 KiB, is a header with Location and Frequency columns. False for a file that cannot
 // be read.
@@ -124,6 +58,6 @@ bool IsChirpCsv(const QString& path);
 // Location and Frequency are required. Raises
 // FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The
 // progress hears of each block read and may stop the reading.
-Import Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
 
 } // namespace ChirpCsv

@@ -37,7 +37,7 @@ public:
     // A record of the file (a line, or lines joined by a quoted field); `cut` when it was
     // longer than what is read of it.
     void Line(QByteArrayView bytes, qint64 lineNumber, bool cut);
-    Import Finish();
+    RowsToTake Finish();
 
 private:
     void Header(const QStringList& fields);
@@ -63,7 +63,7 @@ private:
     qint64 m_rowCount = 0;
     std::vector<MemoryRow> m_listed;     // the first rows, in file order
     std::vector<MemoryRow> m_candidates; // in the order they would be taken
-    QList<LeftOutGroup> m_cannotBeTaken;
+    QList<LeftOutRows> m_cannotBeTaken;
     QHash<QString, qsizetype> m_groupOf; // by reason
     qint64 m_canBeTaken = 0;
     QList<QPair<qint64, qint64>> m_firstCanBeTaken;
@@ -176,7 +176,7 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     row.duplex = KeptLatin1(duplex);
     Classify(row, location, frequency, row.duplex, KeptLatin1(offset), extraFieldsHoldText);
     // Texts are made only for the rows listed (a candidate gets them with its fields).
-    if (m_rowCount <= RowsListed) {
+    if (m_rowCount <= RowsToTake::Listed) {
         row.locationText = KeptLatin1(location);
         row.frequency = KeptLatin1(frequency);
     }
@@ -228,17 +228,17 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
         FullRow(Fields(QString::fromUtf8(bytes)), row);
     if (row.kind != RowKind::Valid) {
         CountLeftOut(row);
-        if (m_rowCount <= RowsListed)
+        if (m_rowCount <= RowsToTake::Listed)
             row.name = NameOf(Fields(QString::fromUtf8(bytes)));
     } else {
         ++m_canBeTaken;
-        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + PlacesKept)
+        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + RowsToTake::PlacesKept)
             m_firstCanBeTaken.append({row.line, row.location});
-        if (m_rowCount <= RowsListed)
+        if (m_rowCount <= RowsToTake::Listed)
             Describe(row, bytes);
         Take(row, bytes);
     }
-    if (m_rowCount <= RowsListed)
+    if (m_rowCount <= RowsToTake::Listed)
         m_listed.push_back(std::move(row));
 }
 
@@ -250,9 +250,9 @@ void Importer::CountLeftOut(const MemoryRow& row) {
         m_groupOf.insert(why, at);
         m_cannotBeTaken.append({why, 0, row.kind == RowKind::LocationNotANumber, {}});
     }
-    LeftOutGroup& group = m_cannotBeTaken[at];
+    LeftOutRows& group = m_cannotBeTaken[at];
     ++group.count;
-    if (group.places.size() < PlacesKept)
+    if (group.places.size() < RowsToTake::PlacesKept)
         group.places.append(group.byLine ? row.line : row.location);
 }
 
@@ -290,7 +290,7 @@ void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
         !TakenBefore(row, m_candidates.back()))
         return;
     MemoryRow candidate = row;
-    if (m_rowCount > RowsListed)
+    if (m_rowCount > RowsToTake::Listed)
         Describe(candidate, bytes);
     const qint64 hertz = EntryHertzOf(candidate);
     const auto same =
@@ -308,8 +308,8 @@ void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
         m_candidates.pop_back();
 }
 
-ImportedRow Listed(const MemoryRow& row) {
-    ImportedRow listed;
+RowToTake Listed(const MemoryRow& row) {
+    RowToTake listed;
     listed.line = row.line;
     listed.location = row.locationText;
     listed.locationOrder = row.location;
@@ -327,11 +327,11 @@ ImportedRow Listed(const MemoryRow& row) {
     return listed;
 }
 
-Import Importer::Finish() {
+RowsToTake Importer::Finish() {
     if (m_column.isEmpty())
         throw FormatError(
             QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
-    Import result;
+    RowsToTake result;
     result.rowCount = m_rowCount;
     result.cannotBeTaken = m_cannotBeTaken;
     result.canBeTaken = m_canBeTaken;
@@ -358,7 +358,7 @@ Import Importer::Finish() {
         result.rows[at].channel = int(index) + 1;
         result.rows[at].leftOut.clear();
     }
-    const Taken taken = ChirpCsv::Take(result, result.firstChoice);
+    const TakenRows taken = result.Take(result.firstChoice);
     result.entries = taken.entries;
     result.taken = int(taken.rowOfChannel.size());
     result.unlisted = m_rowCount - result.rows.size();
@@ -397,7 +397,7 @@ bool IsChirpCsv(const QString& path) {
     return false;
 }
 
-Import Read(const QString& path, const TextFileReader::Progress& progress) {
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
     if (LooksLikeUtf16(path))
         throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
                                          "it as UTF-8, as CHIRP writes its CSV files")
@@ -443,80 +443,13 @@ Import Read(const QString& path, const TextFileReader::Progress& progress) {
         importer.Line(line, firstLine, cut);
     }
     if (file.Stopped()) {
-        Import stopped;
+        RowsToTake stopped;
         stopped.complete = false;
         return stopped;
     }
-    Import imported = importer.Finish();
+    RowsToTake imported = importer.Finish();
     imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
     return imported;
 }
 
-ChannelDetails DetailsAt(const ImportedRow& row, int channel) {
-    ChannelDetails details = row.details;
-    // The name the export gives the channel anyway (its service's, or its bank label) is no
-    // name of the user's.
-    if (details.name == ChannelPlan::BankLabel(channel) ||
-        (row.CanBeTaken() &&
-         details.name == Services::MemoryName(PlanEntry::Resolve(row.entry).services)))
-        details.name.clear();
-    return details;
-}
-
-namespace {
-
-// Whether row `a` of an import is taken before row `b`: Location order, then file order.
-auto TakenBeforeIn(const Import& imported) {
-    return [&imported](int a, int b) {
-        const ImportedRow& first = imported.rows.at(a);
-        const ImportedRow& second = imported.rows.at(b);
-        return first.locationOrder != second.locationOrder
-                   ? first.locationOrder < second.locationOrder
-                   : first.line < second.line;
-    };
-}
-
-} // namespace
-
-qint64 EntryHertz(const ImportedRow& row) {
-    return row.CanBeTaken() ? PlanEntry::Resolve(row.entry).hertz : 0;
-}
-
-QList<int> FirstDistinct(const Import& imported, QList<int> rows) {
-    std::sort(rows.begin(), rows.end(), TakenBeforeIn(imported));
-    QList<int> first;
-    QSet<qint64> frequencies;
-    for (const int at : rows) {
-        if (first.size() == ChannelPlan::ChannelCount)
-            break;
-        const ImportedRow& row = imported.rows.at(at);
-        if (!row.CanBeTaken() || frequencies.contains(EntryHertz(row)))
-            continue;
-        frequencies.insert(EntryHertz(row));
-        first << at;
-    }
-    return first;
-}
-
-Taken Take(const Import& imported, QList<int> chosen) {
-    const auto takenBefore = TakenBeforeIn(imported);
-    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
-                                [&imported](int at) {
-                                    return at < 0 || at >= imported.rows.size() ||
-                                           !imported.rows.at(at).CanBeTaken();
-                                }),
-                 chosen.end());
-    std::sort(chosen.begin(), chosen.end(), takenBefore);
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    Taken taken;
-    taken.rowOfChannel = chosen.mid(0, ChannelPlan::ChannelCount);
-    taken.entries = QStringList(ChannelPlan::ChannelCount, QString());
-    taken.details = QList<ChannelDetails>(ChannelPlan::ChannelCount);
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
-        taken.entries[channel - 1] = row.entry;
-        taken.details[channel - 1] = DetailsAt(row, channel);
-    }
-    return taken;
-}
 } // namespace ChirpCsv

@@ -75,27 +75,26 @@ QString ListFileRead(const QString& filename, const FreqList::ReadResult& report
 namespace {
 
 // Whether a row not taken has the frequency of a row taken: the first choice passes it over.
-bool HoldsFrequencyTaken(const ChirpCsv::Import& imported, const ChirpCsv::Taken& taken) {
+bool HoldsFrequencyTaken(const RowsToTake& imported, const TakenRows& taken) {
     QSet<qint64> frequencies;
     for (const int at : taken.rowOfChannel)
-        frequencies.insert(ChirpCsv::EntryHertz(imported.rows.at(at)));
+        frequencies.insert(imported.rows.at(at).EntryHertz());
     const QSet<int> rowsTaken(taken.rowOfChannel.begin(), taken.rowOfChannel.end());
     for (int at = 0; at < imported.rows.size(); ++at)
         if (!rowsTaken.contains(at) && imported.rows.at(at).CanBeTaken() &&
-            frequencies.contains(ChirpCsv::EntryHertz(imported.rows.at(at))))
+            frequencies.contains(imported.rows.at(at).EntryHertz()))
             return true;
     return false;
 }
 
 } // namespace
 
-QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
-                        const ChirpCsv::Taken& taken) {
+QStringList ChirpImport(const QString& path, const RowsToTake& imported, const TakenRows& taken) {
     QStringList lines;
     lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
     QSet<qint64> linesTaken;
     for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const ChirpCsv::ImportedRow& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
+        const RowToTake& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
         linesTaken.insert(row.line);
         QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
                            .arg(ChannelPlan::ChannelName(channel), row.location)
@@ -121,9 +120,9 @@ QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
                           : HoldsFrequencyTaken(imported, taken)
                               ? QStringLiteral("past channel 27 or with a frequency taken already")
                               : QStringLiteral("past channel 27"),
-                          Places(places.mid(0, ChirpCsv::PlacesKept), notTaken, false));
+                          Places(places.mid(0, RowsToTake::PlacesKept), notTaken, false));
     }
-    for (const ChirpCsv::LeftOutGroup& group : imported.cannotBeTaken)
+    for (const LeftOutRows& group : imported.cannotBeTaken)
         lines << QStringLiteral("%1 %2: %3")
                      .arg(RowCount(group.count), group.why,
                           Places(group.places, group.count, group.byLine));

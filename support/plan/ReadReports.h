@@ -17,7 +17,6 @@ QString ListFileRead(const QString& filename, const FreqList::ReadResult& report
 
 // The import's report: the file first, a line per row taken, then a line per reason rows were
 // left out ("33 rows past channel 27: Locations 28-60"), and what else the reading met.
-QStringList ChirpImport(const QString& path, const ChirpCsv::Import& imported,
-                        const ChirpCsv::Taken& taken);
+QStringList ChirpImport(const QString& path, const RowsToTake& imported, const TakenRows& taken);
 
 } // namespace ReadReports

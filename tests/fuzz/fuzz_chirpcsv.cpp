@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     try {
-        const ChirpCsv::Import imported = ChirpCsv::Read(path);
+        const RowsToTake imported = ChirpCsv::Read(path);
         if (imported.entries.size() != ChannelPlan::ChannelCount || imported.taken > 27)
             std::abort();
         int valid = 0;

@@ -26,10 +26,11 @@ CloseAnswer ScriptedPrompts::AskBeforeClosing(QWidget*) {
     return closeAnswer;
 }
 
-std::optional<QList<int>> ScriptedPrompts::ChooseImportRows(QWidget*, const QString&,
-                                                            const ChirpCsv::Import& imported) {
-    ++previews;
-    return choose ? choose(imported) : imported.firstChoice;
+std::optional<QList<int>> ScriptedPrompts::ChooseRowsToTake(QWidget*, const QString& title,
+                                                            const QString&,
+                                                            const RowsToTake& offered) {
+    previews << title;
+    return choose ? choose(offered) : offered.firstChoice;
 }
 
 std::optional<ChannelDetails> ScriptedPrompts::EditChannel(QWidget*,

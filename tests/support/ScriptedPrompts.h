@@ -19,8 +19,9 @@ public:
     bool Confirm(QWidget* parent, const QString& question) override;
     bool OfferBack(QWidget* parent, const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
-    std::optional<QList<int>> ChooseImportRows(QWidget* parent, const QString& path,
-                                               const ChirpCsv::Import& imported) override;
+    std::optional<QList<int>> ChooseRowsToTake(QWidget* parent, const QString& title,
+                                               const QString& path,
+                                               const RowsToTake& offered) override;
     std::optional<ChannelDetails> EditChannel(QWidget* parent,
                                               const ChannelDialogRequest& request) override;
     std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
@@ -35,8 +36,8 @@ public:
     bool confirm = true;               // how they are answered, and offers too
     CloseAnswer closeAnswer = CloseAnswer::CloseWithoutSaving;
     // Which rows an import preview checks; unset, it keeps its first choice.
-    std::function<std::optional<QList<int>>(const ChirpCsv::Import&)> choose;
-    int previews = 0; // how many import previews were shown
+    std::function<std::optional<QList<int>>(const RowsToTake&)> choose;
+    QStringList previews; // the title of each import preview shown
     // How the channel dialog answers; unset, it is cancelled.
     std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
     QList<ChannelDialogRequest> channelRequests; // what each channel dialog was shown

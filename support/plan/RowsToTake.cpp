@@ -1,0 +1,73 @@
+#include "plan/RowsToTake.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/PlanEntry.h"
+#include "plan/Services.h"
+
+#include <QSet>
+#include <algorithm>
+
+qint64 RowToTake::EntryHertz() const {
+    return CanBeTaken() ? PlanEntry::Resolve(entry).hertz : 0;
+}
+
+ChannelDetails RowToTake::DetailsAt(int channel) const {
+    ChannelDetails kept = details;
+    // The name an export gives the channel anyway (its service's, or its bank label) is no
+    // name of the user's.
+    if (kept.name == ChannelPlan::BankLabel(channel) ||
+        (CanBeTaken() && kept.name == Services::MemoryName(PlanEntry::Resolve(entry).services)))
+        kept.name.clear();
+    return kept;
+}
+
+namespace {
+
+// Whether row `a` is taken before row `b`: Location order, then file order.
+auto TakenBeforeIn(const RowsToTake& offered) {
+    return [&offered](int a, int b) {
+        const RowToTake& first = offered.rows.at(a);
+        const RowToTake& second = offered.rows.at(b);
+        return first.locationOrder != second.locationOrder
+                   ? first.locationOrder < second.locationOrder
+                   : first.line < second.line;
+    };
+}
+
+} // namespace
+
+QList<int> RowsToTake::FirstDistinct(QList<int> chosen) const {
+    std::sort(chosen.begin(), chosen.end(), TakenBeforeIn(*this));
+    QList<int> first;
+    QSet<qint64> frequencies;
+    for (const int at : chosen) {
+        if (first.size() == ChannelPlan::ChannelCount)
+            break;
+        const RowToTake& row = rows.at(at);
+        if (!row.CanBeTaken() || frequencies.contains(row.EntryHertz()))
+            continue;
+        frequencies.insert(row.EntryHertz());
+        first << at;
+    }
+    return first;
+}
+
+TakenRows RowsToTake::Take(QList<int> chosen) const {
+    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                                [this](int at) {
+                                    return at < 0 || at >= rows.size() || !rows.at(at).CanBeTaken();
+                                }),
+                 chosen.end());
+    std::sort(chosen.begin(), chosen.end(), TakenBeforeIn(*this));
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    TakenRows taken;
+    taken.rowOfChannel = chosen.mid(0, ChannelPlan::ChannelCount);
+    taken.entries = QStringList(ChannelPlan::ChannelCount, QString());
+    taken.details = QList<ChannelDetails>(ChannelPlan::ChannelCount);
+    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
+        const RowToTake& row = rows.at(taken.rowOfChannel.at(channel - 1));
+        taken.entries[channel - 1] = row.entry;
+        taken.details[channel - 1] = row.DetailsAt(channel);
+    }
+    return taken;
+}
