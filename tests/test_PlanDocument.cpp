@@ -5,6 +5,7 @@
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
 #include "plan/Services.h"
+#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@ class TestPlanDocument : public QObject {
     Q_OBJECT
     ScratchDir dir;
     std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<SettingsStore> settings; // never read: the document starts from defaults
     std::unique_ptr<PlanDocument> document;
 
     QString LastStatus(const QSignalSpy& spy) const {
@@ -36,25 +38,29 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         prompts = std::make_unique<ScriptedPrompts>();
-        document = std::make_unique<PlanDocument>(nullptr);
+        settings = std::make_unique<SettingsStore>();
+        document = std::make_unique<PlanDocument>(nullptr, *settings);
         document->SetPrompts(prompts.get());
     }
     void cleanup() {
         document.reset();
+        settings.reset();
         prompts.reset();
     }
 
     // Opened, the plan is saved and named after its file; a change makes it unsaved, Save
-    // writes it packed and makes it saved again, and Undo after Save makes it unsaved.
+    // writes it packed and makes it saved again, and Undo after Save makes it unsaved. Each
+    // file opened or saved goes first in the settings' recent files, and the settings say so.
     void openSaveAndTheUnsavedState() {
-        QSignalSpy recent(document.get(), &PlanDocument::recentChanged);
+        QSignalSpy changed(settings.get(), &SettingsStore::changed);
         OpenListFile("club.cfg", "L1:462.5625,A\r\nL3:462.5875,A\r\n");
         QCOMPARE(document->Table().Entries(), Padded({"462.5625", "", "462.5875"}));
         QCOMPARE(document->ListFile(), dir.PathOf("club.cfg"));
         QVERIFY(document->IsSaved());
         QCOMPARE(document->Title(), QStringLiteral("club"));
-        QCOMPARE(document->Recent().Files().value(0), dir.PathOf("club.cfg"));
-        QCOMPARE(recent.size(), 1);
+        QCOMPARE(settings->Recent().Files(), QStringList({dir.PathOf("club.cfg")}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().value<SettingsStore::Part>(), SettingsStore::Part::Recent);
 
         document->ClearAll();
         QVERIFY(!document->IsSaved());
@@ -68,12 +74,15 @@ private slots:
                  QByteArray("L2:462.5625,A\r\nL3:462.5875,A\r\n"));
         QVERIFY(document->IsSaved());
         QCOMPARE(document->ListFile(), dir.PathOf("saved.cfg"));
+        QCOMPARE(settings->Recent().Files(),
+                 QStringList({dir.PathOf("saved.cfg"), dir.PathOf("club.cfg")}));
         document->Undo();
         QVERIFY(!document->IsSaved());
     }
 
     // An import is one unsaved step over the plan, named after its CSV until it is saved:
-    // Save proposes "<CSV name>.cfg" in the list file's folder. Undo gives the plan back.
+    // Save proposes "<CSV name>.cfg" in the list file's folder. Undo gives the plan back. The
+    // CSV's folder is kept in the settings, and the next CSV dialog starts there.
     void anImportIsOneUnsavedStepNamedAfterItsCsv() {
         OpenListFile("plans/club.cfg", "L1:462.5625,A\r\n");
         WriteBytes(dir.PathOf("downloads/EU PMR.csv"),
@@ -94,6 +103,12 @@ private slots:
         QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
         QVERIFY(document->IsSaved());
         QCOMPARE(document->Title(), QStringLiteral("club"));
+
+        QCOMPARE(QDir(settings->Folders().chirpCsv.value_or(QString())),
+                 QDir(dir.PathOf("downloads")));
+        prompts->answer.reset();
+        document->ExportChirp();
+        QCOMPARE(QDir(prompts->requests.last().initialDir), QDir(dir.PathOf("downloads")));
     }
 
     // Each export writes its file where the dialog answers, and the status line says so; a
@@ -328,7 +343,7 @@ private slots:
         prompts->answer = dir.PathOf("plan.cfg");
         document->Save();
 
-        PlanDocument restarted(nullptr); // the next start reads the list file
+        PlanDocument restarted(nullptr, *settings); // the next start reads the list file
         restarted.SetPrompts(prompts.get());
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         prompts->answer = dir.PathOf("back.csv");

@@ -1,10 +1,13 @@
 // What the settings file keeps beside the window's keys: the recent list files and the folder
-// each kind of file was last chosen in, each in a section of its own.
+// each kind of file was last chosen in, each in a section of its own; and the store that owns
+// the whole record for a run.
 
 #include "platform/IniFile.h"
 #include "settings/DialogFolders.h"
 #include "settings/RecentFiles.h"
+#include "settings/SettingsStore.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +80,45 @@ private slots:
         const DialogFolders read = Loaded<DialogFolders>(Settings());
         QCOMPARE(read.chirpCsv, std::optional<QString>("/exports/"));
         QVERIFY(!read.channelCard);
+    }
+
+    // The store reads the file once and tells each part's readers; a part set later is told
+    // alone. The file changes only at Commit, and keeps every line it had that is not ours.
+    void theStoreTellsWhatChanged() {
+        using Part = SettingsStore::Part;
+        const auto parts = [](const QSignalSpy& spy) {
+            QList<Part> told;
+            for (const QList<QVariant>& signal : spy)
+                told << signal.first().value<Part>();
+            return told;
+        };
+        WriteBytes(Settings(), "[FORM]\nLeft=40\n[Recent Files]\nFile1=/p/a.cfg\n"
+                               "[Folders]\nChirpCsv=/csv/\n[Other]\nKept=1\n");
+        SettingsStore store;
+        QSignalSpy changed(&store, &SettingsStore::changed);
+        store.Read(Settings());
+        QCOMPARE(parts(changed), QList<Part>({Part::Window, Part::Recent, Part::Folders}));
+        QCOMPARE(store.Window().left, std::optional<int>(40));
+        QCOMPARE(store.Recent().Files(), QStringList({"/p/a.cfg"}));
+        QCOMPARE(store.Folders().chirpCsv, std::optional<QString>("/csv/"));
+
+        changed.clear();
+        RecentFiles recent = store.Recent();
+        recent.Add(QStringLiteral("/p/b.cfg"));
+        store.SetRecent(recent);
+        DialogFolders folders = store.Folders();
+        folders.channelCard = QStringLiteral("/cards/");
+        store.SetFolders(folders);
+        QCOMPARE(parts(changed), QList<Part>({Part::Recent, Part::Folders}));
+        QVERIFY(!ReadBytes(Settings()).contains("b.cfg")); // not before Commit
+
+        store.Commit();
+        SettingsStore again;
+        again.Read(Settings());
+        QCOMPARE(again.Recent().Files(), QStringList({"/p/b.cfg", "/p/a.cfg"}));
+        QCOMPARE(again.Folders().channelCard, std::optional<QString>("/cards/"));
+        QCOMPARE(again.Window().left, std::optional<int>(40));
+        QVERIFY(ReadBytes(Settings()).contains("Kept=1"));
     }
 };
 

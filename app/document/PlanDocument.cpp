@@ -13,6 +13,7 @@
 #include "plan/ReadReports.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
+#include "settings/SettingsStore.h"
 #include "window/WindowSystem.h"
 
 #include <QDate>
@@ -24,8 +25,8 @@
 #include <algorithm>
 #include <exception>
 
-PlanDocument::PlanDocument(QWidget* window)
-    : QObject(nullptr), m_window(window), m_table(new ChannelTable(this)),
+PlanDocument::PlanDocument(QWidget* window, SettingsStore& settings)
+    : QObject(nullptr), m_window(window), m_settings(settings), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, this)) {}
 
 PlanDocument::~PlanDocument() = default;
@@ -188,16 +189,19 @@ void PlanDocument::Save() {
 
 // A list file opened or saved goes to the top of Open Recent.
 void PlanDocument::Remember(const QString& listFile) {
-    m_recent.Add(listFile);
-    emit recentChanged();
+    RecentFiles recent = m_settings.Recent();
+    recent.Add(listFile);
+    m_settings.SetRecent(recent);
 }
 
-std::optional<QString> PlanDocument::ChooseIn(std::optional<QString>& lastFolder,
-                                              const RequestIn& request) {
+std::optional<QString> PlanDocument::ChooseIn(Folder lastFolder, const RequestIn& request) {
+    DialogFolders folders = m_settings.Folders();
     const std::optional<QString> chosen = m_prompts->ChooseFile(
-        m_window, request(ProposedListFile(), lastFolder.value_or(QString())));
-    if (chosen)
-        lastFolder = uUtility::ExtractFilePath(*chosen);
+        m_window, request(ProposedListFile(), (folders.*lastFolder).value_or(QString())));
+    if (chosen) {
+        folders.*lastFolder = uUtility::ExtractFilePath(*chosen);
+        m_settings.SetFolders(folders);
+    }
     return chosen;
 }
 
@@ -210,7 +214,7 @@ void PlanDocument::ExportChirp() {
 // Each entry an export leaves out gets a log line, and a box names them all.
 void PlanDocument::Export(const Exports::Format& format) {
     const std::optional<QString> chosen =
-        ChooseIn(m_folders.*format.folder, [&format](const QString& current, const QString& last) {
+        ChooseIn(format.folder, [&format](const QString& current, const QString& last) {
             return ExportRequest(format.file, current, last);
         });
     if (!chosen)
@@ -226,7 +230,8 @@ void PlanDocument::Export(const Exports::Format& format) {
 }
 
 void PlanDocument::ImportChirp() {
-    if (const std::optional<QString> chosen = ChooseIn(m_folders.chirpCsv, ImportChirpRequest))
+    if (const std::optional<QString> chosen =
+            ChooseIn(&DialogFolders::chirpCsv, ImportChirpRequest))
         ImportChirpCsv(*chosen);
 }
 

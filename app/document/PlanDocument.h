@@ -1,20 +1,21 @@
 #pragma once
 
 // The channel plan as a document: its table and the table's history, the list file it is kept
-// in, whether it is saved, the recent list files and the dialogs' folders; and what is done
-// with it as a whole: Open, Save, Import, the exports and the card. It asks its questions
-// through the prompts and tells what it did through its signals.
+// in and whether it is saved; and what is done with it as a whole: Open, Save, Import, the
+// exports and the card. The recent list files and the dialogs' folders it keeps in the run's
+// settings. It asks its questions through the prompts and tells what it did through its
+// signals.
 
 #include "dialogs/Prompts.h"
 #include "plan/ChannelTable.h"
 #include "settings/DialogFolders.h"
-#include "settings/RecentFiles.h"
 
 #include <QObject>
 #include <functional>
 #include <optional>
 
 class QWidget;
+class SettingsStore;
 class TableHistory;
 namespace Services {
 struct Service;
@@ -26,8 +27,8 @@ struct Format;
 class PlanDocument : public QObject {
     Q_OBJECT
 public:
-    // Its dialogs and questions open over `window`.
-    explicit PlanDocument(QWidget* window);
+    // Its dialogs and questions open over `window`; `settings` outlives the document.
+    PlanDocument(QWidget* window, SettingsStore& settings);
     ~PlanDocument() override;
 
     ChannelTable& Table() { return *m_table; }
@@ -52,9 +53,6 @@ public:
     // The file a Save proposes: the list file, or for an imported plan "<CSV name>.cfg" in the
     // list file's folder.
     QString ProposedListFile() const;
-
-    RecentFiles& Recent() { return m_recent; }
-    DialogFolders& Folders() { return m_folders; }
 
     // Reading sets the channels the file names; the others keep their entries unless the table
     // is to be emptied first, which happens once the file is open. A long read shows its
@@ -115,7 +113,6 @@ public:
 signals:
     void logged(const QString& line);
     void statusChanged(const QString& text);
-    void recentChanged();
 
 private:
     void Log(const QString& line) { emit logged(line); }
@@ -132,9 +129,11 @@ private:
     // folder becomes the one of the chosen file.
     using RequestIn =
         std::function<FileDialogRequest(const QString& current, const QString& lastFolder)>;
-    std::optional<QString> ChooseIn(std::optional<QString>& lastFolder, const RequestIn& request);
+    using Folder = std::optional<QString> DialogFolders::*;
+    std::optional<QString> ChooseIn(Folder lastFolder, const RequestIn& request);
 
     QWidget* m_window;
+    SettingsStore& m_settings;
     DialogPrompts m_dialogs;
     Prompts* m_prompts = &m_dialogs;
     ChannelTable* m_table;
@@ -142,6 +141,4 @@ private:
     QString m_listFile;
     QString m_importedName;            // of the last import, until the plan is saved or opened
     bool m_historyStatusShown = false; // the status line says what Undo or Redo did
-    RecentFiles m_recent;
-    DialogFolders m_folders;
 };

@@ -189,3 +189,12 @@ void WindowFrame::FitToScreen() {
         SetOuterBounds(fitted);
     m_placement.NoteFit();
 }
+
+void WindowFrame::Restore(const WindowSettings& saved) {
+    MoveOuterEdges(saved.left, std::nullopt);
+    MoveOuterEdges(std::nullopt, saved.top);
+    QSize size = OuterBounds().size();
+    SetOuterSize({saved.width.value_or(size.width()), size.height()});
+    size = OuterBounds().size();
+    SetOuterSize({size.width(), saved.height.value_or(size.height())});
+}

@@ -6,6 +6,7 @@
 
 #include "placement/OuterPlacement.h"
 #include "placement/ScreenFit.h"
+#include "settings/WindowSettings.h"
 
 #include <QEvent>
 #include <QMargins>
@@ -32,6 +33,10 @@ public:
     // Moves the edges given; an edge not given stays where it is, or where the window system
     // puts the window when it has not placed it yet.
     void MoveOuterEdges(std::optional<int> left, std::optional<int> top);
+    // The place and size the settings kept, in the order they are applied: left, top, width,
+    // height. A missing value keeps what the window has; a missing edge stays where the
+    // window system puts the window.
+    void Restore(const WindowSettings& saved);
     void FitToScreen();
 
 protected:

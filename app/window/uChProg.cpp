@@ -40,12 +40,16 @@ constexpr int kGridMargin = 3;
 } // namespace
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
-    : QMainWindow(parent), m_document(new PlanDocument(this)) {
+    : QMainWindow(parent), m_settings(new SettingsStore(this)),
+      m_document(new PlanDocument(this, *m_settings)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     m_document->setParent(this);
     connect(m_document, &PlanDocument::logged, this, &TfQuarn_UHF_Radio::Log);
     connect(m_document, &PlanDocument::statusChanged, this, &TfQuarn_UHF_Radio::Stat);
-    connect(m_document, &PlanDocument::recentChanged, this, &TfQuarn_UHF_Radio::ShowRecentFiles);
+    connect(m_settings, &SettingsStore::changed, this, [this](SettingsStore::Part part) {
+        if (part == SettingsStore::Part::Recent)
+            ShowRecentFiles();
+    });
     setAcceptDrops(true);
     BuildLayout();
     BuildMenus();
@@ -60,6 +64,7 @@ TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() {
     // The document goes with the window's children, after this part of the window is gone:
     // nothing it does on the way may reach it, and the grid goes before the table.
     m_document->disconnect(this);
+    m_settings->disconnect(this);
     m_document->Table().disconnect(this);
     m_document->History().disconnect(this);
     delete Grid;

@@ -170,9 +170,9 @@ private:
     QLabel* BrellinLogo = nullptr;
     StatusLabel* StatusLine = nullptr;
     QList<QAction*> m_menuActions;
-    PlanDocument* m_document = nullptr;
+    SettingsStore* m_settings; // read at start, written at close
+    PlanDocument* m_document;
     WindowFrame* m_frame = nullptr;
-    std::unique_ptr<SettingsStore> m_settings; // read at start, written at close
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
     bool m_startQueued = false; // the plan is read once the window is exposed

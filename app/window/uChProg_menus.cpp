@@ -7,6 +7,7 @@
 
 #include "plan/Services.h"
 #include "platform/uUtility.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QDir>
@@ -117,7 +118,7 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
     const int widest = m_recentMenu->fontMetrics().averageCharWidth() * kRecentCaptionChars;
     m_recentMenu->setToolTipsVisible(true);
     int place = 0;
-    for (const QString& path : m_document->Recent().Files()) {
+    for (const QString& path : m_settings->Recent().Files()) {
         ++place;
         const QString shown = QDir::toNativeSeparators(path);
         QString caption = m_recentMenu->fontMetrics().elidedText(shown, Qt::ElideMiddle, widest);
@@ -134,9 +135,10 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
-    clear->setEnabled(!m_document->Recent().Files().isEmpty());
+    clear->setEnabled(!m_settings->Recent().Files().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
-        m_document->Recent().Clear();
-        ShowRecentFiles();
+        RecentFiles cleared = m_settings->Recent();
+        cleared.Clear();
+        m_settings->SetRecent(cleared);
     });
 }

@@ -20,7 +20,7 @@
 void TfQuarn_UHF_Radio::SettingsReadStage() {
     const QString path = SettingsStore::DefaultPath();
     Log(QStringLiteral("Reading configuration from ") + path);
-    m_settings = std::make_unique<SettingsStore>(path);
+    m_settings->Read(path);
     for (const QString& leftover : m_settings->RemovedLeftovers())
         Log(QStringLiteral("Removed %1, left by a write of the settings that never ended")
                 .arg(leftover));
@@ -32,23 +32,12 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     else if (m_settings->LeftAsItIs())
         LogLeftAsItIs();
 
-    const WindowSettings& saved = m_settings->Window();
-    // Applied in this order. A missing value keeps what the window has; a missing edge stays
-    // where the window system puts the window.
-    m_frame->MoveOuterEdges(saved.left, std::nullopt);
-    m_frame->MoveOuterEdges(std::nullopt, saved.top);
-    QSize size = OuterBounds().size();
-    m_frame->SetOuterSize({saved.width.value_or(size.width()), size.height()});
-    size = OuterBounds().size();
-    m_frame->SetOuterSize({size.width(), saved.height.value_or(size.height())});
+    m_frame->Restore(m_settings->Window());
     m_document->SetListFile(m_settings->ListFile());
-    m_document->Recent() = m_settings->Recent();
-    m_document->Folders() = m_settings->Folders();
-    ShowRecentFiles();
 }
 
 QString TfQuarn_UHF_Radio::ChProgINIFilename() const {
-    return m_settings ? m_settings->Path() : QString();
+    return m_settings->Path();
 }
 
 void TfQuarn_UHF_Radio::OpenAtStart(const QStringList& files) {
@@ -99,8 +88,8 @@ bool TfQuarn_UHF_Radio::OpenStartFile(const QString& listFile) {
 }
 
 void TfQuarn_UHF_Radio::SettingsWriteStage() {
-    if (!m_settings) // closed before it was shown
-        m_settings = std::make_unique<SettingsStore>(SettingsStore::DefaultPath());
+    if (!m_settings->IsRead()) // closed before it was shown
+        m_settings->Read(SettingsStore::DefaultPath());
     const QRect bounds = OuterBounds();
     const QString listFile = SettingsFN();
     WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
@@ -110,8 +99,6 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
         Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
     }
     m_settings->SetWindow(current);
-    m_settings->SetRecent(m_document->Recent());
-    m_settings->SetFolders(m_document->Folders());
     const bool leftBefore = m_settings->LeftAsItIs().has_value();
     m_settings->Commit();
     if (!leftBefore && m_settings->LeftAsItIs())

@@ -17,22 +17,28 @@ QString SettingsStore::DefaultListFile() {
     return uKnownFolders::GetDocumentsOrHomeFolder() + QStringLiteral("Quarn_RadioFreq.cfg");
 }
 
-SettingsStore::SettingsStore(QString path, QObject* parent)
-    : QObject(parent), m_path(std::move(path)) {
+SettingsStore::SettingsStore(QObject* parent) : QObject(parent) {}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::Read(const QString& path) {
+    Q_ASSERT(!IsRead());
+    m_path = path;
     uUtility::EnsureFileDir(m_path);
     m_file = std::make_unique<IniFile>(m_path);
     m_leftovers = m_file->RemoveLeftoverWrites();
     m_values = ProgramSettings::Load(*m_file);
+    for (const Part part : {Part::Window, Part::Recent, Part::Folders})
+        emit changed(part);
 }
 
-SettingsStore::~SettingsStore() = default;
-
 bool SettingsStore::TooLarge() const {
-    return m_file->TooLarge();
+    return IsRead() && m_file->TooLarge();
 }
 
 const std::optional<QString>& SettingsStore::LeftAsItIs() const {
-    return m_file->LeftAsItIs();
+    static const std::optional<QString> none;
+    return IsRead() ? m_file->LeftAsItIs() : none;
 }
 
 QString SettingsStore::ListFile() const {
@@ -41,20 +47,21 @@ QString SettingsStore::ListFile() const {
 
 void SettingsStore::SetWindow(const WindowSettings& window) {
     m_values.window = window;
-    emit changed();
+    emit changed(Part::Window);
 }
 
 void SettingsStore::SetRecent(const RecentFiles& recent) {
     m_values.recent = recent;
-    emit changed();
+    emit changed(Part::Recent);
 }
 
 void SettingsStore::SetFolders(const DialogFolders& folders) {
     m_values.folders = folders;
-    emit changed();
+    emit changed(Part::Folders);
 }
 
 void SettingsStore::Commit() {
+    Q_ASSERT(IsRead());
     m_values.Save(*m_file);
     m_file->Commit();
 }

@@ -2,8 +2,8 @@
 
 // The settings of the run, with one owner: the settings file read once at start into the one
 // record of what the program keeps, each value with its default, and the file written once at
-// close, with today's limits and encodings (the INI layer's). Whoever reads a value is told
-// when it changes.
+// close, with today's limits and encodings (the INI layer's). The window, the plan document
+// and the frame read and set the values here; whoever reads a part is told when it changes.
 
 #include "settings/ProgramSettings.h"
 
@@ -24,10 +24,17 @@ public:
     // folder where there is none.
     static QString DefaultListFile();
 
-    // Reads the file at `path`, once; its folder is made when it is missing, and what writes
-    // that never ended left beside it is removed.
-    explicit SettingsStore(QString path, QObject* parent = nullptr);
+    // The parts of the record, each told apart when it changes.
+    enum class Part { Window, Recent, Folders };
+
+    // Every value at its default until the file is read.
+    explicit SettingsStore(QObject* parent = nullptr);
     ~SettingsStore() override;
+
+    // Reads the file at `path`, once; its folder is made when it is missing, and what writes
+    // that never ended left beside it is removed. Every part is then told changed.
+    void Read(const QString& path);
+    bool IsRead() const { return m_file != nullptr; }
 
     const QString& Path() const { return m_path; }
     // The temporary files of killed writes removed at start.
@@ -47,11 +54,11 @@ public:
     void SetRecent(const RecentFiles& recent);
     void SetFolders(const DialogFolders& folders);
 
-    // Writes the record into the file, once, at close. Raises IniWriteError.
+    // Writes the record into the file that was read, once, at close. Raises IniWriteError.
     void Commit();
 
 signals:
-    void changed();
+    void changed(SettingsStore::Part part);
 
 private:
     QString m_path;
