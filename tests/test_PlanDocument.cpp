@@ -80,6 +80,27 @@ private slots:
         QVERIFY(!document->IsSaved());
     }
 
+    // At start the current list file is read as the saved plan, without going into the recent
+    // files; when it is not there the USA Standard list is shown, and the log says why.
+    void theRememberedPlanOrTheStandardListAtStart() {
+        WriteBytes(dir.PathOf("club.cfg"), "L2:462.5625,A\r\n");
+        document->SetListFile(dir.PathOf("club.cfg"));
+        document->ShowRemembered();
+        QCOMPARE(document->Table().Entries(), Padded({"", "462.5625"}));
+        QVERIFY(document->IsSaved());
+        QVERIFY(settings->Recent().Files().isEmpty());
+
+        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        document->SetListFile(dir.PathOf("gone.cfg"));
+        document->ShowRemembered();
+        ChannelTable standard;
+        standard.USAStandard();
+        QCOMPARE(document->Table().Entries(), standard.Entries());
+        QCOMPARE(logged.last().first().toString(),
+                 "The list file " + dir.PathOf("gone.cfg") +
+                     " is not there: the USA Standard list is shown");
+    }
+
     // An import is one unsaved step over the plan, named after its CSV until it is saved:
     // Save proposes "<CSV name>.cfg" in the list file's folder. Undo gives the plan back. The
     // CSV's folder is kept in the settings, and the next CSV dialog starts there.

@@ -127,6 +127,16 @@ bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
     return true;
 }
 
+void PlanDocument::ShowRemembered() {
+    if (uUtility::SafeFileExists(m_listFile)) {
+        ReadAtStart(m_listFile, StartFile::Remembered);
+        return;
+    }
+    Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
+            .arg(m_listFile));
+    USAStandard();
+}
+
 void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetails>& details,
                            const QString& listFile) {
     m_history->Step(QStringLiteral("Recover Unsaved Plan"),

@@ -64,6 +64,9 @@ public:
     // it was.
     enum class StartFile { Remembered, Named };
     bool ReadAtStart(const QString& listFile, StartFile which);
+    // The plan shown at start when no list file named on the command line was read: the
+    // current list file, or the USA Standard list when that file is not there.
+    void ShowRemembered();
 
     // A plan kept when the program was ended unsaved, back as an unsaved step; it belongs to
     // `listFile`, which becomes the current list file.

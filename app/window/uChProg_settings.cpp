@@ -61,13 +61,7 @@ void TfQuarn_UHF_Radio::InitialListStage() {
     const bool importGiven = !given.isEmpty() && FileKind::Of(given) == FileKind::Kind::ChirpCsv;
     if (!given.isEmpty() && !importGiven && OpenStartFile(given))
         return;
-    if (uUtility::SafeFileExists(SettingsFN())) {
-        m_document->ReadAtStart(SettingsFN(), PlanDocument::StartFile::Remembered);
-    } else {
-        Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
-                .arg(SettingsFN()));
-        USAStandard1Click();
-    }
+    m_document->ShowRemembered();
     if (importGiven)
         m_startImport = given;
 }
