@@ -4,6 +4,7 @@
 #include "plan/PlanEntry.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/Product.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
@@ -180,8 +181,9 @@ void Write(const QString& listFile, const QStringList& entries,
     }
     // UTF-8 on every system, whatever its code page: a name may be of any script.
     TextFileWriter file(path);
-    lines.prepend(QStringLiteral("# Quarn Radio Channel: names and settings of the channels of %1")
-                      .arg(QFileInfo(listFile).fileName().simplified()));
+    lines.prepend(
+        QStringLiteral("# %1: names and settings of the channels of %2")
+            .arg(QString::fromUtf8(Product::Name), QFileInfo(listFile).fileName().simplified()));
     for (const QString& line : lines)
         file.Write(line.toUtf8() + "\r\n");
     file.Commit();

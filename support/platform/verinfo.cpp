@@ -1,6 +1,6 @@
 #include "platform/verinfo.h"
 
-#include "VersionValues.h"
+#include "platform/VersionValues.h"
 
 #include <array>
 
@@ -28,14 +28,14 @@ QString KeyName(quint8 index) {
 VersionBlock BuiltInVersionBlock() {
     VersionBlock block;
     const std::array<std::pair<const char*, const char*>, 8> values = {{
-        {"CompanyName", QUARN_COMPANY_NAME},
-        {"FileDescription", QUARN_FILE_DESCRIPTION},
-        {"FileVersion", QUARN_FILE_VERSION},
-        {"InternalName", QUARN_INTERNAL_NAME},
-        {"LegalCopyright", QUARN_LEGAL_COPYRIGHT},
-        {"ProductName", QUARN_PRODUCT_NAME},
-        {"ProductVersion", QUARN_PRODUCT_VERSION},
-        {"Comments", QUARN_COMMENTS},
+        {"CompanyName", VersionValues::CompanyName},
+        {"FileDescription", VersionValues::FileDescription},
+        {"FileVersion", VersionValues::FileVersion},
+        {"InternalName", VersionValues::InternalName},
+        {"LegalCopyright", VersionValues::LegalCopyright},
+        {"ProductName", VersionValues::ProductName},
+        {"ProductVersion", VersionValues::ProductVersion},
+        {"Comments", VersionValues::Comments},
     }};
     for (const auto& [key, value] : values) {
         const QString name = QString::fromLatin1(key);

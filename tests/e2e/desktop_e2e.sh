@@ -299,7 +299,7 @@ wait_until 30 "the program ending after the save" program_ended
 wait_until 30 "the plan saved on closing" file_is "$work/plans/on-close.cfg" 'L1:464.0000,A\r\nL2:462.7125,A\r\n'
 
 step "10: ended by SIGTERM with a change in no file: settings written, the plan offered back"
-recovery="$XDG_CONFIG_HOME/Quarn_UHF/Recovery.ini"
+recovery="$(dirname "$settings")/Recovery.ini"
 rm -f "$settings"
 start_program
 keys Down Down

@@ -7,7 +7,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quarn-e2e.XXXXXX")
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-settings="$XDG_CONFIG_HOME/Quarn_UHF/Settings.ini"
+settings="$XDG_CONFIG_HOME/${QUARN_SETTINGS_FOLDER:?set by CTest, from CMakeLists.txt}/Settings.ini"
 pids=()
 
 cleanup() {

@@ -18,7 +18,8 @@ function(quarn_add_wine_test name labels)
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_wine.sh ${QUARN_WINE_PREFIX}
                      ${QUARN_QT_MINGW} $<TARGET_FILE:${name}> ${platform})
     set_tests_properties(${name} PROPERTIES LABELS "windows;${labels}" TIMEOUT 300
-                                            FIXTURES_REQUIRED wine RUN_SERIAL ON)
+                                            FIXTURES_REQUIRED wine RUN_SERIAL ON
+                                            ENVIRONMENT QUARN_SETTINGS_FOLDER=${QUARN_SETTINGS_FOLDER})
 endfunction()
 
 # The zip and the installer, and the installed program driven by keys in a real X server.
@@ -28,5 +29,6 @@ function(quarn_add_wine_e2e)
                      ${QUARN_ZIP} ${QUARN_SETUP} ${CMAKE_BINARY_DIR}/e2e-shots
                      ${QUARN_BUILD_NUMBER})
     set_tests_properties(e2e_wine PROPERTIES LABELS "windows;e2e" TIMEOUT 600
-                                             FIXTURES_REQUIRED wine RUN_SERIAL ON)
+                                             FIXTURES_REQUIRED wine RUN_SERIAL ON
+                                             ENVIRONMENT QUARN_SETTINGS_FOLDER=${QUARN_SETTINGS_FOLDER})
 endfunction()

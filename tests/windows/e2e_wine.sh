@@ -5,7 +5,7 @@
 #   2. the exe starts from the unpacked zip alone and its window maps with its caption;
 #   3. the installer installs silently (/S) and registers its uninstaller;
 #   4. the installed program saves the USA Standard list through its Save dialog to a typed
-#      path, Alt+X writes the settings file in the prefix's AppData\Local\Quarn_UHF, and a
+#      path, Alt+X writes the settings file in the prefix's AppData\Local\<settings folder>, and a
 #      second start reads it back (same place and size, same list file);
 #   5. a list file named on the command line opens; Help > About shows; Print without a
 #      printer says so; a CHIRP CSV named after "--" (as the file types open it) is imported
@@ -28,8 +28,9 @@ unset QT_QPA_PLATFORM
 wineserver -k 2>/dev/null
 wineserver -w
 appdata=$(ls -d "$prefix"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -n 1)
-settings_win="$appdata/Quarn_UHF/Settings.ini"
-rm -rf "$appdata/Quarn_UHF"
+settings_folder="$appdata/${QUARN_SETTINGS_FOLDER:?set by CTest, from CMakeLists.txt}"
+settings_win="$settings_folder/Settings.ini"
+rm -rf "$settings_folder"
 title='^Quarn Radio Channel \(Build '"$build"'\)$'
 
 wine_program() { # wine_program <exe> [<argument>...]: starts it in the background, focused
@@ -105,7 +106,7 @@ step "2: the exe starts from the unpacked zip alone"
 wine_program "$app/Quarn_RadioChannel.exe"
 import -window root "$shots/win-1-from-zip.png"
 close_program
-rm -rf "$appdata/Quarn_UHF"
+rm -rf "$settings_folder"
 
 step "3: the installer installs silently"
 wine "$setup" /S >>"$work/program.log" 2>&1

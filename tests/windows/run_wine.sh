@@ -19,7 +19,7 @@ export WINEPATH="$(winepath -w "$qt/bin")"
 # program: a window test gets "-platform offscreen" among its arguments instead.
 users="$prefix/drive_c/users"
 clean() {
-    rm -rf "$users"/*/AppData/Local/Quarn_UHF "$users"/*/AppData/Local/Temp/* \
+    rm -rf "$users"/*/AppData/Local/"${QUARN_SETTINGS_FOLDER:?set by CTest}" "$users"/*/AppData/Local/Temp/* \
         "$users"/*/Documents/* 2>/dev/null || true
 }
 report=$(mktemp "${TMPDIR:-/tmp}/quarn-wine-test.XXXXXX")
