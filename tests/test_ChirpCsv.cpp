@@ -33,7 +33,7 @@ QStringList Described(const RowsToTake& imported) {
         if (!kept.name.isEmpty())
             held << "name \"" + kept.name + '"';
         if (kept.mode)
-            held << "mode " + Details::ModeText(*kept.mode);
+            held << "mode " + ModeText(*kept.mode);
         if (kept.squelch)
             held << kept.squelch->Text();
         if (kept.receiveOnly)

@@ -124,6 +124,8 @@ private slots:
             << QByteArray("L2\t446.0063\tname=a\tname=b") << "a second one";
         QTest::newRow("a mode no radio has")
             << QByteArray("L2\t446.0063\tmode=USB") << "not FM, NFM or AM";
+        QTest::newRow("a mode no user chooses")
+            << QByteArray("L2\t446.0063\tmode=DIG") << "not FM, NFM or AM";
         QTest::newRow("a tone not CTCSS")
             << QByteArray("L2\t446.0063\ttone=Tone\trtone=1000.0") << "not a standard CTCSS tone";
         QTest::newRow("a second line for L1")

@@ -518,7 +518,7 @@ private slots:
                 Services::MemoryOf(Services::At(HertzOfText(reopened.Entries().at(channel - 1))));
             QCOMPARE(HertzOfText(memory.value("Frequency")), expected.receiveHertz);
             QCOMPARE(memory.value("Name"), expected.name);
-            QCOMPARE(memory.value("Mode"), ChirpCsv::ModeText(expected.mode));
+            QCOMPARE(memory.value("Mode"), ModeText(expected.mode));
         }
 
         // The export reads back as the memories it holds, pairs and Duplex "off" included: a

@@ -49,7 +49,7 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     const QString asService = QStringLiteral("As the service (%1)").arg(request.serviceMode);
     m_mode = Choice(this, "ChannelMode",
                     {asService, QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")},
-                    details.mode ? Details::ModeText(*details.mode) : asService);
+                    details.mode ? ModeText(*details.mode) : asService);
     form->addRow(QStringLiteral("&Mode:"), m_mode);
     m_tone = Choice(this, "ToneMode", QStringList{kNoTone} + Details::ToneModes(),
                     details.squelch ? tone.mode : kNoTone);

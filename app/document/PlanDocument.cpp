@@ -407,9 +407,7 @@ void PlanDocument::ChannelSettings() {
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
     request.entry = m_table->Entry(channel);
     request.service = Services::Label(entry.services);
-    request.serviceMode = entry.services.isEmpty()
-                              ? QStringLiteral("FM")
-                              : ChirpCsv::ModeText(Services::MemoryOf(entry.services).mode);
+    request.serviceMode = ModeText(Services::MemoryOf(entry.services).mode);
     request.mustNotTransmit = !entry.services.isEmpty() && !entry.services.first().MayTransmit();
     request.details = before;
     const std::optional<ChannelDetails> chosen = m_prompts->EditChannel(m_window, request);

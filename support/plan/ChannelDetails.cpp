@@ -24,18 +24,6 @@ bool ChannelDetails::operator==(const ChannelDetails& other) const {
 
 namespace Details {
 
-QString ModeText(ChannelDetails::Mode mode) {
-    switch (mode) {
-    case ChannelDetails::Mode::NFM:
-        return QStringLiteral("NFM");
-    case ChannelDetails::Mode::AM:
-        return QStringLiteral("AM");
-    case ChannelDetails::Mode::FM:
-        break;
-    }
-    return QStringLiteral("FM");
-}
-
 std::optional<ChannelDetails::Mode> ModeOf(const QString& text) {
     for (const auto mode :
          {ChannelDetails::Mode::FM, ChannelDetails::Mode::NFM, ChannelDetails::Mode::AM})

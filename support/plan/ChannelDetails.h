@@ -4,6 +4,8 @@
 // chooses other than the channel's service gives, the mode, the tone squelch and receive only.
 // Left unset, each follows the service (or, off any service, what a new memory has).
 
+#include "plan/RadioMode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,8 @@ struct ToneSquelch {
 };
 
 struct ChannelDetails {
-    // The modes a user can choose for a channel.
-    enum class Mode { FM, NFM, AM };
+    // A user chooses FM, NFM or AM for a channel.
+    using Mode = RadioMode;
 
     QString name; // the user's, at most NameLength characters; empty: none
     std::optional<Mode> mode;
@@ -50,7 +52,7 @@ inline ChannelDetails At(const QList<ChannelDetails>& details, qsizetype at) {
     return at >= 0 && at < details.size() ? details.at(at) : ChannelDetails();
 }
 
-QString ModeText(ChannelDetails::Mode mode); // "FM", "NFM", "AM"
+// The mode a user may choose of that name: "FM", "NFM" or "AM".
 std::optional<ChannelDetails::Mode> ModeOf(const QString& text);
 
 // Why a value cannot be held, or nothing when it can. A name: at most 16 characters of any

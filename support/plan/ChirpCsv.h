@@ -43,8 +43,6 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
 
 // A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
 QString Frequency(qint64 hertz);
-// A service's mode as CHIRP names it: "FM", "NFM", "DIG".
-QString ModeText(Services::Mode mode);
 // A tuning step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
 QString Step(int stepHertz);
 

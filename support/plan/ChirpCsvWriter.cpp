@@ -93,18 +93,6 @@ QString Frequency(qint64 hertz) {
         .arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
 }
 
-QString ModeText(Services::Mode mode) {
-    switch (mode) {
-    case Services::Mode::NFM:
-        return QStringLiteral("NFM");
-    case Services::Mode::Digital:
-        return QStringLiteral("DIG");
-    case Services::Mode::FM:
-        break;
-    }
-    return QStringLiteral("FM");
-}
-
 QString Step(int stepHertz) {
     return QString::number(stepHertz / 1000.0, 'f', 2);
 }
@@ -129,7 +117,7 @@ void ApplyDetails(QStringList& memory, const ChannelDetails& details) {
         memory[11] = tone->crossMode;
     }
     if (details.mode)
-        memory[12] = Details::ModeText(*details.mode);
+        memory[12] = ModeText(*details.mode);
 }
 
 // CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.

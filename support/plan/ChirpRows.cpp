@@ -209,9 +209,7 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     }
     // The mode of the service channel the frequency is (or a new memory's, FM) is no choice.
     const QString mode = value("Mode");
-    const QString serviceMode = services.isEmpty()
-                                    ? QStringLiteral("FM")
-                                    : ChirpCsv::ModeText(Services::MemoryOf(services).mode);
+    const QString serviceMode = ModeText(Services::MemoryOf(services).mode);
     if (!mode.isEmpty() && mode != serviceMode) {
         held.details.mode = Details::ModeOf(mode);
         if (!held.details.mode)

@@ -34,7 +34,7 @@ QStringList Fields(const ChannelDetails& details) {
     if (!details.name.isEmpty())
         fields << QStringLiteral("name=") + details.name;
     if (details.mode)
-        fields << QStringLiteral("mode=") + Details::ModeText(*details.mode);
+        fields << QStringLiteral("mode=") + ModeText(*details.mode);
     if (const std::optional<ToneSquelch>& tone = details.squelch)
         fields << QStringLiteral("tone=") + tone->mode << QStringLiteral("rtone=") + tone->rToneFreq
                << QStringLiteral("ctone=") + tone->cToneFreq

@@ -5,6 +5,8 @@
 // channel may be used (simplex, receive only, data only, emergency only, or one side of a
 // repeater or duplex pair), so that a radio is given it as its rule has it.
 
+#include "plan/RadioMode.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,11 +19,7 @@ struct Service {
     const char* source; // the rule itself: "47 CFR 95.563"
 };
 
-enum class Mode {
-    FM,      // wide FM: 20-25 kHz channels
-    NFM,     // narrow FM: 12.5 kHz channels or narrower
-    Digital, // digital voice only (dPMR's 6.25 kHz channels)
-};
+using Mode = RadioMode;
 
 // What a radio may do on the channel.
 enum class Rule {
