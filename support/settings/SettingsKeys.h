@@ -1,7 +1,8 @@
 #pragma once
 
-// Every key the program keeps in its settings file, with its section, in one table. The
-// described keys keep their sections and names; the later ones live in sections of their own.
+// Every key the program keeps in its settings file, with its section and what a missing key
+// means, in one table. The described keys keep their sections and names; the later ones live
+// in sections of their own.
 
 #include <QString>
 
@@ -14,17 +15,18 @@ struct Key {
     QString Name() const { return QString::fromLatin1(name); }
 };
 
-// The window's outer bounds.
+// The window's outer bounds; missing, the window system's place and the window's own size.
 constexpr Key Left{"FORM", "Left"};
 constexpr Key Top{"FORM", "Top"};
 constexpr Key Width{"FORM", "Width"};
 constexpr Key Height{"FORM", "Height"};
-// The list file worked with last.
+// The list file worked with last; missing, "Quarn_RadioFreq.cfg" in Documents
+// (SettingsStore::DefaultListFile).
 constexpr Key ListFile{"OPTIONS", "SettingsFN"};
-// Open Recent: "File1" to "File8", newest first.
+// Open Recent: "File1" to "File8", newest first; missing, none.
 constexpr const char* RecentFilesSection = "Recent Files";
 constexpr const char* RecentFileName = "File%1";
-// The folders the dialogs of each kind of file start in.
+// The folders the dialogs of each kind of file start in; missing, the current list file's.
 constexpr Key ChirpCsvFolder{"Folders", "ChirpCsv"};
 constexpr Key ChannelCardFolder{"Folders", "ChannelCard"};
 
