@@ -1,6 +1,7 @@
 #include "document/Commands.h"
 
 #include "document/PlanDocument.h"
+#include "platform/Product.h"
 
 #include <cstring>
 
@@ -67,7 +68,7 @@ const QList<Command>& Edit() {
 const QList<Command>& Help() {
     static const QList<Command> commands = {
         {"UserGuide1", "&User Guide", {Qt::Key_F1}, nullptr, nullptr},
-        {"About1", "&About Quarn Radio Channel", {}, nullptr, nullptr},
+        {"About1", Product::AboutCaption, {}, nullptr, nullptr},
     };
     return commands;
 }
