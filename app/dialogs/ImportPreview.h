@@ -53,7 +53,7 @@ private:
     int m_anchor = -1;     // the row checked or unchecked last, a top-level index
 };
 
-// Shows the preview: the indexes in `imported.rows` of the rows to take, or nothing when the
+// Shows the preview: the indexes in `offered.rows` of the rows to take, or nothing when the
 // user cancels.
 std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& title,
                                            const QString& path, const RowsToTake& offered);

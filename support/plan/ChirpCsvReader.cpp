@@ -1,6 +1,7 @@
 // Reading a CHIRP CSV: the importer, which goes through the file's records once and keeps what
-// the preview and the report need, and the choice of the channels the rows become. The CSV
-// splitting is CsvText's, CHIRP's rules for a row ChirpRows'.
+// the preview and the report need, as the rows the file offers (RowsToTake, which also makes
+// the channels of the rows chosen). The CSV splitting is CsvText's, CHIRP's rules for a row
+// ChirpRows'.
 
 #include "plan/ChirpCsv.h"
 
