@@ -2,7 +2,7 @@
 // the card exported through the window's File menu.
 
 #include "card/ChannelCard.h"
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 #include "window/uChProg.h"
 
 #include <QDir>

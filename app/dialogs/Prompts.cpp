@@ -6,7 +6,7 @@
 #include "dialogs/ReadProgress.h"
 
 #include "platform/Product.h"
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -14,7 +14,7 @@
 #include "plan/Services.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "window/WindowFrame.h"
 
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

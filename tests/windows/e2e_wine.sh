@@ -114,15 +114,22 @@ wineserver -w
 installed="$prefix/drive_c/Program Files/Quarn Radio Channel"
 [ -f "$installed/Quarn_RadioChannel.exe" ] || fail "nothing installed in $installed"
 [ -f "$installed/Uninstall.exe" ] || fail "no uninstaller in $installed"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuarnRadioChannel' \
-    /v DisplayName 2>/dev/null | grep -q 'Quarn Radio Channel' ||
-    fail "the uninstaller is not registered"
+# registry_has <pattern> <key> [<reg query option>...]: the key's value matches. A query is
+# tried again for a while: once, on a loaded machine, the query for .cfg found nothing after
+# the installer had ended, where the same installer's key was there on every later run.
+registry_has() {
+    local pattern=$1
+    shift
+    wine reg query "$@" 2>/dev/null | grep -q "$pattern"
+}
+wait_until 30 "the uninstaller's registration" registry_has 'Quarn Radio Channel' \
+    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QuarnRadioChannel' /v DisplayName
 classes='HKLM\Software\Classes'
-wine reg query "$classes\.frq" /ve 2>/dev/null | grep -q 'Quarn.RadioChannel.FrequencyList' ||
-    fail ".frq does not open with the program"
+wait_until 30 ".frq opening with the program" registry_has 'Quarn.RadioChannel.FrequencyList' \
+    "$classes\.frq" /ve
 for extension in .cfg .csv; do
-    wine reg query "$classes\\$extension\\OpenWithProgids" 2>/dev/null |
-        grep -q 'Quarn.RadioChannel.FrequencyList' || fail "$extension has no Open with entry"
+    wait_until 30 "$extension's Open with entry" registry_has 'Quarn.RadioChannel.FrequencyList' \
+        "$classes\\$extension\\OpenWithProgids"
     wine reg query "$classes\\$extension" /ve 2>/dev/null | grep -q 'Quarn.RadioChannel' &&
         fail "$extension opens with the program by default"
 done

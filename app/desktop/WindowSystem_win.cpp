@@ -1,6 +1,6 @@
 // Windows always frames and places its windows itself.
 
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QDesktopServices>
 #include <QUrl>

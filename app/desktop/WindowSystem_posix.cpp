@@ -2,7 +2,7 @@
 // check window on the root window (_NET_SUPPORTING_WM_CHECK, EWMH). Other window systems (the
 // offscreen one of the tests, Wayland) frame their windows themselves.
 
-#include "window/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
