@@ -5,8 +5,8 @@
 #include "dialogs/PrintDialog.h"
 #include "dialogs/ReadProgress.h"
 
-#include "platform/Product.h"
 #include "desktop/WindowSystem.h"
+#include "platform/Product.h"
 
 #include <QMessageBox>
 #include <QPushButton>

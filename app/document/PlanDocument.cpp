@@ -1,6 +1,7 @@
 #include "document/PlanDocument.h"
 
 #include "card/ChannelCard.h"
+#include "desktop/WindowSystem.h"
 #include "dialogs/ReadProgress.h"
 #include "document/Commands.h"
 #include "document/Exports.h"
@@ -14,7 +15,6 @@
 #include "plan/Services.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
-#include "desktop/WindowSystem.h"
 
 #include <QDate>
 #include <QDir>
