@@ -3,6 +3,8 @@
 
 #include "plan/ReadReports.h"
 
+#include "plan/ChannelPlan.h"
+
 #include <QSet>
 
 namespace ReadReports {

@@ -3,8 +3,8 @@
 // What the log is told of a read: the list file's lines that set no channel, and a CHIRP CSV
 // import's rows, taken and left out.
 
-#include "plan/ChirpCsv.h"
 #include "plan/FreqList.h"
+#include "plan/RowsToTake.h"
 
 #include <QString>
 #include <QStringList>
