@@ -1,6 +1,6 @@
 // On X11 a window manager announces itself: it owns the selection WM_S0 (ICCCM) or names its
-// check window on the root window (_NET_SUPPORTING_WM_CHECK, EWMH). Other window systems (the
-// offscreen one of the tests, Wayland) frame their windows themselves.
+// check window on the root window (_NET_SUPPORTING_WM_CHECK, EWMH), a window that names itself.
+// Other window systems (the offscreen one of the tests, Wayland) frame their windows themselves.
 
 #include "desktop/WindowSystem.h"
 
@@ -38,15 +38,32 @@ bool SelectionOwned(xcb_connection_t* connection, const char* selection) {
     return owned;
 }
 
-bool RootNames(xcb_connection_t* connection, xcb_window_t root, const char* property) {
-    const xcb_atom_t atom = Atom(connection, property);
-    if (atom == XCB_ATOM_NONE)
-        return false;
+// The window a window's property of type WINDOW names, or none: also when the window itself is
+// gone (the server then answers with an error, not a reply).
+xcb_window_t NamedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    xcb_generic_error_t* error = nullptr; // taken here, so that Qt does not log it
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool named = reply && xcb_get_property_value_length(reply) > 0;
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+        &error);
+    std::free(error);
+    xcb_window_t named = XCB_NONE;
+    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
+        xcb_get_property_value_length(reply) >= int(sizeof(xcb_window_t)))
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
     std::free(reply);
     return named;
+}
+
+// A window manager that complies with EWMH names a check window of its own on the root window,
+// and that window names itself in the same property. A window manager that has ended can leave
+// the root's property behind (Debian 12's openbox does), naming a window that is gone: that is
+// no window manager.
+bool CheckWindowNamesItself(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t atom = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (atom == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t check = NamedWindow(connection, root, atom);
+    return check != XCB_NONE && NamedWindow(connection, check, atom) == check;
 }
 
 } // namespace
@@ -59,7 +76,7 @@ bool WindowManagerRunning() {
         return true;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return !screen || SelectionOwned(connection, "WM_S0") ||
-           RootNames(connection, screen->root, "_NET_SUPPORTING_WM_CHECK");
+           CheckWindowNamesItself(connection, screen->root);
 }
 
 bool PrintDialogNeedsAPrinter() {

@@ -6,11 +6,12 @@
 # openbox drew) and must come to the asked bounds and stay there; the settings written at close
 # must say the same.
 #
-# usage: placement_e2e.sh <program> <shots folder> [starts per place]
+# usage: placement_e2e.sh <program> <shots folder> <set_wm_check> [starts per place]
 set -u
 program=$1
 shots=$2
-starts=${3:-8}
+set_wm_check=$3
+starts=${4:-8}
 
 source "$(dirname "$0")/lib.sh"
 
@@ -76,7 +77,16 @@ stays_near_the_users_place() {
     done
 }
 step "no window manager at the start: the user's move outlives the one that starts later"
+gone_check_window=$(window_manager_check_window)
 stop_window_manager
+# Debian 12's openbox leaves the root's _NET_SUPPORTING_WM_CHECK behind, naming its check window
+# that is gone; others remove it. Left behind here every time, so that the step asks the same
+# of the program on every run: a property naming a window that is gone is no window manager.
+"$set_wm_check" "$gone_check_window" >"$work/set_wm_check.out" &
+pids+=($!)
+wait_until 30 "the gone check window named on the root window" grep -q set "$work/set_wm_check.out"
+[ "$(window_manager_check_window)" = "$gone_check_window" ] ||
+    fail "the root window names '$(window_manager_check_window)', not '$gone_check_window'"
 printf '[FORM]\nLeft=100\nTop=100\nWidth=600\nHeight=500\n' >"$settings"
 start_program
 wait_until 30 "the window at its place" client_at "100 100"
