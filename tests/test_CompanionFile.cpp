@@ -4,6 +4,7 @@
 
 #include "plan/ChannelTable.h"
 #include "plan/CompanionFile.h"
+#include "plan/PlanFiles.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -57,7 +58,7 @@ private slots:
         details[0] = Named(QStringLiteral("Front desk"));
         details[1] = Everything();
         details[2] = Named(QStringLiteral("on an empty channel")); // nothing to belong to
-        CompanionFile::Write(ListFile(), entries, details);
+        PlanFiles::Save(ListFile(), entries, details);
         const QList<QByteArray> lines = ReadBytes(Companion()).split('\n');
         QCOMPARE(lines.size(), 4); // a comment, two channels, the end
         QVERIFY(lines.at(0).startsWith("# "));
@@ -72,13 +73,30 @@ private slots:
         QVERIFY(read.details.at(2).IsEmpty());
     }
 
-    // Nothing to keep: no file, and a file from before is removed.
+    // Nothing to keep: no file, and the program's own file from before is removed; a file of
+    // the user's in its place stays as it is.
+    void nothingToKeepLeavesNoFile_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("the program's own")
+            << QByteArray(
+                   "# Quarn Radio Channel: names and settings of the channels of plan.cfg\r\n"
+                   "L1\t462.5625\tname=old\r\n")
+            << false;
+        QTest::newRow("the user's notes") << QByteArray("L1\t462.5625\tname=old\n") << true;
+        QTest::newRow("refused: a Latin-1 byte")
+            << QByteArray("# Quarn Radio Channel: names and settings of the channels of plan.cfg\n"
+                          "L1\t462.5625\tname=K\xFC\n")
+            << true;
+    }
     void nothingToKeepLeavesNoFile() {
-        WriteBytes(Companion(), "L1\t462.5625\tname=old\n");
-        CompanionFile::Write(ListFile(), Padded({"462.5625"}), QList<ChannelDetails>(27));
-        QVERIFY(!QFileInfo::exists(Companion()));
-        const CompanionFile::ReadResult read = CompanionFile::Read(ListFile(), Padded({"1"}));
-        QVERIFY(!read.found && read.log.isEmpty());
+        QFETCH(QByteArray, before);
+        QFETCH(bool, stays);
+        WriteBytes(Companion(), before);
+        PlanFiles::Save(ListFile(), Padded({"462.5625"}), QList<ChannelDetails>(27));
+        QCOMPARE(QFileInfo::exists(Companion()), stays);
+        if (stays)
+            QCOMPARE(ReadBytes(Companion()), before);
     }
 
     // A whole file refused: nothing applies, and the log says why.
@@ -99,8 +117,27 @@ private slots:
             CompanionFile::Read(ListFile(), Padded({"462.5625"}));
         QCOMPARE(read.log.size(), 1);
         QVERIFY2(read.log.first().contains(why), qPrintable(read.log.first()));
+        QVERIFY(read.found && read.refused);
         for (const ChannelDetails& details : read.details)
             QVERIFY(details.IsEmpty());
+    }
+
+    // Lines end in LF, CR LF or a CR alone (an old Mac editor), as the list file's do.
+    void everyLineEndReads_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR alone") << QByteArray("\r");
+    }
+    void everyLineEndReads() {
+        QFETCH(QByteArray, end);
+        WriteBytes(Companion(),
+                   "# plan" + end + "L1\t462.5625\tname=A" + end + "L2\t446.0063\tname=B" + end);
+        const CompanionFile::ReadResult read =
+            CompanionFile::Read(ListFile(), Padded({"462.5625", "446.0063"}));
+        QVERIFY2(read.log.isEmpty(), qPrintable(read.log.join(u'\n')));
+        QCOMPARE(read.details.at(0).name, QStringLiteral("A"));
+        QCOMPARE(read.details.at(1).name, QStringLiteral("B"));
     }
 
     // A line refused, or not applied, alone: the others apply.

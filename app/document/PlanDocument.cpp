@@ -11,6 +11,7 @@
 #include "plan/CompanionFile.h"
 #include "plan/FileKind.h"
 #include "plan/PlanEntry.h"
+#include "plan/PlanFiles.h"
 #include "plan/ReadReports.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
@@ -60,6 +61,10 @@ QString PlanDocument::ProposedListFile() const {
 
 bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
     Stat(QStringLiteral("Read frequencies from ") + filename);
+    // A save of the plan that ended half way is undone first, so that its two files belong
+    // together.
+    for (const QString& line : PlanFiles::Recover(filename))
+        Log(line);
     FreqList::ReadResult report;
     // The box shows the error's own text; the log adds where in which file it was.
     const int unwinding = std::uncaught_exceptions();
@@ -98,7 +103,7 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
     for (auto set = report.channels.cbegin(); set != report.channels.cend(); ++set)
         details[set.key() - 1] = companion.details.at(set.key() - 1);
     m_table->SetChannels(entries, details);
-    if (companion.found)
+    if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
             CompanionFile::PathFor(filename));
 }
@@ -106,13 +111,25 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
 void PlanDocument::Write(const QString& filename) {
     Stat(QStringLiteral("Save frequencies to ") + filename);
     const QStringList entries = m_table->Entries();
-    for (const int channel : FreqList::Write(filename, entries)) {
+    const QString companion = CompanionFile::PathFor(filename);
+    const int unwinding = std::uncaught_exceptions();
+    const auto logFailure = qScopeGuard([&] {
+        if (std::uncaught_exceptions() > unwinding)
+            Log(QStringLiteral("Saving %1 failed: it and %2 are as they were")
+                    .arg(filename, companion));
+    });
+    for (const QString& line : PlanFiles::Recover(filename))
+        Log(line);
+    const PlanFiles::Saved saved = PlanFiles::Save(filename, entries, m_table->AllDetails());
+    if (!saved.keptAside.isEmpty())
+        Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
+                .arg(companion, saved.keptAside));
+    for (const int channel : saved.rounded) {
         const long double megahertz = uUtility::SafeStrToFloat(entries.at(channel - 1), 0);
         Log(QStringLiteral("%1 %2 written as %3: the list file holds four decimals")
                 .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
                      uUtility::FloatToFileStr(megahertz, 4)));
     }
-    CompanionFile::Write(filename, entries, m_table->AllDetails());
     Stat(QStringLiteral("Frequency list saved to ") + filename);
 }
 
@@ -190,6 +207,15 @@ void PlanDocument::Save() {
                                           .arg(QDir::toNativeSeparators(*chosen))))
         return;
     Pack(); // what is written is what the table shows
+    // A companion's place held by a file of the user's is given up only with the user's word.
+    if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails()) &&
+        !m_prompts->Confirm(
+            m_window,
+            QStringLiteral("%1 was not written by this program. Keep it as %2 and save the "
+                           "channels' names and settings in its place?")
+                .arg(QDir::toNativeSeparators(CompanionFile::PathFor(*chosen)),
+                     QDir::toNativeSeparators(PlanFiles::AsideName(*chosen)))))
+        return;
     Write(*chosen);
     m_listFile = *chosen; // only a file that was written becomes the current list file
     m_importedName.clear();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -158,8 +159,36 @@ QString PathFor(const QString& listFile) {
     return listFile + QStringLiteral(".channels");
 }
 
-void Write(const QString& listFile, const QStringList& entries,
-           const QList<ChannelDetails>& details) {
+namespace {
+
+QString Heading(const QString& listFile) {
+    return QStringLiteral("# %1: names and settings of the channels of %2")
+        .arg(QString::fromUtf8(Product::Name), QFileInfo(listFile).fileName().simplified());
+}
+
+// The heading every companion the program writes starts with, whatever list file it names.
+QByteArray HeadingStart() {
+    return QStringLiteral("# %1: names and settings of the channels of ")
+        .arg(QString::fromUtf8(Product::Name))
+        .toUtf8();
+}
+
+// Why the companion's bytes are refused whole, if they are.
+std::optional<QString> RefusalOf(const QByteArray& bytes) {
+    if (bytes.size() > IniFile::kLargestFile)
+        return QStringLiteral("it is larger than %1 KiB, more than such a file holds")
+            .arg(IniFile::kLargestFile / 1024);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || bytes.contains('\0'))
+        return QStringLiteral("it is not UTF-8 text");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
+                                 const QList<ChannelDetails>& details) {
     QStringList lines;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelDetails held = Details::At(details, channel - 1);
@@ -171,22 +200,32 @@ void Write(const QString& listFile, const QStringList& entries,
                   Fields(held))
                      .join(u'\t');
     }
-    const QString path = PathFor(listFile);
-    if (lines.isEmpty()) {
-        QFile file(path);
-        if (file.exists() && !file.remove())
-            throw FileAccessError(int(file.error()), QStringLiteral("Unable to remove"), path,
-                                  file.errorString());
-        return;
-    }
+    if (lines.isEmpty())
+        return std::nullopt;
     // UTF-8 on every system, whatever its code page: a name may be of any script.
-    TextFileWriter file(path);
-    lines.prepend(
-        QStringLiteral("# %1: names and settings of the channels of %2")
-            .arg(QString::fromUtf8(Product::Name), QFileInfo(listFile).fileName().simplified()));
+    lines.prepend(Heading(listFile));
+    QByteArray bytes;
     for (const QString& line : lines)
-        file.Write(line.toUtf8() + "\r\n");
-    file.Commit();
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+Standing StandingOf(const QString& listFile) {
+    const QString path = PathFor(listFile);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Standing::Missing;
+    if (!info.isFile())
+        return info.exists() ? Standing::NotAFile : Standing::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Standing::Refused;
+    QByteArray bytes = file.read(IniFile::kLargestFile + 1);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (!bytes.startsWith(HeadingStart()))
+        return Standing::Foreign;
+    return RefusalOf(bytes) ? Standing::Refused : Standing::Own;
 }
 
 ReadResult Read(const QString& listFile, const QStringList& entries) {
@@ -198,6 +237,7 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
         return result;
     result.found = true;
     const auto refuse = [&result, &path](const QString& why) {
+        result.refused = true;
         result.log << QStringLiteral("The channels' names and settings in %1 are not read: %2")
                           .arg(path, why);
         return result;
@@ -211,19 +251,14 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     const QByteArray bytes = file.read(IniFile::kLargestFile + 1);
-    if (bytes.size() > IniFile::kLargestFile)
-        return refuse(QStringLiteral("it is larger than %1 KiB, more than such a file holds")
-                          .arg(IniFile::kLargestFile / 1024));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError() || bytes.contains('\0'))
-        return refuse(QStringLiteral("it is not UTF-8 text"));
+    if (const std::optional<QString> why = RefusalOf(bytes))
+        return refuse(*why);
+    const QString text = QString::fromUtf8(bytes);
     QSet<int> seen;
     qsizetype lineNumber = 0;
-    for (QString line : text.split(u'\n')) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (QString line : text.split(lineEnd)) {
         ++lineNumber;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
         if (line.startsWith(u'\uFEFF') && lineNumber == 1)
             line.remove(0, 1);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))

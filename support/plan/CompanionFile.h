@@ -24,21 +24,33 @@ namespace CompanionFile {
 // "plan.cfg.channels" beside "plan.cfg".
 QString PathFor(const QString& listFile);
 
-// Writes the details of the channels whose entry is a valid frequency and that hold
-// something, atomically, the old file kept until the new one is whole; removes the companion
-// when no channel has anything to keep. Raises FileAccessError.
-void Write(const QString& listFile, const QStringList& entries,
-           const QList<ChannelDetails>& details);
+// The companion's bytes for the details of the channels whose entry is a valid frequency and
+// that hold something: a heading of the program's own, then a line for each; nothing when no
+// channel has anything to keep.
+std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
+                                 const QList<ChannelDetails>& details);
+
+// What stands where a list file's companion goes, as a save must treat it.
+enum class Standing {
+    Missing,  // nothing
+    Own,      // a companion with the program's heading, that Read reads
+    Refused,  // one that Read refuses whole (too large, not UTF-8 text): never to be lost
+    Foreign,  // a file the program did not write (no heading of its own)
+    NotAFile, // a folder, a pipe, a device
+};
+Standing StandingOf(const QString& listFile);
 
 struct ReadResult {
     QList<ChannelDetails> details; // 27, empty where nothing applies
     QStringList log;               // each line refused or not applied, and why
     bool found = false;            // there is a companion file
+    bool refused = false;          // ... and it was refused whole
 };
 
 // The details the companion of `listFile` gives the channels whose entries (as read from the
 // list file) are the frequencies its lines name. A missing companion gives nothing. One too
 // large (past the settings file's limit), or whose bytes are not UTF-8 text, is refused whole;
+// lines end in LF, CR LF or a CR alone;
 // a line that cannot be read, or whose frequency is no longer its channel's entry (the list
 // file was edited elsewhere), is not applied. The log says why for each. Raises nothing.
 ReadResult Read(const QString& listFile, const QStringList& entries);

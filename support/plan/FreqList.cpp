@@ -262,20 +262,26 @@ bool LooksLikeListFile(const QString& path) {
     return std::any_of(lines.begin(), lines.end(), HasListForm);
 }
 
-QList<int> Write(const QString& path, const QStringList& entries) {
-    TextFileWriter file(path);
-    QList<int> rounded;
+Text TextOf(const QStringList& entries) {
+    Text text;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const long double megahertz = uUtility::SafeStrToFloat(entries.value(channel - 1), 0);
         if (!ChannelPlan::IsValidFrequency(megahertz))
             continue;
         const QString written = uUtility::FloatToFileStr(megahertz, 4);
-        file.WriteLine(FormatLine(channel, megahertz));
+        text.bytes += FormatLine(channel, megahertz).toLatin1() + "\r\n";
         if (uUtility::FileStrToFloat(written) != megahertz)
-            rounded << channel;
+            text.rounded << channel;
     }
+    return text;
+}
+
+QList<int> Write(const QString& path, const QStringList& entries) {
+    const Text text = TextOf(entries);
+    TextFileWriter file(path);
+    file.Write(text.bytes);
     file.Commit();
-    return rounded;
+    return text.rounded;
 }
 
 } // namespace FreqList

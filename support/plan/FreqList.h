@@ -83,9 +83,17 @@ bool Read(const QString& path, ReadResult& read,
 // 64 KiB. A file that cannot be read is none.
 bool LooksLikeListFile(const QString& path);
 
-// Writes a line for each of the entries (channels 1..27) that holds a valid frequency, in channel
-// order; replaces the file atomically. Answers the channels whose frequency needs more than the
-// four decimals a line holds, so was written rounded.
+// A list file's bytes: a line for each of the entries (channels 1..27) that holds a valid
+// frequency, in channel order, and the channels whose frequency needs more than the four
+// decimals a line holds, so is written rounded.
+struct Text {
+    QByteArray bytes;
+    QList<int> rounded;
+};
+Text TextOf(const QStringList& entries);
+
+// Writes TextOf(entries) to the file, replacing it atomically. Answers the channels written
+// rounded.
 QList<int> Write(const QString& path, const QStringList& entries);
 
 } // namespace FreqList

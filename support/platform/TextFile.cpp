@@ -195,22 +195,27 @@ QString TextFileReader::ReadLine() {
     return QString::fromLocal8Bit(ReadLineBytes());
 }
 
-TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path) {
-    uFileSystem::ClearLastError();
+void TextFileWriter::CheckTarget(const QString& path) {
     const QFileInfo target(path);
     // Replacing by rename would get past a read-only file (and root writes anything): a file
     // marked read-only stays as it is.
     if (target.isFile() && (!target.permission(QFile::WriteOwner) || !target.isWritable())) {
         const int code = uFileSystem::AccessDeniedCode();
-        throw FileAccessError(code, QStringLiteral("Cannot create"), m_path,
+        throw FileAccessError(code, QStringLiteral("Cannot create"), path,
                               uFileSystem::ErrorText(code));
     }
     // A pipe would block until something reads it, and a device or socket is no list: only
     // regular files are written (a symbolic link to one is followed).
     if (target.exists() && !target.isFile()) {
         throw FileAccessError(uFileSystem::NotARegularFileCode(), QStringLiteral("Cannot create"),
-                              m_path, QStringLiteral("Not a regular file"));
+                              path, QStringLiteral("Not a regular file"));
     }
+}
+
+TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path) {
+    uFileSystem::ClearLastError();
+    CheckTarget(path);
+    const QFileInfo target(path);
     if (target.isFile()) {
         m_owner = target.ownerId();
         m_group = target.groupId();

@@ -87,6 +87,9 @@ class TextFileWriter {
 public:
     explicit TextFileWriter(const QString& path);
     ~TextFileWriter();
+    // Raises the error a writer of `path` would raise before writing anything: the file is
+    // marked read-only, or it is not a regular file (a pipe, a device, a folder).
+    static void CheckTarget(const QString& path);
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 

@@ -26,6 +26,10 @@ int IsADirectoryCode();    // a folder opened as a file
 // has them and allows it (root saving a user's file); nothing otherwise.
 void RestoreOwner(const QString& path, uint owner, uint group);
 
+// Renames `from` to `to` in one step, replacing a file that is there; false when the system
+// refuses (LastError() then says why).
+bool ReplaceByRename(const QString& from, const QString& to);
+
 // The line end of a new text file of the system's own, such as a settings file: LF on Linux,
 // CR LF on Windows (as its profile functions write).
 QByteArray NativeLineEnd();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -41,6 +42,10 @@ void RestoreOwner(const QString& path, uint owner, uint group) {
         return;
     const QByteArray native = QFile::encodeName(path);
     [[maybe_unused]] const int ignored = ::chown(native.constData(), owner, group);
+}
+
+bool ReplaceByRename(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 QByteArray NativeLineEnd() {

@@ -3,6 +3,7 @@
 
 #include "platform/uFileSystem.h"
 
+#include <QDir>
 #include <windows.h>
 
 namespace uFileSystem {
@@ -39,6 +40,13 @@ int IsADirectoryCode() {
 
 void RestoreOwner(const QString&, uint, uint) {
     // A replaced file is the saving user's on Windows; Qt has no owner ids to give back there.
+}
+
+bool ReplaceByRename(const QString& from, const QString& to) {
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    return MoveFileExW(source.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 QByteArray NativeLineEnd() {

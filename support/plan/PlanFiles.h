@@ -1,0 +1,39 @@
+#pragma once
+
+// A plan on disk: its list file and the list file's companion (CompanionFile), saved as one
+// and read as one. A companion the program did not write, or one it refused to read, is never
+// replaced or removed: when the plan has names and settings to keep, it is first kept aside
+// under a name of its own beside it ("plan.cfg.channels.kept"), and put back if the save fails.
+
+#include "plan/ChannelDetails.h"
+#include "platform/FilesSavedTogether.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace PlanFiles {
+
+struct Saved {
+    QList<int> rounded; // channels written rounded to the list file's four decimals
+    QString keptAside;  // where a companion that was not the program's to replace went, if one did
+};
+
+// Where a companion that is in the way of a save is kept: the first free name.
+QString AsideName(const QString& listFile);
+
+// Whether a save of this plan would move a file the program did not write out of the way: the
+// plan has names or settings to keep, and a file of the user's holds the companion's name.
+bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
+                       const QList<ChannelDetails>& details);
+
+// Writes the list file and its companion as one (or removes the program's own companion when no
+// channel has anything to keep). Raises FileAccessError; both files are then as they were.
+Saved Save(const QString& listFile, const QStringList& entries,
+           const QList<ChannelDetails>& details, FilesSavedTogether::StepHook hook = {});
+
+// Undoes or finishes a save of this plan that ended half way, before the plan is read or saved
+// again; answers what it did, for the log.
+QStringList Recover(const QString& listFile);
+
+} // namespace PlanFiles
