@@ -317,6 +317,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.PathOf("copy.cfg.channels")));
     }
 
+    // A file of the user's where the companion goes is given up only with the user's word: No
+    // saves nothing, Yes keeps it aside. A companion refused at Open is not logged as read, and
+    // the next Save keeps it aside without asking; a plan without names leaves it alone.
+    void filesBesideTheListFileThatAreNotTheProgramsStay() {
+        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        const auto log = [&logged] {
+            QStringList lines;
+            for (const QList<QVariant>& line : logged)
+                lines << line.first().toString();
+            return lines.join(u'\n');
+        };
+        WriteBytes(dir.PathOf("radio.txt"), "L1:462.5625,A\r\n");
+        WriteBytes(dir.PathOf("radio.txt.channels"), "my notes\n");
+        document->Table().SetEntries(Padded({"462.5625"}));
+        document->Rename(1, QStringLiteral("Desk"));
+        prompts->answer = dir.PathOf("radio.txt");
+        prompts->confirm = false;
+        document->Save();
+        QCOMPARE(prompts->questions.size(), 1);
+        QVERIFY2(prompts->questions.first().contains("radio.txt.channels was not written by this "
+                                                     "program"),
+                 qPrintable(prompts->questions.first()));
+        QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels")), QByteArray("my notes\n"));
+        QVERIFY(!document->IsSaved());
+        prompts->confirm = true;
+        document->Save();
+        QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels.kept")), QByteArray("my notes\n"));
+        QVERIFY(ReadBytes(dir.PathOf("radio.txt.channels")).contains("name=Desk"));
+        QVERIFY2(log().contains("it is kept as"), qPrintable(log()));
+
+        // Refused at Open (a Latin-1 byte): not read, and kept aside by the next Save.
+        const QByteArray latin1 =
+            "# Quarn Radio Channel: names and settings of the channels of radio.txt\r\n"
+            "L1\t462.5625\tname=K\xFC\r\n";
+        WriteBytes(dir.PathOf("radio.txt.channels"), latin1);
+        logged.clear();
+        prompts->answer = dir.PathOf("radio.txt");
+        document->Open();
+        QVERIFY2(!log().contains("Read the channels' names"), qPrintable(log()));
+        QVERIFY2(log().contains("not UTF-8 text"), qPrintable(log()));
+        prompts->questions.clear();
+        document->Save(); // without names: the refused file stays as it is
+        QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels")), latin1);
+        document->Rename(1, QStringLiteral("Kitchen"));
+        document->Save();
+        QVERIFY(prompts->questions.isEmpty());
+        QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels.kept-2")), latin1);
+        QVERIFY(ReadBytes(dir.PathOf("radio.txt.channels")).contains("name=Kitchen"));
+    }
+
     // Paste fills the channels from the one given as one step; lines past channel 27 are not
     // pasted, and a message says so. Cut's clearing is one step too.
     void pasteAndCutAreOneStepEach() {
