@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "TestEntries.h"
 #include "TestFiles.h"
 
 using namespace TestSupport;
@@ -85,6 +86,7 @@ class TestServices : public QObject {
     QList<Memory> Export(const QStringList& entries,
                          QList<ChirpCsv::Skipped>* skipped = nullptr) const {
         const QString path = dir.PathOf("export.csv");
+        QFile::remove(path); // an export of nothing writes none
         ChirpCsv::Write(entries, {}, path, skipped);
         return ExportedMemories(path);
     }
@@ -386,8 +388,11 @@ private slots:
             Services::At(Services::HertzOf(megahertz.toDouble()));
         QCOMPARE(Services::Label(channels), label);
         QCOMPARE(channels.first().mode, Services::Mode::Digital);
+        // A plan of such channels alone gives CHIRP nothing it takes: no file is written.
         QList<ChirpCsv::Skipped> skipped;
-        QVERIFY(Export({megahertz}, &skipped).isEmpty());
+        const QString path = dir.PathOf("digital.csv");
+        QCOMPARE(ChirpCsv::Write(Padded({megahertz}), {}, path, &skipped), 0);
+        QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(skipped.size(), 1);
         QVERIFY2(skipped.first().reason.contains(label), qPrintable(skipped.first().reason));
     }
@@ -413,6 +418,38 @@ private slots:
         QFETCH(QString, off);
         QCOMPARE(Services::OffChannel(Services::HertzOf(megahertz.toDouble())).value_or(QString()),
                  off);
+    }
+
+    // An entry a little off a channel that must not be transmitted on (as the grid marks it)
+    // is exported receive only, and a CHIRP row there is imported receive only; an entry off a
+    // channel that may be transmitted on, or near none, transmits where it is.
+    void besideAChannelNotToTransmitOn_data() {
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("duplex");
+        QTest::newRow("2.5 kHz off NOAA WX 1") << "162.5525"
+                                               << "off";
+        QTest::newRow("off marine 70, DSC distress") << "156.5275"
+                                                     << "off";
+        QTest::newRow("off AIS 1") << "161.9775"
+                                   << "off";
+        QTest::newRow("off FRS/GMRS 1") << "462.5600"
+                                        << "";
+        QTest::newRow("near no channel") << "461.0250"
+                                         << "";
+    }
+    void besideAChannelNotToTransmitOn() {
+        QFETCH(QString, megahertz);
+        QFETCH(QString, duplex);
+        const QList<Memory> memories = Export(Padded({megahertz}));
+        QCOMPARE(memories.size(), 1);
+        QCOMPARE(memories.first().value("Duplex"), duplex);
+
+        const QString csv = dir.PathOf("beside.csv");
+        WriteBytes(csv, "Location,Name,Frequency,Duplex,Offset\r\n1,X," + megahertz.toLatin1() +
+                            ",,0.000000\r\n");
+        const RowsToTake rows = ChirpCsv::Read(csv);
+        const TakenRows taken = rows.Take(rows.FirstDistinct({0}));
+        QCOMPARE(taken.details.at(0).receiveOnly, duplex == "off");
     }
 
     // Services share a frequency only where their rules do: FRS and GMRS their 22 channels, the
@@ -523,7 +560,12 @@ private slots:
 
         // The export reads back as the memories it holds, pairs and Duplex "off" included: a
         // second export of what it gave holds the same memories (a pair entered from both of
-        // its sides is one memory, taken once).
+        // its sides is one memory, taken once). A service of which CHIRP takes nothing gives no
+        // file.
+        if (memories.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(dir.PathOf("export.csv")));
+            return;
+        }
         const RowsToTake again = ChirpCsv::Read(dir.PathOf("export.csv"));
         const auto withoutLocation = [](QList<Memory> memories) {
             QSet<QString> set;

@@ -19,8 +19,15 @@ Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
         result.leftOut << QStringLiteral("%1 \"%2\": %3")
                               .arg(ChannelPlan::ChannelName(entry.channel), entry.text,
                                    entry.reason);
-    if (!skipped.isEmpty())
+    if (written == 0) {
+        result.status = QStringLiteral("Nothing exported: CHIRP can take none of the plan's "
+                                       "channels, and %1 was not written")
+                            .arg(path);
+        if (result.leftOut.isEmpty())
+            result.leftOut << QStringLiteral("The plan holds no channel");
+    } else if (!skipped.isEmpty()) {
         result.status += QStringLiteral(" (%1 left out)").arg(skipped.size());
+    }
     return result;
 }
 

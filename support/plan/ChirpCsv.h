@@ -34,7 +34,8 @@ struct Skipped {
 // the pair, the output's frequency with Duplex and Offset; any other is named by its bank
 // label, with the largest step CHIRP knows that reaches it (a value within 50 Hz of the
 // 6.25 kHz raster is that raster's point). An entry no such step reaches is left out, as
-// CHIRP could not read it. Returns how many channels were written.
+// CHIRP could not read it. Returns how many channels were written; with none, no file is
+// written (CHIRP refuses a file without a memory).
 //
 // What a channel holds besides comes first: the user's name (else the service's, else the bank
 // label), mode and tone squelch (else the service's), and receive only as Duplex "off".

@@ -262,6 +262,12 @@ QString Importer::NameOf(const QStringList& fields) const {
     return nameAt < 0 ? QString() : Kept(fields.value(nameAt).trimmed());
 }
 
+// The frequency a row that can be taken gives its channel, in the hertz the list file keeps.
+qint64 EntryHertzOf(const MemoryRow& row) {
+    return PlanEntry::SavedHertz(
+        uUtility::FileStrToFloat(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
+}
+
 // The texts of a row that can be taken: its whole frequency, its name and what it loses.
 void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     QStringList fields = Fields(QString::fromUtf8(bytes));
@@ -275,12 +281,11 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
                        row.duplex);
     row.details = std::move(held.details);
     row.dropped = std::move(held.dropped);
-}
-
-// The frequency a row that can be taken gives its channel, in the hertz the list file keeps.
-qint64 EntryHertzOf(const MemoryRow& row) {
-    return PlanEntry::SavedHertz(
-        uUtility::FileStrToFloat(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
+    // A row a little off a channel that must not be transmitted on is kept receive only, as the
+    // export would write it.
+    if (ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry).isEmpty() &&
+        Services::BesideAChannelNotToTransmitOn(EntryHertzOf(row)))
+        row.details.receiveOnly = true;
 }
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.

@@ -175,6 +175,10 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             memory[1] = ChannelPlan::BankLabel(channel);
             memory[2] = Frequency(tuning->hertz);
             memory[13] = Step(tuning->step);
+            // A little off a channel that must not be transmitted on is as near to it as a
+            // radio's transmitter needs to disturb it.
+            if (Services::BesideAChannelNotToTransmitOn(entry.hertz))
+                memory[3] = QStringLiteral("off");
         } else {
             skip(channel, text,
                  QStringLiteral("no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
@@ -187,7 +191,10 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
         file.Write(memory.join(u',').toUtf8() + "\r\n");
         ++written;
     }
-    file.Commit();
+    // A file of no memory is one CHIRP refuses ("No channels found"): none is written, and an
+    // old file stays as it was.
+    if (written > 0)
+        file.Commit();
     return written;
 }
 } // namespace ChirpCsv

@@ -444,7 +444,7 @@ QList<Channel> ChannelsToFill(const Service& service) {
     return fill;
 }
 
-std::optional<QString> OffChannel(qint64 hertz) {
+std::optional<Channel> ChannelBeside(qint64 hertz) {
     const Channel* nearest = nullptr;
     for (const Channel& channel : Channels())
         if (!nearest || std::llabs(channel.hertz - hertz) < std::llabs(nearest->hertz - hertz))
@@ -452,6 +452,19 @@ std::optional<QString> OffChannel(qint64 hertz) {
     const qint64 off = nearest ? hertz - nearest->hertz : 0;
     if (!nearest || std::llabs(off) <= MatchHertz || 2 * std::llabs(off) >= nearest->stepHertz)
         return std::nullopt;
+    return *nearest;
+}
+
+bool BesideAChannelNotToTransmitOn(qint64 hertz) {
+    const std::optional<Channel> beside = ChannelBeside(hertz);
+    return beside && !beside->MayTransmit();
+}
+
+std::optional<QString> OffChannel(qint64 hertz) {
+    const std::optional<Channel> nearest = ChannelBeside(hertz);
+    if (!nearest)
+        return std::nullopt;
+    const qint64 off = hertz - nearest->hertz;
     const qint64 tenths = (std::llabs(off) + 50) / 100; // of a kHz
     return QStringLiteral("%1.%2 kHz %3 %4, %5 MHz")
         .arg(tenths / 10)

@@ -99,9 +99,15 @@ QString MemoryName(const QList<Channel>& channels);
 // reached through its output).
 QList<Channel> ChannelsToFill(const Service& service);
 
-// An entry a little off a channel: farther than MatchHertz, nearer than half the channel's
-// step. Says how far and which: "1.2 kHz above PMR446 3, 446.03125 MHz".
+// The channel an entry lies a little off: farther than MatchHertz, nearer than half the
+// channel's step (the nearest channel, when several are near).
+std::optional<Channel> ChannelBeside(qint64 hertz);
+// Says how far off and which: "1.2 kHz above PMR446 3, 446.03125 MHz".
 std::optional<QString> OffChannel(qint64 hertz);
+// Whether the entry lies a little off a channel a radio must not transmit on (2.5 kHz off a
+// weather broadcast, off the DSC distress channel): a radio is given it receive only, as the
+// channel itself.
+bool BesideAChannelNotToTransmitOn(qint64 hertz);
 
 // A frequency in megahertz with at least four decimals and as many more as it needs.
 QString Megahertz(qint64 hertz);
