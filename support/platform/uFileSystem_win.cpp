@@ -4,6 +4,7 @@
 #include "platform/uFileSystem.h"
 
 #include <QDir>
+#include <string>
 #include <windows.h>
 
 namespace uFileSystem {
