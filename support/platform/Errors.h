@@ -32,11 +32,18 @@ public:
         : QuarnError(QStringLiteral("%1 \"%2\": %3 (system error %4)")
                          .arg(action, path, systemText)
                          .arg(code)),
-          m_code(code) {}
+          m_code(code), m_action(action), m_systemText(systemText) {}
     int code() const noexcept { return m_code; }
+    // The same failure, told of another path (the file the user named, for a file written in
+    // its stead).
+    FileAccessError For(const QString& path) const {
+        return FileAccessError(m_code, m_action, path, m_systemText);
+    }
 
 private:
     int m_code;
+    QString m_action;
+    QString m_systemText;
 };
 
 // A directory could not be made.

@@ -30,10 +30,10 @@ QString Resolved(const QString& path) {
     throw FileAccessError(code, action, path, uFileSystem::ErrorText(code));
 }
 
-void Rename(const QString& from, const QString& to) {
+void Rename(const QString& from, const QString& to, const QString& shown) {
     uFileSystem::ClearLastError();
     if (!uFileSystem::ReplaceByRename(from, to))
-        RaiseLast(QStringLiteral("Cannot save"), to);
+        RaiseLast(QStringLiteral("Cannot save"), shown);
 }
 
 // What QSaveFile leaves of a temporary file of its own when the program ends while writing:
@@ -121,11 +121,11 @@ bool PutBack(const QList<JournalEntry>& entries, QStringList& log) {
 FilesSavedTogether::FilesSavedTogether(StepHook hook) : m_hook(std::move(hook)) {}
 
 void FilesSavedTogether::Write(const QString& path, const QByteArray& bytes) {
-    m_files.append({Resolved(path), bytes, false});
+    m_files.append({path, Resolved(path), bytes, false});
 }
 
 void FilesSavedTogether::Remove(const QString& path) {
-    m_files.append({Resolved(path), std::nullopt, false});
+    m_files.append({path, Resolved(path), std::nullopt, false});
 }
 
 void FilesSavedTogether::At(Step step, const QString& target) const {
@@ -138,7 +138,11 @@ void FilesSavedTogether::Commit() {
         return;
     QStringList paths;
     for (File& file : m_files) {
-        TextFileWriter::CheckTarget(file.target);
+        try {
+            TextFileWriter::CheckTarget(file.target);
+        } catch (const FileAccessError& error) {
+            throw error.For(file.shown);
+        }
         file.existed = QFileInfo(file.target).isFile();
         paths << file.target;
     }
@@ -158,9 +162,13 @@ void FilesSavedTogether::Commit() {
         for (const File& file : m_files) {
             if (!file.bytes)
                 continue;
-            TextFileWriter writer(file.target + kSaving);
-            writer.Write(*file.bytes);
-            writer.Commit();
+            try {
+                TextFileWriter writer(file.target + kSaving);
+                writer.Write(*file.bytes);
+                writer.Commit();
+            } catch (const FileAccessError& error) {
+                throw error.For(file.shown); // the user's file, not the one written in its stead
+            }
             if (file.existed)
                 QFile::setPermissions(file.target + kSaving, QFileInfo(file.target).permissions());
         }
@@ -169,14 +177,14 @@ void FilesSavedTogether::Commit() {
         At(Step::Journalled, m_files.first().target);
         for (const File& file : m_files) {
             if (file.existed) {
-                Rename(file.target, file.target + kReplaced);
+                Rename(file.target, file.target + kReplaced, file.shown);
                 At(Step::KeptAside, file.target);
             }
         }
         for (const File& file : m_files) {
             if (file.bytes) {
                 const QFileInfo old(file.target + kReplaced);
-                Rename(file.target + kSaving, file.target);
+                Rename(file.target + kSaving, file.target, file.shown);
                 if (file.existed)
                     uFileSystem::RestoreOwner(file.target, old.ownerId(), old.groupId());
                 At(Step::Replaced, file.target);

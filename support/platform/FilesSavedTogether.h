@@ -54,6 +54,7 @@ public:
 
 private:
     struct File {
+        QString shown;                   // as given, for the error
         QString target;                  // symbolic links followed
         std::optional<QByteArray> bytes; // none: to be removed
         bool existed = false;
