@@ -389,6 +389,32 @@ private slots:
         QCOMPARE(document->Table().Entries(), Padded({"461.0250"}));
     }
 
+    // A channel whose frequency a paste changes loses the mode, tones and receive only of the
+    // one it held (unseen in the grid, they went to the radio); one whose frequency stays, or
+    // its name, keeps them. A frequency cut to what a cell holds is said.
+    void pasteStartsANewFrequencyFromItsOwnSettings() {
+        ChannelDetails held;
+        held.name = QStringLiteral("Old");
+        held.mode = RadioMode::AM;
+        held.squelch = ToneSquelch{};
+        held.squelch->mode = QStringLiteral("Tone");
+        held.receiveOnly = true;
+        document->Table().SetChannels(Padded({"462.5625", "462.5875"}), {held, held});
+        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        document->Paste(1, "462.6125\n462.58750\n");
+        ChannelDetails fresh;
+        fresh.name = QStringLiteral("Old");
+        QCOMPARE(document->Table().Details(1), fresh);
+        QCOMPARE(document->Table().Details(2), held);
+        document->Undo();
+        QCOMPARE(document->Table().Details(1), held);
+
+        document->Paste(3, "462.5625" + QString(100, u'9') + "\n");
+        QCOMPARE(document->Table().Entry(3).size(), 64);
+        QVERIFY2(LastStatus(status).endsWith("1 frequency cut to 64 characters (see the Log)"),
+                 qPrintable(LastStatus(status)));
+    }
+
     // CHIRP's stock lists through the program and back: import, Save, a new start that opens
     // the list file, export. CHIRP gets back the same memories (frequency, name, mode, tones,
     // duplex) for every row the plan took.

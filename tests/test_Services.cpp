@@ -4,11 +4,16 @@
 
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
+#include "plan/ChirpRows.h"
 #include "plan/FreqList.h"
+#include "plan/PlanEntry.h"
 #include "plan/Services.h"
+#include "platform/uUtility.h"
 
 #include <QLocale>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "TestEntries.h"
 #include "TestFiles.h"
@@ -450,6 +455,33 @@ private slots:
         const RowsToTake rows = ChirpCsv::Read(csv);
         const TakenRows taken = rows.Take(rows.FirstDistinct({0}));
         QCOMPARE(taken.details.at(0).receiveOnly, duplex == "off");
+    }
+
+    // A number read from a file becomes hertz only once bounded: a CHIRP repeater row with an
+    // offset of 5.9e30 MHz once overflowed the sum of its two frequencies.
+    void numbersFromAFileAreBoundedBeforeHertz_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("an offset of 5.9e30 MHz") << "462.550000"
+                                                 << "5888888888888888888888888888888.000000";
+        QTest::newRow("a frequency of 1e40 MHz")
+            << QString("1" + QString(40, u'0') + ".0") << "5.000000";
+    }
+    void numbersFromAFileAreBoundedBeforeHertz() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, offset);
+        const long double receive = uUtility::FileStrToFloat(frequency);
+        const long double apart = uUtility::FileStrToFloat(offset);
+        const qint64 most = 1'000'000'000'000; // a terahertz
+        const long double huge = std::max(receive, apart);
+        QCOMPARE(Services::HertzOf(huge), most);
+        QCOMPARE(Services::HertzOf(-huge), -most);
+        QCOMPARE(PlanEntry::SavedHertz(huge), most);
+        QCOMPARE(Services::HertzOf(std::nanl("")), qint64(0));
+        QVERIFY(
+            !ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("+"), offset).has_value());
+        QVERIFY(
+            !ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("-"), offset).has_value());
     }
 
     // Services share a frequency only where their rules do: FRS and GMRS their 22 channels, the

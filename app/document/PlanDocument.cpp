@@ -463,32 +463,72 @@ void PlanDocument::ClearCells(const QList<int>& entries, const QList<int>& names
     });
 }
 
-void PlanDocument::Paste(int fromChannel, const QString& text) {
-    const QList<ClipboardText::PastedLine> lines = ClipboardText::Lines(text);
+namespace {
+
+// Whether a paste keeps a channel's frequency: the same valid frequency however written, or the
+// same text.
+bool SameFrequency(const QString& before, const QString& after) {
+    const PlanEntry::Resolved was = PlanEntry::Resolve(before);
+    const PlanEntry::Resolved is = PlanEntry::Resolve(after);
+    return was.IsValid() && is.IsValid() ? was.hertz == is.hertz : before == after;
+}
+
+} // namespace
+
+void PlanDocument::Paste(int fromChannel, const QString& text, bool intoTheName) {
+    const int room = ChannelPlan::ChannelCount - fromChannel + 1;
+    const ClipboardText::Pasted pasted = ClipboardText::Lines(text, room);
+    if (intoTheName && pasted.lineCount == 1 && !pasted.lines.first().name) {
+        // The name's text may hold a comma or a semicolon: it is the whole line.
+        Rename(fromChannel,
+               QStringView(text).trimmed().left(4 * ChannelDetails::NameLength).toString());
+        return;
+    }
+    const QList<ClipboardText::PastedLine>& lines = pasted.lines;
     if (lines.isEmpty()) {
         Stat(QStringLiteral("Nothing to paste: the clipboard holds no text"));
         return;
     }
-    const int room = ChannelPlan::ChannelCount - fromChannel + 1;
-    const int pasted = int(std::min<qsizetype>(lines.size(), room));
-    m_history->Step(QStringLiteral("Paste"), [this, &lines, fromChannel, pasted] {
-        for (int at = 0; at < pasted; ++at) {
+    // A channel whose frequency the paste changes starts from that frequency's own settings:
+    // the mode, tones and receive only of the one it held would go unseen to the radio.
+    m_history->Step(QStringLiteral("Paste"), [this, &lines, fromChannel] {
+        for (int at = 0; at < lines.size(); ++at) {
             const int channel = fromChannel + at;
-            m_table->SetEntry(channel, lines.at(at).entry);
-            if (lines.at(at).name)
-                m_table->SetName(channel, *lines.at(at).name);
+            const ClipboardText::PastedLine& line = lines.at(at);
+            if (!SameFrequency(m_table->Entry(channel), line.entry)) {
+                ChannelDetails fresh;
+                fresh.name = m_table->Details(channel).name;
+                m_table->SetDetails(channel, fresh);
+            }
+            m_table->SetEntry(channel, line.entry);
+            if (line.name)
+                m_table->SetName(channel, *line.name);
         }
     });
-    Stat(QStringLiteral("Pasted %1 channels from %2")
-             .arg(pasted)
-             .arg(ChannelPlan::ChannelName(fromChannel)));
-    if (lines.size() > pasted) {
+    QString status = QStringLiteral("Pasted %1 channels from %2")
+                         .arg(lines.size())
+                         .arg(ChannelPlan::ChannelName(fromChannel));
+    const qsizetype cut =
+        std::count_if(lines.cbegin(), lines.cend(), [](const auto& line) { return line.entryCut; });
+    for (int at = 0; at < lines.size(); ++at)
+        if (lines.at(at).entryCut)
+            Log(QStringLiteral("The frequency pasted into %1 was cut to %2 characters: no "
+                               "frequency needs more.")
+                    .arg(ChannelPlan::ChannelName(fromChannel + at))
+                    .arg(ChannelPlan::EntryLength));
+    if (cut > 0)
+        status += QStringLiteral("; %1 cut to %2 characters (see the Log)")
+                      .arg(cut == 1 ? QStringLiteral("1 frequency")
+                                    : QStringLiteral("%1 frequencies").arg(cut))
+                      .arg(ChannelPlan::EntryLength);
+    Stat(status);
+    if (pasted.lineCount > lines.size()) {
         const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "
                                             "are not pasted, from \"%4\" on.")
-                                 .arg(lines.size() - pasted)
-                                 .arg(lines.size())
+                                 .arg(pasted.lineCount - lines.size())
+                                 .arg(pasted.lineCount)
                                  .arg(ChannelPlan::ChannelCount)
-                                 .arg(lines.at(pasted).entry.left(40));
+                                 .arg(pasted.firstLeftOut);
         Log(past);
         m_prompts->Inform(m_window, QStringLiteral("Paste"), past);
     }

@@ -106,8 +106,8 @@ public:
     void ClearCells(const QList<int>& entries, const QList<int>& names, const QString& step);
     // Fills the channels from `fromChannel` on with the lines of `text` (a frequency, and
     // maybe a name, each), as one step; lines past channel 27 are not pasted, and a message
-    // says so.
-    void Paste(int fromChannel, const QString& text);
+    // says so. One line of text pasted into a name (`intoTheName`) is that name.
+    void Paste(int fromChannel, const QString& text, bool intoTheName = false);
     // Sets one channel's name, as one step.
     void Rename(int channel, const QString& name);
     void Undo();

@@ -1,6 +1,7 @@
 #include "grid/LiveCellDelegate.h"
 
 #include "grid/ChannelTableModel.h"
+#include "plan/ChannelPlan.h"
 
 #include <QKeyEvent>
 
@@ -13,8 +14,7 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         const bool name = m_column == ChannelTableModel::NameColumn;
         m_editor->setAccessibleName(
             QStringLiteral("Channel %1 %2").arg(index.row() + 1).arg(name ? "name" : "entry"));
-        if (name)
-            m_editor->setMaxLength(ChannelDetails::NameLength);
+        m_editor->setMaxLength(name ? ChannelDetails::NameLength : ChannelPlan::EntryLength);
         auto* self = const_cast<LiveCellDelegate*>(this);
         connect(m_editor, &QLineEdit::textEdited, self,
                 [self, editor] { emit self->commitData(editor); });

@@ -7,7 +7,6 @@
 
 #include "document/PlanDocument.h"
 #include "grid/StringGrid.h"
-#include "plan/ClipboardText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -105,16 +104,8 @@ void TfQuarn_UHF_Radio::Paste1Click() {
             Grid, [](QLineEdit* field) { field->paste(); },
             [](QPlainTextEdit* page) { page->paste(); }))
         return;
-    const QString text = QApplication::clipboard()->text();
-    const QModelIndex current = Grid->View()->currentIndex();
-    const int channel = Grid->Row();
-    const QList<ClipboardText::PastedLine> lines = ClipboardText::Lines(text);
-    if (current.column() == ChannelTableModel::NameColumn && lines.size() == 1 &&
-        !lines.first().name) {
-        m_document->Rename(channel, text.trimmed());
-        return;
-    }
-    m_document->Paste(channel, text);
+    m_document->Paste(Grid->Row(), QApplication::clipboard()->text(),
+                      Grid->View()->currentIndex().column() == ChannelTableModel::NameColumn);
 }
 
 // Delete with several cells selected clears them; in one cell it edits the text.

@@ -25,6 +25,10 @@ struct Bank {
 };
 constexpr Bank Banks[] = {{u'L', 1}, {u'M', 10}, {u'H', 19}};
 
+// The most an entry typed or pasted keeps: a frequency needs far fewer characters, and a cell
+// that held a whole pasted file would slow every command that reads the plan.
+constexpr int EntryLength = 64;
+
 // The built-in "USA Standard" preset, channels 1 to 15 in order.
 extern const QString USAStandardList;
 

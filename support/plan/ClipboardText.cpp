@@ -5,6 +5,7 @@
 #include "platform/uUtility.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ClipboardText {
 
@@ -17,6 +18,14 @@ QString Copied(const QList<QPair<QString, QString>>& channels) {
 
 namespace {
 
+// How much of a line is read: a frequency, a separator and a name fit well within it.
+constexpr qsizetype LineLength = 4 * ChannelPlan::EntryLength;
+
+QString WithoutControlCharacters(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
 // The frequency part as it would be typed: without a unit, in the locale's separator.
 QString EntryOf(QString text) {
     text = text.trimmed();
@@ -28,46 +37,92 @@ QString EntryOf(QString text) {
     return text;
 }
 
-// Where the name starts after the frequency: a tab, else a semicolon, else a comma that is no
-// decimal comma; -1 without a name.
-qsizetype SeparatorAt(const QString& line) {
-    for (const QChar separator : {u'\t', u';'})
-        if (const qsizetype at = line.indexOf(separator); at >= 0)
-            return at;
-    const qsizetype comma = line.indexOf(u',');
-    if (comma < 0)
-        return -1;
-    const bool decimalComma = uUtility::LocaleDecimalSeparator() == u',';
+// A number with a decimal comma, maybe with its unit: "462,5625", "462,5625 MHz".
+bool IsDecimalCommaNumber(const QString& text) {
     static const QRegularExpression decimal(QStringLiteral("^\\s*\\d+,\\d+(\\s*MHz)?\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    if (decimalComma) {
-        // "462,5625" is a number; "462,5625,Front desk" a number and a name.
+    return decimal.match(text).hasMatch();
+}
+
+struct Split {
+    QString frequency;
+    std::optional<QString> name;
+};
+
+// The frequency and the name of a line. The name ends where a next column starts.
+Split SplitLine(const QString& line) {
+    for (const QChar separator : {u'\t', u';'})
+        if (const qsizetype at = line.indexOf(separator); at >= 0)
+            return {line.left(at), line.mid(at + 1).section(separator, 0, 0)};
+    if (const qsizetype comma = line.indexOf(u','); comma >= 0) {
         const qsizetype second = line.indexOf(u',', comma + 1);
-        if (second < 0)
-            return decimal.match(line).hasMatch() ? -1 : comma;
-        if (decimal.match(line.left(second)).hasMatch())
-            return second;
+        if (second < 0 && IsDecimalCommaNumber(line))
+            return {line, std::nullopt};
+        const qsizetype at =
+            second >= 0 && IsDecimalCommaNumber(line.left(second)) ? second : comma;
+        return {line.left(at), line.mid(at + 1).section(u',', 0, 0)};
     }
-    return comma;
+    // "462.5875 MHz (FRS 2)": a number, its unit and a name.
+    static const QRegularExpression withUnit(
+        QStringLiteral("^(\\s*\\d+(?:[.,]\\d+)?\\s*MHz)\\s+(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = withUnit.match(line); match.hasMatch()) {
+        QString name = match.captured(2).trimmed();
+        if (name.startsWith(u'(') && name.endsWith(u')'))
+            name = name.mid(1, name.size() - 2);
+        return {match.captured(1), name};
+    }
+    return {line, std::nullopt};
 }
 
 } // namespace
 
-QList<PastedLine> Lines(const QString& text) {
-    QList<PastedLine> lines;
-    QString all = text;
-    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QString& line : all.split(u'\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const qsizetype at = SeparatorAt(line);
-        PastedLine pasted;
-        pasted.entry = EntryOf(at < 0 ? line : line.left(at));
-        if (at >= 0)
-            pasted.name = Details::HeldName(line.mid(at + 1).trimmed());
-        lines << pasted;
+Pasted Lines(const QString& text, int most) {
+    // The lines, each ending in LF, CR LF or a CR alone; no copy of the whole text is made.
+    QList<QStringView> all;
+    qsizetype lineCount = 0;
+    const QStringView view(text);
+    qsizetype start = 0;
+    qsizetype lastWithText = -1;
+    QString firstLeftOut;
+    while (start < view.size()) {
+        qsizetype end = start;
+        while (end < view.size() && view[end] != u'\n' && view[end] != u'\r')
+            ++end;
+        const QStringView line = view.mid(start, end - start);
+        if (!line.trimmed().isEmpty())
+            lastWithText = lineCount;
+        if (all.size() < most)
+            all << line;
+        else if (lineCount == most)
+            firstLeftOut = line.left(40).toString();
+        ++lineCount;
+        start =
+            end + (end + 1 < view.size() && view[end] == u'\r' && view[end + 1] == u'\n' ? 2 : 1);
     }
-    return lines;
+    Pasted pasted;
+    pasted.lineCount = lastWithText + 1; // blank lines at the end are none
+    all.resize(std::min(all.size(), pasted.lineCount));
+    if (pasted.lineCount > all.size())
+        pasted.firstLeftOut = firstLeftOut;
+    bool anyName = false;
+    for (const QStringView line : all) {
+        const Split split = SplitLine(line.left(LineLength).toString());
+        PastedLine one;
+        one.entry = EntryOf(WithoutControlCharacters(split.frequency));
+        one.entryCut = one.entry.size() > ChannelPlan::EntryLength;
+        one.entry.truncate(ChannelPlan::EntryLength);
+        if (split.name) {
+            one.name = Details::HeldName(split.name->trimmed());
+            anyName = true;
+        }
+        pasted.lines << one;
+    }
+    if (anyName)
+        for (PastedLine& line : pasted.lines)
+            if (line.entry.isEmpty() && !line.name)
+                line.name = QString();
+    return pasted;
 }
 
 } // namespace ClipboardText

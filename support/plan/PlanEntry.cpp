@@ -6,7 +6,7 @@ namespace PlanEntry {
 
 qint64 SavedHertz(long double megahertz) {
     // The very text Save writes, "462.5626", read as hundreds of hertz.
-    QString saved = uUtility::FloatToFileStr(megahertz, 4);
+    QString saved = uUtility::FloatToFileStr(Services::BoundedMegahertz(megahertz), 4);
     saved.remove(u'.');
     return saved.toLongLong() * 100;
 }

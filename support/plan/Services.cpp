@@ -275,8 +275,14 @@ const QList<Channel>& Channels() {
     return channels;
 }
 
+long double BoundedMegahertz(long double megahertz) {
+    if (std::isnan(megahertz))
+        return 0.0L;
+    return std::clamp(megahertz, -MostMegahertz, MostMegahertz);
+}
+
 qint64 HertzOf(long double megahertz) {
-    return std::llround(megahertz * 1'000'000.0L);
+    return std::llround(BoundedMegahertz(megahertz) * 1'000'000.0L);
 }
 
 QList<Channel> At(qint64 hertz) {

@@ -66,7 +66,11 @@ const QList<const Service*>& All();
 // shares its channels, and the US simplex marine channels before the international pairs.
 const QList<Channel>& Channels();
 
-// A frequency in whole hertz, rounded.
+// A frequency in whole hertz, rounded. A number read from a file may be anything: it is bounded
+// to a terahertz either way first (no radio channel lies beyond), so that the hertz, and sums and
+// differences of two of them, stay far inside qint64. Not a number is 0.
+constexpr long double MostMegahertz = 1'000'000.0L;
+long double BoundedMegahertz(long double megahertz);
 qint64 HertzOf(long double megahertz);
 
 // The channels a frequency is, within MatchHertz: several where services share a frequency.
