@@ -4,6 +4,7 @@
 
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
+#include "plan/ChirpCsv.h"
 #include "plan/Services.h"
 #include "settings/SettingsStore.h"
 
@@ -413,6 +414,42 @@ private slots:
         QCOMPARE(document->Table().Entry(3).size(), 64);
         QVERIFY2(LastStatus(status).endsWith("1 frequency cut to 64 characters (see the Log)"),
                  qPrintable(LastStatus(status)));
+    }
+
+    // A repeater's or a coast station's output transmits on its input only where the user chose
+    // the pair: Fill with the service, an imported pair row, the channel's settings; the choice
+    // survives Save and a new start. Entered alone (Canada's WX8 on marine 21's coast frequency
+    // in CHIRP's weather list) it is received only, and a paste over a chosen pair drops it.
+    void anOutputTransmitsOnItsInputOnlyWhereThePairIsChosen() {
+        for (const Services::Service* service : Services::All())
+            if (QString::fromLatin1(service->name) == "UHF CB")
+                document->FillWithService(*service);
+        QCOMPARE(document->Table().Entry(1), QStringLiteral("476.4250")); // CB 1, an output
+        WriteBytes(dir.PathOf("weather.csv"), "Location,Name,Frequency,Duplex,Offset\r\n"
+                                              "1,WX8,161.650000,,0.000000\r\n"
+                                              "2,RPT,476.450000,+,0.750000\r\n");
+        const RowsToTake rows = ChirpCsv::Read(dir.PathOf("weather.csv"));
+        const TakenRows taken = rows.Take(rows.FirstDistinct({0, 1}));
+        document->Table().SetEntry(3, taken.entries.at(0));
+        document->Table().SetDetails(3, taken.details.at(0));
+        document->Table().SetEntry(4, taken.entries.at(1));
+        document->Table().SetDetails(4, taken.details.at(1));
+        prompts->answer = dir.PathOf("plan.cfg");
+        document->Save();
+
+        PlanDocument restarted(nullptr, *settings);
+        restarted.SetPrompts(prompts.get());
+        QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
+        restarted.Paste(2, "476.4750\n"); // over CB 3, filled as a pair
+        prompts->answer = dir.PathOf("back.csv");
+        restarted.ExportChirp();
+        QStringList duplexes;
+        for (const QByteArray& line : ReadBytes(dir.PathOf("back.csv")).split('\n').mid(1, 4))
+            duplexes << QString::fromLatin1(line.split(',').value(2) + ' ' +
+                                            line.split(',').value(3) + ' ' +
+                                            line.split(',').value(4));
+        QCOMPARE(duplexes, QStringList({"476.425000 + 0.750000", "476.475000 off 0.000000",
+                                        "161.650000 off 0.000000", "476.450000 + 0.750000"}));
     }
 
     // CHIRP's stock lists through the program and back: import, Save, a new start that opens

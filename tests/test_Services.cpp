@@ -88,11 +88,11 @@ class TestServices : public QObject {
     ScratchDir dir;
 
     // Exports the entries and gives back each memory written.
-    QList<Memory> Export(const QStringList& entries,
-                         QList<ChirpCsv::Skipped>* skipped = nullptr) const {
+    QList<Memory> Export(const QStringList& entries, QList<ChirpCsv::Skipped>* skipped = nullptr,
+                         const QList<ChannelDetails>& details = {}) const {
         const QString path = dir.PathOf("export.csv");
         QFile::remove(path); // an export of nothing writes none
-        ChirpCsv::Write(entries, {}, path, skipped);
+        ChirpCsv::Write(entries, details, path, skipped);
         return ExportedMemories(path);
     }
 
@@ -216,14 +216,22 @@ private slots:
                                              << "156.525000"
                                              << "off" << none << "FM"
                                              << "25.00";
-        QTest::newRow("marine 01 coast station: the pair")
+        // A coast station's or a repeater's output entered alone is received only: its pair
+        // would transmit on a frequency the plan does not hold (Canada's weather broadcast WX8
+        // on marine 21's coast frequency, a US railroad channel on marine 01's).
+        QTest::newRow("marine 01 coast station alone, a railroad channel")
             << "160.6500"
             << "Marine 01 (coast station, ship -4.6 MHz)"
             << "MAR 01"
             << "160.650000"
-            << "-"
-            << "4.600000"
-            << "FM"
+            << "off" << none << "FM"
+            << "25.00";
+        QTest::newRow("marine 21 coast station alone, Canada's WX8")
+            << "161.6500"
+            << "Marine 21 (coast station, ship -4.6 MHz)"
+            << "MAR 21"
+            << "161.650000"
+            << "off" << none << "FM"
             << "25.00";
         QTest::newRow("marine 02 ship side: the pair")
             << "156.1000"
@@ -234,28 +242,30 @@ private slots:
             << "4.600000"
             << "FM"
             << "25.00";
+        QTest::newRow("marine 15, coast to ship only in US waters") << "156.7500"
+                                                                    << "Marine 15 (receive only)"
+                                                                    << "MAR15"
+                                                                    << "156.750000"
+                                                                    << "off" << none << "FM"
+                                                                    << "25.00";
         QTest::newRow("marine 22A, US simplex") << "157.1000"
                                                 << "Marine 22A/22"
                                                 << "MAR22A"
                                                 << "157.100000"
                                                 << "" << none << "FM"
                                                 << "25.00";
-        QTest::newRow("marine 22 coast station") << "161.7000"
-                                                 << "Marine 22 (coast station, ship -4.6 MHz)"
-                                                 << "MAR 22"
-                                                 << "161.700000"
-                                                 << "-"
-                                                 << "4.600000"
-                                                 << "FM"
-                                                 << "25.00";
-        QTest::newRow("UHF CB 1, a repeater output")
+        QTest::newRow("marine 22 coast station alone") << "161.7000"
+                                                       << "Marine 22 (coast station, ship -4.6 MHz)"
+                                                       << "MAR 22"
+                                                       << "161.700000"
+                                                       << "off" << none << "FM"
+                                                       << "25.00";
+        QTest::newRow("UHF CB 1, a repeater output alone")
             << "476.4250"
             << "UHF CB 1 (repeater output, input +0.75 MHz)"
             << "CB 1"
             << "476.425000"
-            << "+"
-            << "0.750000"
-            << "NFM"
+            << "off" << none << "NFM"
             << "12.50";
         QTest::newRow("UHF CB 31, its input") << "477.1750"
                                               << "UHF CB 31 (repeater input of UHF CB 1)"
@@ -270,9 +280,7 @@ private slots:
             << "UHF CB 5 (emergency only; repeater output, input +0.75 MHz)"
             << "CB 5"
             << "476.525000"
-            << "+"
-            << "0.750000"
-            << "NFM"
+            << "off" << none << "NFM"
             << "12.50";
         QTest::newRow("UHF CB 22, data only") << "476.9500"
                                               << "UHF CB 22 (data only)"
@@ -349,8 +357,8 @@ private slots:
         QTest::newRow("Freenet, analogue and digital")
             << "BNetzA Vfg. 45/2025" << 6 + 12 << "149.0219"
             << "149.1156" << 0;
-        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 << "156.0500"
-                                    << "157.1000" << 0;
+        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 + 1 << "156.0500"
+                                    << "157.1000" << 1;
         QTest::newRow("UHF CB") << "ACMA Citizen Band Radio Stations Class Licence 2015" << 80
                                 << "476.4250"
                                 << "477.4125" << 2 + 3;
@@ -519,7 +527,11 @@ private slots:
         for (qsizetype first = 0; first < entries.size(); first += ChannelPlan::ChannelCount) {
             const QStringList plan = entries.mid(first, ChannelPlan::ChannelCount);
             QList<ChirpCsv::Skipped> skipped;
-            const QList<Memory> memories = Export(plan, &skipped);
+            // As Fill has them: each output used through its input.
+            ChannelDetails pairChosen;
+            pairChosen.pairChosen = true;
+            const QList<Memory> memories =
+                Export(plan, &skipped, QList<ChannelDetails>(plan.size(), pairChosen));
             for (const ChirpCsv::Skipped& left : skipped) // only what no CHIRP step reaches
                 QVERIFY2(left.reason.contains("no tuning step"), qPrintable(left.reason));
             for (const Memory& memory : memories) {
@@ -537,6 +549,8 @@ private slots:
                              QSet<qint64>({channel.hertz, channel.pairHertz}));
                 const QString name = memory.value("Name");
                 QVERIFY2(name.size() <= Services::MemoryNameLength, qPrintable(name));
+                if (channel.pair == Services::Pair::Output) // a pair only when chosen
+                    QVERIFY2(!FrequenciesOf(Export({entry}).value(0)).second, qPrintable(entry));
                 Memory same = memory;
                 same.remove("Location");
                 if (byName.contains(name))
@@ -550,7 +564,7 @@ private slots:
     void memoryNamesAreDistinctAcrossServices() {
         QHash<QString, QPair<qint64, std::optional<qint64>>> byName;
         for (const Services::Channel& channel : Services::Channels()) {
-            const Services::Memory memory = Services::MemoryOf(Services::At(channel.hertz));
+            const Services::Memory memory = Services::MemoryOf(Services::At(channel.hertz), true);
             const QString name = memory.name.left(Services::MemoryNameLength);
             const QPair<qint64, std::optional<qint64>> frequencies{memory.receiveHertz,
                                                                    memory.transmitHertz};
@@ -583,17 +597,18 @@ private slots:
         const QList<Memory> memories = Export(reopened.Entries());
         for (const Memory& memory : memories) {
             const int channel = memory.value("Location").toInt();
-            const Services::Memory expected =
-                Services::MemoryOf(Services::At(HertzOfText(reopened.Entries().at(channel - 1))));
+            const Services::Memory expected = Services::MemoryOf(
+                Services::At(HertzOfText(reopened.Entries().at(channel - 1))), false);
             QCOMPARE(HertzOfText(memory.value("Frequency")), expected.receiveHertz);
             QCOMPARE(memory.value("Name"), expected.name);
             QCOMPARE(memory.value("Mode"), ModeText(expected.mode));
         }
 
         // The export reads back as the memories it holds, pairs and Duplex "off" included: a
-        // second export of what it gave holds the same memories (a pair entered from both of
-        // its sides is one memory, taken once). A service of which CHIRP takes nothing gives no
-        // file.
+        // second export of what it gave holds the same memories. A frequency is taken once: a
+        // pair entered from its ship side and its coast frequency entered alone (received only)
+        // are two memories of one receive frequency. A service of which CHIRP takes nothing
+        // gives no file.
         if (memories.isEmpty()) {
             QVERIFY(!QFileInfo::exists(dir.PathOf("export.csv")));
             return;
@@ -608,8 +623,15 @@ private slots:
             return set;
         };
         const QSet<QString> first = withoutLocation(memories);
-        QCOMPARE(again.taken, first.size());
-        QCOMPARE(withoutLocation(Export(again.Take(again.firstChoice).entries)), first);
+        QSet<QString> frequencies;
+        for (const Memory& memory : memories)
+            frequencies << memory.value("Frequency");
+        const QList<Memory> back = Export(again.Take(again.firstChoice).entries);
+        QSet<QString> frequenciesBack;
+        for (const Memory& memory : back)
+            frequenciesBack << memory.value("Frequency");
+        QCOMPARE(frequenciesBack, frequencies);
+        QVERIFY(withoutLocation(back).subtract(first).isEmpty());
     }
 
     // Fill with Service: the channels a radio may transmit on, each memory once.
@@ -625,9 +647,9 @@ private slots:
             << "477.1250";
         QTest::newRow("NOAA WX: nothing") << "NOAA WX" << 0 << ""
                                           << "";
-        QTest::newRow("Marine USA: the A channels among the simplex ones")
-            << "Marine USA" << 13 + 23 << "156.0500"
-            << "156.6750";
+        QTest::newRow("Marine USA: the A channels among the simplex ones, without 15, 75, 76")
+            << "Marine USA" << 13 + 20 << "156.0500"
+            << "156.7250";
     }
     void fillTakesWhatMayTransmit() {
         QFETCH(QString, service);

@@ -1,11 +1,13 @@
 // Typing into the table: what is typed counts at once, an Edit key acts on it at once, and
 // Return goes on down the channels as in a spreadsheet.
 
+#include "dialogs/ChannelDialog.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
 #include "window/uChProg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
@@ -115,6 +117,63 @@ private slots:
         QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2),
                  QStringLiteral("Front desk"));
         QCOMPARE(Entry(*window, 2), QStringLiteral("461.0250"));
+    }
+
+    // Alt with a letter that opens no menu types nothing into the open cell (right after the
+    // start, Alt+L once replaced channel 1's frequency with "l"); Right at the end of a
+    // frequency goes on to its name, Left at the start of the name back, and what is typed
+    // next lands there.
+    void altLettersAndArrowsAtTheTextsEnds_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << "l";
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "q";
+        QTest::newRow("Alt+D (a German Datei menu)") << int(Qt::Key_D) << "d";
+    }
+    void altLettersAndArrowsAtTheTextsEnds() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        ShowActive();
+        QLineEdit* editor = EditorAt(1);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(key), text, Qt::AltModifier);
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Right);
+        QTRY_VERIFY(window->Grid->CellEditor() && window->Grid->CellEditor()->hasFocus());
+        QCOMPARE(window->Grid->View()->currentIndex().column(), int(ChannelTableModel::NameColumn));
+        QLineEdit* name = window->Grid->CellEditor();
+        QTest::keyClicks(name, QStringLiteral("Gate"));
+        QCOMPARE(Table().Details(1).name, QStringLiteral("Gate"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QTest::keyClick(name, Qt::Key_Left); // within the text: the cursor moves
+        QCOMPARE(window->Grid->View()->currentIndex().column(), int(ChannelTableModel::NameColumn));
+        name->home(false);
+        QTest::keyClick(name, Qt::Key_Left);
+        QTRY_COMPARE(window->Grid->View()->currentIndex().column(),
+                     int(ChannelTableModel::EntryColumn));
+    }
+
+    // Channel Settings offers transmitting on a repeater's input only for an output, and the
+    // choice is the channel's.
+    void channelSettingsOfferThePairOnlyForAnOutput() {
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("476.4250");
+        request.pairInput = QStringLiteral("477.175");
+        ChannelDialog output(nullptr, request);
+        auto* pair = output.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput"));
+        QVERIFY(pair);
+        QVERIFY(!pair->isChecked());
+        QVERIFY(pair->text().contains("477.175 MHz"));
+        pair->setChecked(true);
+        QVERIFY(output.Details().pairChosen);
+        request.pairInput.clear();
+        ChannelDialog simplex(nullptr, request);
+        QVERIFY(!simplex.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput")));
+        QVERIFY(!simplex.Details().pairChosen);
     }
 
     // Shift+Down selects channels with the editor open; Ctrl+C copies them as a frequency and a

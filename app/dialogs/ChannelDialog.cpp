@@ -74,6 +74,15 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         m_receiveOnly->setText(QStringLiteral("&Receive only, as the service's rule has it"));
     }
     form->addRow(QString(), m_receiveOnly);
+    if (!request.pairInput.isEmpty()) {
+        m_pair = new QCheckBox(
+            QStringLiteral("Transmit on the &input, %1 MHz").arg(request.pairInput), this);
+        m_pair->setObjectName(QStringLiteral("TransmitOnTheInput"));
+        m_pair->setToolTip(QStringLiteral("Without it, the channel is received only: the plan "
+                                          "does not hold the input"));
+        m_pair->setChecked(details.pairChosen);
+        form->addRow(QString(), m_pair);
+    }
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -114,6 +123,7 @@ ChannelDetails ChannelDialog::Details() const {
     }
     // What the rule forbids is not the user's to keep: it follows the service.
     details.receiveOnly = m_receiveOnly->isChecked() && !m_mustNotTransmit;
+    details.pairChosen = m_pair && m_pair->isChecked();
     return details;
 }
 

@@ -20,6 +20,7 @@ struct ChannelDialogRequest {
     QString service;        // "FRS/GMRS 1", empty for none
     QString serviceMode;    // the mode the channel has without a choice: "NFM"
     bool mustNotTransmit{}; // the service's rule forbids transmitting here
+    QString pairInput;      // for a repeater's or a coast station's output: its input in MHz
     ChannelDetails details;
 };
 
@@ -43,6 +44,7 @@ private:
     QComboBox* m_polarity;
     QComboBox* m_cross;
     QCheckBox* m_receiveOnly;
+    QCheckBox* m_pair = nullptr; // for an output only
 };
 
 std::optional<ChannelDetails> RunChannelDialog(QWidget* parent,

@@ -412,11 +412,15 @@ void PlanDocument::FillWithService(const Services::Service& service) {
                                           .arg(name)))
         return;
     QStringList filling(ChannelPlan::ChannelCount, QString());
-    for (int channel = 1; channel <= filled; ++channel)
-        filling[channel - 1] =
-            ChannelPlan::EntryTextOf(Services::Megahertz(channels.at(channel - 1).hertz));
+    QList<ChannelDetails> details(ChannelPlan::ChannelCount);
+    for (int channel = 1; channel <= filled; ++channel) {
+        const Services::Channel& filledWith = channels.at(channel - 1);
+        filling[channel - 1] = ChannelPlan::EntryTextOf(Services::Megahertz(filledWith.hertz));
+        // A service's repeater outputs are filled to be used through their inputs.
+        details[channel - 1].pairChosen = filledWith.pair == Services::Pair::Output;
+    }
     m_history->Step(QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
-                    [this, &filling] { m_table->SetChannels(filling, {}); });
+                    [this, &filling, &details] { m_table->SetChannels(filling, details); });
     Log(QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
             .arg(filled)
             .arg(name, QString::fromLatin1(service.source))
@@ -433,7 +437,10 @@ void PlanDocument::ChannelSettings() {
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
     request.entry = m_table->Entry(channel);
     request.service = Services::Label(entry.services);
-    request.serviceMode = ModeText(Services::MemoryOf(entry.services).mode);
+    request.serviceMode = ModeText(Services::MemoryOf(entry.services, true).mode);
+    if (!entry.services.isEmpty() && entry.services.first().pair == Services::Pair::Output &&
+        entry.services.first().MayTransmit())
+        request.pairInput = Services::Megahertz(entry.services.first().pairHertz);
     request.mustNotTransmit = !entry.services.isEmpty() && !entry.services.first().MayTransmit();
     request.details = before;
     const std::optional<ChannelDetails> chosen = m_prompts->EditChannel(m_window, request);

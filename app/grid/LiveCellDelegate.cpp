@@ -60,7 +60,28 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // Tab goes from a channel's frequency to its name, Shift+Tab back; from the name (or back
     // from the frequency) Tab leaves the grid as it leaves any other control.
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        // Alt with a letter that opens no menu types nothing (Ctrl+Alt is AltGr on Windows,
+        // which types characters).
+        if ((press->modifiers() & Qt::AltModifier) && !(press->modifiers() & Qt::ControlModifier) &&
+            !press->text().isEmpty() && press->text().at(0).isPrint())
+            return true;
+        // Right at the end of the text goes on to the name, Left at its start back to the
+        // frequency, as in a spreadsheet.
+        if (auto* line = qobject_cast<QLineEdit*>(object);
+            line && press->modifiers() == Qt::NoModifier && !line->hasSelectedText()) {
+            if (key == Qt::Key_Right && m_column == ChannelTableModel::EntryColumn &&
+                line->cursorPosition() == line->text().size()) {
+                emit columnWanted(ChannelTableModel::NameColumn);
+                return true;
+            }
+            if (key == Qt::Key_Left && m_column == ChannelTableModel::NameColumn &&
+                line->cursorPosition() == 0) {
+                emit columnWanted(ChannelTableModel::EntryColumn);
+                return true;
+            }
+        }
         if (key == Qt::Key_Delete &&
             static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && m_onDelete &&
             m_onDelete())

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a channel holds besides its frequency: the name the user gives it, and where the user
-// chooses other than the channel's service gives, the mode, the tone squelch and receive only.
+// chooses other than the channel's service gives, the mode, the tone squelch and receive only,
+// and whether a repeater's output is used with its input.
 // Left unset, each follows the service (or, off any service, what a new memory has).
 
 #include "plan/RadioMode.h"
@@ -37,6 +38,10 @@ struct ChannelDetails {
     std::optional<Mode> mode;
     std::optional<ToneSquelch> squelch; // nothing: no tone
     bool receiveOnly = false;
+    // The user chose the service's pair for a repeater's or a coast station's output: a radio
+    // receives there and transmits on the input. Without the choice, an output alone is only
+    // received, as nothing in the plan says the radio may transmit elsewhere.
+    bool pairChosen = false;
 
     static constexpr int NameLength = 16;
 

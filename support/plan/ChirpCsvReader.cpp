@@ -281,6 +281,12 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
                        row.duplex);
     row.details = std::move(held.details);
     row.dropped = std::move(held.dropped);
+    // A repeater's output with its pair, written as such in the row, is the user's choice of
+    // the pair.
+    if (!row.serviceEntry.isEmpty() &&
+        (row.duplex == QStringLiteral("+") || row.duplex == QStringLiteral("-")))
+        row.details.pairChosen =
+            ServicesAt(row.serviceEntry).first().pair == Services::Pair::Output;
     // A row a little off a channel that must not be transmitted on is kept receive only, as the
     // export would write it.
     if (ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry).isEmpty() &&

@@ -155,7 +155,8 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             // A service's channel goes out as its rule has it: exact, named, in its mode, with
             // the step of its raster; a repeater's channel as its pair, and Duplex "off" where
             // a radio must not transmit.
-            const Services::Memory service = Services::MemoryOf(entry.services);
+            const Services::Memory service =
+                Services::MemoryOf(entry.services, Details::At(details, channel - 1).pairChosen);
             if (service.receiveHertz % service.stepHertz != 0) {
                 skip(channel, text,
                      QStringLiteral("%1 is centred on %2 MHz, which no tuning step of CHIRP's "

@@ -154,7 +154,7 @@ std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& d
     if (duplex == QStringLiteral("off")) {
         const QList<Services::Channel> channels = Services::At(receive);
         if (!channels.isEmpty() && !channels.first().MayTransmit() &&
-            Services::MemoryOf(channels).receiveHertz == receive)
+            Services::MemoryOf(channels, false).receiveHertz == receive)
             return Services::Megahertz(channels.first().hertz);
         return std::nullopt;
     }
@@ -165,7 +165,7 @@ std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& d
     const qint64 transmit = duplex == QStringLiteral("+") ? receive + apart : receive - apart;
     for (const qint64 hertz : {receive, transmit}) {
         const QList<Services::Channel> channels = Services::At(hertz);
-        const Services::Memory memory = Services::MemoryOf(channels);
+        const Services::Memory memory = Services::MemoryOf(channels, true);
         if (!channels.isEmpty() && memory.receiveHertz == receive &&
             memory.transmitHertz == transmit)
             return Services::Megahertz(channels.first().hertz);
@@ -209,7 +209,7 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     }
     // The mode of the service channel the frequency is (or a new memory's, FM) is no choice.
     const QString mode = value("Mode");
-    const QString serviceMode = ModeText(Services::MemoryOf(services).mode);
+    const QString serviceMode = ModeText(Services::MemoryOf(services, true).mode);
     if (!mode.isEmpty() && mode != serviceMode) {
         held.details.mode = Details::ModeOf(mode);
         if (!held.details.mode)

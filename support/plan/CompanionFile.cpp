@@ -20,6 +20,7 @@ namespace CompanionFile {
 namespace {
 
 const QString kReceiveOnly = QStringLiteral("only");
+const QString kPairChosen = QStringLiteral("input");
 constexpr qsizetype kLongestLine = 4096;
 
 // The channel a bank label names ("L1" .. "H9"), or 0.
@@ -45,6 +46,8 @@ QStringList Fields(const ChannelDetails& details) {
                << QStringLiteral("cross=") + tone->crossMode;
     if (details.receiveOnly)
         fields << QStringLiteral("receive=") + kReceiveOnly;
+    if (details.pairChosen)
+        fields << QStringLiteral("pair=") + kPairChosen;
     return fields;
 }
 
@@ -90,11 +93,11 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         }
         values.insert(key, fields.at(at).mid(equals + 1));
     }
-    static const QSet<QString> known = {QStringLiteral("name"),   QStringLiteral("mode"),
-                                        QStringLiteral("tone"),   QStringLiteral("rtone"),
-                                        QStringLiteral("ctone"),  QStringLiteral("dtcs"),
-                                        QStringLiteral("rxdtcs"), QStringLiteral("polarity"),
-                                        QStringLiteral("cross"),  QStringLiteral("receive")};
+    static const QSet<QString> known = {
+        QStringLiteral("name"),    QStringLiteral("mode"),     QStringLiteral("tone"),
+        QStringLiteral("rtone"),   QStringLiteral("ctone"),    QStringLiteral("dtcs"),
+        QStringLiteral("rxdtcs"),  QStringLiteral("polarity"), QStringLiteral("cross"),
+        QStringLiteral("receive"), QStringLiteral("pair")};
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         if (!known.contains(value.key())) {
             parsed.refused =
@@ -137,6 +140,14 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
             return;
         }
         details.receiveOnly = true;
+    }
+    if (values.contains(QStringLiteral("pair"))) {
+        if (values.value(QStringLiteral("pair")) != kPairChosen) {
+            parsed.refused = QStringLiteral("pair=%1 is not pair=input")
+                                 .arg(values.value(QStringLiteral("pair")).left(20));
+            return;
+        }
+        details.pairChosen = true;
     }
 }
 

@@ -10,7 +10,8 @@
 //   L1<TAB>462.5625<TAB>name=Front desk<TAB>mode=NFM<TAB>tone=TSQL<TAB>ctone=100.0
 //
 // Keys: name, mode (FM, NFM, AM), tone (CHIRP's tone mode) with rtone and ctone (CTCSS tones
-// in Hz), dtcs, rxdtcs, polarity and cross (as CHIRP names them), and receive=only.
+// in Hz), dtcs, rxdtcs, polarity and cross (as CHIRP names them), receive=only, and pair=input
+// for a repeater's output used through its input.
 
 #include "plan/ChannelDetails.h"
 

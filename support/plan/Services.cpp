@@ -174,6 +174,11 @@ void AddMarine(QList<Channel>& channels) {
         channels << Simplex(kMarineUs, name, ShipHertz(number), 25'000, Mode::FM,
                             QStringLiteral("MAR") + name);
     }
+    // 47 CFR 80.373(f): in US waters channel 15, 156.750 MHz, is coast to ship only
+    // (environmental broadcasts); a ship receives it.
+    channels << Simplex(kMarineUs, QStringLiteral("15"), ShipHertz(15), 25'000, Mode::FM,
+                        QStringLiteral("MAR15"));
+    channels.last().rule = Rule::ReceiveOnly;
     constexpr qint64 kCoastAbove = 4'600'000;
     const auto isPair = [](int number) {
         return (number >= 1 && number <= 5) || number == 7 || (number >= 18 && number <= 28) ||
@@ -388,7 +393,7 @@ QString Label(const QList<Channel>& channels) {
     return use.isEmpty() ? Names(channels) : Names(channels) + QStringLiteral(" (") + use + u')';
 }
 
-Memory MemoryOf(const QList<Channel>& channels) {
+Memory MemoryOf(const QList<Channel>& channels, bool pairChosen) {
     if (channels.isEmpty())
         return {};
     const Channel& channel = channels.first();
@@ -396,15 +401,17 @@ Memory MemoryOf(const QList<Channel>& channels) {
                   channel.stepHertz};
     if (!channel.MayTransmit())
         memory.transmitHertz.reset();
-    else if (channel.pair == Pair::Output)
+    else if (channel.pair == Pair::Output && pairChosen)
         memory.transmitHertz = channel.pairHertz;
+    else if (channel.pair == Pair::Output)
+        memory.transmitHertz.reset();
     else if (channel.pair == Pair::Input)
         memory.receiveHertz = channel.pairHertz;
     return memory;
 }
 
 QString MemoryName(const QList<Channel>& channels) {
-    return MemoryOf(channels).name;
+    return MemoryOf(channels, true).name;
 }
 
 namespace {
@@ -425,9 +432,13 @@ int NumberOf(const Channel& channel) {
 QList<Channel> ChannelsToFill(const Service& service) {
     QList<Channel> candidates;
     for (const Channel& channel : Channels()) {
-        // US waters use the international simplex channels beside their own "A" channels.
-        const bool usesItsSimplex =
-            &service == &kMarineUs && channel.service == &kMarine && channel.pair == Pair::None;
+        // US waters use the international simplex channels beside their own "A" channels, all
+        // but three 47 CFR 80.373(f) does not give ships to transmit on: 15 (coast to ship
+        // only) and 75 and 76 (not in its table; ITU Radio Regulations Appendix 18 keeps them,
+        // beside channel 16, to navigation-related messages at 1 W).
+        const bool usesItsSimplex = &service == &kMarineUs && channel.service == &kMarine &&
+                                    channel.pair == Pair::None &&
+                                    !QStringList({"15", "75", "76"}).contains(channel.number);
         if (channel.service == &service || usesItsSimplex)
             candidates << channel;
     }
@@ -440,7 +451,7 @@ QList<Channel> ChannelsToFill(const Service& service) {
     for (const Channel& channel : candidates) {
         if (!channel.MayTransmit())
             continue;
-        const Memory memory = MemoryOf({channel});
+        const Memory memory = MemoryOf({channel}, true);
         const QPair<qint64, qint64> key{memory.receiveHertz, memory.transmitHertz.value_or(0)};
         if (memories.contains(key))
             continue; // an input whose pair is there already

@@ -93,8 +93,10 @@ struct Memory {
     int stepHertz = 0;
 };
 // The memory for a frequency that is the channels' (the first one's, as At gives them). A
-// repeater input or the ship side of a marine pair becomes the pair, as radios hold it.
-Memory MemoryOf(const QList<Channel>& channels);
+// repeater input or the ship side of a marine pair becomes the pair, as radios hold it; an
+// output becomes the pair only when the user chose it (`pairChosen`), else it is received only:
+// a radio never transmits on a frequency the plan does not hold unless the user said so.
+Memory MemoryOf(const QList<Channel>& channels, bool pairChosen);
 // The memory name for the channels: "FRS 1" (a channel FRS shares is FRS's), "GMR15R".
 QString MemoryName(const QList<Channel>& channels);
 
