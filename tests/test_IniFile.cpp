@@ -277,18 +277,51 @@ private slots:
                  QByteArray("[FORM]\nLeft=12\n[Recent Files]\nFile1=/other/plan.cfg\n"));
     }
 
-    // What a write killed before its rename left beside the file is removed; nothing else.
-    void leftoverWritesAreRemoved() {
+    // What a write killed before its rename left beside the file is removed: only files of
+    // the names the program's own writes make. A user's backups of any suffix stay (start-up
+    // once removed Settings.ini.backup and Settings.ini.2024q1 as "leftover writes").
+    void onlyTheProgramsOwnLeftoversAreRemoved() {
         const QString folder = QFileInfo(path).absolutePath() + '/';
         const QString name = QFileInfo(path).fileName();
-        for (const QString& file :
-             {name + ".aB3xY9", name + ".keep", name + ".aB3xY9z", QString("Other.ini.aB3xY9")})
+        const QStringList own = {name + ".quarn-saving", name + ".quarn-saving.aB3xY9",
+                                 name + ".quarn-replaced"};
+        const QStringList users = {name + ".backup", name + ".2024q1", name + ".aB3xY9",
+                                   name + ".keep", QString("Other.ini.quarn-saving")};
+        WriteBytes(path, "[FORM]\nLeft=7\n");
+        for (const QString& file : own + users)
             WriteBytes(folder + file, "x");
+        const QStringList said = IniFile::Recover(path);
+        QCOMPARE(said.size(), own.size());
+        for (const QString& file : own)
+            QVERIFY2(!QFileInfo::exists(folder + file), qPrintable(file));
+        for (const QString& file : users)
+            QVERIFY2(QFileInfo::exists(folder + file), qPrintable(file));
+        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=7\n"));
+    }
+
+    // A lock another machine holds (a home on a network share, a machine renamed after a
+    // crash) never holds the start up: what a killed write left waits for a later start. At
+    // close the error says what holds the write.
+    void aLockOfAnotherHostIsNamed() {
+        WriteBytes(path, "[FORM]\nLeft=7\n");
+        WriteBytes(path + ".lock", "4242\nquarn-radiochannel\nother-host\n");
+        WriteBytes(path + ".quarn-saving", "x");
+        QVERIFY(IniFile::Recover(path).isEmpty());
+        QVERIFY(QFileInfo::exists(path + ".quarn-saving"));
         IniFile ini(path);
-        QCOMPARE(ini.RemoveLeftoverWrites(), QStringList{folder + name + ".aB3xY9"});
-        QVERIFY(!QFileInfo::exists(folder + name + ".aB3xY9"));
-        for (const QString& file : {name + ".keep", name + ".aB3xY9z", QString("Other.ini.aB3xY9")})
-            QVERIFY(QFileInfo::exists(folder + file));
+        ini.WriteInteger("FORM", "Left", 12);
+        try {
+            ini.Commit();
+            QFAIL("the write went through a held lock");
+        } catch (const IniWriteError& error) {
+            QVERIFY2(error.message().startsWith("Unable to write to " + path + ": "),
+                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(
+                         "Settings.ini.lock is held by quarn-radiochannel (process 4242 on "
+                         "other-host)"),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=7\n"));
     }
 
     // Lines added by hand while the program ran stay: the file is read again before Commit.

@@ -235,6 +235,48 @@ private slots:
         }
     }
 
+    // Two instances ended together keep a copy each (the second once replaced the first's),
+    // offered in turn; once one is taken, the other waits for the next start. A plan that got
+    // a NUL and a 2 MiB line by a paste is kept and read back.
+    void instancesEndedTogetherKeepACopyEach() {
+        const QString list = profile->ScratchPath("plans/club.cfg");
+        WriteBytes(list, "L1:462.5625,A\r\n");
+        WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + list + "\n").toUtf8());
+        Start();
+        // Another instance, ended a moment before this one.
+        const QString others = profile->SettingsFolder() + "/Recovery.ini";
+        WriteBytes(others, "[Plan]\nListFile=/other/a.cfg\nChannel1=462.6125\n");
+        window->Document().Paste(3, QString::fromUtf8("462.5\0x\n", 8) +
+                                        QString(2 * 1024 * 1024, u'7') + "\n");
+        window->EndedBySystem();
+        const QString mine = profile->SettingsFolder() + "/Recovery-2.ini";
+        QVERIFY(QFileInfo::exists(mine));
+        QCOMPARE(ReadBytes(others),
+                 QByteArray("[Plan]\nListFile=/other/a.cfg\nChannel1=462.6125\n"));
+        QVERIFY(Close());
+
+        Create();
+        fixture->prompts.confirm = true;
+        QVERIFY(fixture->ShowActive());
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        QVERIFY(fixture->prompts.questions.first().contains("/other/a.cfg"));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.6125"));
+        QVERIFY(!QFileInfo::exists(others));
+        QVERIFY(QFileInfo::exists(mine));
+        QVERIFY(window->LogLines().contains(
+            "1 more unsaved plans kept when the program was ended wait for the next start"));
+        QVERIFY(Close());
+
+        Create();
+        fixture->prompts.confirm = true;
+        QVERIFY(fixture->ShowActive());
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        QVERIFY(fixture->prompts.questions.first().contains(list));
+        QCOMPARE(Entry(*window, 3), QStringLiteral("462.5x"));
+        QCOMPARE(Entry(*window, 4), QString(ChannelPlan::EntryLength, u'7'));
+        QVERIFY(!QFileInfo::exists(mine));
+    }
+
     void documentsListIsReadAtFirstStart() {
         WriteBytes(DocumentsPath("Quarn_RadioFreq.cfg"), "L2:462.5625,A\r\n");
         Start();

@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(again.Window().left, std::optional<int>(40));
         QVERIFY(ReadBytes(Settings()).contains("Kept=1"));
     }
+
+    // Two instances started together each open a file and close one after the other: the
+    // second closer keeps the first's recent file beside its own (it once wrote its whole list
+    // over the first's). A Clear in the second is its user's word over both lists.
+    void instancesClosingTogetherMergeTheirRecentFiles_data() {
+        QTest::addColumn<bool>("secondClears");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("each adds one")
+            << false << QStringList({"/p/b.cfg", "/p/a.cfg", "/p/old.cfg"});
+        QTest::newRow("the second clears, then adds") << true << QStringList({"/p/b.cfg"});
+    }
+    void instancesClosingTogetherMergeTheirRecentFiles() {
+        QFETCH(bool, secondClears);
+        QFETCH(QStringList, after);
+        WriteBytes(Settings(), "[Recent Files]\nFile1=/p/old.cfg\n");
+        SettingsStore first;
+        SettingsStore second;
+        first.Read(Settings());
+        second.Read(Settings());
+        RecentFiles firstRecent = first.Recent();
+        firstRecent.Add(QStringLiteral("/p/a.cfg"));
+        first.SetRecent(firstRecent);
+        RecentFiles secondRecent = second.Recent();
+        if (secondClears)
+            secondRecent.Clear();
+        secondRecent.Add(QStringLiteral("/p/b.cfg"));
+        second.SetRecent(secondRecent);
+        first.Commit();
+        second.Commit();
+        SettingsStore next;
+        next.Read(Settings());
+        QCOMPARE(next.Recent().Files(), after);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsRecords)

@@ -21,9 +21,8 @@ void TfQuarn_UHF_Radio::SettingsReadStage() {
     const QString path = SettingsStore::DefaultPath();
     Log(QStringLiteral("Reading configuration from ") + path);
     m_settings->Read(path);
-    for (const QString& leftover : m_settings->RemovedLeftovers())
-        Log(QStringLiteral("Removed %1, left by a write of the settings that never ended")
-                .arg(leftover));
+    for (const QString& line : m_settings->Recovered())
+        Log(line);
     if (m_settings->TooLarge())
         Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
                            "is read from it, and it is left as it is at close")
@@ -115,7 +114,7 @@ void TfQuarn_UHF_Radio::EndedBySystem() {
 void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
     if (m_document->IsSaved())
         return;
-    const QString path = RecoveryCopy::PathBeside(ChProgINIFilename());
+    const QString path = RecoveryCopy::FreePathBeside(ChProgINIFilename());
     QStringList details;
     for (const ChannelDetails& held : m_document->Table().AllDetails())
         details << CompanionFile::DetailsText(held);
@@ -140,23 +139,33 @@ QList<ChannelDetails> TfQuarn_UHF_Radio::KeptDetails(const RecoveryCopy::Plan& k
 
 // A plan kept when the system ended the program is offered back once: taken, it is an unsaved
 // step over the plan shown at start, which Undo gives back; either way the copy is then gone.
+// Several instances ended together kept a copy each: they are offered in turn, and once one is
+// taken the rest wait for the next start.
 void TfQuarn_UHF_Radio::OfferRecoveredPlan() {
-    const QString path = RecoveryCopy::PathBeside(ChProgINIFilename());
-    if (!QFileInfo::exists(path))
-        return;
-    const std::optional<RecoveryCopy::Plan> kept =
-        RecoveryCopy::Read(path, ChannelPlan::ChannelCount);
-    if (!kept) {
-        Log(QStringLiteral("%1 holds no plan that can be read back: it is left as it is")
-                .arg(path));
-        return;
-    }
-    if (m_document->Ask().OfferBack(
+    for (const QString& path : RecoveryCopy::PathsBeside(ChProgINIFilename())) {
+        const std::optional<RecoveryCopy::Plan> kept =
+            RecoveryCopy::Read(path, ChannelPlan::ChannelCount);
+        if (!kept) {
+            Log(QStringLiteral("%1 holds no plan that can be read back: it is left as it is")
+                    .arg(path));
+            continue;
+        }
+        const bool taken = m_document->Ask().OfferBack(
             this, QStringLiteral("The channel plan of %1 was not saved when the program was "
                                  "ended last time. Open the copy that was kept?")
-                      .arg(kept->listFile)))
-        m_document->Recover(kept->entries, KeptDetails(*kept), kept->listFile);
-    else
-        Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
-    RecoveryCopy::Remove(path);
+                      .arg(kept->listFile));
+        if (taken)
+            m_document->Recover(kept->entries, KeptDetails(*kept), kept->listFile);
+        else
+            Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
+        RecoveryCopy::Remove(path);
+        if (taken) {
+            const qsizetype waiting = RecoveryCopy::PathsBeside(ChProgINIFilename()).size();
+            if (waiting > 0)
+                Log(QStringLiteral("%1 more unsaved plans kept when the program was ended wait "
+                                   "for the next start")
+                        .arg(waiting));
+            return;
+        }
+    }
 }

@@ -63,4 +63,7 @@ class IniWriteError : public QuarnError {
 public:
     explicit IniWriteError(const QString& path)
         : QuarnError(QStringLiteral("Unable to write to %1").arg(path)) {}
+    // With what holds the write up (a lock another instance holds).
+    IniWriteError(const QString& path, const QString& why)
+        : QuarnError(QStringLiteral("Unable to write to %1: %2").arg(path, why)) {}
 };

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Errors.h"
+#include "platform/FilesSavedTogether.h"
 #include "platform/TextFile.h"
 #include "platform/uFileSystem.h"
 #include "platform/uUtility.h"
@@ -287,46 +288,59 @@ QByteArray IniFile::Encoded() const {
     return ToUtf16(fromUtf8(text), m_encoding == Encoding::Utf16BigEndian);
 }
 
-// Held while the file is re-read, merged and replaced, and while leftovers are removed: another
-// instance of the program closing at the same time waits for it. A lock whose program has
-// ended is taken over. Null when it cannot be had.
-std::unique_ptr<QLockFile> IniFile::Lock() const {
-    auto lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+namespace {
+
+// Held while the file is re-read, merged and replaced, and while an unfinished write is undone:
+// another instance of the program closing at the same time waits for it, up to `wait`. A lock
+// whose program has ended is taken over. Null when it cannot be had; `heldBy` then says who
+// holds it when a lock file tells.
+std::unique_ptr<QLockFile> LockOf(const QString& path, std::chrono::milliseconds wait,
+                                  std::optional<QString>* heldBy) {
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock->setStaleLockTime(std::chrono::seconds(30));
-    if (!lock->tryLock(std::chrono::seconds(10)))
-        return nullptr;
-    return lock;
+    if (lock->tryLock(wait))
+        return lock;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (heldBy && lock->error() == QLockFile::LockFailedError &&
+        lock->getLockInfo(&pid, &host, &program))
+        *heldBy = QStringLiteral("%1 is held by %2 (process %3 on %4); when that program no "
+                                 "longer runs there, remove the lock file")
+                      .arg(QDir::toNativeSeparators(path + QStringLiteral(".lock")),
+                           program.isEmpty() ? QStringLiteral("a program") : program)
+                      .arg(pid)
+                      .arg(host.isEmpty() ? QStringLiteral("this machine") : host);
+    return nullptr;
 }
 
-QStringList IniFile::RemoveLeftoverWrites() {
-    const QFileInfo file(m_path);
-    const QDir folder = file.absoluteDir();
-    if (!folder.exists())
+} // namespace
+
+QStringList IniFile::Recover(const QString& path) {
+    // Never held up at the start: a lock another machine holds (a home on a network share)
+    // leaves what its write may have left for later.
+    if (!QFileInfo(path).absoluteDir().exists())
         return {};
-    const auto lock = Lock();
-    if (!lock) // a folder the program cannot write to holds nothing of its own
+    const auto lock = LockOf(path, std::chrono::milliseconds(0), nullptr);
+    if (!lock)
         return {};
-    // A write's temporary file is the file's name, a dot and six letters or digits.
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    QStringList removed;
-    for (const QFileInfo& found : folder.entryInfoList(QDir::Files | QDir::Hidden))
-        if (leftover.match(found.fileName()).hasMatch() && QFile::remove(found.filePath()))
-            removed << found.filePath();
-    return removed;
+    return FilesSavedTogether::Recover({path});
 }
 
-void IniFile::Commit() {
+void IniFile::Commit(const Merge& merge) {
     // Another instance closing at the same time finds the file changed once it has the lock.
-    const auto lock = Lock();
+    std::optional<QString> heldBy;
+    const auto lock = LockOf(m_path, std::chrono::seconds(10), &heldBy);
     if (!lock && m_leftAsItIs)
         return;
     if (!lock)
-        throw IniWriteError(m_path);
+        throw heldBy ? IniWriteError(m_path, *heldBy) : IniWriteError(m_path);
     if (!(FileStamp() == m_loaded)) {
         // Edited by hand or by another instance while the program ran: those lines stay, with
-        // this program's keys.
+        // this program's keys; what the merge writes of the file's new values comes last.
         Load();
+        if (merge)
+            merge(*this);
         for (const Write& write : m_writes)
             Apply(write);
     }
@@ -342,9 +356,11 @@ void IniFile::Commit() {
                            .arg(kLargestFile / 1024);
         return;
     }
+    // Written beside the file under a name that is certainly the program's own, so that what
+    // a killed write leaves is never taken for a user's backup ("Settings.ini.backup").
     try {
-        TextFileWriter file(m_path);
-        file.Write(encoded);
+        FilesSavedTogether file;
+        file.Write(m_path, encoded);
         file.Commit();
     } catch (const FileAccessError&) {
         throw IniWriteError(m_path);

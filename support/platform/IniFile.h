@@ -14,10 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <optional>
-
-class QLockFile;
 
 class IniFile {
 public:
@@ -53,15 +52,23 @@ public:
     // A value that cannot stand on one line (see CanHoldValue) raises IniWriteError.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
+    // What a file read anew at Commit, changed by another instance, makes of this program's
+    // values: it reads the file's own and writes what they become together (two lists of
+    // recent files merged), after the keys written here.
+    using Merge = std::function<void(IniFile& fresh)>;
     // Writes the lines to the file, atomically, holding a lock file beside it ("<file>.lock")
     // against other instances. A file changed by someone else since it was read is read again
     // first, so that its new lines stay and only the keys written here change. A file that
-    // LeftAsItIs names is not written. Raises IniWriteError.
-    void Commit();
+    // LeftAsItIs names is not written. Raises IniWriteError, which names the lock's holder when
+    // the lock cannot be had.
+    void Commit(const Merge& merge = {});
 
-    // Removes what writes of the file that never ended left beside it (the program was killed
-    // while it wrote): their temporary files. Returns their paths.
-    QStringList RemoveLeftoverWrites();
+    // Undoes or finishes a write of the file at `path` that never ended (the program was killed
+    // while it wrote), and removes what it left beside the file: only files of the names such a
+    // write makes (FilesSavedTogether's), never another file of the file's name and a suffix.
+    // Waits for no lock: one another instance or machine holds leaves it for later. Answers
+    // what it did, a line each.
+    static QStringList Recover(const QString& path);
 
     // False for a value holding a line feed, which would split its key's line in two.
     static bool CanHoldValue(const QString& value);
@@ -97,7 +104,6 @@ private:
     };
 
     void Load();
-    std::unique_ptr<QLockFile> Lock() const;
     void Apply(const Write& write);
     Place Find(const QString& section, const QString& key) const;
     QByteArray Encoded() const;

@@ -45,10 +45,27 @@ void RecentFiles::Add(const QString& path) {
     m_files.removeAll(path);
     m_files.prepend(path);
     m_files = m_files.mid(0, Kept);
+    m_added.removeAll(path);
+    m_added.prepend(path);
     m_changed = true;
 }
 
 void RecentFiles::Clear() {
     m_changed = m_changed || !m_files.isEmpty();
     m_files.clear();
+    m_added.clear();
+    m_cleared = true;
+}
+
+RecentFiles RecentFiles::MergedWith(const RecentFiles& theirs) const {
+    if (!m_changed)
+        return theirs;
+    RecentFiles merged = theirs;
+    merged.m_files.clear();
+    for (const QString& path : m_added + (m_cleared ? QStringList() : theirs.m_files))
+        if (!merged.m_files.contains(path) && merged.m_files.size() < Kept)
+            merged.m_files << path;
+    merged.m_placesInFile = Kept; // every place: none of this list's own writes stays
+    merged.m_changed = true;
+    return merged;
 }

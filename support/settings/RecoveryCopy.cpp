@@ -25,25 +25,58 @@ QString DetailsKey(int channel) {
 
 } // namespace
 
-QString PathBeside(const QString& settingsPath) {
-    return QFileInfo(settingsPath).dir().filePath(QStringLiteral("Recovery.ini"));
+namespace {
+
+constexpr int kMostCopies = 99;
+
+QString PathOfCopy(const QDir& folder, int copy) {
+    return folder.filePath(copy == 1 ? QStringLiteral("Recovery.ini")
+                                     : QStringLiteral("Recovery-%1.ini").arg(copy));
+}
+
+} // namespace
+
+QString FreePathBeside(const QString& settingsPath) {
+    const QDir folder = QFileInfo(settingsPath).dir();
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        QFile place(PathOfCopy(folder, copy));
+        if (place.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return place.fileName();
+        if (!place.exists())
+            break; // the folder takes no file
+    }
+    throw IniWriteError(PathOfCopy(folder, 1));
+}
+
+QStringList PathsBeside(const QString& settingsPath) {
+    const QDir folder = QFileInfo(settingsPath).dir();
+    QStringList found;
+    for (int copy = 1; copy <= kMostCopies; ++copy)
+        if (QFileInfo(PathOfCopy(folder, copy)).isFile())
+            found << PathOfCopy(folder, copy);
+    return found;
 }
 
 void Write(const QString& path, const Plan& plan) {
-    QFile::remove(path); // a fresh file, not a merge with an older copy
-    IniFile file(path);
-    file.WriteString(kSection, kListFile, plan.listFile);
-    for (int channel = 1; channel <= plan.entries.size(); ++channel) {
-        const QString entry = plan.entries.at(channel - 1);
-        if (!entry.isEmpty())
-            file.WriteString(kSection, ChannelKey(channel), entry);
-        const QString details = plan.details.value(channel - 1);
-        if (!details.isEmpty())
-            file.WriteString(kSection, DetailsKey(channel), details);
+    const auto giveUp = [&path] { QFile::remove(path); };
+    try {
+        IniFile file(path);
+        file.WriteString(kSection, kListFile, plan.listFile);
+        for (int channel = 1; channel <= plan.entries.size(); ++channel) {
+            const QString entry = plan.entries.at(channel - 1);
+            if (!entry.isEmpty())
+                file.WriteString(kSection, ChannelKey(channel), entry);
+            const QString details = plan.details.value(channel - 1);
+            if (!details.isEmpty())
+                file.WriteString(kSection, DetailsKey(channel), details);
+        }
+        file.Commit();
+        if (file.LeftAsItIs())
+            throw IniWriteError(path);
+    } catch (const IniWriteError&) {
+        giveUp();
+        throw;
     }
-    file.Commit();
-    if (file.LeftAsItIs())
-        throw IniWriteError(path);
 }
 
 std::optional<Plan> Read(const QString& path, int channels) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The plan as it stood, unsaved, when the system ended the program (a signal, the session's
-// end), kept beside the settings file ("Recovery.ini") until the next start offers it back. It
+// end), kept beside the settings file ("Recovery.ini"; "Recovery-2.ini" and on for more
+// instances ended together, a copy each) until the next start offers it back. It
 // is an INI file of the settings file's form: section "Plan", key "ListFile" (the list file
 // the plan belonged to), "Channel1" to "Channel27" (each entry as it stood, empty ones left
 // out) and "Details1" to "Details27" (what each channel held besides, as its keeper wrote it).
@@ -18,10 +19,15 @@ struct Plan {
     QStringList details; // likewise; empty for none
 };
 
-// Where it is kept, beside the settings file.
-QString PathBeside(const QString& settingsPath);
+// A place of its own for one instance's copy, beside the settings file: the first of
+// "Recovery.ini", "Recovery-2.ini" ... that no other copy holds, taken at once so that another
+// instance ending at the same moment takes the next. Raises IniWriteError when none can be had.
+QString FreePathBeside(const QString& settingsPath);
+// The copies there are, oldest name first.
+QStringList PathsBeside(const QString& settingsPath);
 
-// Replaces any copy there is. Raises IniWriteError.
+// Writes the copy in the place FreePathBeside took. Raises IniWriteError; the place is then
+// given up.
 void Write(const QString& path, const Plan& plan);
 // The copy there is, of `channels` channels; nothing when there is none, or none that can be
 // read back whole.

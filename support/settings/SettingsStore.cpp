@@ -25,8 +25,8 @@ void SettingsStore::Read(const QString& path) {
     Q_ASSERT(!IsRead());
     m_path = path;
     uUtility::EnsureFileDir(m_path);
+    m_recovered = IniFile::Recover(m_path); // before it is read: a killed write is undone
     m_file = std::make_unique<IniFile>(m_path);
-    m_leftovers = m_file->RemoveLeftoverWrites();
     m_values = ProgramSettings::Load(*m_file);
     for (const Part part : {Part::Window, Part::Recent, Part::Folders})
         emit changed(part);
@@ -63,5 +63,8 @@ void SettingsStore::SetFolders(const DialogFolders& folders) {
 void SettingsStore::Commit() {
     Q_ASSERT(IsRead());
     m_values.Save(*m_file);
-    m_file->Commit();
+    // Another instance closed since the start: its recent files and this one's go together.
+    m_file->Commit([this](IniFile& fresh) {
+        m_values.recent.MergedWith(RecentFiles::Load(fresh)).Save(fresh);
+    });
 }

@@ -37,8 +37,8 @@ public:
     bool IsRead() const { return m_file != nullptr; }
 
     const QString& Path() const { return m_path; }
-    // The temporary files of killed writes removed at start.
-    const QStringList& RemovedLeftovers() const { return m_leftovers; }
+    // What undoing a killed write of the file did at the start, a line each.
+    const QStringList& Recovered() const { return m_recovered; }
     // Too large to be a settings file: nothing was read, and it is left as it is.
     bool TooLarge() const;
     // Why the file is left as it is at close, when it is.
@@ -64,5 +64,5 @@ private:
     QString m_path;
     std::unique_ptr<IniFile> m_file;
     ProgramSettings m_values;
-    QStringList m_leftovers;
+    QStringList m_recovered;
 };
