@@ -176,11 +176,20 @@ private slots:
         WriteBytes(Companion(), "# plan\r\nL1\t462.5625\tname=Front desk\r\n" + line + "\r\n");
         const CompanionFile::ReadResult read =
             CompanionFile::Read(ListFile(), Padded({"462.5625", "446.0063"}));
-        QCOMPARE(read.log.size(), 1);
+        QCOMPARE(read.log.size(), 2); // why, and that the line is kept
         QVERIFY2(read.log.first().contains(why) && read.log.first().contains("line 3"),
                  qPrintable(read.log.first()));
+        QVERIFY2(read.log.last().contains("the 1 lines not applied are kept"),
+                 qPrintable(read.log.last()));
         QCOMPARE(read.details.at(0).name, QStringLiteral("Front desk"));
-        QVERIFY(read.details.at(1).IsEmpty());
+        ChannelDetails second = read.details.at(1);
+        second.kept.clear();
+        QVERIFY(second.IsEmpty());
+        // Kept as it stood, with its channel or with the plan, for Save to write back.
+        QStringList kept = read.unplaced;
+        for (const ChannelDetails& details : read.details)
+            kept << details.kept;
+        QCOMPARE(kept, QStringList{QString::fromUtf8(line)});
     }
 
     // A channel's details stay with its entry through every Edit command that moves it, and go

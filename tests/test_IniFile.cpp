@@ -8,8 +8,9 @@
 #include <QLockFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
-#include <thread>
+#include <memory>
 
 #include "TestFiles.h"
 
@@ -269,10 +270,13 @@ private slots:
         ini.WriteInteger("FORM", "Left", 12);
         QLockFile otherInstance(path + ".lock");
         QVERIFY(otherInstance.tryLock());
-        std::thread closing([&ini] { ini.Commit(); });
+        // A thread of Qt's own: under Wine, a std::thread that wrote the file crashed now and
+        // then once it had ended (seen 2 of 3 runs).
+        std::unique_ptr<QThread> closing(QThread::create([&ini] { ini.Commit(); }));
+        closing->start();
         WriteBytes(path, "[FORM]\nLeft=7\n[Recent Files]\nFile1=/other/plan.cfg\n");
         otherInstance.unlock();
-        closing.join();
+        closing->wait();
         QCOMPARE(ReadBytes(path),
                  QByteArray("[FORM]\nLeft=12\n[Recent Files]\nFile1=/other/plan.cfg\n"));
     }

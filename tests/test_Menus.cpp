@@ -61,6 +61,8 @@ const QHash<QString, QList<AddedItem>> kAdded = {
       {"Copy1", nullptr},
       {"Paste1", nullptr},
       {"ChannelSettings1", nullptr},
+      {"TakeBackKept1", nullptr},
+      {"LetGoKept1", nullptr},
       {"", nullptr},
       {"FillWithService1", nullptr}}},
 };

@@ -303,7 +303,7 @@ private slots:
         logged.clear();
         prompts->answer = dir.PathOf("copy.cfg");
         document->Open();
-        QVERIFY(document->Table().Details(1).IsEmpty());
+        QVERIFY(document->Table().Details(1).name.isEmpty());
         QStringList lines;
         for (const QList<QVariant>& line : logged)
             lines << line.first().toString();
@@ -316,6 +316,48 @@ private slots:
         prompts->answer = dir.PathOf("copy.cfg");
         document->Save();
         QVERIFY(!QFileInfo::exists(dir.PathOf("copy.cfg.channels")));
+    }
+
+    // A companion's line that is not applied (its frequency changed in a text editor) is kept:
+    // its channel is marked, Save writes it back under the channel's label of now, and the user
+    // takes it back (one step) or lets it go. A 1 MiB companion of lines that name no channel
+    // is told by reason and count, not a log line each, and kept whole.
+    void linesNotAppliedAreKeptUntilTakenBackOrLetGo() {
+        WriteBytes(dir.PathOf("club.cfg"), "L1:462.5875,A\r\nL2:462.6125,A\r\n");
+        QByteArray companion = "# Quarn Radio Channel: names and settings of the channels of "
+                               "club.cfg\r\nL1\t462.5625\tname=Front desk\tmode=AM\r\n";
+        QByteArray unplaced;
+        while (unplaced.size() < 1000 * 1024)
+            unplaced += "X9\t462.5625\tname=x\r\n";
+        WriteBytes(dir.PathOf("club.cfg.channels"), companion + unplaced);
+        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        prompts->answer = dir.PathOf("club.cfg");
+        document->Open();
+        QCOMPARE(document->Table().Details(1).kept,
+                 QStringList{"L1\t462.5625\tname=Front desk\tmode=AM"});
+        QVERIFY(logged.size() < 20);
+
+        document->Table().SetCurrentRow(1);
+        document->MoveDown(); // the kept line goes with its channel
+        QCOMPARE(document->Table().Details(2).kept.size(), 1);
+        document->Save();
+        const QByteArray saved = ReadBytes(dir.PathOf("club.cfg.channels"));
+        QVERIFY(saved.contains("\r\nL2\t462.5625\tname=Front desk\tmode=AM\r\n"));
+        QCOMPARE(saved.count("X9\t462.5625\tname=x\r\n"), unplaced.count("\r\n"));
+
+        document->Open(); // read back: still kept, on its channel
+        QCOMPARE(document->Table().Details(2).kept.size(), 1);
+        document->Table().SetCurrentRow(2);
+        document->TakeBackKept();
+        QCOMPARE(document->Table().Details(2).name, QStringLiteral("Front desk"));
+        QCOMPARE(document->Table().Details(2).mode, std::optional<RadioMode>(RadioMode::AM));
+        QVERIFY(document->Table().Details(2).kept.isEmpty());
+        document->Undo();
+        QCOMPARE(document->Table().Details(2).kept.size(), 1);
+        document->LetGoKept();
+        QCOMPARE(document->Table().Details(2), ChannelDetails());
+        document->Save();
+        QVERIFY(!ReadBytes(dir.PathOf("club.cfg.channels")).contains("Front desk"));
     }
 
     // A file of the user's where the companion goes is given up only with the user's word: No

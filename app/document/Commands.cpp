@@ -61,6 +61,8 @@ const QList<Command>& Edit() {
          {Qt::CTRL | Qt::Key_T},
          &D::ChannelSettings,
          nullptr},
+        {"TakeBackKept1", "Take &Back Kept Settings", {}, &D::TakeBackKept, nullptr},
+        {"LetGoKept1", "&Let Go of Kept Settings", {}, &D::LetGoKept, nullptr},
     };
     return commands;
 }

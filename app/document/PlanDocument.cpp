@@ -100,9 +100,15 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
     for (const QString& line : companion.log)
         Log(line);
     QList<ChannelDetails> details = m_table->AllDetails();
-    for (auto set = report.channels.cbegin(); set != report.channels.cend(); ++set)
-        details[set.key() - 1] = companion.details.at(set.key() - 1);
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const ChannelDetails& read = companion.details.at(channel - 1);
+        if (report.channels.contains(channel))
+            details[channel - 1] = read;
+        else // lines for a channel the list file leaves empty are kept too
+            details[channel - 1].kept = read.kept;
+    }
     m_table->SetChannels(entries, details);
+    m_unplacedCompanionLines = companion.unplaced;
     if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
             CompanionFile::PathFor(filename));
@@ -120,7 +126,8 @@ void PlanDocument::Write(const QString& filename) {
     });
     for (const QString& line : PlanFiles::Recover(filename))
         Log(line);
-    const PlanFiles::Saved saved = PlanFiles::Save(filename, entries, m_table->AllDetails());
+    const PlanFiles::Saved saved =
+        PlanFiles::Save(filename, entries, m_table->AllDetails(), m_unplacedCompanionLines);
     if (!saved.keptAside.isEmpty())
         Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
                 .arg(companion, saved.keptAside));
@@ -451,6 +458,46 @@ void PlanDocument::ChannelSettings() {
     Stat(step);
 }
 
+void PlanDocument::TakeBackKept() {
+    const int channel = m_table->CurrentRow();
+    ChannelDetails details = m_table->Details(channel);
+    const QString name = ChannelPlan::ChannelName(channel);
+    if (details.kept.isEmpty()) {
+        Stat(QStringLiteral("%1 has no kept settings").arg(name));
+        return;
+    }
+    const QString line = details.kept.takeFirst();
+    const std::optional<ChannelDetails> taken =
+        CompanionFile::DetailsOfText(line.section(u'\t', 2));
+    if (!taken) {
+        const QString why = QStringLiteral("The kept line of %1 cannot be read as settings: %2. "
+                                           "Let Go of Kept Settings drops it.")
+                                .arg(name, line.left(200));
+        Log(why);
+        m_prompts->Inform(m_window, QStringLiteral("Take Back Kept Settings"), why);
+        return;
+    }
+    ChannelDetails next = *taken;
+    next.kept = details.kept;
+    const QString step = QStringLiteral("Take Back Kept Settings of ") + name;
+    m_history->Step(step, [this, channel, &next] { m_table->SetDetails(channel, next); });
+    Stat(step);
+}
+
+void PlanDocument::LetGoKept() {
+    const int channel = m_table->CurrentRow();
+    ChannelDetails details = m_table->Details(channel);
+    const QString name = ChannelPlan::ChannelName(channel);
+    if (details.kept.isEmpty()) {
+        Stat(QStringLiteral("%1 has no kept settings").arg(name));
+        return;
+    }
+    details.kept.clear();
+    const QString step = QStringLiteral("Let Go of Kept Settings of ") + name;
+    m_history->Step(step, [this, channel, &details] { m_table->SetDetails(channel, details); });
+    Stat(step);
+}
+
 // --- The clipboard -----------------------------------------------------------------------------
 
 QString PlanDocument::CopyChannels(const QList<int>& channels) const {
@@ -505,6 +552,7 @@ void PlanDocument::Paste(int fromChannel, const QString& text, bool intoTheName)
             if (!SameFrequency(m_table->Entry(channel), line.entry)) {
                 ChannelDetails fresh;
                 fresh.name = m_table->Details(channel).name;
+                fresh.kept = m_table->Details(channel).kept; // the user's to take or let go
                 m_table->SetDetails(channel, fresh);
             }
             m_table->SetEntry(channel, line.entry);

@@ -98,6 +98,10 @@ public:
     // The current channel's name, mode, tone squelch and receive only, in the channel dialog;
     // what the user changes is one step.
     void ChannelSettings();
+    // The current channel's lines kept from the companion file (not applied when it was read):
+    // the first one's settings become the channel's, or all of them are dropped; one step each.
+    void TakeBackKept();
+    void LetGoKept();
 
     // The clipboard's text of the channels given: a line each, frequency, a tab, name.
     QString CopyChannels(const QList<int>& channels) const;
@@ -142,6 +146,7 @@ private:
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;
-    QString m_importedName;            // of the last import, until the plan is saved or opened
-    bool m_historyStatusShown = false; // the status line says what Undo or Redo did
+    QString m_importedName;               // of the last import, until the plan is saved or opened
+    QStringList m_unplacedCompanionLines; // read, not applied, naming no channel: saved back
+    bool m_historyStatusShown = false;    // the status line says what Undo or Redo did
 };

@@ -149,6 +149,22 @@ QVariant ChannelTableModel::ServiceData(int channel, int role) const {
     }
 }
 
+// What was kept of the companion for a channel, as the name's mark tells it.
+QString ChannelTableModel::KeptText(int channel) const {
+    const QStringList kept = m_table.Details(channel).kept;
+    if (kept.isEmpty())
+        return QString();
+    QStringList told;
+    for (const QString& line : kept) {
+        const QStringList fields = line.split(u'\t');
+        told << QStringLiteral("%1 (for %2 MHz)")
+                    .arg(fields.mid(2).join(QStringLiteral(", ")), fields.value(1));
+    }
+    return QStringLiteral("Kept from the companion file, not applied: %1. Edit > Take Back Kept "
+                          "Settings applies it; Let Go of Kept Settings drops it.")
+        .arg(told.join(QStringLiteral("; ")));
+}
+
 QVariant ChannelTableModel::NameData(int channel, int role) const {
     const QString name = m_table.Details(channel).name;
     switch (role) {
@@ -158,6 +174,15 @@ QVariant ChannelTableModel::NameData(int channel, int role) const {
     case Qt::AccessibleTextRole:
         return FullName(channel) + QStringLiteral(": ") +
                (name.isEmpty() ? QStringLiteral("no name") : QStringLiteral("named ") + name);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString kept = KeptText(channel);
+        return kept.isEmpty() ? QVariant() : QVariant(kept);
+    }
+    case Qt::DecorationRole:
+        if (m_table.Details(channel).kept.isEmpty())
+            return {};
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
     default:
         return {};
     }

@@ -5,7 +5,8 @@
 // which service's channel the entry is), with the header texts above them. Entries come from the
 // ChannelTable; an entry that Pack would remove, that lies a little off a service's channel, or
 // whose frequency another channel holds too, carries a mark (look, tool tip and the texts for
-// assistive technology).
+// assistive technology); a name, when lines of the companion file kept for the channel wait to
+// be taken back or let go.
 
 #include "plan/ChannelTable.h"
 
@@ -58,6 +59,7 @@ private:
     QVariant LabelData(int channel, int role) const;
     QVariant ServiceData(int channel, int role) const;
     QVariant NameData(int channel, int role) const;
+    QString KeptText(int channel) const;
     static QString FullName(int channel);
 
     ChannelTable& m_table;

@@ -19,7 +19,7 @@ QString ToneSquelch::Text() const {
 
 bool ChannelDetails::operator==(const ChannelDetails& other) const {
     return name == other.name && mode == other.mode && squelch == other.squelch &&
-           receiveOnly == other.receiveOnly && pairChosen == other.pairChosen;
+           receiveOnly == other.receiveOnly && pairChosen == other.pairChosen && kept == other.kept;
 }
 
 namespace Details {

@@ -42,6 +42,10 @@ struct ChannelDetails {
     // receives there and transmits on the input. Without the choice, an output alone is only
     // received, as nothing in the plan says the radio may transmit elsewhere.
     bool pairChosen = false;
+    // Lines of the list file's companion that were for this channel but were not applied when
+    // it was read (their frequency is no longer the channel's, a setting could not be read),
+    // as they stood: kept, written back at Save, until the user takes them back or lets them go.
+    QStringList kept;
 
     static constexpr int NameLength = 16;
 

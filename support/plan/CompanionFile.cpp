@@ -25,9 +25,11 @@ constexpr qsizetype kLongestLine = 4096;
 
 // The channel a bank label names ("L1" .. "H9"), or 0.
 int ChannelOfLabel(const QString& label) {
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-        if (ChannelPlan::BankLabel(channel) == label)
-            return channel;
+    if (label.size() != 2 || label.at(1) < u'1' || label.at(1) > u'9')
+        return 0;
+    for (const ChannelPlan::Bank& bank : ChannelPlan::Banks)
+        if (label.at(0) == bank.letter)
+            return bank.firstChannel + label.at(1).digitValue() - 1;
     return 0;
 }
 
@@ -57,7 +59,13 @@ struct ParsedLine {
     QString frequency;
     ChannelDetails details;
     QString refused;
+    QString refusedKind; // the reason, without what is particular to the line
 };
+
+const QString kNoChannel = QStringLiteral("they name no channel");
+const QString kNoNumber = QStringLiteral("their frequency is not a number");
+const QString kNoSetting = QStringLiteral("they hold what is no setting of a channel");
+const QString kBadValue = QStringLiteral("a setting's value cannot be held");
 
 void ParseFields(const QStringList& fields, ParsedLine& parsed);
 
@@ -67,6 +75,7 @@ ParsedLine Parse(const QString& line) {
     parsed.channel = ChannelOfLabel(fields.value(0));
     if (parsed.channel == 0) {
         parsed.refused = QStringLiteral("\"%1\" names no channel").arg(fields.value(0).left(20));
+        parsed.refusedKind = kNoChannel;
         return parsed;
     }
     parsed.frequency = fields.value(1);
@@ -74,6 +83,7 @@ ParsedLine Parse(const QString& line) {
         !ChannelPlan::IsPlainDecimal(parsed.frequency.toStdString())) {
         parsed.refused =
             QStringLiteral("its frequency \"%1\" is not a number").arg(parsed.frequency.left(20));
+        parsed.refusedKind = kNoNumber;
         return parsed;
     }
     ParseFields(fields.mid(2), parsed);
@@ -89,6 +99,7 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         if (equals < 0 || values.contains(key)) {
             parsed.refused = QStringLiteral("\"%1\" is no setting, or a second one of its name")
                                  .arg(fields.at(at).left(20));
+            parsed.refusedKind = kNoSetting;
             return;
         }
         values.insert(key, fields.at(at).mid(equals + 1));
@@ -102,6 +113,7 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         if (!known.contains(value.key())) {
             parsed.refused =
                 QStringLiteral("\"%1\" is no setting of a channel").arg(value.key().left(20));
+            parsed.refusedKind = kNoSetting;
             return;
         }
     ChannelDetails& details = parsed.details;
@@ -199,18 +211,28 @@ std::optional<QString> RefusalOf(const QByteArray& bytes) {
 } // namespace
 
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
-                                 const QList<ChannelDetails>& details) {
+                                 const QList<ChannelDetails>& details,
+                                 const QStringList& unplaced) {
     QStringList lines;
+    QStringList kept;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelDetails held = Details::At(details, channel - 1);
+        // A kept line goes with its channel, under the channel's label of now.
+        for (const QString& line : held.kept)
+            kept << ChannelPlan::BankLabel(channel) + line.mid(line.indexOf(u'\t'));
         const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(channel - 1));
-        if (held.IsEmpty() || !entry.IsValid())
+        const QStringList fields = Fields(held);
+        if (fields.isEmpty() || !entry.IsValid())
             continue;
         lines << (QStringList{ChannelPlan::BankLabel(channel),
                               uUtility::FloatToFileStr(entry.megahertz, 4)} +
-                  Fields(held))
+                  fields)
                      .join(u'\t');
     }
+    kept << unplaced;
+    if (!kept.isEmpty())
+        lines << QStringLiteral("# Not applied when this file was last read, kept as they were:")
+              << kept;
     if (lines.isEmpty())
         return std::nullopt;
     // UTF-8 on every system, whatever its code page: a name may be of any script.
@@ -267,6 +289,13 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
     const QString text = QString::fromUtf8(bytes);
     QSet<int> seen;
     qsizetype lineNumber = 0;
+    // Lines not applied, told by reason: the first few each, the rest counted.
+    struct Refusals {
+        qsizetype count = 0;
+    };
+    QHash<QString, Refusals> byKind;
+    QStringList kinds; // in the order first met
+    constexpr qsizetype kToldEach = 3;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     for (QString line : text.split(lineEnd)) {
         ++lineNumber;
@@ -274,31 +303,46 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
             line.remove(0, 1);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
-        const auto notApplied = [&](const QString& why) {
-            result.log << QStringLiteral("%1, line %2 is not applied: %3")
-                              .arg(path)
-                              .arg(lineNumber)
-                              .arg(why);
+        const auto notApplied = [&](int channel, const QString& kind, const QString& why) {
+            // Kept as it stood: on its channel, or with the plan when it names none.
+            if (channel > 0)
+                result.details[channel - 1].kept << line;
+            else
+                result.unplaced << line;
+            Refusals& refusals = byKind[kind];
+            if (refusals.count++ == 0)
+                kinds << kind;
+            if (refusals.count <= kToldEach)
+                result.log << QStringLiteral("%1, line %2 is not applied: %3")
+                                  .arg(path)
+                                  .arg(lineNumber)
+                                  .arg(why);
         };
         if (line.size() > kLongestLine) {
-            notApplied(QStringLiteral("it is longer than %1 characters").arg(kLongestLine));
+            notApplied(0, QStringLiteral("they are longer than %1 characters").arg(kLongestLine),
+                       QStringLiteral("it is longer than %1 characters").arg(kLongestLine));
             continue;
         }
         const ParsedLine parsed = Parse(line);
         if (!parsed.refused.isEmpty()) {
-            notApplied(parsed.refused);
+            notApplied(parsed.channel,
+                       parsed.refusedKind.isEmpty() ? kBadValue : parsed.refusedKind,
+                       parsed.refused);
             continue;
         }
         if (seen.contains(parsed.channel)) {
-            notApplied(QStringLiteral("%1 has a line before it")
+            notApplied(parsed.channel, QStringLiteral("their channel has a line before them"),
+                       QStringLiteral("%1 has a line before it")
                            .arg(ChannelPlan::BankLabel(parsed.channel)));
             continue;
         }
-        seen.insert(parsed.channel);
         const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(parsed.channel - 1));
         const qint64 hertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(parsed.frequency));
         if (!entry.IsValid() || entry.hertz != hertz) {
-            notApplied(QStringLiteral("it belongs to %1 on %2 MHz, and the list file has %3 "
+            notApplied(parsed.channel,
+                       QStringLiteral("they belong to a frequency their channel no longer has "
+                                      "(the list file was edited elsewhere)"),
+                       QStringLiteral("it belongs to %1 on %2 MHz, and the list file has %3 "
                                       "there (the list file was edited elsewhere)")
                            .arg(ChannelPlan::BankLabel(parsed.channel), parsed.frequency,
                                 entries.value(parsed.channel - 1).isEmpty()
@@ -306,8 +350,26 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
                                     : entries.value(parsed.channel - 1)));
             continue;
         }
-        result.details[parsed.channel - 1] = parsed.details;
+        seen.insert(parsed.channel);
+        ChannelDetails& details = result.details[parsed.channel - 1];
+        const QStringList kept = details.kept;
+        details = parsed.details;
+        details.kept = kept;
     }
+    for (const QString& kind : std::as_const(kinds))
+        if (const qsizetype count = byKind.value(kind).count; count > kToldEach)
+            result.log << QStringLiteral("%1: %2 more lines are not applied, as %3")
+                              .arg(path)
+                              .arg(count - kToldEach)
+                              .arg(kind);
+    qsizetype keptLines = result.unplaced.size();
+    for (const ChannelDetails& details : std::as_const(result.details))
+        keptLines += details.kept.size();
+    if (keptLines > 0)
+        result.log << QStringLiteral("%1: the %2 lines not applied are kept, and saved with the "
+                                     "plan; the channels they were for are marked")
+                          .arg(path)
+                          .arg(keptLines);
     return result;
 }
 

@@ -26,10 +26,12 @@ namespace CompanionFile {
 QString PathFor(const QString& listFile);
 
 // The companion's bytes for the details of the channels whose entry is a valid frequency and
-// that hold something: a heading of the program's own, then a line for each; nothing when no
-// channel has anything to keep.
+// that hold something: a heading of the program's own, then a line for each, then the lines
+// kept from an earlier read (each channel's under its label of now, then `unplaced`, which
+// name no channel); nothing when there is nothing to keep.
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
-                                 const QList<ChannelDetails>& details);
+                                 const QList<ChannelDetails>& details,
+                                 const QStringList& unplaced = {});
 
 // What stands where a list file's companion goes, as a save must treat it.
 enum class Standing {
@@ -43,7 +45,9 @@ Standing StandingOf(const QString& listFile);
 
 struct ReadResult {
     QList<ChannelDetails> details; // 27, empty where nothing applies
-    QStringList log;               // each line refused or not applied, and why
+    QStringList log;               // lines refused or not applied, and why: the first few of each
+                                   // reason, then how many more
+    QStringList unplaced;          // lines not applied that name no channel, kept as they were
     bool found = false;            // there is a companion file
     bool refused = false;          // ... and it was refused whole
 };
@@ -53,7 +57,8 @@ struct ReadResult {
 // large (past the settings file's limit), or whose bytes are not UTF-8 text, is refused whole;
 // lines end in LF, CR LF or a CR alone;
 // a line that cannot be read, or whose frequency is no longer its channel's entry (the list
-// file was edited elsewhere), is not applied. The log says why for each. Raises nothing.
+// file was edited elsewhere), is not applied but kept (in its channel's `kept`, or `unplaced`),
+// for Save to write back. The log says why. Raises nothing.
 ReadResult Read(const QString& listFile, const QStringList& entries);
 
 // A channel's details as the fields of its line, tab apart ("name=Front desk<TAB>mode=NFM"), for

@@ -24,10 +24,12 @@ bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
 }
 
 Saved Save(const QString& listFile, const QStringList& entries,
-           const QList<ChannelDetails>& details, FilesSavedTogether::StepHook hook) {
+           const QList<ChannelDetails>& details, const QStringList& unplaced,
+           FilesSavedTogether::StepHook hook) {
     const QString companionPath = CompanionFile::PathFor(listFile);
     const FreqList::Text list = FreqList::TextOf(entries);
-    const std::optional<QByteArray> companion = CompanionFile::TextOf(listFile, entries, details);
+    const std::optional<QByteArray> companion =
+        CompanionFile::TextOf(listFile, entries, details, unplaced);
     const CompanionFile::Standing standing = CompanionFile::StandingOf(listFile);
 
     Saved saved{list.rounded, {}};

@@ -29,8 +29,10 @@ bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
 
 // Writes the list file and its companion as one (or removes the program's own companion when no
 // channel has anything to keep). Raises FileAccessError; both files are then as they were.
+// `unplaced`: the companion's lines that name no channel, kept from its last read.
 Saved Save(const QString& listFile, const QStringList& entries,
-           const QList<ChannelDetails>& details, FilesSavedTogether::StepHook hook = {});
+           const QList<ChannelDetails>& details, const QStringList& unplaced = {},
+           FilesSavedTogether::StepHook hook = {});
 
 // Undoes or finishes a save of this plan that ended half way, before the plan is read or saved
 // again; answers what it did, for the log.
