@@ -1,6 +1,7 @@
 // The main window: layout, show stages, size limits, fitting to the screen, the status line,
 // closing with its question, and the error guard.
 
+#include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
 #include "platform/Errors.h"
 #include "platform/Version.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -94,6 +96,23 @@ private slots:
         QCOMPARE(tabs->width(), client->width());
         // The grid keeps a 3-pixel margin inside its page.
         QCOMPARE(window->Grid->geometry(), tabs->widget(0)->rect().adjusted(3, 3, -3, -3));
+    }
+
+    // The name column widens with the window (names were cut at every size), up to what the
+    // longest name needs; the frequency column keeps its width.
+    void theNameColumnWidensWithTheWindow() {
+        ShowActive();
+        QTableView* view = window->Grid->View();
+        window->SetOuterBounds(QRect(50, 50, 535, 500)); // the narrowest
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(535, 500));
+        const int narrow = view->columnWidth(ChannelTableModel::NameColumn);
+        window->SetOuterBounds(QRect(50, 50, 1200, 500));
+        QTRY_COMPARE(window->OuterBounds().size(), QSize(1200, 500));
+        const int wide = view->columnWidth(ChannelTableModel::NameColumn);
+        QVERIFY2(wide > narrow, qPrintable(QStringLiteral("%1 -> %2").arg(narrow).arg(wide)));
+        QVERIFY(wide >= view->fontMetrics().horizontalAdvance(QString(16, u'M')));
+        QCOMPARE(view->columnWidth(ChannelTableModel::EntryColumn), 117);
+        QVERIFY(view->columnWidth(ChannelTableModel::ServiceColumn) > 0);
     }
 
     void showStagesRunOnceInOrder() {

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(prompts->previews, QStringList({"Import CHIRP CSV: Choose Rows"}));
         QCOMPARE(document->Table().Entries(), Padded({"446.00625", "446.01875"}));
         QVERIFY(!document->IsSaved());
-        QCOMPARE(document->ImportedFrom(), QStringLiteral("EU PMR"));
+        QCOMPARE(document->ReplacedBy(), QStringLiteral("EU PMR"));
         QCOMPARE(document->Title(), QStringLiteral("EU PMR"));
         QCOMPARE(document->ProposedListFile(), dir.PathOf("plans/EU PMR.cfg"));
         QCOMPARE(document->ListFile(), dir.PathOf("plans/club.cfg")); // not the CSV
@@ -211,6 +211,37 @@ private slots:
         QCOMPARE(logged.size(), 1);
         QCOMPARE(logged.first().first().toString(),
                  QStringLiteral("Pack removed CH 01 \"abc\": not a number"));
+    }
+
+    // The card's title, and the name Save proposes, follow what replaced the plan opened (it
+    // kept the file's name after Fill with Service); undone to the file, they are the file's.
+    void theTitleFollowsWhatReplacedThePlan_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Fill with GMRS") << "fill"
+                                        << "GMRS";
+        QTest::newRow("USA Standard") << "usa"
+                                      << "USA Standard";
+        QTest::newRow("Clear All") << "clear"
+                                   << "Untitled";
+    }
+    void theTitleFollowsWhatReplacedThePlan() {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        OpenListFile("club.cfg", "L1:151.8200,A\r\n");
+        if (command == "fill") {
+            for (const Services::Service* service : Services::All())
+                if (QString::fromLatin1(service->name) == "GMRS")
+                    document->FillWithService(*service);
+        } else if (command == "usa") {
+            document->USAStandard();
+        } else {
+            document->ClearAll();
+        }
+        QCOMPARE(document->Title(), title);
+        QCOMPARE(document->ProposedListFile(), dir.PathOf(title + ".cfg"));
+        document->Undo();
+        QCOMPARE(document->Title(), QStringLiteral("club"));
     }
 
     // Fill with Service replaces a plan that has entries only when the user agrees, and is one

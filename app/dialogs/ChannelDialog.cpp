@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,6 +92,18 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     layout->addWidget(buttons);
     connect(m_tone, &QComboBox::currentTextChanged, this, &ChannelDialog::ShowToneFields);
     ShowToneFields();
+}
+
+// The dialog takes the keyboard as it opens: under Wine it once opened now and then without
+// it, and ignored keys until it was clicked.
+void ChannelDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+        if (!focusWidget() || focusWidget() == this)
+            m_name->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 // Only the fields the tone mode uses can be changed.

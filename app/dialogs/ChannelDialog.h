@@ -30,6 +30,9 @@ public:
     ChannelDialog(QWidget* parent, const ChannelDialogRequest& request);
     ChannelDetails Details() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowToneFields();
 

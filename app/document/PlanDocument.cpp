@@ -40,21 +40,21 @@ bool PlanDocument::IsSaved() const {
     return m_history->IsClean();
 }
 
-QString PlanDocument::ImportedFrom() const {
-    return IsSaved() ? QString() : m_importedName;
+QString PlanDocument::ReplacedBy() const {
+    return IsSaved() ? QString() : m_replacedBy;
 }
 
 QString PlanDocument::Title() const {
-    if (!ImportedFrom().isEmpty())
-        return ImportedFrom();
+    if (!ReplacedBy().isEmpty())
+        return ReplacedBy();
     return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).completeBaseName()
                                                 : QStringLiteral("Untitled");
 }
 
 QString PlanDocument::ProposedListFile() const {
-    if (ImportedFrom().isEmpty())
+    if (ReplacedBy().isEmpty())
         return m_listFile;
-    return uUtility::ExtractFilePath(m_listFile) + ImportedFrom() + QStringLiteral(".cfg");
+    return uUtility::ExtractFilePath(m_listFile) + ReplacedBy() + QStringLiteral(".cfg");
 }
 
 // --- The list file -----------------------------------------------------------------------------
@@ -195,7 +195,7 @@ void PlanDocument::OpenFile(const QString& path) {
     });
     if (complete) {
         m_listFile = path;
-        m_importedName.clear();
+        m_replacedBy.clear();
         m_history->MarkClean();
         Remember(path);
     }
@@ -225,7 +225,7 @@ void PlanDocument::Save() {
         return;
     Write(*chosen);
     m_listFile = *chosen; // only a file that was written becomes the current list file
-    m_importedName.clear();
+    m_replacedBy.clear();
     m_history->MarkClean();
     Remember(*chosen);
 }
@@ -313,7 +313,7 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
             m_table->SetChannels(taken.entries, taken.details);
             PackAndLog();
         });
-        m_importedName = QFileInfo(path).completeBaseName();
+        m_replacedBy = QFileInfo(path).completeBaseName();
     }
     for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
         Log(line);
@@ -389,6 +389,8 @@ void PlanDocument::MoveDown() {
 
 void PlanDocument::ClearAll() {
     Edit("ClearAll1", [this] { m_table->ClearAll(); });
+    if (!IsSaved())
+        m_replacedBy = QStringLiteral("Untitled");
 }
 
 void PlanDocument::InsertLine() {
@@ -401,6 +403,8 @@ void PlanDocument::DeleteLine() {
 
 void PlanDocument::USAStandard() {
     Edit("USAStandard1", [this] { m_table->USAStandard(); });
+    if (!IsSaved())
+        m_replacedBy = QStringLiteral("USA Standard");
 }
 
 void PlanDocument::FillWithService(const Services::Service& service) {
@@ -428,6 +432,8 @@ void PlanDocument::FillWithService(const Services::Service& service) {
     }
     m_history->Step(QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
                     [this, &filling, &details] { m_table->SetChannels(filling, details); });
+    if (!IsSaved())
+        m_replacedBy = QString::fromLatin1(service.name);
     Log(QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
             .arg(filled)
             .arg(name, QString::fromLatin1(service.source))

@@ -44,11 +44,12 @@ public:
     void SetListFile(const QString& path) { m_listFile = path; }
     // Whether the plan is as it was last read or saved.
     bool IsSaved() const;
-    // Where the plan came from while it is unsaved: the name of the CHIRP CSV it was imported
-    // from, without its extension; empty for a plan of the list file.
-    QString ImportedFrom() const;
-    // What the card calls the plan: the imported CSV's name while unsaved, else the list
-    // file's name without its extension, or "Untitled".
+    // What made the plan another than the list file's while it is unsaved: the name of the
+    // CHIRP CSV it was imported from (without its extension), the service it was filled with,
+    // "USA Standard", or "Untitled" after Clear All; empty for a plan of the list file.
+    QString ReplacedBy() const;
+    // What the card calls the plan: what replaced it while unsaved, else the list file's name
+    // without its extension, or "Untitled".
     QString Title() const;
     // The file a Save proposes: the list file, or for an imported plan "<CSV name>.cfg" in the
     // list file's folder.
@@ -146,7 +147,7 @@ private:
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;
-    QString m_importedName;               // of the last import, until the plan is saved or opened
+    QString m_replacedBy;                 // until the plan is saved or opened: see ReplacedBy
     QStringList m_unplacedCompanionLines; // read, not applied, naming no channel: saved back
     bool m_historyStatusShown = false;    // the status line says what Undo or Redo did
 };

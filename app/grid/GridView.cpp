@@ -1,11 +1,16 @@
 #include "grid/GridView.h"
 
+#include "grid/ChannelTableModel.h"
+#include "plan/ChannelDetails.h"
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 20;
+constexpr int kNarrowestName = 120; // a name of 12 or so characters
 } // namespace
 
 GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCellDelegate(this)) {
@@ -57,4 +62,17 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, hint);
     // The current cell always has its editor; Enter and Escape only end the edit in progress.
     QTimer::singleShot(0, this, [this] { ShowEditorInCurrentCell(); });
+}
+
+// The name column takes half of what the label and frequency columns leave, from its narrowest
+// up to what the longest name needs; the service column the rest.
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    const int spare = viewport()->width() - columnWidth(ChannelTableModel::LabelColumn) -
+                      columnWidth(ChannelTableModel::EntryColumn);
+    // The widest name, with room for the cell's margins and its mark.
+    const int longest =
+        fontMetrics().horizontalAdvance(QString(ChannelDetails::NameLength, u'M')) + 32;
+    setColumnWidth(ChannelTableModel::NameColumn,
+                   std::clamp(spare / 2, kNarrowestName, std::max(kNarrowestName, longest)));
 }

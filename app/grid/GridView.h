@@ -1,6 +1,7 @@
 #pragma once
 
-// The grid's table view: keeps an editor open in the current cell.
+// The grid's table view: keeps an editor open in the current cell, and gives the name column
+// its share of a wider window.
 
 #include "grid/LiveCellDelegate.h"
 
@@ -16,6 +17,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     LiveCellDelegate* m_delegate;

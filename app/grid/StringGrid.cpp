@@ -6,7 +6,7 @@
 namespace {
 constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
-// A name of 12 or so characters; a longer one scrolls in its cell.
+// A name of 12 or so characters at first; the view widens it with the window.
 constexpr int kNameColumnWidth = 120;
 } // namespace
 
