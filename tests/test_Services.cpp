@@ -359,7 +359,7 @@ private slots:
             << "149.1156" << 0;
         QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 + 1 << "156.0500"
                                     << "157.1000" << 1;
-        QTest::newRow("UHF CB") << "ACMA Citizen Band Radio Stations Class Licence 2015" << 80
+        QTest::newRow("UHF CB") << "ACMA Citizen Band Radio Stations Class Licence 2025" << 80
                                 << "476.4250"
                                 << "477.4125" << 2 + 3;
     }

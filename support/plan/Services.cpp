@@ -32,10 +32,14 @@ namespace {
 //   Green Dot are MURS 4 and 5 since 2002.)
 // - PMR446: ECC Decision (15)05, 16 analogue channels from 446.00625 MHz, 12.5 kHz apart; DMR
 //   uses the same 16 frequencies. dPMR446: the same decision's 32 digital 6.25 kHz channels
-//   from 446.003125 MHz (as BNetzA Vfg. 42/2016 lists them).
+//   from 446.003125 MHz, as BNetzA Vfg. 42/2016 listed them (Vfg. 46/2020, which revoked it,
+//   gives the band 446.0-446.2 MHz alone). Their centres, like Freenet's digital ones, are odd
+//   multiples of 3.125 kHz: 6.25 kHz apart, yet on no 6.25 kHz step of a radio's tuning.
 // - LPD433: ERC Recommendation 70-03, Annex 1, gives the band 433.050-434.790 MHz and no
 //   channels; the 69-channel plan (433.075-434.775 MHz, 25 kHz apart, analogue FM) is the one
-//   LPD radios use, as the encyclopaedia article "LPD433" documents it.
+//   LPD radios use, as the encyclopaedia article "LPD433" documents it. Voice there is a
+//   national allowance, not a European one: ECC/DEC/(04)02 harmonises the band for
+//   non-specific short range devices "excluding audio and voice applications".
 // - KDR 444 (Sweden's SRBR 444): PTS, PTSFS 2012:3, eight channels 444.600-444.975 MHz, FM
 //   with a 16 kHz bandwidth.
 // - Freenet: Bundesnetzagentur, Allgemeinzuteilung Vfg. 45/2025 (before it Vfg. 60/2019): six
@@ -48,10 +52,11 @@ namespace {
 //   01, 05, 07, 18, 19, 20, 22, 63, 65, 66, 78, 79 and 80 are simplex channels of their own,
 //   the "A" channels (22A, the Coast Guard's, is 157.100 MHz simplex).
 // - UHF CB (Australia): ACMA, Radiocommunications (Citizen Band Radio Stations) Class Licence
-//   2015, 80 channels: 1-40 from 476.425 MHz and 41-80 from 476.4375 MHz, 25 kHz apart within
-//   each. 1-8 and 41-48 are repeater outputs whose inputs are 31-38 and 71-78 (750 kHz
-//   higher); 5 and 35 are for emergencies only; 22 and 23 carry data only, no speech, and keep
-//   their wide channels; 61-63 are reserved, not for use.
+//   2025 (in force from 1 October 2025, in place of the Class Licence 2015, "with minor
+//   changes" as ACMA's consultation put it; Schedule 1), 80 channels: 1-40 from 476.425 MHz and
+//   41-80 from 476.4375 MHz, 25 kHz apart within each. 1-8 and 41-48 are repeater outputs whose
+//   inputs are 31-38 and 71-78 (750 kHz higher); 5 and 35 are for emergencies only; 22 and 23 carry
+//   data only, no speech, and keep their wide channels; 61-63 are reserved, not for use.
 const Service kNoaa{"NOAA WX", "USA and Canada, receive only", "National Weather Service"};
 const Service kAis{"AIS", "worldwide, receive only", "ITU Radio Regulations Appendix 18"};
 const Service kFrs{"FRS", "USA, licence-free", "47 CFR 95.563"};
@@ -60,7 +65,8 @@ const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763"};
 const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant"};
 const Service kPmr446{"PMR446", "Europe, licence-free", "ECC Decision (15)05"};
 const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05"};
-const Service kLpd433{"LPD433", "Europe, licence-free", "ERC Recommendation 70-03"};
+const Service kLpd433{"LPD433", "Europe, licence-free where national rules allow voice",
+                      "ERC Recommendation 70-03"};
 const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3"};
 const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025"};
 const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital",
@@ -68,7 +74,7 @@ const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital
 const Service kMarineUs{"Marine", "USA", "47 CFR 80.373"};
 const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18"};
 const Service kUhfCb{"UHF CB", "Australia, licence-free",
-                     "ACMA Citizen Band Radio Stations Class Licence 2015"};
+                     "ACMA Citizen Band Radio Stations Class Licence 2025"};
 
 // The services, each once, in the order of their channels.
 const QList<const Service*> kAll = {

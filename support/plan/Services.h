@@ -44,7 +44,8 @@ struct Channel {
     Rule rule;
     Pair pair;
     qint64 pairHertz; // the other side of the pair; 0 without one
-    int stepHertz;    // the tuning step the channel's raster needs
+    int stepHertz;    // the tuning step the channel's raster needs (for the digital 6.25 kHz
+                      // channels, their spacing: their centres lie off its steps)
     Mode mode;
     QString memoryName; // a radio's name for it, at most MemoryNameLength characters
 
