@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "TestEntries.h"
 #include "TestFiles.h"
@@ -549,8 +550,16 @@ private slots:
                              QSet<qint64>({channel.hertz, channel.pairHertz}));
                 const QString name = memory.value("Name");
                 QVERIFY2(name.size() <= Services::MemoryNameLength, qPrintable(name));
-                if (channel.pair == Services::Pair::Output) // a pair only when chosen
-                    QVERIFY2(!FrequenciesOf(Export({entry}).value(0)).second, qPrintable(entry));
+                // Entered alone, without the pair chosen, no memory transmits on a frequency the
+                // plan does not hold.
+                if (const QList<Memory> alone = Export({entry}); !alone.isEmpty()) {
+                    const std::optional<qint64> sent = FrequenciesOf(alone.first()).second;
+                    QVERIFY2(!sent ||
+                                 std::llabs(*sent - HertzOfText(entry)) <= Services::MatchHertz,
+                             qPrintable(entry));
+                    if (channel.pair == Services::Pair::Output)
+                        QVERIFY2(!sent, qPrintable(entry));
+                }
                 Memory same = memory;
                 same.remove("Location");
                 if (byName.contains(name))
