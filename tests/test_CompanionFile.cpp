@@ -165,6 +165,8 @@ private slots:
             << QByteArray("L2\t446.0063\tmode=DIG") << "not FM, NFM or AM";
         QTest::newRow("a tone not CTCSS")
             << QByteArray("L2\t446.0063\ttone=Tone\trtone=1000.0") << "not a standard CTCSS tone";
+        QTest::newRow("a tone's values without its mode")
+            << QByteArray("L2\t446.0063\tcross=Tone->DTCS") << "no setting a channel uses";
         QTest::newRow("a second line for L1")
             << QByteArray("L1\t462.5625\tname=again") << "L1 has a line before it";
         QTest::newRow("a long line")

@@ -358,7 +358,7 @@ private slots:
         QByteArray companion = "# Quarn Radio Channel: names and settings of the channels of "
                                "club.cfg\r\nL1\t462.5625\tname=Front desk\tmode=AM\r\n";
         QByteArray unplaced;
-        while (unplaced.size() < 1000 * 1024)
+        while (companion.size() + unplaced.size() < 1024 * 1024 - 40) // just within what is read
             unplaced += "X9\t462.5625\tname=x\r\n";
         WriteBytes(dir.PathOf("club.cfg.channels"), companion + unplaced);
         QSignalSpy logged(document.get(), &PlanDocument::logged);
@@ -374,9 +374,17 @@ private slots:
         document->Save();
         const QByteArray saved = ReadBytes(dir.PathOf("club.cfg.channels"));
         QVERIFY(saved.contains("\r\nL2\t462.5625\tname=Front desk\tmode=AM\r\n"));
-        QCOMPARE(saved.count("X9\t462.5625\tname=x\r\n"), unplaced.count("\r\n"));
+        // Kept lines as far as the file stays readable: one byte past it would lose them all.
+        QVERIFY(saved.size() <= 1024 * 1024);
+        const qsizetype written = saved.count("X9\t462.5625\tname=x\r\n");
+        QVERIFY(written > 0 && written < unplaced.count("\r\n"));
+        QStringList lines;
+        for (const QList<QVariant>& line : logged)
+            lines << line.first().toString();
+        QVERIFY2(lines.join(u'\n').contains("no longer fit in it (1024 KiB"),
+                 qPrintable(lines.join(u'\n').right(400)));
 
-        document->Open(); // read back: still kept, on its channel
+        document->Open(); // read back, not refused: still kept, on its channel
         QCOMPARE(document->Table().Details(2).kept.size(), 1);
         document->Table().SetCurrentRow(2);
         document->TakeBackKept();

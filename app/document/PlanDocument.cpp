@@ -14,6 +14,7 @@
 #include "plan/PlanFiles.h"
 #include "plan/ReadReports.h"
 #include "plan/Services.h"
+#include "platform/IniFile.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
 
@@ -131,6 +132,12 @@ void PlanDocument::Write(const QString& filename) {
     if (!saved.keptAside.isEmpty())
         Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
                 .arg(companion, saved.keptAside));
+    if (saved.keptLinesLeftOut > 0)
+        Log(QStringLiteral("%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at "
+                           "most) and are not written")
+                .arg(saved.keptLinesLeftOut)
+                .arg(companion)
+                .arg(IniFile::kLargestFile / 1024));
     for (const int channel : saved.rounded) {
         const long double megahertz = uUtility::SafeStrToFloat(entries.at(channel - 1), 0);
         Log(QStringLiteral("%1 %2 written as %3: the list file holds four decimals")

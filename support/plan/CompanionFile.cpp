@@ -211,15 +211,17 @@ std::optional<QString> RefusalOf(const QByteArray& bytes) {
 } // namespace
 
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
-                                 const QList<ChannelDetails>& details,
-                                 const QStringList& unplaced) {
+                                 const QList<ChannelDetails>& details, const QStringList& unplaced,
+                                 qsizetype* leftOut) {
     QStringList lines;
     QStringList kept;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelDetails held = Details::At(details, channel - 1);
         // A kept line goes with its channel, under the channel's label of now.
-        for (const QString& line : held.kept)
-            kept << ChannelPlan::BankLabel(channel) + line.mid(line.indexOf(u'\t'));
+        for (const QString& line : held.kept) {
+            const qsizetype tab = line.indexOf(u'\t');
+            kept << ChannelPlan::BankLabel(channel) + (tab < 0 ? QString() : line.mid(tab));
+        }
         const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(channel - 1));
         const QStringList fields = Fields(held);
         if (fields.isEmpty() || !entry.IsValid())
@@ -230,16 +232,25 @@ std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& ent
                      .join(u'\t');
     }
     kept << unplaced;
-    if (!kept.isEmpty())
-        lines << QStringLiteral("# Not applied when this file was last read, kept as they were:")
-              << kept;
-    if (lines.isEmpty())
+    if (lines.isEmpty() && kept.isEmpty())
         return std::nullopt;
     // UTF-8 on every system, whatever its code page: a name may be of any script.
     lines.prepend(Heading(listFile));
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
+    // Kept lines only as far as Read reads the file back: one past its limit would lose all.
+    if (!kept.isEmpty())
+        bytes += "# Not applied when this file was last read, kept as they were:\r\n";
+    for (qsizetype at = 0; at < kept.size(); ++at) {
+        const QByteArray line = kept.at(at).toUtf8() + "\r\n";
+        if (bytes.size() + line.size() > IniFile::kLargestFile) {
+            if (leftOut)
+                *leftOut = kept.size() - at;
+            break;
+        }
+        bytes += line;
+    }
     return bytes;
 }
 
@@ -328,6 +339,13 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
             notApplied(parsed.channel,
                        parsed.refusedKind.isEmpty() ? kBadValue : parsed.refusedKind,
                        parsed.refused);
+            continue;
+        }
+        // A line that gives its channel nothing (a tone's values without a tone mode) is kept,
+        // and leaves the channel to the next line that gives something.
+        if (parsed.details.IsEmpty()) {
+            notApplied(parsed.channel, QStringLiteral("they hold no setting a channel uses"),
+                       QStringLiteral("it holds no setting a channel uses"));
             continue;
         }
         if (seen.contains(parsed.channel)) {

@@ -28,10 +28,11 @@ QString PathFor(const QString& listFile);
 // The companion's bytes for the details of the channels whose entry is a valid frequency and
 // that hold something: a heading of the program's own, then a line for each, then the lines
 // kept from an earlier read (each channel's under its label of now, then `unplaced`, which
-// name no channel); nothing when there is nothing to keep.
+// name no channel); nothing when there is nothing to keep. Kept lines that would make the file
+// larger than Read reads are left out; `leftOut` says how many.
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
                                  const QList<ChannelDetails>& details,
-                                 const QStringList& unplaced = {});
+                                 const QStringList& unplaced = {}, qsizetype* leftOut = nullptr);
 
 // What stands where a list file's companion goes, as a save must treat it.
 enum class Standing {

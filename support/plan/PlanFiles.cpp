@@ -28,11 +28,12 @@ Saved Save(const QString& listFile, const QStringList& entries,
            FilesSavedTogether::StepHook hook) {
     const QString companionPath = CompanionFile::PathFor(listFile);
     const FreqList::Text list = FreqList::TextOf(entries);
+    qsizetype leftOut = 0;
     const std::optional<QByteArray> companion =
-        CompanionFile::TextOf(listFile, entries, details, unplaced);
+        CompanionFile::TextOf(listFile, entries, details, unplaced, &leftOut);
     const CompanionFile::Standing standing = CompanionFile::StandingOf(listFile);
 
-    Saved saved{list.rounded, {}};
+    Saved saved{list.rounded, {}, leftOut};
     FilesSavedTogether files(std::move(hook));
     files.Write(listFile, list.bytes);
     if (companion) {

@@ -17,6 +17,7 @@ namespace PlanFiles {
 struct Saved {
     QList<int> rounded; // channels written rounded to the list file's four decimals
     QString keptAside;  // where a companion that was not the program's to replace went, if one did
+    qsizetype keptLinesLeftOut = 0; // kept lines of the companion it had no more room for
 };
 
 // Where a companion that is in the way of a save is kept: the first free name.

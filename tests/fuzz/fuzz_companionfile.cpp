@@ -1,6 +1,7 @@
 // Arbitrary bytes as a list file's companion: reading it raises nothing and gives 27 channels'
-// details, each one a channel can hold, only on channels whose entry is a valid frequency; and
-// the companion written of what was read reads back the same.
+// details, each one a channel can hold, only on channels whose entry is a valid frequency (lines
+// not applied are kept, on their channel or with the plan); and the companion written of what
+// was read reads back the same, kept lines included.
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
@@ -37,18 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.details.size() != ChannelPlan::ChannelCount || !read.found)
         std::abort();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const ChannelDetails& details = read.details.at(channel - 1);
+        ChannelDetails details = read.details.at(channel - 1);
+        details.kept.clear();
         if (details.IsEmpty())
             continue;
         if (channel > 9 || Details::CheckName(details.name) ||
             (details.squelch && Details::CheckSquelch(*details.squelch)))
             std::abort();
     }
-    const std::optional<QByteArray> again = CompanionFile::TextOf(listFile, entries, read.details);
+    const std::optional<QByteArray> again =
+        CompanionFile::TextOf(listFile, entries, read.details, read.unplaced);
     if (again) {
         Write(companion, again->constData(), again->size());
         const CompanionFile::ReadResult back = CompanionFile::Read(listFile, entries);
-        if (back.details != read.details || !back.log.isEmpty())
+        if (back.details != read.details || back.unplaced != read.unplaced)
             std::abort();
     }
     return 0;
