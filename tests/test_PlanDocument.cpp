@@ -40,8 +40,8 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         prompts = std::make_unique<ScriptedPrompts>();
         settings = std::make_unique<SettingsStore>();
-        document = std::make_unique<PlanDocument>(nullptr, *settings);
-        document->SetPrompts(prompts.get());
+        document = std::make_unique<PlanDocument>(*settings);
+        document->SetAsks(prompts.get());
     }
     void cleanup() {
         document.reset();
@@ -518,8 +518,8 @@ private slots:
         prompts->answer = dir.PathOf("plan.cfg");
         document->Save();
 
-        PlanDocument restarted(nullptr, *settings);
-        restarted.SetPrompts(prompts.get());
+        PlanDocument restarted(*settings);
+        restarted.SetAsks(prompts.get());
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         restarted.Paste(2, "476.4750\n"); // over CB 3, filled as a pair
         prompts->answer = dir.PathOf("back.csv");
@@ -558,8 +558,8 @@ private slots:
         prompts->answer = dir.PathOf("plan.cfg");
         document->Save();
 
-        PlanDocument restarted(nullptr, *settings); // the next start reads the list file
-        restarted.SetPrompts(prompts.get());
+        PlanDocument restarted(*settings); // the next start reads the list file
+        restarted.SetAsks(prompts.get());
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         prompts->answer = dir.PathOf("back.csv");
         restarted.ExportChirp();

@@ -4,6 +4,7 @@
 // tone squelch and receive only. Each left at "As the service" follows the channel's service
 // (or, off any service, what a new memory of CHIRP's has).
 
+#include "document/Asks.h"
 #include "plan/ChannelDetails.h"
 
 #include <QDialog>
@@ -12,17 +13,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-
-// What the dialog shows of the channel besides its details.
-struct ChannelDialogRequest {
-    QString channel;        // "CH 05, L5"
-    QString entry;          // "462.5625"
-    QString service;        // "FRS/GMRS 1", empty for none
-    QString serviceMode;    // the mode the channel has without a choice: "NFM"
-    bool mustNotTransmit{}; // the service's rule forbids transmitting here
-    QString pairInput;      // for a repeater's or a coast station's output: its input in MHz
-    ChannelDetails details;
-};
 
 class ChannelDialog : public QDialog {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "dialogs/Prompts.h"
 
+#include "card/CardPrinter.h"
+#include "dialogs/ChannelDialog.h"
 #include "dialogs/Confirm.h"
+#include "dialogs/FileDialogs.h"
 #include "dialogs/ImportPreview.h"
 #include "dialogs/PrintDialog.h"
 #include "dialogs/ReadProgress.h"
@@ -12,46 +15,45 @@
 #include <QPushButton>
 #include <QUrl>
 
-std::optional<QString> DialogPrompts::ChooseFile(QWidget* parent,
-                                                 const FileDialogRequest& request) {
-    return RunFileDialog(parent, request);
+std::optional<QString> DialogPrompts::ChooseFile(const FileDialogRequest& request) {
+    return RunFileDialog(Window(), request);
 }
 
-bool DialogPrompts::SetUpPrinter(QWidget* parent, QPrinter& printer) {
-    return RunPrintDialog(parent, printer);
+bool DialogPrompts::OfferBack(const QString& question) {
+    return RunOfferBack(Window(), question);
 }
 
-bool DialogPrompts::OfferBack(QWidget* parent, const QString& question) {
-    return RunOfferBack(parent, question);
-}
-
-bool DialogPrompts::Confirm(QWidget* parent, const QString& question) {
-    return RunConfirm(parent, question);
+bool DialogPrompts::Confirm(const QString& question) {
+    return RunConfirm(Window(), question);
 }
 
 CloseAnswer DialogPrompts::AskBeforeClosing(QWidget* parent) {
     return RunCloseQuestion(parent);
 }
 
-std::optional<QList<int>> DialogPrompts::ChooseRowsToTake(QWidget* parent, const QString& title,
-                                                          const QString& path,
+std::optional<QList<int>> DialogPrompts::ChooseRowsToTake(const QString& title, const QString& path,
                                                           const RowsToTake& offered) {
-    return RunImportPreview(parent, title, path, offered);
+    return RunImportPreview(Window(), title, path, offered);
 }
 
-std::optional<ChannelDetails> DialogPrompts::EditChannel(QWidget* parent,
-                                                         const ChannelDialogRequest& request) {
-    return RunChannelDialog(parent, request);
+std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequest& request) {
+    return RunChannelDialog(Window(), request);
 }
 
-std::chrono::milliseconds DialogPrompts::ProgressDelay() const {
-    return ReadProgress::kDefaultDelay;
-}
-
-void DialogPrompts::Inform(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+void DialogPrompts::Inform(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, Window());
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+}
+
+std::unique_ptr<ReadWatch> DialogPrompts::WatchRead(const QString& path, StatusLine status) {
+    return std::make_unique<ReadProgress>(Window(), path, ReadProgress::kDefaultDelay,
+                                          std::move(status));
+}
+
+Asks::Printed DialogPrompts::PrintCard(const ChannelTable& table, const QString& title) {
+    return PrintChannelCard(
+        table, title, [this](QPrinter& printer) { return RunPrintDialog(Window(), printer); });
 }
 
 void DialogPrompts::ShowError(QWidget* parent, const QString& message) {

@@ -5,6 +5,7 @@
 // between blocks the dialog's events are let through, and the dialog is modal, so the rest of
 // the program waits for the read.
 
+#include "document/Asks.h"
 #include "platform/TextFile.h"
 
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@
 class QProgressDialog;
 class QWidget;
 
-class ReadProgress {
+class ReadProgress : public ReadWatch {
 public:
     // How long a read runs before its dialog shows.
     static constexpr std::chrono::milliseconds kDefaultDelay{500};
@@ -27,12 +28,12 @@ public:
     using StatusLine = std::function<void(const QString& text)>;
     ReadProgress(QWidget* parent, const QString& path, std::chrono::milliseconds delay,
                  StatusLine status = nullptr);
-    ~ReadProgress();
+    ~ReadProgress() override;
     ReadProgress(const ReadProgress&) = delete;
     ReadProgress& operator=(const ReadProgress&) = delete;
 
     // What the reader tells after each block; it answers false once Cancel was pressed.
-    TextFileReader::Progress Reporter();
+    TextFileReader::Progress Reporter() override;
 
 private:
     bool Report(qint64 bytesRead, qint64 fileSize);

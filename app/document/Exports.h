@@ -5,7 +5,7 @@
 // keeps), a command row that runs it (PlanDocument::Export), its test and its words in the
 // user guide.
 
-#include "dialogs/FileDialogs.h"
+#include "document/FileRequests.h"
 #include "settings/DialogFolders.h"
 
 #include <QString>

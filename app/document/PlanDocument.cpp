@@ -1,8 +1,5 @@
 #include "document/PlanDocument.h"
 
-#include "card/ChannelCard.h"
-#include "desktop/WindowSystem.h"
-#include "dialogs/ReadProgress.h"
 #include "document/Commands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
@@ -18,24 +15,17 @@
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScopeGuard>
 #include <algorithm>
 #include <exception>
 
-PlanDocument::PlanDocument(QWidget* window, SettingsStore& settings)
-    : QObject(nullptr), m_window(window), m_settings(settings), m_table(new ChannelTable(this)),
+PlanDocument::PlanDocument(SettingsStore& settings)
+    : QObject(nullptr), m_settings(settings), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, this)) {}
 
 PlanDocument::~PlanDocument() = default;
-
-void PlanDocument::SetPrompts(Prompts* prompts) {
-    m_prompts = prompts ? prompts : &m_dialogs;
-}
 
 bool PlanDocument::IsSaved() const {
     return m_history->IsClean();
@@ -77,9 +67,9 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
                           .arg(report.line)
                     : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
     });
-    ReadProgress progress(m_window, filename, m_prompts->ProgressDelay(),
-                          [this](const QString& S) { Stat(S); });
-    if (!FreqList::Read(filename, report, progress.Reporter())) {
+    const std::unique_ptr<ReadWatch> watch =
+        m_asks->WatchRead(filename, [this](const QString& S) { Stat(S); });
+    if (!FreqList::Read(filename, report, watch->Reporter())) {
         Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
                 .arg(filename)
                 .arg(report.line));
@@ -179,8 +169,7 @@ void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetail
 }
 
 void PlanDocument::Open() {
-    const std::optional<QString> chosen =
-        m_prompts->ChooseFile(m_window, OpenListRequest(m_listFile));
+    const std::optional<QString> chosen = m_asks->ChooseFile(OpenListRequest(m_listFile));
     if (chosen) // Cancel leaves the table as it was
         OpenFile(*chosen);
 }
@@ -209,22 +198,20 @@ void PlanDocument::OpenFile(const QString& path) {
 }
 
 void PlanDocument::Save() {
-    const std::optional<QString> chosen =
-        m_prompts->ChooseFile(m_window, SaveListRequest(ProposedListFile()));
+    const std::optional<QString> chosen = m_asks->ChooseFile(SaveListRequest(ProposedListFile()));
     if (!chosen)
         return;
     // Replacing a list file is what Save is for; any other file is the user's to give up.
     const QFileInfo target(*chosen);
     if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen) &&
-        !m_prompts->Confirm(m_window, QStringLiteral("%1 is not a frequency list file. Replace "
-                                                     "it with the channel plan?")
-                                          .arg(QDir::toNativeSeparators(*chosen))))
+        !m_asks->Confirm(QStringLiteral("%1 is not a frequency list file. Replace "
+                                        "it with the channel plan?")
+                             .arg(QDir::toNativeSeparators(*chosen))))
         return;
     Pack(); // what is written is what the table shows
     // A companion's place held by a file of the user's is given up only with the user's word.
     if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails()) &&
-        !m_prompts->Confirm(
-            m_window,
+        !m_asks->Confirm(
             QStringLiteral("%1 was not written by this program. Keep it as %2 and save the "
                            "channels' names and settings in its place?")
                 .arg(QDir::toNativeSeparators(CompanionFile::PathFor(*chosen)),
@@ -246,8 +233,8 @@ void PlanDocument::Remember(const QString& listFile) {
 
 std::optional<QString> PlanDocument::ChooseIn(Folder lastFolder, const RequestIn& request) {
     DialogFolders folders = m_settings.Folders();
-    const std::optional<QString> chosen = m_prompts->ChooseFile(
-        m_window, request(ProposedListFile(), (folders.*lastFolder).value_or(QString())));
+    const std::optional<QString> chosen =
+        m_asks->ChooseFile(request(ProposedListFile(), (folders.*lastFolder).value_or(QString())));
     if (chosen) {
         folders.*lastFolder = uUtility::ExtractFilePath(*chosen);
         m_settings.SetFolders(folders);
@@ -274,9 +261,9 @@ void PlanDocument::Export(const Exports::Format& format) {
         Log(QStringLiteral("Export left out ") + entry);
     Stat(written.status);
     if (!written.leftOut.isEmpty())
-        m_prompts->Inform(m_window, QString::fromLatin1(format.title),
-                          written.status + QStringLiteral(".\n\nLeft out:\n") +
-                              written.leftOut.join(u'\n'));
+        m_asks->Inform(QString::fromLatin1(format.title), written.status +
+                                                              QStringLiteral(".\n\nLeft out:\n") +
+                                                              written.leftOut.join(u'\n'));
 }
 
 void PlanDocument::ImportChirp() {
@@ -295,9 +282,9 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
         if (std::uncaught_exceptions() > unwinding)
             Stat(QStringLiteral("Reading failed: ") + path);
     });
-    ReadProgress progress(m_window, path, m_prompts->ProgressDelay(),
-                          [this](const QString& S) { Stat(S); });
-    const RowsToTake imported = ChirpCsv::Read(path, progress.Reporter());
+    const std::unique_ptr<ReadWatch> watch =
+        m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
+    const RowsToTake imported = ChirpCsv::Read(path, watch->Reporter());
     if (imported.complete && imported.rowCount == 0) {
         Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
                 .arg(path));
@@ -305,10 +292,9 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
         return;
     }
     const std::optional<QList<int>> chosen =
-        imported.complete
-            ? m_prompts->ChooseRowsToTake(m_window, QStringLiteral("Import CHIRP CSV: Choose Rows"),
-                                          path, imported)
-            : std::nullopt;
+        imported.complete ? m_asks->ChooseRowsToTake(
+                                QStringLiteral("Import CHIRP CSV: Choose Rows"), path, imported)
+                          : std::nullopt;
     if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
         Stat(QStringLiteral("Import cancelled: ") + path);
@@ -333,28 +319,20 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
 
 // --- The channel card --------------------------------------------------------------------------
 
-// Printing to a file writes it as Export does (a regular file only, replaced only once it is
-// whole), on the page chosen in the dialog: a printer that wrote the file itself would block on
-// a named pipe and cut the old file short on a full disk.
 void PlanDocument::PrintCard() {
-    if (WindowSystem::PrintDialogNeedsAPrinter() &&
-        QPrinterInfo::availablePrinterNames().isEmpty()) {
-        m_prompts->Inform(m_window, QStringLiteral("Print Channel Card"),
-                          QStringLiteral("No printer is installed. To keep the card as a file, use "
-                                         "File > Export Channel Card as PDF."));
+    switch (m_asks->PrintCard(*m_table, Title())) {
+    case Asks::Printed::NoPrinter:
+        m_asks->Inform(QStringLiteral("Print Channel Card"),
+                       QStringLiteral("No printer is installed. To keep the card as a file, use "
+                                      "File > Export Channel Card as PDF."));
         Stat(QStringLiteral("No printer is installed"));
         return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Title());
-    if (!m_prompts->SetUpPrinter(m_window, printer))
+    case Asks::Printed::Cancelled:
         return;
-    const QString file = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
-        ChannelCard::WritePdf(file, *m_table, Title(), QDate::currentDate(), printer.pageLayout());
-    else
-        ChannelCard::Paint(printer, *m_table, Title(), QDate::currentDate());
-    Stat(QStringLiteral("Channel card printed"));
+    case Asks::Printed::Done:
+        Stat(QStringLiteral("Channel card printed"));
+        return;
+    }
 }
 
 void PlanDocument::ExportCard() {
@@ -422,12 +400,11 @@ void PlanDocument::FillWithService(const Services::Service& service) {
     const QStringList entries = m_table->Entries();
     const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
                                          [](const QString& entry) { return !entry.isEmpty(); });
-    if (held > 0 &&
-        !m_prompts->Confirm(m_window, QStringLiteral("Replace the %1 entries of the channel plan "
-                                                     "with %2 channels of %3?")
-                                          .arg(held)
-                                          .arg(filled)
-                                          .arg(name)))
+    if (held > 0 && !m_asks->Confirm(QStringLiteral("Replace the %1 entries of the channel plan "
+                                                    "with %2 channels of %3?")
+                                         .arg(held)
+                                         .arg(filled)
+                                         .arg(name)))
         return;
     QStringList filling(ChannelPlan::ChannelCount, QString());
     QList<ChannelDetails> details(ChannelPlan::ChannelCount);
@@ -463,7 +440,7 @@ void PlanDocument::ChannelSettings() {
         request.pairInput = Services::Megahertz(entry.services.first().pairHertz);
     request.mustNotTransmit = !entry.services.isEmpty() && !entry.services.first().MayTransmit();
     request.details = before;
-    const std::optional<ChannelDetails> chosen = m_prompts->EditChannel(m_window, request);
+    const std::optional<ChannelDetails> chosen = m_asks->EditChannel(request);
     if (!chosen || *chosen == before)
         return;
     const QString step = QStringLiteral("Channel Settings of ") + ChannelPlan::ChannelName(channel);
@@ -487,7 +464,7 @@ void PlanDocument::TakeBackKept() {
                                            "Let Go of Kept Settings drops it.")
                                 .arg(name, line.left(200));
         Log(why);
-        m_prompts->Inform(m_window, QStringLiteral("Take Back Kept Settings"), why);
+        m_asks->Inform(QStringLiteral("Take Back Kept Settings"), why);
         return;
     }
     ChannelDetails next = *taken;
@@ -598,7 +575,7 @@ void PlanDocument::Paste(int fromChannel, const QString& text, bool intoTheName)
                                  .arg(ChannelPlan::ChannelCount)
                                  .arg(pasted.firstLeftOut);
         Log(past);
-        m_prompts->Inform(m_window, QStringLiteral("Paste"), past);
+        m_asks->Inform(QStringLiteral("Paste"), past);
     }
 }
 

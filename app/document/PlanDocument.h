@@ -3,10 +3,10 @@
 // The channel plan as a document: its table and the table's history, the list file it is kept
 // in and whether it is saved; and what is done with it as a whole: Open, Save, Import, the
 // exports and the card. The recent list files and the dialogs' folders it keeps in the run's
-// settings. It asks its questions through the prompts and tells what it did through its
-// signals.
+// settings. It asks its questions through the Asks it is given, and tells what it did through its
+// signals. It knows no widget.
 
-#include "dialogs/Prompts.h"
+#include "document/Asks.h"
 #include "plan/ChannelTable.h"
 #include "settings/DialogFolders.h"
 
@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
 class SettingsStore;
 class TableHistory;
 namespace Services {
@@ -27,17 +26,18 @@ struct Format;
 class PlanDocument : public QObject {
     Q_OBJECT
 public:
-    // Its dialogs and questions open over `window`; `settings` outlives the document.
-    PlanDocument(QWidget* window, SettingsStore& settings);
+    // `settings` outlives the document.
+    explicit PlanDocument(SettingsStore& settings);
     ~PlanDocument() override;
 
     ChannelTable& Table() { return *m_table; }
     const ChannelTable& Table() const { return *m_table; }
     TableHistory& History() { return *m_history; }
 
-    // Null: the real dialogs. The prompts are the caller's, and outlive the document.
-    void SetPrompts(Prompts* prompts);
-    Prompts& Ask() { return *m_prompts; }
+    // How its questions are asked (the window's dialogs, a test's answers): the caller's, given
+    // before the first command, and outliving the document.
+    void SetAsks(Asks* asks) { m_asks = asks; }
+    Asks& Ask() { return *m_asks; }
 
     // The list file the plan was read from or saved to last, or is to be read from at start.
     const QString& ListFile() const { return m_listFile; }
@@ -140,10 +140,8 @@ private:
     using Folder = std::optional<QString> DialogFolders::*;
     std::optional<QString> ChooseIn(Folder lastFolder, const RequestIn& request);
 
-    QWidget* m_window;
     SettingsStore& m_settings;
-    DialogPrompts m_dialogs;
-    Prompts* m_prompts = &m_dialogs;
+    Asks* m_asks = nullptr;
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;

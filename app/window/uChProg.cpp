@@ -41,9 +41,10 @@ constexpr int kGridMargin = 3;
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_settings(new SettingsStore(this)),
-      m_document(new PlanDocument(this, *m_settings)) {
+      m_document(new PlanDocument(*m_settings)) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     m_document->setParent(this);
+    SetPrompts(nullptr);
     connect(m_document, &PlanDocument::logged, this, &TfQuarn_UHF_Radio::Log);
     connect(m_document, &PlanDocument::statusChanged, this, &TfQuarn_UHF_Radio::Stat);
     connect(m_settings, &SettingsStore::changed, this, [this](SettingsStore::Part part) {
@@ -71,7 +72,7 @@ TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() {
 }
 
 bool TfQuarn_UHF_Radio::Guard(const std::function<void()>& action, EventGuard::Delivery delivery) {
-    return EventGuard::Run(m_document->Ask(), this, action, delivery);
+    return EventGuard::Run(*m_prompts, this, action, delivery);
 }
 
 void TfQuarn_UHF_Radio::BuildLayout() {
@@ -261,7 +262,7 @@ void TfQuarn_UHF_Radio::StartPlanOnceExposed(QEvent* event) {
 bool TfQuarn_UHF_Radio::MayClose() {
     if (m_document->IsSaved())
         return true;
-    switch (m_document->Ask().AskBeforeClosing(this)) {
+    switch (m_prompts->AskBeforeClosing(this)) {
     case CloseAnswer::CloseWithoutSaving:
         return true;
     case CloseAnswer::Save:
@@ -305,7 +306,7 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
     // When the settings cannot be written the window stays open, unless the user chooses to
     // close without them: a broken settings folder must not keep the program from ending.
     const EventGuard::Outcome outcome = EventGuard::RunOrGiveUp(
-        m_document->Ask(), this, [this] { FormClose(); },
+        *m_prompts, this, [this] { FormClose(); },
         QStringLiteral("Close &Without Saving Settings"));
     if (outcome == EventGuard::Outcome::Failed)
         event->ignore(); // the close is abandoned; the window stays open

@@ -3,6 +3,7 @@
 // The main window: the channel table on its "Frequency" page, the log page, the menus and the
 // status line, with the stages of its creation, show and close.
 
+#include "dialogs/Prompts.h"
 #include "document/Commands.h"
 #include "document/PlanDocument.h"
 #include "plan/ChannelTable.h"
@@ -172,6 +173,8 @@ private:
     QList<QAction*> m_menuActions;
     SettingsStore* m_settings; // read at start, written at close
     PlanDocument* m_document;
+    DialogPrompts m_dialogs;
+    Prompts* m_prompts = &m_dialogs; // the document's and the window's questions
     WindowFrame* m_frame = nullptr;
     QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;

@@ -10,7 +10,9 @@
 #include <QUrl>
 
 void TfQuarn_UHF_Radio::SetPrompts(Prompts* prompts) {
-    m_document->SetPrompts(prompts);
+    m_prompts = prompts ? prompts : &m_dialogs;
+    m_prompts->SetWindow(this);
+    m_document->SetAsks(m_prompts);
 }
 
 ChannelTable& TfQuarn_UHF_Radio::Table() {
@@ -110,11 +112,11 @@ void TfQuarn_UHF_Radio::UserGuide1Click() {
     const auto failedLater = [this, notOpened](const QString& why) {
         Guard([&] { throw InOutError(notOpened + QStringLiteral(": ") + why); });
     };
-    if (!m_document->Ask().ShowPage(QUrl::fromLocalFile(guide), failedLater))
+    if (!m_prompts->ShowPage(QUrl::fromLocalFile(guide), failedLater))
         throw InOutError(notOpened);
 }
 
 void TfQuarn_UHF_Radio::About1Click() {
-    m_document->Ask().Inform(this, QStringLiteral("About ") + QString::fromLatin1(Product::Name),
-                             Help::AboutText(ChProgINIFilename(), SettingsFN()));
+    m_prompts->Inform(QStringLiteral("About ") + QString::fromLatin1(Product::Name),
+                      Help::AboutText(ChProgINIFilename(), SettingsFN()));
 }

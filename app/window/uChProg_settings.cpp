@@ -150,10 +150,10 @@ void TfQuarn_UHF_Radio::OfferRecoveredPlan() {
                     .arg(path));
             continue;
         }
-        const bool taken = m_document->Ask().OfferBack(
-            this, QStringLiteral("The channel plan of %1 was not saved when the program was "
-                                 "ended last time. Open the copy that was kept?")
-                      .arg(kept->listFile));
+        const bool taken = m_prompts->OfferBack(
+            QStringLiteral("The channel plan of %1 was not saved when the program was "
+                           "ended last time. Open the copy that was kept?")
+                .arg(kept->listFile));
         if (taken)
             m_document->Recover(kept->entries, KeptDetails(*kept), kept->listFile);
         else

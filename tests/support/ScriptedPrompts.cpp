@@ -1,22 +1,29 @@
 #include "ScriptedPrompts.h"
 
+#include "card/CardPrinter.h"
+
 namespace TestSupport {
 
-std::optional<QString> ScriptedPrompts::ChooseFile(QWidget*, const FileDialogRequest& request) {
+std::optional<QString> ScriptedPrompts::ChooseFile(const FileDialogRequest& request) {
     requests << request;
     return answer;
 }
 
-bool ScriptedPrompts::SetUpPrinter(QWidget*, QPrinter& printer) {
-    return print && print(printer);
+Asks::Printed ScriptedPrompts::PrintCard(const ChannelTable& table, const QString& title) {
+    return PrintChannelCard(table, title,
+                            [this](QPrinter& printer) { return print && print(printer); });
 }
 
-bool ScriptedPrompts::Confirm(QWidget*, const QString& question) {
+std::unique_ptr<ReadWatch> ScriptedPrompts::WatchRead(const QString& path, StatusLine status) {
+    return std::make_unique<ReadProgress>(Window(), path, progressDelay, std::move(status));
+}
+
+bool ScriptedPrompts::Confirm(const QString& question) {
     questions << question;
     return confirm;
 }
 
-bool ScriptedPrompts::OfferBack(QWidget*, const QString& question) {
+bool ScriptedPrompts::OfferBack(const QString& question) {
     questions << question;
     return confirm;
 }
@@ -26,20 +33,18 @@ CloseAnswer ScriptedPrompts::AskBeforeClosing(QWidget*) {
     return closeAnswer;
 }
 
-std::optional<QList<int>> ScriptedPrompts::ChooseRowsToTake(QWidget*, const QString& title,
-                                                            const QString&,
+std::optional<QList<int>> ScriptedPrompts::ChooseRowsToTake(const QString& title, const QString&,
                                                             const RowsToTake& offered) {
     previews << title;
     return choose ? choose(offered) : offered.firstChoice;
 }
 
-std::optional<ChannelDetails> ScriptedPrompts::EditChannel(QWidget*,
-                                                           const ChannelDialogRequest& request) {
+std::optional<ChannelDetails> ScriptedPrompts::EditChannel(const ChannelDialogRequest& request) {
     channelRequests << request;
     return editChannel ? editChannel(request) : std::nullopt;
 }
 
-void ScriptedPrompts::Inform(QWidget*, const QString& title, const QString& text) {
+void ScriptedPrompts::Inform(const QString& title, const QString& text) {
     informed << title + u'\n' + text;
 }
 

@@ -14,18 +14,18 @@ namespace TestSupport {
 
 class ScriptedPrompts : public Prompts {
 public:
-    std::optional<QString> ChooseFile(QWidget* parent, const FileDialogRequest& request) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
-    bool Confirm(QWidget* parent, const QString& question) override;
-    bool OfferBack(QWidget* parent, const QString& question) override;
+    std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
+    bool Confirm(const QString& question) override;
+    bool OfferBack(const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
-    std::optional<QList<int>> ChooseRowsToTake(QWidget* parent, const QString& title,
-                                               const QString& path,
+    std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
                                                const RowsToTake& offered) override;
-    std::optional<ChannelDetails> EditChannel(QWidget* parent,
-                                              const ChannelDialogRequest& request) override;
-    std::chrono::milliseconds ProgressDelay() const override { return progressDelay; }
-    void Inform(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
+    // The real progress dialog, over the window, after `progressDelay`.
+    std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;
+    // Printed as the real dialogs print, with `print` setting the printer up.
+    Printed PrintCard(const ChannelTable& table, const QString& title) override;
+    void Inform(const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& message) override;
     bool OfferGiveUp(QWidget* parent, const QString& message, const QString& giveUp) override;
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the plan document asks of the person who uses it, with no widget in sight: which file,
+// yes or no, which rows of an import, a channel's settings, a message to read, the progress of
+// a long read and the printing of the card. The window gives the document the real dialogs
+// (dialogs/Prompts); a test gives it scripted answers.
+
+#include "document/FileRequests.h"
+#include "plan/ChannelDetails.h"
+#include "plan/RowsToTake.h"
+#include "platform/TextFile.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ChannelTable;
+
+// What the channel settings dialog shows of the channel besides its details.
+struct ChannelDialogRequest {
+    QString channel;        // "CH 05, L5"
+    QString entry;          // "462.5625"
+    QString service;        // "FRS/GMRS 1", empty for none
+    QString serviceMode;    // the mode the channel has without a choice: "NFM"
+    bool mustNotTransmit{}; // the service's rule forbids transmitting here
+    QString pairInput;      // for a repeater's or a coast station's output: its input in MHz
+    ChannelDetails details;
+};
+
+// Watches one long read while it runs: what the reader tells after each block goes to it, and
+// it answers false once the user cancelled.
+class ReadWatch {
+public:
+    virtual ~ReadWatch() = default;
+    virtual TextFileReader::Progress Reporter() = 0;
+};
+
+class Asks {
+public:
+    virtual ~Asks() = default;
+
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> ChooseFile(const FileDialogRequest& request) = 0;
+    // A question before something is lost: true when the user answers Yes.
+    virtual bool Confirm(const QString& question) = 0;
+    // A question whose Yes keeps something of the user's (a plan kept when the program was
+    // ended): true when the user answers Yes.
+    virtual bool OfferBack(const QString& question) = 0;
+    // The indexes in `offered.rows` of the rows the user takes from the file at `path`, in a
+    // dialog titled `title`; nothing when the user cancels.
+    virtual std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
+                                                       const RowsToTake& offered) = 0;
+    // A channel's settings as the user chose them, or nothing when the user cancels.
+    virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
+    // A message the user reads and closes; its text can be selected and copied.
+    virtual void Inform(const QString& title, const QString& text) = 0;
+    // The watch of a read of `path`, which shows its progress once it runs past a short while;
+    // `status` puts a text on the status line (that input waits, that the read failed).
+    using StatusLine = std::function<void(const QString& text)>;
+    virtual std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) = 0;
+    // Prints the channel card of the table, titled `title`, as the user sets the printer up.
+    enum class Printed { Done, NoPrinter, Cancelled };
+    virtual Printed PrintCard(const ChannelTable& table, const QString& title) = 0;
+};
