@@ -79,7 +79,7 @@ void BM_OpenInWindow(benchmark::State& state) {
     window.SetPrompts(&prompts);
     ShowAndSettle(window);
     for (auto _ : state) {
-        window.Open1Click();
+        window.Document().Open();
         QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -304,12 +304,12 @@ int MeasureMemory(int megabytes) {
     window.SetPrompts(&prompts);
     ShowAndSettle(window);
     const long idle = PeakResidentKiB();
-    window.ReadFreq(list);
+    window.Document().Read(list);
     const long reading = PeakResidentKiB();
     std::printf("memory: reading a %d MB list file raised peak resident memory by %.1f MB "
                 "over the idle window (%.1f MB); goal <= 20 MB\n",
                 megabytes, (reading - idle) / 1024.0, idle / 1024.0);
-    window.ImportChirpCsv(chirp);
+    window.Document().ImportChirpCsv(chirp);
     std::printf("memory: importing a %d MB CHIRP CSV file raised it by %.1f MB more\n", megabytes,
                 (PeakResidentKiB() - reading) / 1024.0);
     QFile::remove(list);

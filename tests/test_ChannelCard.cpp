@@ -193,7 +193,7 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         };
-        window->USAStandard1Click();
+        window->Document().USAStandard();
         fixture.Action("PrintCard1")->trigger();
         QCOMPARE(fixture.reported.size(), 1);
         QVERIFY2(fixture.reported.first().contains(QStringLiteral("No space left")),
@@ -206,7 +206,7 @@ private slots:
     void cardAsPdfThroughTheMenu() {
         WindowFixture fixture;
         TfQuarn_UHF_Radio* window = &fixture.Window();
-        window->SetSettingsFN(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
+        window->Document().SetListFile(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
         fixture.Action("ExportCard1")->trigger(); // cancelled: nothing happens
         QCOMPARE(fixture.prompts.requests.size(), 1);
         const FileDialogRequest& request = fixture.prompts.requests.first();

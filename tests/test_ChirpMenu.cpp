@@ -46,7 +46,7 @@ class TestChirpMenu : public WindowTest {
 private slots:
     void init() {
         WindowTest::init();
-        window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
+        window->Document().SetListFile(dir.PathOf("plans/plan.cfg"));
     }
 
     void dialogs_data() {
@@ -92,7 +92,7 @@ private slots:
                  QStringLiteral("Export left out CH 02 \"abc\": not a number"));
         QVERIFY(ReadBytes(dir.PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));
 
-        window->ClearAll1Click();
+        window->Document().ClearAll();
         fixture->Action("ImportChirp1")->trigger();
         QCOMPARE(fixture->prompts.previews.size(), 1);
         QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
@@ -267,7 +267,7 @@ private slots:
         preview.reject();
 
         // The log says why the rows of a frequency taken already were left.
-        window->ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
         QVERIFY2(window->LogLines().contains(
                      "25 rows past channel 27 or with a frequency taken already: Locations "
                      "23-44, 50-52"),
@@ -360,7 +360,7 @@ private slots:
                                      : QByteArray::number(400 + row * 0.0125, 'f', 4)) +
                     "\r\n";
         WriteBytes(dir.PathOf("long.csv"), file);
-        window->ImportChirpCsv(dir.PathOf("long.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("long.csv"));
         QCOMPARE(window->StatusText(),
                  "Imported 27 rows from " + dir.PathOf("long.csv") + " (1073 left out)");
         const QStringList lines = window->LogLines();
@@ -375,7 +375,7 @@ private slots:
     void anImportedPlanIsUnsavedUntilSaved() {
         QVERIFY(fixture->ShowActive());
         WriteBytes(dir.PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
-        window->ImportChirpCsv(dir.PathOf("plan.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("plan.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close());
@@ -393,7 +393,7 @@ private slots:
         WriteBytes(dir.PathOf("plans/plan.cfg"), "L1:462.5625,A\r\n");
         QCOMPARE(window->Document().Title(), QStringLiteral("plan"));
         WriteBytes(dir.PathOf("stock/EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
-        window->ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
         QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
 
         for (const char* command : {"Save1", "ExportChirp1", "ExportCard1"})
@@ -403,11 +403,11 @@ private slots:
         QCOMPARE(fixture->prompts.requests.at(0).fileName, QStringLiteral("EU PMR.cfg"));
         QCOMPARE(fixture->prompts.requests.at(1).fileName, QStringLiteral("EU PMR.csv"));
         QCOMPARE(fixture->prompts.requests.at(2).fileName, QStringLiteral("EU PMR.pdf"));
-        QCOMPARE(window->SettingsFN(), dir.PathOf("plans/plan.cfg"));
+        QCOMPARE(window->Document().ListFile(), dir.PathOf("plans/plan.cfg"));
 
         fixture->prompts.answer = dir.PathOf("plans/EU PMR.cfg");
         fixture->Action("Save1")->trigger();
-        QCOMPARE(window->SettingsFN(), dir.PathOf("plans/EU PMR.cfg"));
+        QCOMPARE(window->Document().ListFile(), dir.PathOf("plans/EU PMR.cfg"));
         QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
         QCOMPARE(ReadBytes(dir.PathOf("plans/plan.cfg")), QByteArray("L1:462.5625,A\r\n"));
     }
@@ -415,7 +415,7 @@ private slots:
     void aFileWithoutRowsChangesNothing() {
         SetEntries(*window, Padded({"462.5625"}));
         WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
-        window->ImportChirpCsv(dir.PathOf("header.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("header.csv"));
         QCOMPARE(fixture->prompts.previews.size(), 0);
         QCOMPARE(window->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
@@ -441,7 +441,7 @@ private slots:
         WriteBytes(dir.PathOf("lines.csv"),
                    "Location,Name,Frequency\r\n1,\"a\nb\r\nc\",462.5625\r\n");
         const qsizetype before = window->LogLines().size();
-        window->ImportChirpCsv(dir.PathOf("lines.csv"));
+        window->Document().ImportChirpCsv(dir.PathOf("lines.csv"));
         const QStringList logged = window->LogLines().mid(before);
         QVERIFY(std::none_of(logged.begin(), logged.end(),
                              [](const QString& line) { return line.contains(u'\n'); }));

@@ -19,7 +19,7 @@ class TestDrops : public WindowTest {
 private slots:
     void init() {
         WindowTest::init();
-        window->SetSettingsFN(dir.PathOf("plans/plan.cfg"));
+        window->Document().SetListFile(dir.PathOf("plans/plan.cfg"));
     }
 
     // A list file dropped opens as Open does, a CSV file imports; anything else says why in
@@ -64,7 +64,7 @@ private slots:
         const QString shown = QDir::toNativeSeparators(dir.PathOf(dropped.first()));
         QCOMPARE(window->StatusText(), QString(status).replace("%1", shown));
         if (dropped == QStringList{"dropped.cfg"})
-            QCOMPARE(window->SettingsFN(), shown);
+            QCOMPARE(window->Document().ListFile(), shown);
         QVERIFY(fixture->reported.isEmpty());
     }
 };

@@ -78,8 +78,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, reason);
         fixture = std::make_unique<WindowFixture>(locale);
-        Window().Table().SetEntry(9, other);
-        Window().Table().SetEntry(3, text);
+        Window().Document().Table().SetEntry(9, other);
+        Window().Document().Table().SetEntry(3, text);
         const ChannelTableModel::Mark mark = Window().Grid->Model()->MarkOf(3);
         QCOMPARE(int(mark.kind), kind);
         QCOMPARE(mark.reason, reason);
@@ -97,7 +97,7 @@ private slots:
     // beside it, the mark shows once, inside the editor.
     void theEditorCoversAMarkedCell() {
         QVERIFY(fixture->ShowActive());
-        Window().Table().SetEntry(5, QStringLiteral("abc"));
+        Window().Document().Table().SetEntry(5, QStringLiteral("abc"));
         QLineEdit* editor = fixture->EditorAt(5);
         QVERIFY(editor);
         QCOMPARE(editor->geometry(), Window().Grid->View()->visualRect(Entry(5)));
@@ -118,7 +118,7 @@ private slots:
 
     void assistiveTechnologyReadsTheMarks() {
         QVERIFY(fixture->ShowActive());
-        Window().Table().SetEntry(2, QStringLiteral("abc"));
+        Window().Document().Table().SetEntry(2, QStringLiteral("abc"));
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Window().Grid->View());
         QVERIFY(grid);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Channel table"));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("CH 21, H3: empty"));
         // The service is said with the entry, and in its own column; the label's tool tip
         // gives the bank label the list file and the card use.
-        Window().Table().SetEntry(23, QStringLiteral("462.5500"));
+        Window().Document().Table().SetEntry(23, QStringLiteral("462.5500"));
         QCOMPARE(table->cellAt(22, ChannelTableModel::EntryColumn)->text(QAccessible::Name),
                  QStringLiteral("CH 23, H5: 462.5500, FRS/GMRS 15"));
         QCOMPARE(table->cellAt(22, ChannelTableModel::ServiceColumn)->text(QAccessible::Name),
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(fixture->ShowActive());
         SetEntries(Window(), Padded({"462.5625", "462,5625", "46.25625"}));
         const int before = int(Window().LogLines().size());
-        Window().Pack();
+        Window().Document().Pack();
         QCOMPARE(Window().LogLines().mid(before),
                  QStringList({"Pack removed CH 02 \"462,5625\": above 800 MHz",
                               "Pack removed CH 03 \"46.25625\": below 100 MHz"}));

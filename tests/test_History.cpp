@@ -61,17 +61,17 @@ private slots:
         QFETCH(QString, step);
         SetEntries(Window(), Padded({"462.5625", "abc", "", "463.0000", "xyz", "464.0000"}));
         Window().Grid->SetRow(4);
-        const ChannelTable::State before = Window().Table().Snapshot();
+        const ChannelTable::State before = Window().Document().Table().Snapshot();
         fixture->Action(item.toLatin1())->trigger();
-        const ChannelTable::State after = Window().Table().Snapshot();
+        const ChannelTable::State after = Window().Document().Table().Snapshot();
         QVERIFY(after != before);
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo ") + step);
         Undo()->trigger();
-        QCOMPARE(Window().Table().Snapshot(), before); // entries and current row
+        QCOMPARE(Window().Document().Table().Snapshot(), before); // entries and current row
         QCOMPARE(Redo()->text(), QStringLiteral("&Redo ") + step);
         QVERIFY(!Undo()->isEnabled());
         Redo()->trigger();
-        QCOMPARE(Window().Table().Snapshot(), after);
+        QCOMPARE(Window().Document().Table().Snapshot(), after);
         QVERIFY(!Redo()->isEnabled());
         // The next command replaces what the status line said of the redo.
         QCOMPARE(Window().StatusText(), "Redone: " + step);
@@ -81,8 +81,8 @@ private slots:
 
     void aChangeOfNothingIsNoStep() {
         Window().Grid->SetRow(1);
-        Window().MoveUp1Click();
-        Window().Pack(); // the start-up packed already
+        Window().Document().MoveUp();
+        Window().Document().Pack(); // the start-up packed already
         QVERIFY(!Undo()->isEnabled());
     }
 
@@ -138,7 +138,7 @@ private slots:
         WriteBytes(plan, "L3:462.5625,A\r\n");
         const QStringList start = Entries(Window());
         fixture->prompts.answer = plan;
-        Window().Open1Click();
+        Window().Document().Open();
         QCOMPARE(Entries(Window()), Padded({"", "", "462.5625"}));
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Open"));
         Undo()->trigger();
@@ -146,7 +146,7 @@ private slots:
 
         SetEntries(Window(), Padded({"abc", "462.5625"}));
         fixture->prompts.answer = dir.filePath("saved.cfg");
-        Window().Save1Click();
+        Window().Document().Save();
         QCOMPARE(Entries(Window()), Padded({"462.5625"}));
         Undo()->trigger();
         QCOMPARE(Entries(Window()), Padded({"abc", "462.5625"})); // the typo is back
@@ -155,8 +155,9 @@ private slots:
     void atMostAThousandSteps() {
         Window().Grid->SetRow(1);
         for (int i = 0; i < 1005; ++i) {
-            Window().Table().SetEntry(1, QString::number(i)); // so that each insert changes
-            Window().InsertLine1Click();
+            Window().Document().Table().SetEntry(1,
+                                                 QString::number(i)); // so that each insert changes
+            Window().Document().InsertLine();
         }
         int undone = 0;
         while (Undo()->isEnabled() && undone < 2000) {

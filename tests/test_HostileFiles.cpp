@@ -178,14 +178,14 @@ private slots:
                 QSKIP("this process reads every file; run as another user to check this case");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
-        window->USAStandard1Click();
+        window->Document().USAStandard();
         fixture->prompts.answer = path;
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
-        EventGuard::Run(fixture->prompts, window, [this] { window->Open1Click(); });
+        EventGuard::Run(fixture->prompts, window, [this] { window->Document().Open(); });
 #else
         const long before = PeakResidentKiB();
-        EventGuard::Run(fixture->prompts, window, [this] { window->Open1Click(); });
+        EventGuard::Run(fixture->prompts, window, [this] { window->Document().Open(); });
         QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
 #endif
@@ -199,7 +199,7 @@ private slots:
             const bool read = message.isEmpty();
             QCOMPARE(Entry(*window, 1), read ? channel1 : QStringLiteral("461.0250"));
             QCOMPARE(Entry(*window, 2), read ? channel2 : QStringLiteral("461.0750"));
-            QCOMPARE(window->SettingsFN(), read ? path : QString());
+            QCOMPARE(window->Document().ListFile(), read ? path : QString());
         }
         if (kind == "file" || kind == "unreadable") {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -249,9 +249,9 @@ private slots:
             WriteBytes(path, "L1:100.0000,A\r\n");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-        window->ClearAll1Click();
-        window->Table().SetEntry(1, QStringLiteral("462.5625"));
-        window->SetSettingsFN(dir->filePath(QStringLiteral("before.cfg")));
+        window->Document().ClearAll();
+        window->Document().Table().SetEntry(1, QStringLiteral("462.5625"));
+        window->Document().SetListFile(dir->filePath(QStringLiteral("before.cfg")));
         fixture->prompts.answer = path;
         fixture->prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -277,9 +277,9 @@ private slots:
             QVERIFY(!QFileInfo(path).isFile()); // still what it was
             QCOMPARE(window->StatusText().contains(QStringLiteral("printed")), false);
         }
-        QCOMPARE(window->SettingsFN(), output == "list" && error.isEmpty()
-                                           ? path
-                                           : dir->filePath(QStringLiteral("before.cfg")));
+        QCOMPARE(window->Document().ListFile(), output == "list" && error.isEmpty()
+                                                    ? path
+                                                    : dir->filePath(QStringLiteral("before.cfg")));
     }
 
     // CHIRP CSV files made to hurt: huge fields, rows CHIRP reads. The file is written a row
@@ -329,8 +329,8 @@ private slots:
                 QVERIFY(file.write(row) == row.size());
             QVERIFY(file.write(tail) == tail.size());
         }
-        window->ClearAll1Click();
-        window->Table().SetEntry(1, QStringLiteral("461.0250"));
+        window->Document().ClearAll();
+        window->Document().Table().SetEntry(1, QStringLiteral("461.0250"));
         fixture->prompts.answer = path;
         qsizetype longestText = 0; // of what the preview shows
         fixture->prompts.choose = [&longestText](const RowsToTake& imported) {
@@ -405,7 +405,7 @@ private slots:
         WriteBytes(settings, large);
         window->show();
         QTRY_COMPARE(window->StatusText(), QStringLiteral("Ready..."));
-        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
+        QCOMPARE(window->Document().ListFile(), profile->FirstListFile());
         QVERIFY(window->LogLines().join(u'\n').contains(
             settings + " is larger than 1024 KiB, more than a settings file holds"));
         QVERIFY(window->close());
@@ -422,7 +422,8 @@ private slots:
         file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
         file.close();
         QVERIFY(fixture->ShowStarted());
-        QCOMPARE(window->SettingsFN().size(), 32767); // cut as read, past any path there is
+        QCOMPARE(window->Document().ListFile().size(),
+                 32767); // cut as read, past any path there is
         QVERIFY(window->close());
         QVERIFY(ReadBytes(settings).endsWith(
             "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +

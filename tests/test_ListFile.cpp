@@ -46,7 +46,7 @@ private slots:
         entries[26] = "467.7125";
         SetEntries(*window, entries);
         const QString path = dir.PathOf("out.cfg");
-        window->SaveFreq(path);
+        window->Document().Write(path);
         QCOMPARE(ReadBytes(path),
                  QByteArray("L1:462.5625,A\r\nL2:100.0000,A\r\nL3:800.0000,A\r\n"
                             "L8:462.5625,A\r\nL9:462.5000,A\r\nH9:467.7125,A\r\n"));
@@ -56,10 +56,10 @@ private slots:
 
     void emptyTableIsAnEmptyFile() {
         const QString path = dir.PathOf("empty.cfg");
-        window->SaveFreq(path);
+        window->Document().Write(path);
         QCOMPARE(ReadBytes(path), QByteArray());
         SetEntries(*window, Padded({"keep"}));
-        window->ReadFreq(path);
+        window->Document().Read(path);
         QCOMPARE(Entries(*window), Padded({"keep"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequencies read from file ") + path);
     }
@@ -87,16 +87,16 @@ private slots:
         QFETCH(QString, reader);
         QFETCH(QString, firstCell);
         QLocale::setDefault(QLocale(writer));
-        window->USAStandard1Click();
+        window->Document().USAStandard();
         const QString path = dir.PathOf("usa.cfg");
-        window->SaveFreq(path);
+        window->Document().Write(path);
         QCOMPARE(ReadBytes(path), kUsaStandardFile);
         QLocale::setDefault(QLocale(reader));
-        window->ClearAll1Click();
-        window->ReadFreq(path);
+        window->Document().ClearAll();
+        window->Document().Read(path);
         QCOMPARE(Entry(*window, 1), firstCell);
         QCOMPARE(Entry(*window, 16), QString());
-        window->SaveFreq(path);
+        window->Document().Write(path);
         QCOMPARE(ReadBytes(path), kUsaStandardFile);
     }
 
@@ -105,7 +105,7 @@ private slots:
         WriteBytes(path, "; a comment\r\n\r\n   \nL5:462.5,A\nL5:463.25,A\nM1:462.56,a\nL6:470,I\n"
                          "H9:467.7125,A");
         SetEntries(*window, Padded({"one", "two"}));
-        window->ReadFreq(path);
+        window->Document().Read(path);
         QStringList expected = Padded({"one", "two", "", "", "463.2500"});
         expected[9] = "462.5600";
         expected[26] = "467.7125";
@@ -118,7 +118,7 @@ private slots:
         const QString path = dir.PathOf("bad.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nL2:abc,A\r\nL3:463.0000,A\r\n");
         SetEntries(*window, Padded({"before"}));
-        const QString error = ErrorOf([&] { window->ReadFreq(path); });
+        const QString error = ErrorOf([&] { window->Document().Read(path); });
         QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value"));
         QCOMPARE(Entries(*window), Padded({"before"}));
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
@@ -151,7 +151,7 @@ private slots:
         const QString path = dir.PathOf("plan.cfg");
         WriteBytes(path, content);
         const int before = int(window->LogLines().size());
-        window->ReadFreq(path);
+        window->Document().Read(path);
         const QStringList lines = window->LogLines().mid(before);
         QCOMPARE(lines,
                  logged.isEmpty() ? QStringList() : QStringList{"Read " + path + ": " + logged});
@@ -161,7 +161,7 @@ private slots:
     void missingFileRaisesBeforeAnythingChanges() {
         const QString path = dir.PathOf("missing.cfg");
         SetEntries(*window, Padded({"462.5625"}));
-        const QString error = ErrorOf([&] { window->ReadFreq(path); });
+        const QString error = ErrorOf([&] { window->Document().Read(path); });
         QFile missing(path);
         QVERIFY(!missing.open(QIODevice::ReadOnly));
         QVERIFY2(error.contains(path) && error.contains(missing.errorString()), qPrintable(error));
@@ -174,7 +174,7 @@ private slots:
     void saveLogsWhatItRounds() {
         const QString path = dir.PathOf("rounded.cfg");
         SetEntries(*window, Padded({"446.00625", "462.5625"}));
-        window->SaveFreq(path);
+        window->Document().Write(path);
         QCOMPARE(window->LogLines().last(),
                  QStringLiteral("CH 01 446.00625 written as 446.0063: the list file holds four "
                                 "decimals"));
@@ -183,8 +183,8 @@ private slots:
 
     void failedSaveKeepsTheStartText() {
         const QString path = dir.PathOf("no/such/folder/out.cfg");
-        window->USAStandard1Click();
-        const QString error = ErrorOf([&] { window->SaveFreq(path); });
+        window->Document().USAStandard();
+        const QString error = ErrorOf([&] { window->Document().Write(path); });
         QVERIFY2(error.contains(path), qPrintable(error));
         QCOMPARE(window->StatusText(), QStringLiteral("Save frequencies to ") + path);
         QVERIFY(!QFile::exists(path));
@@ -209,9 +209,9 @@ private slots:
         QFETCH(QString, initialDir);
         QFETCH(QString, fileName);
         initialDir = QDir::toNativeSeparators(initialDir);
-        window->SetSettingsFN(QDir::toNativeSeparators(settingsFN));
-        window->Open1Click();
-        window->Save1Click();
+        window->Document().SetListFile(QDir::toNativeSeparators(settingsFN));
+        window->Document().Open();
+        window->Document().Save();
         QCOMPARE(fixture->prompts.requests.size(), 2);
         const QStringList titles{"Open From Frequency List File", "Save to Frequency List File"};
         for (int i = 0; i < 2; ++i) {
@@ -235,14 +235,14 @@ private slots:
     void cancelChangesNothing() {
         const QStringList entries = Padded({"abc", "462.5625"});
         SetEntries(*window, entries);
-        window->SetSettingsFN(dir.PathOf("current.cfg"));
+        window->Document().SetListFile(dir.PathOf("current.cfg"));
         window->Stat(QStringLiteral("before"));
-        window->Open1Click();
-        window->Save1Click();
+        window->Document().Open();
+        window->Document().Save();
         QCOMPARE(fixture->prompts.requests.size(), 2);
         QCOMPARE(Entries(*window), entries); // neither cleared nor packed
         QCOMPARE(window->StatusText(), QStringLiteral("before"));
-        QCOMPARE(window->SettingsFN(), dir.PathOf("current.cfg"));
+        QCOMPARE(window->Document().ListFile(), dir.PathOf("current.cfg"));
     }
 
     void openReplacesTheTableAndPacksIt() {
@@ -250,8 +250,8 @@ private slots:
         WriteBytes(path, "L3:462.5625,A\r\nM1:463.0000,A\r\n");
         SetEntries(*window, Padded({"abc", "old", "x"}));
         fixture->prompts.answer = path;
-        window->Open1Click();
-        QCOMPARE(window->SettingsFN(), path);
+        window->Document().Open();
+        QCOMPARE(window->Document().ListFile(), path);
         QStringList expected = Padded({"", "", "462.5625"});
         expected[9] = "463.0000";
         QCOMPARE(Entries(*window), expected);
@@ -266,7 +266,7 @@ private slots:
         fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fixture->prompts.requests.size(), 1);
-        QCOMPARE(window->SettingsFN(), path);
+        QCOMPARE(window->Document().ListFile(), path);
         QCOMPARE(Entries(*window), Padded({"462.5625", "463.0000"}));
         QCOMPARE(ReadBytes(path), QByteArray("L1:462.5625,A\r\nL2:463.0000,A\r\n"));
         QCOMPARE(window->StatusText(), QStringLiteral("Frequency list saved to ") + path);
@@ -280,11 +280,11 @@ private slots:
         const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
         WriteBytes(path, csv);
         SetEntries(*window, Padded({"467.7125"}));
-        window->SetSettingsFN(dir.PathOf("current.cfg"));
+        window->Document().SetListFile(dir.PathOf("current.cfg"));
         fixture->prompts.answer = path;
-        window->Open1Click();
+        window->Document().Open();
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        QCOMPARE(window->SettingsFN(), dir.PathOf("current.cfg"));
+        QCOMPARE(window->Document().ListFile(), dir.PathOf("current.cfg"));
         QCOMPARE(window->StatusText(), "Imported 1 row from " + path + " (0 left out)");
         QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Import"));
         QCOMPARE(ReadBytes(path), csv);
@@ -311,28 +311,28 @@ private slots:
         const QString path = dir.PathOf("target.txt");
         WriteBytes(path, content);
         SetEntries(*window, Padded({"462.5625"}));
-        window->SetSettingsFN(dir.PathOf("current.cfg"));
+        window->Document().SetListFile(dir.PathOf("current.cfg"));
         fixture->prompts.answer = path;
         fixture->prompts.confirm = confirm;
-        window->Save1Click();
+        window->Document().Save();
         QCOMPARE(fixture->prompts.questions,
                  asked ? QStringList{path + " is not a frequency list file. Replace it with the "
                                             "channel plan?"}
                        : QStringList());
         const bool replaced = !asked || confirm;
         QCOMPARE(ReadBytes(path), replaced ? QByteArray("L1:462.5625,A\r\n") : content);
-        QCOMPARE(window->SettingsFN(), replaced ? path : dir.PathOf("current.cfg"));
+        QCOMPARE(window->Document().ListFile(), replaced ? path : dir.PathOf("current.cfg"));
     }
 
     void openErrorReachesTheErrorBox() {
         QVERIFY(fixture->ShowActive());
-        const QString current = window->SettingsFN();
+        const QString current = window->Document().ListFile();
         const QString path = dir.PathOf("broken.cfg");
         WriteBytes(path, "L1:462.5625,A\r\nH:\r\nL3:abc,A\r\n");
         fixture->prompts.answer = path;
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fixture->reported, QStringList{"'' is not a valid floating point value"});
-        QCOMPARE(window->SettingsFN(), current);                        // not this file
+        QCOMPARE(window->Document().ListFile(), current);               // not this file
         QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250")); // as it was
         QCOMPARE(window->StatusText(), QStringLiteral("Read frequencies from ") + path);
         QVERIFY(window->isVisible());
@@ -370,7 +370,7 @@ private slots:
         }
         QStringList before = Padded({"467.7125", "abc"});
         SetEntries(*window, before);
-        window->SetSettingsFN(dir.PathOf("remembered.cfg"));
+        window->Document().SetListFile(dir.PathOf("remembered.cfg"));
         const QString undoBefore = fixture->Action("Undo1")->text();
         fixture->prompts.progressDelay = std::chrono::milliseconds(0);
 
@@ -390,9 +390,9 @@ private slots:
         };
         QTimer::singleShot(0, window, answer);
         if (csv)
-            window->ImportChirpCsv(path);
+            window->Document().ImportChirpCsv(path);
         else
-            window->OpenListFile(path);
+            window->Document().OpenFile(path);
 
         QCOMPARE(shownLabel, QStringLiteral("Reading %1 ...").arg(name));
         // Keys and clicks made while it reads go nowhere: the status line says so.
@@ -401,13 +401,13 @@ private slots:
         QVERIFY(window->findChildren<QProgressDialog*>().isEmpty());
         if (cancel) {
             QCOMPARE(Entries(*window), before);
-            QCOMPARE(window->SettingsFN(), dir.PathOf("remembered.cfg"));
+            QCOMPARE(window->Document().ListFile(), dir.PathOf("remembered.cfg"));
             QCOMPARE(fixture->Action("Undo1")->text(), undoBefore);
             QVERIFY2(window->LogLines().last().contains(QStringLiteral("cancelled")),
                      qPrintable(window->LogLines().last()));
         } else {
             QCOMPARE(Entries(*window).first(), QStringLiteral("462.5625"));
-            QCOMPARE(window->SettingsFN(), csv ? dir.PathOf("remembered.cfg") : path);
+            QCOMPARE(window->Document().ListFile(), csv ? dir.PathOf("remembered.cfg") : path);
         }
         QVERIFY(fixture->reported.isEmpty());
     }

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(window->Grid->View()->rowHeight(5), 20);
         QCOMPARE(window->Grid->Row(), 1);
         QVERIFY(window->ChProgINIFilename().isEmpty());
-        QVERIFY(window->SettingsFN().isEmpty());
+        QVERIFY(window->Document().ListFile().isEmpty());
     }
 
     void layoutKeepsControlBoxAndStatusBelowTheTabs() {
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
         QCOMPARE(window->Grid->Cells(0, 1), QStringLiteral(" CH 01"));
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        window->ClearAll1Click();
+        window->Document().ClearAll();
         QCOMPARE(window->Grid->Cells(0, 9), QStringLiteral(" CH 09"));
         QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
         QVERIFY(fixture->reported.isEmpty());
@@ -229,7 +229,7 @@ private slots:
         window->Stat(QStringLiteral("Ready..."));
         QCOMPARE(label->text(), QStringLiteral("Ready..."));
         QCOMPARE(label->toolTip(), QString());
-        window->ClearAll1Click();
+        window->Document().ClearAll();
         fixture->Action("Undo1")->trigger();
         QCOMPARE(window->StatusText(), QStringLiteral("Undone: Clear All"));
         fixture->Action("Redo1")->trigger();

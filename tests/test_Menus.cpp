@@ -152,7 +152,7 @@ private slots:
     // product, its version, the Qt it runs on and where its files are, as selectable text.
     void help() {
         ShowActive();
-        window->SetSettingsFN(QStringLiteral("/plans/plan.cfg"));
+        window->Document().SetListFile(QStringLiteral("/plans/plan.cfg"));
         QTest::keyClick(window, Qt::Key_F1);
         QCOMPARE(fixture->prompts.pages.size(), 1);
         const QString guide = fixture->prompts.pages.first().toLocalFile();
@@ -239,7 +239,7 @@ private slots:
 
     void usaStandardShortcut() {
         ShowActive();
-        window->ClearAll1Click();
+        window->Document().ClearAll();
         QLineEdit* editor = EditorAt(5);
         QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));

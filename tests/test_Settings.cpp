@@ -57,7 +57,7 @@ private slots:
         QVERIFY(QFileInfo(profile->SettingsFolder()).isDir());
         QVERIFY(!QFile::exists(ConfigPath()));
         QCOMPARE(window->ChProgINIFilename(), ConfigPath());
-        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
+        QCOMPARE(window->Document().ListFile(), profile->FirstListFile());
         QCOMPARE(Entry(*window, 15), QStringLiteral("464.7500"));
         QCOMPARE(window->LogLines().value(0),
                  QStringLiteral("Reading configuration from ") + ConfigPath());
@@ -88,8 +88,8 @@ private slots:
         QVERIFY(QDir::setCurrent(started));
         Start();
         QDir::setCurrent(before);
-        QCOMPARE(window->SettingsFN(), profile->FirstListFile());
-        QVERIFY(QDir::isAbsolutePath(window->SettingsFN()));
+        QCOMPARE(window->Document().ListFile(), profile->FirstListFile());
+        QVERIFY(QDir::isAbsolutePath(window->Document().ListFile()));
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250")); // USA Standard, not that file
     }
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(fixture->reported.size(), errors);
         if (given.contains(QChar::ReplacementCharacter))
             QVERIFY(fixture->reported.value(0).contains("is not text in the system's encoding"));
-        QCOMPARE(window->SettingsFN(), profile->ScratchPath(listFile));
+        QCOMPARE(window->Document().ListFile(), profile->ScratchPath(listFile));
         QCOMPARE(fixture->prompts.previews.size(), given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(
             "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
@@ -186,9 +186,9 @@ private slots:
         QVERIFY(!window->Document().IsSaved());
         QVERIFY(window->StatusText() != QStringLiteral("Ready..."));
         QCOMPARE(window->Document().ProposedListFile(), profile->ScratchPath("plans/EU PMR.cfg"));
-        window->Undo1Click();
+        window->Document().Undo();
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
-        window->Redo1Click();
+        window->Document().Redo();
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close()); // asked, and the import stays
         QCOMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
@@ -225,11 +225,11 @@ private slots:
         QVERIFY(fixture->prompts.questions.first().contains(list));
         QVERIFY(!QFileInfo::exists(recovery));
         QCOMPARE(Entry(*window, 2), taken ? QStringLiteral("not yet 4") : QString());
-        QCOMPARE(window->Table().Details(1).name,
+        QCOMPARE(window->Document().Table().Details(1).name,
                  taken ? QStringLiteral("Front desk\u00e9") : QString()); // names are kept too
         QCOMPARE(window->Document().IsSaved(), !taken);
         if (taken) {
-            window->Undo1Click();
+            window->Document().Undo();
             QCOMPARE(Entry(*window, 2), QString());
             QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         }
@@ -280,7 +280,7 @@ private slots:
     void documentsListIsReadAtFirstStart() {
         WriteBytes(DocumentsPath("Quarn_RadioFreq.cfg"), "L2:462.5625,A\r\n");
         Start();
-        QCOMPARE(window->SettingsFN(), DocumentsPath("Quarn_RadioFreq.cfg"));
+        QCOMPARE(window->Document().ListFile(), DocumentsPath("Quarn_RadioFreq.cfg"));
         QCOMPARE(Entry(*window, 1), QString());
         QCOMPARE(Entry(*window, 2), QStringLiteral("462.5625"));
         QVERIFY(window->LogLines().contains("Read the list file " +
@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, remembered);
         WriteBytes(ConfigPath(), ("[OPTIONS]\nSettingsFN=" + remembered + "\n").toUtf8());
         Start();
-        QCOMPARE(window->SettingsFN(), remembered);
+        QCOMPARE(window->Document().ListFile(), remembered);
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
         QVERIFY(window->LogLines().contains("The list file " + remembered +
                                             " is not there: the USA Standard list is shown"));
@@ -325,7 +325,7 @@ private slots:
         QFETCH(QString, logged);
         WriteBytes(ConfigPath(), "[OPTIONS]\nSettingsFN=/plans/old.cfg\n[Mine]\nkey=1\n");
         Start();
-        window->SetSettingsFN(listPath);
+        window->Document().SetListFile(listPath);
         QVERIFY(Close());
         const QByteArray after = ReadBytes(ConfigPath());
         QVERIFY(after.startsWith("[OPTIONS]\nSettingsFN=" + remembered + "\n[Mine]\nkey=1\n"));
@@ -483,7 +483,7 @@ private slots:
 
         recent->actions().at(2)->trigger();
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
-        QCOMPARE(window->SettingsFN(), first);
+        QCOMPARE(window->Document().ListFile(), first);
         QCOMPARE(recent->actions().first()->text(), "&1 " + first);
         window->findChild<QAction*>("ClearRecent1")->trigger();
         QCOMPARE(recent->actions().size(), 2); // the line and Clear Recent, disabled
@@ -533,7 +533,7 @@ private slots:
                                   "[Mine]\nkey=value\n";
         WriteBytes(ConfigPath(), before);
         Start();
-        QCOMPARE(window->SettingsFN(), QStringLiteral("/x/plan.cfg"));
+        QCOMPARE(window->Document().ListFile(), QStringLiteral("/x/plan.cfg"));
         QVERIFY(Close());
         const QByteArray after = ReadBytes(ConfigPath());
         QVERIFY(after.startsWith("; written by hand\n[options]\nSettingsFN=/x/plan.cfg\n\n"
@@ -571,7 +571,7 @@ private slots:
         QCOMPARE(Entry(*window, 1), QString());
         QCOMPARE(Entry(*window, 5), QString()); // packed
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        QCOMPARE(window->SettingsFN(), list); // still remembered
+        QCOMPARE(window->Document().ListFile(), list); // still remembered
         const QRect screen = window->screen()->availableGeometry();
         QTRY_VERIFY(screen.contains(window->OuterBounds()));
     }

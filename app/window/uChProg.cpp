@@ -224,13 +224,13 @@ void TfQuarn_UHF_Radio::StartPlan() {
         // A remembered file that cannot be read is reported and changes nothing; the table is
         // still packed and ready.
         Guard([this] { InitialListStage(); });
-        Pack();
+        m_document->Pack();
         Stat(QStringLiteral("Ready..."));
     }
     m_started = true;
     Guard([this] { OfferRecoveredPlan(); });
     if (const QString csv = std::exchange(m_startImport, QString()); !csv.isEmpty())
-        Guard([this, &csv] { ImportChirpCsv(csv); });
+        Guard([this, &csv] { m_document->ImportChirpCsv(csv); });
 }
 
 void TfQuarn_UHF_Radio::FormClose() {
@@ -266,7 +266,7 @@ bool TfQuarn_UHF_Radio::MayClose() {
     case CloseAnswer::CloseWithoutSaving:
         return true;
     case CloseAnswer::Save:
-        Guard([this] { Save1Click(); });
+        Guard([this] { m_document->Save(); });
         return m_document->IsSaved();
     case CloseAnswer::Cancel:
         break;

@@ -68,29 +68,6 @@ public:
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
 
-    // The frequency list file and the File menu; the work is the plan document's.
-    bool ReadFreq(const QString& filename,
-                  ChannelTable::Others others = ChannelTable::Others::Kept);
-    void SaveFreq(const QString& Filename);
-    void Open1Click();
-    void Save1Click();
-    void OpenListFile(const QString& path); // Open, once the file is chosen
-    void ExportChirp1Click();
-    void ImportChirp1Click();
-    void ImportChirpCsv(const QString& path);
-    void PrintCard1Click();
-    void ExportCard1Click();
-
-    // Edit commands, each one step of the plan's history.
-    void Pack();
-    void MoveUp1Click();
-    void MoveDown1Click();
-    void ClearAll1Click();
-    void InsertLine1Click();
-    void DeleteLine1Click();
-    void USAStandard1Click();
-    void Undo1Click();
-    void Redo1Click();
     // The clipboard, for the grid's selected channels.
     void Cut1Click();
     void Copy1Click();
@@ -100,12 +77,9 @@ public:
     void UserGuide1Click();
     void About1Click();
 
+    // The plan: the menus' commands, the file it is kept in. The window only shows it.
     PlanDocument& Document() { return *m_document; }
-    ChannelTable& Table();
-
-    // The current list file, and the settings file.
-    QString SettingsFN() const;
-    void SetSettingsFN(const QString& path);
+    // The settings file.
     QString ChProgINIFilename() const;
 
     StringGrid* Grid = nullptr;

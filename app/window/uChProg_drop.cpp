@@ -38,5 +38,5 @@ void TfQuarn_UHF_Radio::DropFiles(const QList<QUrl>& urls) {
         Stat(QStringLiteral("A folder cannot be opened: ") + path);
         return;
     }
-    OpenListFile(path); // a CHIRP CSV, told by its header, is imported as Open imports it
+    m_document->OpenFile(path); // a CHIRP CSV, told by its header, is imported as Open imports it
 }

@@ -130,7 +130,7 @@ void TfQuarn_UHF_Radio::ShowRecentFiles() {
         open->setObjectName(QStringLiteral("OpenRecent%1").arg(place));
         open->setEnabled(uUtility::SafeFileExists(path));
         connect(open, &QAction::triggered, this,
-                [this, path] { Guard([this, path] { OpenListFile(path); }); });
+                [this, path] { Guard([this, path] { m_document->OpenFile(path); }); });
     }
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));

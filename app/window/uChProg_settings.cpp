@@ -84,7 +84,7 @@ void TfQuarn_UHF_Radio::SettingsWriteStage() {
     if (!m_settings->IsRead()) // closed before it was shown
         m_settings->Read(SettingsStore::DefaultPath());
     const QRect bounds = OuterBounds();
-    const QString listFile = SettingsFN();
+    const QString listFile = m_document->ListFile();
     WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
     if (!IniFile::CanHoldValue(listFile)) {
         // Such a path would break the file's lines; the file keeps what it remembered before.
@@ -118,7 +118,7 @@ void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
     QStringList details;
     for (const ChannelDetails& held : m_document->Table().AllDetails())
         details << CompanionFile::DetailsText(held);
-    RecoveryCopy::Write(path, {SettingsFN(), m_document->Table().Entries(), details});
+    RecoveryCopy::Write(path, {m_document->ListFile(), m_document->Table().Entries(), details});
     Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
 }
 
