@@ -2,7 +2,8 @@
 // run (start-up is measured in a real X server instead, by run_startup.sh):
 //   reading       ReadFreq of 1,000 / 100,000 / 1,000,000 lines       vs  a std::getline loop
 //   opening       the window's Open of as many lines, to the table shown  vs  the same loop
-//   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop
+//   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop;
+//                 and to the preview shown, one frequency or 27 in turn  vs  the import alone
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
 //   entry check   an entry of 1 KB / 32 KB / 1 MB of commas (time per character should stay flat)
 //   quote join    a CHIRP CSV whose quote never closes, before 10,000 / 100,000 / 1,000,000
@@ -94,19 +95,27 @@ struct LineEnd {
 constexpr LineEnd kLineEnds[] = {{"LF", "\n"}, {"CRLF", "\r\n"}, {"CR", "\r"}};
 
 // A CHIRP CSV file of `rows` memories, as the program exports them (CR LF unless told), made
-// once per size and line end.
-QString ChirpFile(qint64 rows, const LineEnd& lineEnd = kLineEnds[1]) {
-    const QString path = Scratch().filePath(
-        QStringLiteral("chirp-%1-%2.csv").arg(rows).arg(QLatin1String(lineEnd.name)));
+// once per size, line end and kind: every row on 462.5625 MHz, or 27 frequencies in turn.
+QString ChirpFile(qint64 rows, const LineEnd& lineEnd = kLineEnds[1],
+                  bool frequenciesInTurn = false) {
+    const QString path = Scratch().filePath(QStringLiteral("chirp-%1-%2%3.csv")
+                                                .arg(rows)
+                                                .arg(QLatin1String(lineEnd.name))
+                                                .arg(frequenciesInTurn ? "-27" : ""));
     if (!QFile::exists(path)) {
         std::ofstream out(path.toStdString(), std::ios::binary);
         out << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
                "RPT2CALL,DVCODE"
             << lineEnd.bytes;
-        for (qint64 row = 0; row < rows; ++row)
-            out << row << ",L1,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,"
-                << lineEnd.bytes;
+        for (qint64 row = 0; row < rows; ++row) {
+            const qint64 hertz = 462'562'500 + (frequenciesInTurn ? (row % 27) * 25'000 : 0);
+            char frequency[32];
+            std::snprintf(frequency, sizeof frequency, "%lld.%06lld", hertz / 1'000'000,
+                          hertz % 1'000'000);
+            out << row << ",L1," << frequency
+                << ",,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,," << lineEnd.bytes;
+        }
     }
     return path;
 }
@@ -135,6 +144,27 @@ void BM_ImportChirp(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportChirp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the user waits for: from the chosen CSV to the preview the window shows (the read, the
+// rows offered and the log's report; the scripted preview is cancelled, so nothing changes),
+// every row on one frequency (argument 2: 0) or 27 frequencies in turn (1).
+void BM_ImportChirpToPreview(benchmark::State& state) {
+    const QString path = ChirpFile(state.range(0), kLineEnds[1], state.range(1) != 0);
+    TestSupport::ScriptedPrompts prompts;
+    prompts.choose = [](const RowsToTake&) { return std::optional<QList<int>>(); };
+    TfQuarn_UHF_Radio window;
+    window.SetPrompts(&prompts);
+    ShowAndSettle(window);
+    for (auto _ : state) {
+        window.Document().ImportChirpCsv(path);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportChirpToPreview)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The import by line end (the second argument indexes kLineEnds): each should take about as
 // long as the others.

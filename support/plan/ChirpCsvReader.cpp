@@ -134,6 +134,12 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
         ClassifyDuplex(row, frequency, duplex, offset);
     else
         row.kind = CheckFrequency(frequency);
+    // The frequency a row that can be taken gives its channel, in the hertz the list file keeps:
+    // the rows of a frequency a row before them has are passed over by it, before their fields
+    // are read.
+    if (row.kind == RowKind::Valid)
+        row.entryHertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(
+            row.serviceEntry.isEmpty() ? Latin1(frequency) : row.serviceEntry));
 }
 
 // A row whose fields are plain ASCII without quotes up to the last one needed, and without
@@ -262,12 +268,6 @@ QString Importer::NameOf(const QStringList& fields) const {
     return nameAt < 0 ? QString() : Kept(fields.value(nameAt).trimmed());
 }
 
-// The frequency a row that can be taken gives its channel, in the hertz the list file keeps.
-qint64 EntryHertzOf(const MemoryRow& row) {
-    return PlanEntry::SavedHertz(
-        uUtility::FileStrToFloat(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry));
-}
-
 // The texts of a row that can be taken: its whole frequency, its name and what it loses.
 void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     QStringList fields = Fields(QString::fromUtf8(bytes));
@@ -290,7 +290,7 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     // A row a little off a channel that must not be transmitted on is kept receive only, as the
     // export would write it.
     if (ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry).isEmpty() &&
-        Services::BesideAChannelNotToTransmitOn(EntryHertzOf(row)))
+        Services::BesideAChannelNotToTransmitOn(row.entryHertz))
         row.details.receiveOnly = true;
 }
 
@@ -301,18 +301,17 @@ void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
     if (m_candidates.size() == std::size_t(ChannelPlan::ChannelCount) &&
         !TakenBefore(row, m_candidates.back()))
         return;
+    const qint64 hertz = row.entryHertz;
+    const auto same =
+        std::find_if(m_candidates.begin(), m_candidates.end(),
+                     [hertz](const MemoryRow& taken) { return taken.entryHertz == hertz; });
+    if (same != m_candidates.end() && !TakenBefore(row, *same))
+        return; // a row before it has its frequency
     MemoryRow candidate = row;
     if (m_rowCount > RowsToTake::Listed)
         Describe(candidate, bytes);
-    const qint64 hertz = EntryHertzOf(candidate);
-    const auto same =
-        std::find_if(m_candidates.begin(), m_candidates.end(),
-                     [hertz](const MemoryRow& taken) { return EntryHertzOf(taken) == hertz; });
-    if (same != m_candidates.end()) {
-        if (!TakenBefore(candidate, *same))
-            return;
+    if (same != m_candidates.end())
         m_candidates.erase(same);
-    }
     const auto at =
         std::upper_bound(m_candidates.begin(), m_candidates.end(), candidate, TakenBefore);
     m_candidates.insert(at, std::move(candidate));

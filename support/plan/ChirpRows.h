@@ -61,7 +61,8 @@ struct MemoryRow {
     QString serviceEntry;
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
-    QString name; // of a row that is listed or may be taken
+    qint64 entryHertz = 0; // of a row that can be taken: its channel's, as the list file keeps it
+    QString name;          // of a row that is listed or may be taken
     // Of a row that can be taken, while it is listed or may be taken:
     ChannelDetails details;
     QStringList dropped;
