@@ -3,6 +3,7 @@
 // one gives: nothing it cannot vouch for, with why in the log.
 
 #include "plan/ChannelTable.h"
+#include "plan/ChirpCsv.h"
 #include "plan/CompanionFile.h"
 #include "plan/PlanFiles.h"
 
@@ -217,6 +218,50 @@ private slots:
         QCOMPARE(table.Details(2).name, QStringLiteral("D"));
         table.ClearAll();
         QVERIFY(table.Details(2).IsEmpty());
+    }
+
+    // Each field of the tone squelch's table, set alone to a value other than its default, is
+    // seen by equality (undo and the dialog drop no change) and comes back from the companion
+    // file and from a CHIRP CSV export and import: a field added to the table cannot be
+    // forgotten by any of them.
+    void everyToneFieldIsKeptEverywhere_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        const QHash<QString, QString> other = {{"Tone", "TSQL"},           {"rToneFreq", "100.0"},
+                                               {"cToneFreq", "110.9"},     {"DtcsCode", "754"},
+                                               {"DtcsPolarity", "RN"},     {"RxDtcsCode", "065"},
+                                               {"CrossMode", "DTCS->Tone"}};
+        for (const ToneField& field : ToneFields()) {
+            QVERIFY2(other.contains(field.column), field.column); // a new field needs a row here
+            QTest::newRow(field.column) << field.column << other.value(field.column);
+        }
+    }
+    void everyToneFieldIsKeptEverywhere() {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        ToneSquelch tone;
+        tone.mode = QStringLiteral("Cross"); // every field counts
+        ToneSquelch before = tone;
+        for (const ToneField& field : ToneFields())
+            if (column == field.column)
+                tone.*field.value = value;
+        QVERIFY(!Details::CheckSquelch(tone));
+        QVERIFY(tone != before);
+        ChannelDetails details;
+        details.squelch = tone;
+        const QStringList entries = Padded({"462.5625"});
+
+        const std::optional<QByteArray> text =
+            CompanionFile::TextOf(ListFile(), entries, {details});
+        QVERIFY(text);
+        WriteBytes(Companion(), *text);
+        QCOMPARE(CompanionFile::Read(ListFile(), entries).details.at(0), details);
+
+        const QString csv = dir.PathOf("tone.csv");
+        QCOMPARE(ChirpCsv::Write(entries, {details}, csv), 1);
+        const RowsToTake rows = ChirpCsv::Read(csv);
+        QCOMPARE(rows.Take(rows.firstChoice).details.at(0).squelch,
+                 std::optional<ToneSquelch>(tone));
     }
 };
 

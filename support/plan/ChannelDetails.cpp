@@ -1,9 +1,23 @@
 #include "plan/ChannelDetails.h"
 
+const QList<ToneField>& ToneFields() {
+    static const QList<ToneField> fields = {
+        {"tone", "Tone", &ToneSquelch::mode},
+        {"rtone", "rToneFreq", &ToneSquelch::rToneFreq},
+        {"ctone", "cToneFreq", &ToneSquelch::cToneFreq},
+        {"dtcs", "DtcsCode", &ToneSquelch::dtcsCode},
+        {"polarity", "DtcsPolarity", &ToneSquelch::dtcsPolarity},
+        {"rxdtcs", "RxDtcsCode", &ToneSquelch::rxDtcsCode},
+        {"cross", "CrossMode", &ToneSquelch::crossMode},
+    };
+    return fields;
+}
+
 bool ToneSquelch::operator==(const ToneSquelch& other) const {
-    return mode == other.mode && rToneFreq == other.rToneFreq && cToneFreq == other.cToneFreq &&
-           dtcsCode == other.dtcsCode && dtcsPolarity == other.dtcsPolarity &&
-           rxDtcsCode == other.rxDtcsCode && crossMode == other.crossMode;
+    for (const ToneField& field : ToneFields())
+        if (this->*field.value != other.*field.value)
+            return false;
+    return true;
 }
 
 QString ToneSquelch::Text() const {

@@ -30,6 +30,16 @@ struct ToneSquelch {
     QString Text() const;
 };
 
+// The tone squelch's fields, each once: its key in the companion file ("rtone"), its column in
+// CHIRP's CSV ("rToneFreq") and where ToneSquelch holds it. The companion file, the CHIRP import
+// and export and equality all go by this table, in its order.
+struct ToneField {
+    const char* key;
+    const char* column;
+    QString ToneSquelch::*value;
+};
+const QList<ToneField>& ToneFields();
+
 struct ChannelDetails {
     // A user chooses FM, NFM or AM for a channel.
     using Mode = RadioMode;

@@ -23,31 +23,29 @@ const QStringList Columns = {
 
 namespace {
 
-// A new CHIRP memory, simplex without a tone, as CHIRP writes it, less Location, Name and
-// Frequency (filled per channel).
-QStringList NewMemory() {
-    return {QString(),
-            QString(),
-            QString(),
-            QString(),
-            QStringLiteral("0.000000"),
-            QString(),
-            QStringLiteral("88.5"),
-            QStringLiteral("88.5"),
-            QStringLiteral("023"),
-            QStringLiteral("NN"),
-            QStringLiteral("023"),
-            QStringLiteral("Tone->Tone"),
-            QStringLiteral("FM"),
-            QStringLiteral("5.00"),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString()};
-}
+// A memory's fields, by CHIRP's column names: never by their place in the row.
+class Memory {
+public:
+    // A new CHIRP memory, simplex without a tone, as CHIRP writes it, less Location, Name and
+    // Frequency (filled per channel).
+    Memory() : m_fields(Columns.size()) {
+        (*this)["Offset"] = QStringLiteral("0.000000");
+        const ToneSquelch none;
+        for (const ToneField& field : ToneFields())
+            (*this)[field.column] = none.*field.value;
+        (*this)["Mode"] = QStringLiteral("FM");
+        (*this)["TStep"] = QStringLiteral("5.00");
+    }
+    QString& operator[](const char* column) {
+        const qsizetype at = Columns.indexOf(QLatin1String(column));
+        Q_ASSERT(at >= 0);
+        return m_fields[at];
+    }
+    const QStringList& Fields() const { return m_fields; }
+
+private:
+    QStringList m_fields;
+};
 
 // The tuning steps CHIRP can calculate for a frequency, largest first.
 constexpr int kChirpSteps[] = {25'000, 12'500, 6'250, 5'000, 2'500};
@@ -100,24 +98,18 @@ QString Step(int stepHertz) {
 namespace {
 
 // The user's choices over what the memory has from its service or as a new one.
-void ApplyDetails(QStringList& memory, const ChannelDetails& details) {
+void ApplyDetails(Memory& memory, const ChannelDetails& details) {
     if (!details.name.isEmpty())
-        memory[1] = details.name;
+        memory["Name"] = details.name;
     if (details.receiveOnly) {
-        memory[3] = QStringLiteral("off");
-        memory[4] = Frequency(0);
+        memory["Duplex"] = QStringLiteral("off");
+        memory["Offset"] = Frequency(0);
     }
-    if (const std::optional<ToneSquelch>& tone = details.squelch) {
-        memory[5] = tone->mode;
-        memory[6] = tone->rToneFreq;
-        memory[7] = tone->cToneFreq;
-        memory[8] = tone->dtcsCode;
-        memory[9] = tone->dtcsPolarity;
-        memory[10] = tone->rxDtcsCode;
-        memory[11] = tone->crossMode;
-    }
+    if (const std::optional<ToneSquelch>& tone = details.squelch)
+        for (const ToneField& field : ToneFields())
+            memory[field.column] = (*tone).*field.value;
     if (details.mode)
-        memory[12] = ModeText(*details.mode);
+        memory["Mode"] = ModeText(*details.mode);
 }
 
 // CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
@@ -149,8 +141,8 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
                 skip(channel, text, ChannelPlan::Reason(entry.kind));
             continue;
         }
-        QStringList memory = NewMemory();
-        memory[0] = QString::number(channel);
+        Memory memory;
+        memory["Location"] = QString::number(channel);
         if (!entry.services.isEmpty()) {
             // A service's channel goes out as its rule has it: exact, named, in its mode, with
             // the step of its raster; a repeater's channel as its pair, and Duplex "off" where
@@ -165,21 +157,22 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
                               Services::Megahertz(service.receiveHertz), StepsText()));
                 continue;
             }
-            memory[1] = service.name;
-            memory[2] = Frequency(service.receiveHertz);
-            memory[3] = DuplexOf(service);
-            if (memory[3] == QStringLiteral("+") || memory[3] == QStringLiteral("-"))
-                memory[4] = Frequency(std::llabs(*service.transmitHertz - service.receiveHertz));
-            memory[12] = ModeText(service.mode);
-            memory[13] = Step(service.stepHertz);
+            memory["Name"] = service.name;
+            memory["Frequency"] = Frequency(service.receiveHertz);
+            memory["Duplex"] = DuplexOf(service);
+            if (memory["Duplex"] == QStringLiteral("+") || memory["Duplex"] == QStringLiteral("-"))
+                memory["Offset"] =
+                    Frequency(std::llabs(*service.transmitHertz - service.receiveHertz));
+            memory["Mode"] = ModeText(service.mode);
+            memory["TStep"] = Step(service.stepHertz);
         } else if (const std::optional<Tuning> tuning = TuningOf(entry.hertz)) {
-            memory[1] = ChannelPlan::BankLabel(channel);
-            memory[2] = Frequency(tuning->hertz);
-            memory[13] = Step(tuning->step);
+            memory["Name"] = ChannelPlan::BankLabel(channel);
+            memory["Frequency"] = Frequency(tuning->hertz);
+            memory["TStep"] = Step(tuning->step);
             // A little off a channel that must not be transmitted on is as near to it as a
             // radio's transmitter needs to disturb it.
             if (Services::BesideAChannelNotToTransmitOn(entry.hertz))
-                memory[3] = QStringLiteral("off");
+                memory["Duplex"] = QStringLiteral("off");
         } else {
             skip(channel, text,
                  QStringLiteral("no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
@@ -187,9 +180,10 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             continue;
         }
         ApplyDetails(memory, Details::At(details, channel - 1));
-        for (QString& field : memory)
+        QStringList fields = memory.Fields();
+        for (QString& field : fields)
             field = Quoted(field);
-        file.Write(memory.join(u',').toUtf8() + "\r\n");
+        file.Write(fields.join(u',').toUtf8() + "\r\n");
         ++written;
     }
     // A file of no memory is one CHIRP refuses ("No channels found"): none is written, and an

@@ -195,13 +195,11 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     const QString toneMode = value("Tone");
     if (!toneMode.isEmpty()) {
         ToneSquelch tone;
-        tone.mode = toneMode;
-        tone.rToneFreq = valueOr("rToneFreq", tone.rToneFreq);
-        tone.cToneFreq = valueOr("cToneFreq", tone.cToneFreq);
-        tone.dtcsCode = valueOr("DtcsCode", tone.dtcsCode);
-        tone.dtcsPolarity = valueOr("DtcsPolarity", tone.dtcsPolarity);
-        tone.rxDtcsCode = valueOr("RxDtcsCode", tone.dtcsCode);
-        tone.crossMode = valueOr("CrossMode", tone.crossMode);
+        for (const ToneField& field : ToneFields())
+            tone.*field.value = valueOr(field.column, tone.*field.value);
+        // Without its own column, the code received is the code sent, as CHIRP has it.
+        if (value("RxDtcsCode").isEmpty())
+            tone.rxDtcsCode = tone.dtcsCode;
         if (Details::CheckSquelch(tone))
             held.dropped << QStringLiteral("tone %1").arg(tone.Text());
         else

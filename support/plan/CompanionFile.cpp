@@ -40,12 +40,8 @@ QStringList Fields(const ChannelDetails& details) {
     if (details.mode)
         fields << QStringLiteral("mode=") + ModeText(*details.mode);
     if (const std::optional<ToneSquelch>& tone = details.squelch)
-        fields << QStringLiteral("tone=") + tone->mode << QStringLiteral("rtone=") + tone->rToneFreq
-               << QStringLiteral("ctone=") + tone->cToneFreq
-               << QStringLiteral("dtcs=") + tone->dtcsCode
-               << QStringLiteral("polarity=") + tone->dtcsPolarity
-               << QStringLiteral("rxdtcs=") + tone->rxDtcsCode
-               << QStringLiteral("cross=") + tone->crossMode;
+        for (const ToneField& field : ToneFields())
+            fields << QString::fromLatin1(field.key) + u'=' + (*tone).*field.value;
     if (details.receiveOnly)
         fields << QStringLiteral("receive=") + kReceiveOnly;
     if (details.pairChosen)
@@ -104,11 +100,13 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         }
         values.insert(key, fields.at(at).mid(equals + 1));
     }
-    static const QSet<QString> known = {
-        QStringLiteral("name"),    QStringLiteral("mode"),     QStringLiteral("tone"),
-        QStringLiteral("rtone"),   QStringLiteral("ctone"),    QStringLiteral("dtcs"),
-        QStringLiteral("rxdtcs"),  QStringLiteral("polarity"), QStringLiteral("cross"),
-        QStringLiteral("receive"), QStringLiteral("pair")};
+    static const QSet<QString> known = [] {
+        QSet<QString> keys = {QStringLiteral("name"), QStringLiteral("mode"),
+                              QStringLiteral("receive"), QStringLiteral("pair")};
+        for (const ToneField& field : ToneFields())
+            keys << QString::fromLatin1(field.key);
+        return keys;
+    }();
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         if (!known.contains(value.key())) {
             parsed.refused =
@@ -132,13 +130,8 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
     }
     if (values.contains(QStringLiteral("tone"))) {
         ToneSquelch tone;
-        tone.mode = values.value(QStringLiteral("tone"));
-        tone.rToneFreq = values.value(QStringLiteral("rtone"), tone.rToneFreq);
-        tone.cToneFreq = values.value(QStringLiteral("ctone"), tone.cToneFreq);
-        tone.dtcsCode = values.value(QStringLiteral("dtcs"), tone.dtcsCode);
-        tone.dtcsPolarity = values.value(QStringLiteral("polarity"), tone.dtcsPolarity);
-        tone.rxDtcsCode = values.value(QStringLiteral("rxdtcs"), tone.rxDtcsCode);
-        tone.crossMode = values.value(QStringLiteral("cross"), tone.crossMode);
+        for (const ToneField& field : ToneFields())
+            tone.*field.value = values.value(QString::fromLatin1(field.key), tone.*field.value);
         if (const std::optional<QString> why = Details::CheckSquelch(tone)) {
             parsed.refused = why->left(80);
             return;
