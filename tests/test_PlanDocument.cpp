@@ -288,6 +288,31 @@ private slots:
                          "444.9250", "444.9750"}));
     }
 
+    // Channel Settings shows what the export does: receive only by the rule on a weather channel
+    // and a little off one (the export writes it off; the dialog once offered to transmit),
+    // the input on offer for a repeater's output, neither on a plain channel.
+    void channelSettingsShowWhatTheRuleLetsTheRadioDo_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("mustNotTransmit");
+        QTest::addColumn<QString>("pairInput");
+        QTest::newRow("NOAA WX 1") << "162.5500" << true << "";
+        QTest::newRow("2.5 kHz off NOAA WX 1") << "162.5525" << true << "";
+        QTest::newRow("UHF CB 1, an output") << "476.4250" << false << "477.1750";
+        QTest::newRow("UHF CB 5, an emergency output") << "476.5250" << false << "477.2750";
+        QTest::newRow("FRS 1") << "462.5625" << false << "";
+    }
+    void channelSettingsShowWhatTheRuleLetsTheRadioDo() {
+        QFETCH(QString, entry);
+        QFETCH(bool, mustNotTransmit);
+        QFETCH(QString, pairInput);
+        document->Table().SetEntries(Padded({entry}));
+        document->Table().SetCurrentRow(1);
+        document->ChannelSettings(); // cancelled
+        QCOMPARE(prompts->channelRequests.size(), 1);
+        QCOMPARE(prompts->channelRequests.first().mustNotTransmit, mustNotTransmit);
+        QCOMPARE(prompts->channelRequests.first().pairInput, pairInput);
+    }
+
     // A channel's name and settings are saved beside the list file, whose bytes stay as they
     // were, and come back with Open; Save As to a new name writes both; a line of the
     // companion whose frequency the list file no longer has is not applied, and the log says so.

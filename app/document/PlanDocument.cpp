@@ -435,10 +435,9 @@ void PlanDocument::ChannelSettings() {
     request.entry = m_table->Entry(channel);
     request.service = Services::Label(entry.services);
     request.serviceMode = ModeText(Services::MemoryOf(entry.services, true).mode);
-    if (!entry.services.isEmpty() && entry.services.first().pair == Services::Pair::Output &&
-        entry.services.first().MayTransmit())
-        request.pairInput = Services::Megahertz(entry.services.first().pairHertz);
-    request.mustNotTransmit = !entry.services.isEmpty() && !entry.services.first().MayTransmit();
+    if (entry.pairInput)
+        request.pairInput = Services::Megahertz(*entry.pairInput);
+    request.mustNotTransmit = entry.mustNotTransmit;
     request.details = before;
     const std::optional<ChannelDetails> chosen = m_asks->EditChannel(request);
     if (!chosen || *chosen == before)

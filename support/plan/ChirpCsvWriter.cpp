@@ -171,7 +171,7 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             memory["TStep"] = Step(tuning->step);
             // A little off a channel that must not be transmitted on is as near to it as a
             // radio's transmitter needs to disturb it.
-            if (Services::BesideAChannelNotToTransmitOn(entry.hertz))
+            if (entry.mustNotTransmit)
                 memory["Duplex"] = QStringLiteral("off");
         } else {
             skip(channel, text,

@@ -20,6 +20,14 @@ Resolved Resolve(const QString& entry) {
     if (resolved.IsValid()) {
         resolved.hertz = SavedHertz(check.megahertz);
         resolved.services = Services::At(resolved.hertz);
+        if (resolved.services.isEmpty()) {
+            resolved.mustNotTransmit = Services::BesideAChannelNotToTransmitOn(resolved.hertz);
+        } else {
+            const Services::Channel& channel = resolved.services.first();
+            resolved.mustNotTransmit = !channel.MayTransmit();
+            if (channel.pair == Services::Pair::Output && channel.MayTransmit())
+                resolved.pairInput = channel.pairHertz;
+        }
     }
     return resolved;
 }

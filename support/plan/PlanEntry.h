@@ -1,7 +1,9 @@
 #pragma once
 
 // An entry of the plan as everything that looks at it sees it: what kind of entry it is, the
-// frequency the list file keeps of it, and the service channels that frequency is. Save keeps
+// frequency the list file keeps of it, the service channels that frequency is, and what their
+// rules let a radio do there: the one place where a service's rule is read for an entry. Save
+// keeps
 // four decimals, so an entry is matched on those: what the grid marks and the export writes is
 // what the entry is once saved and read back.
 
@@ -10,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace PlanEntry {
 
@@ -18,6 +21,12 @@ struct Resolved {
     long double megahertz = 0;         // as the entry holds it
     qint64 hertz = 0;                  // as the list file keeps it; 0 unless valid
     QList<Services::Channel> services; // the channels at `hertz`
+    // A radio must not transmit here: the channel's rule (receive only, data only) forbids it,
+    // or the entry lies a little off a channel whose rule does.
+    bool mustNotTransmit = false;
+    // A repeater's or coast station's output a radio may transmit through: its input, where
+    // the radio transmits once the user chose the pair.
+    std::optional<qint64> pairInput;
     bool IsValid() const { return kind == ChannelPlan::EntryKind::Valid; }
 };
 
