@@ -1,7 +1,10 @@
 #include "grid/StringGrid.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kLabelColumnWidth = 64;
@@ -88,4 +91,24 @@ void StringGrid::FollowCurrentRow(int row) {
     if (m_view->currentIndex() != cell)
         m_view->setCurrentIndex(cell);
     m_view->scrollTo(cell);
+}
+
+StringGrid::SelectedCells StringGrid::Selection() const {
+    QModelIndexList cells = m_view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && m_view->currentIndex().isValid())
+        cells << m_view->currentIndex();
+    SelectedCells selected;
+    QSet<int> channels;
+    for (const QModelIndex& cell : cells) {
+        const int channel = cell.row() + 1;
+        channels.insert(channel);
+        if (cell.column() == ChannelTableModel::EntryColumn)
+            selected.entries << channel;
+        else if (cell.column() == ChannelTableModel::NameColumn)
+            selected.names << channel;
+    }
+    selected.channels = QList<int>(channels.begin(), channels.end());
+    std::sort(selected.channels.begin(), selected.channels.end());
+    selected.cells = int(cells.size());
+    return selected;
 }

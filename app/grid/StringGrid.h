@@ -34,6 +34,16 @@ public:
     // The open cell editor, if any (for tests and for giving it the focus back).
     QLineEdit* CellEditor() const;
 
+    // The selected cells: their channels, which of them have their entry or their name
+    // selected, and how many cells (the current cell when none is selected).
+    struct SelectedCells {
+        QList<int> channels;
+        QList<int> entries;
+        QList<int> names;
+        int cells = 0;
+    };
+    SelectedCells Selection() const;
+
 private:
     void FollowCurrentRow(int row);
 

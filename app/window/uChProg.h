@@ -121,15 +121,6 @@ private:
     QList<ChannelDetails> KeptDetails(const RecoveryCopy::Plan& kept);
     void LogLeftAsItIs();
 
-    // The grid's selected cells: their channels, which of them have their entry or their name
-    // selected, and how many cells (the current cell when none is selected).
-    struct SelectedCells {
-        QList<int> channels;
-        QList<int> entries;
-        QList<int> names;
-        int cells = 0;
-    };
-    SelectedCells Selection() const;
     bool DeleteSelectedCells();
 
     void DropFiles(const QList<QUrl>& urls);

@@ -10,11 +10,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSet>
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -44,32 +41,12 @@ bool PartOfTheTextSelected(const QLineEdit* editor) {
 
 } // namespace
 
-TfQuarn_UHF_Radio::SelectedCells TfQuarn_UHF_Radio::Selection() const {
-    QModelIndexList cells = Grid->View()->selectionModel()->selectedIndexes();
-    if (cells.isEmpty() && Grid->View()->currentIndex().isValid())
-        cells << Grid->View()->currentIndex();
-    SelectedCells selected;
-    QSet<int> channels;
-    for (const QModelIndex& cell : cells) {
-        const int channel = cell.row() + 1;
-        channels.insert(channel);
-        if (cell.column() == ChannelTableModel::EntryColumn)
-            selected.entries << channel;
-        else if (cell.column() == ChannelTableModel::NameColumn)
-            selected.names << channel;
-    }
-    selected.channels = QList<int>(channels.begin(), channels.end());
-    std::sort(selected.channels.begin(), selected.channels.end());
-    selected.cells = int(cells.size());
-    return selected;
-}
-
 void TfQuarn_UHF_Radio::Copy1Click() {
     if (InTextOutside(
             Grid, [](QLineEdit* field) { field->copy(); },
             [](QPlainTextEdit* page) { page->copy(); }))
         return;
-    const SelectedCells selected = Selection();
+    const StringGrid::SelectedCells selected = Grid->Selection();
     if (selected.cells <= 1 && PartOfTheTextSelected(Grid->CellEditor())) {
         Grid->CellEditor()->copy();
         return;
@@ -83,7 +60,7 @@ void TfQuarn_UHF_Radio::Cut1Click() {
             Grid, [](QLineEdit* field) { field->cut(); },
             [](QPlainTextEdit* page) { page->cut(); }))
         return;
-    const SelectedCells selected = Selection();
+    const StringGrid::SelectedCells selected = Grid->Selection();
     QLineEdit* editor = Grid->CellEditor();
     if (selected.cells <= 1 && PartOfTheTextSelected(editor)) {
         QApplication::clipboard()->setText(editor->selectedText());
@@ -110,7 +87,7 @@ void TfQuarn_UHF_Radio::Paste1Click() {
 
 // Delete with several cells selected clears them; in one cell it edits the text.
 bool TfQuarn_UHF_Radio::DeleteSelectedCells() {
-    const SelectedCells selected = Selection();
+    const StringGrid::SelectedCells selected = Grid->Selection();
     if (selected.cells <= 1)
         return false;
     Guard([this, &selected] {
