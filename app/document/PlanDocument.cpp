@@ -442,49 +442,50 @@ void PlanDocument::ChannelSettings() {
     const std::optional<ChannelDetails> chosen = m_asks->EditChannel(request);
     if (!chosen || *chosen == before)
         return;
-    const QString step = QStringLiteral("Channel Settings of ") + ChannelPlan::ChannelName(channel);
-    m_history->Step(step, [this, channel, &chosen] { m_table->SetDetails(channel, *chosen); });
-    Stat(step);
+    StepDetails(channel, *chosen, QStringLiteral("Channel Settings of "));
+}
+
+void PlanDocument::StepDetails(int channel, const ChannelDetails& details, const QString& step) {
+    const QString named = step + ChannelPlan::ChannelName(channel);
+    m_history->Step(named, [this, channel, &details] { m_table->SetDetails(channel, details); });
+    Stat(named);
+}
+
+bool PlanDocument::HasKept(int channel) {
+    if (!m_table->Details(channel).kept.isEmpty())
+        return true;
+    Stat(QStringLiteral("%1 has no kept settings").arg(ChannelPlan::ChannelName(channel)));
+    return false;
 }
 
 void PlanDocument::TakeBackKept() {
     const int channel = m_table->CurrentRow();
-    ChannelDetails details = m_table->Details(channel);
-    const QString name = ChannelPlan::ChannelName(channel);
-    if (details.kept.isEmpty()) {
-        Stat(QStringLiteral("%1 has no kept settings").arg(name));
+    if (!HasKept(channel))
         return;
-    }
+    ChannelDetails details = m_table->Details(channel);
     const QString line = details.kept.takeFirst();
     const std::optional<ChannelDetails> taken =
         CompanionFile::DetailsOfText(line.section(u'\t', 2));
     if (!taken) {
         const QString why = QStringLiteral("The kept line of %1 cannot be read as settings: %2. "
                                            "Let Go of Kept Settings drops it.")
-                                .arg(name, line.left(200));
+                                .arg(ChannelPlan::ChannelName(channel), line.left(200));
         Log(why);
         m_asks->Inform(QStringLiteral("Take Back Kept Settings"), why);
         return;
     }
     ChannelDetails next = *taken;
     next.kept = details.kept;
-    const QString step = QStringLiteral("Take Back Kept Settings of ") + name;
-    m_history->Step(step, [this, channel, &next] { m_table->SetDetails(channel, next); });
-    Stat(step);
+    StepDetails(channel, next, QStringLiteral("Take Back Kept Settings of "));
 }
 
 void PlanDocument::LetGoKept() {
     const int channel = m_table->CurrentRow();
-    ChannelDetails details = m_table->Details(channel);
-    const QString name = ChannelPlan::ChannelName(channel);
-    if (details.kept.isEmpty()) {
-        Stat(QStringLiteral("%1 has no kept settings").arg(name));
+    if (!HasKept(channel))
         return;
-    }
+    ChannelDetails details = m_table->Details(channel);
     details.kept.clear();
-    const QString step = QStringLiteral("Let Go of Kept Settings of ") + name;
-    m_history->Step(step, [this, channel, &details] { m_table->SetDetails(channel, details); });
-    Stat(step);
+    StepDetails(channel, details, QStringLiteral("Let Go of Kept Settings of "));
 }
 
 // --- The clipboard -----------------------------------------------------------------------------

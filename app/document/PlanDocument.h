@@ -138,6 +138,11 @@ private:
     using RequestIn =
         std::function<FileDialogRequest(const QString& current, const QString& lastFolder)>;
     using Folder = std::optional<QString> DialogFolders::*;
+    // Sets one channel's details as one step, named `step` and the channel ("Channel Settings
+    // of CH 01"), and says so.
+    void StepDetails(int channel, const ChannelDetails& details, const QString& step);
+    // Whether the channel has lines kept from the companion; the status line says when not.
+    bool HasKept(int channel);
     std::optional<QString> ChooseIn(Folder lastFolder, const RequestIn& request);
 
     SettingsStore& m_settings;
