@@ -1,6 +1,6 @@
 #include "dialogs/Prompts.h"
 
-#include "card/CardPrinter.h"
+#include "dialogs/CardPrinter.h"
 #include "dialogs/ChannelDialog.h"
 #include "dialogs/Confirm.h"
 #include "dialogs/FileDialogs.h"

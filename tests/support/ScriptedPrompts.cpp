@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
 
-#include "card/CardPrinter.h"
+#include "dialogs/CardPrinter.h"
 
 namespace TestSupport {
 

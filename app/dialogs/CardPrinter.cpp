@@ -1,4 +1,4 @@
-#include "card/CardPrinter.h"
+#include "dialogs/CardPrinter.h"
 
 #include "card/ChannelCard.h"
 #include "desktop/WindowSystem.h"
