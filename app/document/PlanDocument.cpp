@@ -233,7 +233,7 @@ void PlanDocument::Remember(const QString& listFile) {
 
 std::optional<QString> PlanDocument::ChooseIn(Folder lastFolder, const RequestIn& request) {
     DialogFolders folders = m_settings.Folders();
-    const std::optional<QString> chosen =
+    std::optional<QString> chosen =
         m_asks->ChooseFile(request(ProposedListFile(), (folders.*lastFolder).value_or(QString())));
     if (chosen) {
         folders.*lastFolder = uUtility::ExtractFilePath(*chosen);
@@ -524,8 +524,9 @@ void PlanDocument::Paste(int fromChannel, const QString& text, bool intoTheName)
     const ClipboardText::Pasted pasted = ClipboardText::Lines(text, room);
     if (intoTheName && pasted.lineCount == 1 && !pasted.lines.first().name) {
         // The name's text may hold a comma or a semicolon: it is the whole line.
-        Rename(fromChannel,
-               QStringView(text).trimmed().left(4 * ChannelDetails::NameLength).toString());
+        Rename(
+            fromChannel,
+            QStringView(text).trimmed().left(qsizetype(4) * ChannelDetails::NameLength).toString());
         return;
     }
     const QList<ClipboardText::PastedLine>& lines = pasted.lines;

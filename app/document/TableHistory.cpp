@@ -46,14 +46,14 @@ void TableHistory::EndTyping() {
 
 QString TableHistory::Undo() {
     ++m_typingVisit; // typing after an undo is a step of its own
-    const QString step = m_stack->canUndo() ? m_stack->undoText() : QString();
+    QString step = m_stack->canUndo() ? m_stack->undoText() : QString();
     m_stack->undo();
     return step;
 }
 
 QString TableHistory::Redo() {
     ++m_typingVisit;
-    const QString step = m_stack->canRedo() ? m_stack->redoText() : QString();
+    QString step = m_stack->canRedo() ? m_stack->redoText() : QString();
     m_stack->redo();
     return step;
 }

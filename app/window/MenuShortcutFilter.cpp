@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QKeyEvent>
 
-MenuShortcutFilter::MenuShortcutFilter(QList<QAction*> actions, QObject* parent) : QObject(parent) {
+MenuShortcutFilter::MenuShortcutFilter(const QList<QAction*>& actions, QObject* parent)
+    : QObject(parent) {
     for (QAction* action : actions)
         m_actions.append(action);
 }

@@ -13,7 +13,7 @@ class QAction;
 class MenuShortcutFilter : public QObject {
     Q_OBJECT
 public:
-    MenuShortcutFilter(QList<QAction*> actions, QObject* parent);
+    MenuShortcutFilter(const QList<QAction*>& actions, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -92,7 +92,7 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                                          "are read of a row, and its %4 and %5 lie past them")
                               .arg(m_path)
                               .arg(lineNumber)
-                              .arg(TextFileReader::kKeptLineBytes / (1024 * 1024))
+                              .arg(TextFileReader::kKeptLineBytes / (qint64(1024) * 1024))
                               .arg(QStringLiteral("Location"), QStringLiteral("Frequency")));
     throw FormatError(QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
                           .arg(m_path)
@@ -395,7 +395,7 @@ bool LooksLikeUtf16(const QString& path) {
 } // namespace
 
 bool IsChirpCsv(const QString& path) {
-    constexpr qint64 kLooked = 64 * 1024;
+    constexpr qint64 kLooked = qint64(64) * 1024;
     for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
         if (IsSkipped(line))
             continue;

@@ -19,7 +19,7 @@ QString Copied(const QList<QPair<QString, QString>>& channels) {
 namespace {
 
 // How much of a line is read: a frequency, a separator and a name fit well within it.
-constexpr qsizetype LineLength = 4 * ChannelPlan::EntryLength;
+constexpr qsizetype LineLength = qsizetype(4) * ChannelPlan::EntryLength;
 
 QString WithoutControlCharacters(QString text) {
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });

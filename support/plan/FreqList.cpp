@@ -255,7 +255,7 @@ bool HasListForm(QByteArrayView line) {
 } // namespace
 
 bool LooksLikeListFile(const QString& path) {
-    constexpr qint64 kLooked = 64 * 1024;
+    constexpr qint64 kLooked = qint64(64) * 1024;
     if (QFileInfo(path).size() == 0)
         return true; // nothing to lose
     const QList<QByteArray> lines = TextFileReader::FirstLines(path, kLooked);

@@ -405,12 +405,10 @@ Memory MemoryOf(const QList<Channel>& channels, bool pairChosen) {
     const Channel& channel = channels.first();
     Memory memory{channel.hertz, channel.hertz, channel.memoryName, channel.mode,
                   channel.stepHertz};
-    if (!channel.MayTransmit())
+    if (!channel.MayTransmit() || (channel.pair == Pair::Output && !pairChosen))
         memory.transmitHertz.reset();
-    else if (channel.pair == Pair::Output && pairChosen)
-        memory.transmitHertz = channel.pairHertz;
     else if (channel.pair == Pair::Output)
-        memory.transmitHertz.reset();
+        memory.transmitHertz = channel.pairHertz;
     else if (channel.pair == Pair::Input)
         memory.receiveHertz = channel.pairHertz;
     return memory;

@@ -75,7 +75,7 @@ std::optional<QList<JournalEntry>> ReadJournal(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QList<QByteArray> lines = file.read(1024 * 1024).split('\n');
+    const QList<QByteArray> lines = file.read(qint64(1024) * 1024).split('\n');
     if (lines.size() < 3 || lines.first() != kJournalHeading)
         return std::nullopt;
     QList<JournalEntry> entries;

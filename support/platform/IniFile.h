@@ -22,7 +22,7 @@ class IniFile {
 public:
     // A settings file holds a few dozen lines; a larger one than this is not the program's to
     // load or rewrite.
-    static constexpr qint64 kLargestFile = 1024 * 1024;
+    static constexpr qint64 kLargestFile = qint64(1024) * 1024;
 
     // Reads the file; a file that is missing, unreadable or too large reads as empty.
     explicit IniFile(QString path);

@@ -17,9 +17,9 @@ class TextFileReader {
 public:
     // How much of a line is kept: the rest of a longer one is read past, so that no file can
     // fill the memory. A list file's line is some 15 bytes.
-    static constexpr qint64 kKeptLineBytes = 1024 * 1024;
+    static constexpr qint64 kKeptLineBytes = qint64(1024) * 1024;
     // How much is read from the file at a time.
-    static constexpr qint64 kBlockBytes = 1024 * 1024;
+    static constexpr qint64 kBlockBytes = qint64(1024) * 1024;
 
     // Told after each block read how far the reading is; answers false to stop it there.
     using Progress = std::function<bool(qint64 bytesRead, qint64 fileSize)>;

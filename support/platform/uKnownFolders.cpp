@@ -29,7 +29,7 @@ QString GetDocumentsFolder() {
 }
 
 QString GetDocumentsOrHomeFolder() {
-    const QString documents = GetDocumentsFolder();
+    QString documents = GetDocumentsFolder();
     if (!documents.isEmpty())
         return documents;
     return uUtility::AddPathDelim(QDir::toNativeSeparators(QDir::homePath()));

@@ -55,8 +55,8 @@ void VersionInfo::Load() {
     m_values = {};
     if (block && block->size > 0) {
         m_values[0] = QString::number(block->size);
-        for (quint8 index = 1; index < kKeys.size(); ++index)
-            m_values[index] = block->strings.value(kStringTable + KeyName(index));
+        for (std::size_t index = 1; index < kKeys.size(); ++index)
+            m_values[index] = block->strings.value(kStringTable + KeyName(quint8(index)));
     }
     m_loaded = true;
 }
