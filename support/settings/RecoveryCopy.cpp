@@ -50,9 +50,12 @@ QString FreePathBeside(const QString& settingsPath) {
 
 QStringList PathsBeside(const QString& settingsPath) {
     const QDir folder = QFileInfo(settingsPath).dir();
+    // One look at the folder: the start asks this every time.
+    const QStringList names =
+        folder.entryList({QStringLiteral("Recovery*.ini")}, QDir::Files | QDir::Hidden);
     QStringList found;
     for (int copy = 1; copy <= kMostCopies; ++copy)
-        if (QFileInfo(PathOfCopy(folder, copy)).isFile())
+        if (names.contains(QFileInfo(PathOfCopy(folder, copy)).fileName()))
             found << PathOfCopy(folder, copy);
     return found;
 }
