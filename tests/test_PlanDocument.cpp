@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "DocumentFixture.h"
 #include "ScriptedPrompts.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
@@ -21,9 +22,11 @@ using namespace TestSupport;
 class TestPlanDocument : public QObject {
     Q_OBJECT
     ScratchDir dir;
-    std::unique_ptr<ScriptedPrompts> prompts;
-    std::unique_ptr<SettingsStore> settings; // never read: the document starts from defaults
-    std::unique_ptr<PlanDocument> document;
+    std::unique_ptr<DocumentFixture> fixture;
+    // The fixture's, for short.
+    ScriptedPrompts* prompts = nullptr;
+    SettingsStore* settings = nullptr; // never read: the document starts from defaults
+    PlanDocument* document = nullptr;
 
     QString LastStatus(const QSignalSpy& spy) const {
         return spy.isEmpty() ? QString() : spy.last().first().toString();
@@ -38,22 +41,18 @@ class TestPlanDocument : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        prompts = std::make_unique<ScriptedPrompts>();
-        settings = std::make_unique<SettingsStore>();
-        document = std::make_unique<PlanDocument>(*settings);
-        document->SetAsks(prompts.get());
+        fixture = std::make_unique<DocumentFixture>();
+        prompts = &fixture->prompts;
+        settings = &fixture->settings;
+        document = &fixture->document;
     }
-    void cleanup() {
-        document.reset();
-        settings.reset();
-        prompts.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     // Opened, the plan is saved and named after its file; a change makes it unsaved, Save
     // writes it packed and makes it saved again, and Undo after Save makes it unsaved. Each
     // file opened or saved goes first in the settings' recent files, and the settings say so.
     void openSaveAndTheUnsavedState() {
-        QSignalSpy changed(settings.get(), &SettingsStore::changed);
+        QSignalSpy changed(settings, &SettingsStore::changed);
         OpenListFile("club.cfg", "L1:462.5625,A\r\nL3:462.5875,A\r\n");
         QCOMPARE(document->Table().Entries(), Padded({"462.5625", "", "462.5875"}));
         QCOMPARE(document->ListFile(), dir.PathOf("club.cfg"));
@@ -91,7 +90,7 @@ private slots:
         QVERIFY(document->IsSaved());
         QVERIFY(settings->Recent().Files().isEmpty());
 
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         document->SetListFile(dir.PathOf("gone.cfg"));
         document->ShowRemembered();
         ChannelTable standard;
@@ -109,7 +108,7 @@ private slots:
         OpenListFile("plans/club.cfg", "L1:462.5625,A\r\n");
         WriteBytes(dir.PathOf("downloads/EU PMR.csv"),
                    "Location,Name,Frequency\r\n1,PMR1,446.006250\r\n2,PMR2,446.018750\r\n");
-        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        QSignalSpy status(document, &PlanDocument::statusChanged);
         prompts->answer = dir.PathOf("downloads/EU PMR.csv");
         document->ImportChirp();
         QCOMPARE(prompts->previews, QStringList({"Import CHIRP CSV: Choose Rows"}));
@@ -138,7 +137,7 @@ private slots:
     // a box.
     void exportsWriteTheirFiles() {
         document->Table().SetEntries(Padded({"162.5500", "461.0250", "446.0070"}));
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         prompts->answer.reset();
         document->ExportChirp(); // cancelled
         QCOMPARE(prompts->requests.size(), 1);
@@ -186,7 +185,7 @@ private slots:
         const QStringList before = Padded({"462.5625", "abc", "462.5875"});
         document->Table().SetEntries(before);
         document->Table().SetCurrentRow(2);
-        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        QSignalSpy status(document, &PlanDocument::statusChanged);
         const QHash<QString, void (PlanDocument::*)()> commands = {
             {"Pack", &PlanDocument::Pack},
             {"MoveUp", &PlanDocument::MoveUp},
@@ -194,7 +193,7 @@ private slots:
             {"ClearAll", &PlanDocument::ClearAll},
             {"InsertLine", &PlanDocument::InsertLine},
             {"DeleteLine", &PlanDocument::DeleteLine}};
-        (document.get()->*commands.value(command))();
+        (document->*commands.value(command))();
         QCOMPARE(document->Table().Entries(), after);
         document->Undo();
         QCOMPARE(document->Table().Entries(), before);
@@ -205,7 +204,7 @@ private slots:
 
     // What Pack removes is logged, entry by entry.
     void packLogsWhatItRemoves() {
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         document->Table().SetEntries(Padded({"abc", "462.5625"}));
         document->Pack();
         QCOMPARE(logged.size(), 1);
@@ -263,7 +262,7 @@ private slots:
         QCOMPARE(document->Table().Entries(), before);
 
         prompts->confirm = true;
-        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        QSignalSpy status(document, &PlanDocument::statusChanged);
         document->FillWithService(*gmrs);
         const QStringList filled = document->Table().Entries();
         QCOMPARE(filled.first(), QStringLiteral("462.5625")); // GMRS 1
@@ -317,7 +316,7 @@ private slots:
     // were, and come back with Open; Save As to a new name writes both; a line of the
     // companion whose frequency the list file no longer has is not applied, and the log says so.
     void namesAndSettingsLiveBesideTheListFile() {
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         document->Table().SetEntries(Padded({"462.5625", "446.00625"}));
         prompts->editChannel = [](const ChannelDialogRequest& request) {
             ChannelDetails details = request.details;
@@ -386,7 +385,7 @@ private slots:
         while (companion.size() + unplaced.size() < 1024 * 1024 - 40) // just within what is read
             unplaced += "X9\t462.5625\tname=x\r\n";
         WriteBytes(dir.PathOf("club.cfg.channels"), companion + unplaced);
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         prompts->answer = dir.PathOf("club.cfg");
         document->Open();
         QCOMPARE(document->Table().Details(1).kept,
@@ -428,7 +427,7 @@ private slots:
     // saves nothing, Yes keeps it aside. A companion refused at Open is not logged as read, and
     // the next Save keeps it aside without asking; a plan without names leaves it alone.
     void filesBesideTheListFileThatAreNotTheProgramsStay() {
-        QSignalSpy logged(document.get(), &PlanDocument::logged);
+        QSignalSpy logged(document, &PlanDocument::logged);
         const auto log = [&logged] {
             QStringList lines;
             for (const QList<QVariant>& line : logged)
@@ -507,7 +506,7 @@ private slots:
         held.squelch->mode = QStringLiteral("Tone");
         held.receiveOnly = true;
         document->Table().SetChannels(Padded({"462.5625", "462.5875"}), {held, held});
-        QSignalSpy status(document.get(), &PlanDocument::statusChanged);
+        QSignalSpy status(document, &PlanDocument::statusChanged);
         document->Paste(1, "462.6125\n462.58750\n");
         ChannelDetails fresh;
         fresh.name = QStringLiteral("Old");
@@ -544,7 +543,7 @@ private slots:
         document->Save();
 
         PlanDocument restarted(*settings);
-        restarted.SetAsks(prompts.get());
+        restarted.SetAsks(prompts);
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         restarted.Paste(2, "476.4750\n"); // over CB 3, filled as a pair
         prompts->answer = dir.PathOf("back.csv");
@@ -584,7 +583,7 @@ private slots:
         document->Save();
 
         PlanDocument restarted(*settings); // the next start reads the list file
-        restarted.SetAsks(prompts.get());
+        restarted.SetAsks(prompts);
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         prompts->answer = dir.PathOf("back.csv");
         restarted.ExportChirp();
