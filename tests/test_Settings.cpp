@@ -211,6 +211,10 @@ private slots:
         window->Document().History().Type(2, QStringLiteral("not yet 4"));
         window->Document().History().EndTyping();
         window->Document().History().Name(1, QStringLiteral("Front desk\u00e9"));
+        // A line of the companion kept unapplied for channel 3 is kept in the copy too.
+        ChannelDetails third = window->Document().Table().Details(3);
+        third.kept = QStringList{"L3\t462.5750\tname=Moved", "L3\t462.5750\tmode=AM"};
+        window->Document().Table().SetDetails(3, third);
         window->EndedBySystem();
         const QString recovery = profile->SettingsFolder() + "/Recovery.ini";
         QVERIFY(QFileInfo::exists(recovery));
@@ -227,6 +231,9 @@ private slots:
         QCOMPARE(Entry(*window, 2), taken ? QStringLiteral("not yet 4") : QString());
         QCOMPARE(window->Document().Table().Details(1).name,
                  taken ? QStringLiteral("Front desk\u00e9") : QString()); // names are kept too
+        QCOMPARE(window->Document().Table().Details(3).kept,
+                 taken ? QStringList({"L3\t462.5750\tname=Moved", "L3\t462.5750\tmode=AM"})
+                       : QStringList());
         QCOMPARE(window->Document().IsSaved(), !taken);
         if (taken) {
             window->Document().Undo();

@@ -115,10 +115,12 @@ void TfQuarn_UHF_Radio::KeepUnsavedPlan() {
     if (m_document->IsSaved())
         return;
     const QString path = RecoveryCopy::FreePathBeside(ChProgINIFilename());
-    QStringList details;
-    for (const ChannelDetails& held : m_document->Table().AllDetails())
-        details << CompanionFile::DetailsText(held);
-    RecoveryCopy::Write(path, {m_document->ListFile(), m_document->Table().Entries(), details});
+    RecoveryCopy::Plan plan{m_document->ListFile(), m_document->Table().Entries(), {}, {}};
+    for (const ChannelDetails& held : m_document->Table().AllDetails()) {
+        plan.details << CompanionFile::DetailsText(held);
+        plan.kept << held.kept;
+    }
+    RecoveryCopy::Write(path, plan);
     Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
 }
 
@@ -133,6 +135,7 @@ QList<ChannelDetails> TfQuarn_UHF_Radio::KeptDetails(const RecoveryCopy::Plan& k
             Log(QStringLiteral("The kept name and settings of %1 cannot be read back")
                     .arg(ChannelPlan::ChannelName(channel)));
         details << held.value_or(ChannelDetails());
+        details.last().kept = kept.kept.value(channel - 1);
     }
     return details;
 }

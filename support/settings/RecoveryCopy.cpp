@@ -23,6 +23,10 @@ QString DetailsKey(int channel) {
     return QStringLiteral("Details%1").arg(channel);
 }
 
+QString KeptKey(int channel, int line) {
+    return QStringLiteral("Kept%1.%2").arg(channel).arg(line);
+}
+
 } // namespace
 
 namespace {
@@ -72,6 +76,9 @@ void Write(const QString& path, const Plan& plan) {
             const QString details = plan.details.value(channel - 1);
             if (!details.isEmpty())
                 file.WriteString(kSection, DetailsKey(channel), details);
+            const QStringList kept = plan.kept.value(channel - 1);
+            for (int line = 1; line <= kept.size(); ++line)
+                file.WriteString(kSection, KeptKey(channel, line), kept.at(line - 1));
         }
         file.Commit();
         if (file.LeftAsItIs())
@@ -96,6 +103,11 @@ std::optional<Plan> Read(const QString& path, int channels) {
                                         SettingsKeys::LongestPath);
         plan.details << file.ReadString(kSection, DetailsKey(channel), QString(),
                                         SettingsKeys::LongestPath);
+        QStringList kept;
+        while (const std::optional<QString> line = file.ReadOptionalString(
+                   kSection, KeptKey(channel, int(kept.size()) + 1), SettingsKeys::LongestPath))
+            kept << *line;
+        plan.kept << kept;
         any = any || !plan.entries.constLast().isEmpty();
     }
     if (!any)

@@ -5,7 +5,8 @@
 // instances ended together, a copy each) until the next start offers it back. It
 // is an INI file of the settings file's form: section "Plan", key "ListFile" (the list file
 // the plan belonged to), "Channel1" to "Channel27" (each entry as it stood, empty ones left
-// out) and "Details1" to "Details27" (what each channel held besides, as its keeper wrote it).
+// out), "Details1" to "Details27" (what each channel held besides, as its keeper wrote it) and
+// "Kept<channel>.<n>" (the companion's lines kept unapplied for it, as they stood).
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ struct Plan {
     QString listFile;
     QStringList entries; // channel 1 first
     QStringList details; // likewise; empty for none
+    // Of each channel, the lines of its list file's companion kept unapplied ("Kept1.1" ...).
+    QList<QStringList> kept;
 };
 
 // A place of its own for one instance's copy, beside the settings file: the first of
