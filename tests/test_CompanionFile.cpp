@@ -220,35 +220,31 @@ private slots:
         QVERIFY(table.Details(2).IsEmpty());
     }
 
-    // Each field of the tone squelch's table, set alone to a value other than its default, is
-    // seen by equality (undo and the dialog drop no change) and comes back from the companion
-    // file and from a CHIRP CSV export and import: a field added to the table cannot be
-    // forgotten by any of them.
-    void everyToneFieldIsKeptEverywhere_data() {
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QString>("value");
-        const QHash<QString, QString> other = {{"Tone", "TSQL"},           {"rToneFreq", "100.0"},
-                                               {"cToneFreq", "110.9"},     {"DtcsCode", "754"},
-                                               {"DtcsPolarity", "RN"},     {"RxDtcsCode", "065"},
-                                               {"CrossMode", "DTCS->Tone"}};
-        for (const ToneField& field : ToneFields()) {
-            QVERIFY2(other.contains(field.column), field.column); // a new field needs a row here
-            QTest::newRow(field.column) << field.column << other.value(field.column);
-        }
+    // Each field of a channel's table, set alone to a value other than its default, is seen by
+    // equality (undo and the dialog drop no change) and comes back from the companion file,
+    // from the text copy and the recovery copy keep, and from a CHIRP CSV export and import
+    // where CHIRP has a column for it: a field added to the table cannot be forgotten by any
+    // of them.
+    void everyFieldIsKeptEverywhere_data() {
+        QTest::addColumn<int>("at");
+        for (qsizetype at = 0; at < ChannelFields().size(); ++at)
+            QTest::newRow(qPrintable(ChannelFields().at(at).key)) << int(at);
     }
-    void everyToneFieldIsKeptEverywhere() {
-        QFETCH(QString, column);
-        QFETCH(QString, value);
-        ToneSquelch tone;
-        tone.mode = QStringLiteral("Cross"); // every field counts
-        ToneSquelch before = tone;
-        for (const ToneField& field : ToneFields())
-            if (column == field.column)
-                tone.*field.value = value;
-        QVERIFY(!Details::CheckSquelch(tone));
-        QVERIFY(tone != before);
-        ChannelDetails details;
-        details.squelch = tone;
+    void everyFieldIsKeptEverywhere() {
+        QFETCH(int, at);
+        const ChannelField& field = ChannelFields().at(at);
+        ChannelDetails before;
+        ChannelDetails details = before;
+        QCOMPARE(field.Set(details, field.sample), std::nullopt);
+        if (field.text(details).isEmpty()) { // a value of the tone, which needs its mode
+            QVERIFY(ChannelFields().at(at - 1).key != QStringLiteral("name"));
+            before.squelch = ToneSquelch();
+            before.squelch->mode = QStringLiteral("Cross"); // every value of the tone counts
+            details = before;
+            QCOMPARE(field.Set(details, field.sample), std::nullopt);
+        }
+        QCOMPARE(field.text(details), field.sample);
+        QVERIFY(details != before);
         const QStringList entries = Padded({"462.5625"});
 
         const std::optional<QByteArray> text =
@@ -256,12 +252,16 @@ private slots:
         QVERIFY(text);
         WriteBytes(Companion(), *text);
         QCOMPARE(CompanionFile::Read(ListFile(), entries).details.at(0), details);
+        QCOMPARE(CompanionFile::DetailsOfText(CompanionFile::DetailsText(details)),
+                 std::optional<ChannelDetails>(details));
 
-        const QString csv = dir.PathOf("tone.csv");
+        if (field.column.isEmpty())
+            return;
+        QVERIFY(ChirpCsv::Columns.contains(field.column));
+        const QString csv = dir.PathOf("field.csv");
         QCOMPARE(ChirpCsv::Write(entries, {details}, csv), 1);
         const RowsToTake rows = ChirpCsv::Read(csv);
-        QCOMPARE(rows.Take(rows.firstChoice).details.at(0).squelch,
-                 std::optional<ToneSquelch>(tone));
+        QCOMPARE(rows.Take(rows.firstChoice).details.at(0), details);
     }
 };
 

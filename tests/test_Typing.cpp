@@ -1,13 +1,11 @@
 // Typing into the table: what is typed counts at once, an Edit key acts on it at once, and
 // Return goes on down the channels as in a spreadsheet.
 
-#include "dialogs/ChannelDialog.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
 #include "window/uChProg.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
@@ -154,26 +152,6 @@ private slots:
         QTest::keyClick(name, Qt::Key_Left);
         QTRY_COMPARE(window->Grid->View()->currentIndex().column(),
                      int(ChannelTableModel::EntryColumn));
-    }
-
-    // Channel Settings offers transmitting on a repeater's input only for an output, and the
-    // choice is the channel's.
-    void channelSettingsOfferThePairOnlyForAnOutput() {
-        ChannelDialogRequest request;
-        request.channel = QStringLiteral("CH 01, L1");
-        request.entry = QStringLiteral("476.4250");
-        request.pairInput = QStringLiteral("477.175");
-        ChannelDialog output(nullptr, request);
-        auto* pair = output.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput"));
-        QVERIFY(pair);
-        QVERIFY(!pair->isChecked());
-        QVERIFY(pair->text().contains("477.175 MHz"));
-        pair->setChecked(true);
-        QVERIFY(output.Details().pairChosen);
-        request.pairInput.clear();
-        ChannelDialog simplex(nullptr, request);
-        QVERIFY(!simplex.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput")));
-        QVERIFY(!simplex.Details().pairChosen);
     }
 
     // Shift+Down selects channels with the editor open; Ctrl+C copies them as a frequency and a

@@ -11,15 +11,9 @@
 
 namespace {
 
-const QString kNoTone = QStringLiteral("None");
-
-QComboBox* Choice(QWidget* parent, const char* name, const QStringList& items,
-                  const QString& current) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    box->setCurrentText(current);
-    return box;
+// The text a field's list shows for "unset": what the service gives, where it says.
+QString UnsetText(const ChannelField& field, const QString& serviceGives) {
+    return field.unset.contains(QStringLiteral("%1")) ? field.unset.arg(serviceGives) : field.unset;
 }
 
 } // namespace
@@ -41,32 +35,32 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     layout->addWidget(about);
 
     const ChannelDetails& details = request.details;
-    const ToneSquelch tone = details.squelch.value_or(ToneSquelch());
     auto* form = new QFormLayout;
-    m_name = new QLineEdit(details.name, this);
-    m_name->setObjectName(QStringLiteral("ChannelName"));
-    m_name->setMaxLength(ChannelDetails::NameLength);
-    form->addRow(QStringLiteral("&Name:"), m_name);
-    const QString asService = QStringLiteral("As the service (%1)").arg(request.serviceMode);
-    m_mode = Choice(this, "ChannelMode",
-                    {asService, QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")},
-                    details.mode ? ModeText(*details.mode) : asService);
-    form->addRow(QStringLiteral("&Mode:"), m_mode);
-    m_tone = Choice(this, "ToneMode", QStringList{kNoTone} + Details::ToneModes(),
-                    details.squelch ? tone.mode : kNoTone);
-    form->addRow(QStringLiteral("&Tone squelch:"), m_tone);
-    m_rTone = Choice(this, "TransmitTone", Details::CtcssTones(), tone.rToneFreq);
-    form->addRow(QStringLiteral("Tone &sent (Hz):"), m_rTone);
-    m_cTone = Choice(this, "ReceiveTone", Details::CtcssTones(), tone.cToneFreq);
-    form->addRow(QStringLiteral("Tone &expected (Hz):"), m_cTone);
-    m_dtcs = Choice(this, "DcsCode", Details::DcsCodes(), tone.dtcsCode);
-    form->addRow(QStringLiteral("&DCS code:"), m_dtcs);
-    m_rxDtcs = Choice(this, "ReceiveDcsCode", Details::DcsCodes(), tone.rxDtcsCode);
-    form->addRow(QStringLiteral("DCS code recei&ved:"), m_rxDtcs);
-    m_polarity = Choice(this, "DcsPolarity", Details::Polarities(), tone.dtcsPolarity);
-    form->addRow(QStringLiteral("DCS &polarity:"), m_polarity);
-    m_cross = Choice(this, "CrossMode", Details::CrossModes(), tone.crossMode);
-    form->addRow(QStringLiteral("&Cross mode:"), m_cross);
+    for (const ChannelField& field : ChannelFields()) {
+        if (field.label.isEmpty())
+            continue;
+        const QString text = field.text(details);
+        QWidget* control = nullptr;
+        if (field.choices.isEmpty()) {
+            auto* line = new QLineEdit(text, this);
+            line->setMaxLength(field.length);
+            control = line;
+        } else {
+            auto* box = new QComboBox(this);
+            const QString unset = UnsetText(field, request.serviceMode);
+            if (!unset.isEmpty())
+                box->addItem(unset);
+            box->addItems(field.choices);
+            box->setCurrentText(!text.isEmpty()    ? text
+                                : !unset.isEmpty() ? unset
+                                                   : field.newMemory);
+            control = box;
+        }
+        control->setObjectName(field.objectName);
+        form->addRow(field.label, control);
+        m_controls.insert(field.key, control);
+    }
+    m_tone = static_cast<QComboBox*>(Control("tone"));
     m_receiveOnly = new QCheckBox(QStringLiteral("&Receive only"), this);
     m_receiveOnly->setObjectName(QStringLiteral("ReceiveOnly"));
     m_receiveOnly->setChecked(details.receiveOnly || m_mustNotTransmit);
@@ -102,7 +96,7 @@ void ChannelDialog::showEvent(QShowEvent* event) {
         raise();
         activateWindow();
         if (!focusWidget() || focusWidget() == this)
-            m_name->setFocus(Qt::ActiveWindowFocusReason);
+            Control("name")->setFocus(Qt::ActiveWindowFocusReason);
     });
 }
 
@@ -110,30 +104,32 @@ void ChannelDialog::showEvent(QShowEvent* event) {
 void ChannelDialog::ShowToneFields() {
     const QString mode = m_tone->currentText();
     const bool cross = mode == QStringLiteral("Cross");
-    m_rTone->setEnabled(mode == QStringLiteral("Tone") || mode == QStringLiteral("TSQL-R") ||
-                        cross);
-    m_cTone->setEnabled(mode == QStringLiteral("TSQL") || cross);
-    m_dtcs->setEnabled(mode.startsWith(QStringLiteral("DTCS")) || cross);
-    m_rxDtcs->setEnabled(cross);
-    m_polarity->setEnabled(mode.startsWith(QStringLiteral("DTCS")) || cross);
-    m_cross->setEnabled(cross);
+    const bool dcs = mode.startsWith(QStringLiteral("DTCS")) || cross;
+    Control("rtone")->setEnabled(mode == QStringLiteral("Tone") ||
+                                 mode == QStringLiteral("TSQL-R") || cross);
+    Control("ctone")->setEnabled(mode == QStringLiteral("TSQL") || cross);
+    Control("dtcs")->setEnabled(dcs);
+    Control("rxdtcs")->setEnabled(cross);
+    Control("polarity")->setEnabled(dcs);
+    Control("cross")->setEnabled(cross);
+}
+
+// What the field's control holds, empty where it is left unset.
+QString ChannelDialog::ControlText(const ChannelField& field) const {
+    QWidget* control = m_controls.value(field.key);
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return field.held ? field.held(line->text()) : line->text();
+    const auto* box = static_cast<const QComboBox*>(control);
+    return !field.unset.isEmpty() && box->currentIndex() == 0 ? QString() : box->currentText();
 }
 
 ChannelDetails ChannelDialog::Details() const {
     ChannelDetails details;
-    details.name = Details::HeldName(m_name->text());
-    details.mode = Details::ModeOf(m_mode->currentText());
-    if (m_tone->currentText() != kNoTone) {
-        ToneSquelch tone;
-        tone.mode = m_tone->currentText();
-        tone.rToneFreq = m_rTone->currentText();
-        tone.cToneFreq = m_cTone->currentText();
-        tone.dtcsCode = m_dtcs->currentText();
-        tone.rxDtcsCode = m_rxDtcs->currentText();
-        tone.dtcsPolarity = m_polarity->currentText();
-        tone.crossMode = m_cross->currentText();
-        details.squelch = tone;
-    }
+    // Each control offers only what its field holds, so none is refused.
+    for (const ChannelField& field : ChannelFields())
+        if (m_controls.contains(field.key))
+            if (const QString text = ControlText(field); !text.isEmpty())
+                field.Set(details, text);
     // What the rule forbids is not the user's to keep: it follows the service.
     details.receiveOnly = m_receiveOnly->isChecked() && !m_mustNotTransmit;
     details.pairChosen = m_pair && m_pair->isChecked();

@@ -8,6 +8,7 @@
 #include "plan/ChannelDetails.h"
 
 #include <QDialog>
+#include <QHash>
 #include <optional>
 
 class QCheckBox;
@@ -26,16 +27,13 @@ protected:
 private:
     void ShowToneFields();
 
+    QString ControlText(const ChannelField& field) const;
+    QWidget* Control(const char* key) const { return m_controls.value(QLatin1String(key)); }
+
     bool m_mustNotTransmit;
-    QLineEdit* m_name;
-    QComboBox* m_mode;
+    // The control of each field of the table that has a row here, by the field's key.
+    QHash<QString, QWidget*> m_controls;
     QComboBox* m_tone;
-    QComboBox* m_rTone;
-    QComboBox* m_cTone;
-    QComboBox* m_dtcs;
-    QComboBox* m_rxDtcs;
-    QComboBox* m_polarity;
-    QComboBox* m_cross;
     QCheckBox* m_receiveOnly;
     QCheckBox* m_pair = nullptr; // for an output only
 };

@@ -1,23 +1,11 @@
 #include "plan/ChannelDetails.h"
 
-const QList<ToneField>& ToneFields() {
-    static const QList<ToneField> fields = {
-        {"tone", "Tone", &ToneSquelch::mode},
-        {"rtone", "rToneFreq", &ToneSquelch::rToneFreq},
-        {"ctone", "cToneFreq", &ToneSquelch::cToneFreq},
-        {"dtcs", "DtcsCode", &ToneSquelch::dtcsCode},
-        {"polarity", "DtcsPolarity", &ToneSquelch::dtcsPolarity},
-        {"rxdtcs", "RxDtcsCode", &ToneSquelch::rxDtcsCode},
-        {"cross", "CrossMode", &ToneSquelch::crossMode},
-    };
-    return fields;
-}
-
 bool ToneSquelch::operator==(const ToneSquelch& other) const {
-    for (const ToneField& field : ToneFields())
-        if (this->*field.value != other.*field.value)
-            return false;
-    return true;
+    ChannelDetails mine;
+    mine.squelch = *this;
+    ChannelDetails theirs;
+    theirs.squelch = other;
+    return mine == theirs;
 }
 
 QString ToneSquelch::Text() const {
@@ -32,8 +20,159 @@ QString ToneSquelch::Text() const {
 }
 
 bool ChannelDetails::operator==(const ChannelDetails& other) const {
-    return name == other.name && mode == other.mode && squelch == other.squelch &&
-           receiveOnly == other.receiveOnly && pairChosen == other.pairChosen && kept == other.kept;
+    for (const ChannelField& field : ChannelFields())
+        if (field.text(*this) != field.text(other))
+            return false;
+    return kept == other.kept;
+}
+
+std::optional<QString> ChannelField::Set(ChannelDetails& details, const QString& text) const {
+    if (std::optional<QString> why = check(text))
+        return why;
+    assign(details, text);
+    return std::nullopt;
+}
+
+namespace {
+
+// A field of the tone squelch: set only where the channel has a tone mode, which comes first.
+ChannelField ToneRow(const char* key, const char* column, QString ToneSquelch::*member,
+                     const QStringList& choices, const char* label, const char* objectName,
+                     const QString& why, const char* sample) {
+    ChannelField field;
+    field.key = QString::fromLatin1(key);
+    field.column = QString::fromLatin1(column);
+    field.newMemory = ToneSquelch().*member;
+    field.text = [member](const ChannelDetails& details) {
+        return details.squelch ? (*details.squelch).*member : QString();
+    };
+    field.check = [choices, why](const QString& text) -> std::optional<QString> {
+        if (!choices.contains(text))
+            return why.arg(text.left(20));
+        return std::nullopt;
+    };
+    field.assign = [member](ChannelDetails& details, const QString& text) {
+        if (details.squelch) // a tone's values without its mode give the channel nothing
+            (*details.squelch).*member = text;
+    };
+    field.importedApart = true;
+    field.label = QString::fromUtf8(label);
+    field.objectName = QString::fromLatin1(objectName);
+    field.choices = choices;
+    field.sample = QString::fromLatin1(sample);
+    return field;
+}
+
+// A choice the channel either makes or leaves to its rule: "key=value" when it does.
+ChannelField FlagRow(const char* key, const char* value, bool ChannelDetails::*member) {
+    ChannelField field;
+    field.key = QString::fromLatin1(key);
+    const QString on = QString::fromLatin1(value);
+    field.text = [member, on](const ChannelDetails& details) {
+        return details.*member ? on : QString();
+    };
+    field.check = [on, key = field.key](const QString& text) -> std::optional<QString> {
+        if (text != on)
+            return QStringLiteral("%1=%2 is not %1=%3").arg(key, text.left(20), on);
+        return std::nullopt;
+    };
+    field.assign = [member](ChannelDetails& details, const QString&) { details.*member = true; };
+    field.importedApart = true;
+    field.sample = on;
+    return field;
+}
+
+QList<ChannelField> MakeFields() {
+    QList<ChannelField> fields;
+
+    ChannelField name;
+    name.key = QStringLiteral("name");
+    name.column = QStringLiteral("Name");
+    name.text = [](const ChannelDetails& details) { return details.name; };
+    name.check = &Details::CheckName;
+    name.assign = [](ChannelDetails& details, const QString& text) { details.name = text; };
+    name.held = &Details::HeldName;
+    name.label = QStringLiteral("&Name:");
+    name.objectName = QStringLiteral("ChannelName");
+    name.length = ChannelDetails::NameLength;
+    name.sample = QStringLiteral("Club net");
+    fields << name;
+
+    ChannelField mode;
+    mode.key = QStringLiteral("mode");
+    mode.column = QStringLiteral("Mode");
+    mode.newMemory = QStringLiteral("FM");
+    mode.text = [](const ChannelDetails& details) {
+        return details.mode ? ModeText(*details.mode) : QString();
+    };
+    mode.check = [](const QString& text) -> std::optional<QString> {
+        if (!Details::ModeOf(text))
+            return QStringLiteral("mode \"%1\" is not FM, NFM or AM").arg(text.left(20));
+        return std::nullopt;
+    };
+    mode.assign = [](ChannelDetails& details, const QString& text) {
+        details.mode = Details::ModeOf(text);
+    };
+    mode.label = QStringLiteral("&Mode:");
+    mode.objectName = QStringLiteral("ChannelMode");
+    mode.choices = {QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")};
+    mode.unset = QStringLiteral("As the service (%1)");
+    mode.sample = QStringLiteral("AM");
+    fields << mode;
+
+    ChannelField tone;
+    tone.key = QStringLiteral("tone");
+    tone.column = QStringLiteral("Tone");
+    tone.text = [](const ChannelDetails& details) {
+        return details.squelch ? details.squelch->mode : QString();
+    };
+    tone.check = [](const QString& text) -> std::optional<QString> {
+        if (!Details::ToneModes().contains(text))
+            return QStringLiteral("tone mode \"%1\" is not one CHIRP knows").arg(text.left(20));
+        return std::nullopt;
+    };
+    tone.assign = [](ChannelDetails& details, const QString& text) {
+        if (!details.squelch)
+            details.squelch = ToneSquelch();
+        details.squelch->mode = text;
+    };
+    tone.importedApart = true;
+    tone.label = QStringLiteral("&Tone squelch:");
+    tone.objectName = QStringLiteral("ToneMode");
+    tone.choices = Details::ToneModes();
+    tone.unset = QStringLiteral("None");
+    tone.sample = QStringLiteral("Cross"); // every field of the tone counts
+    fields << tone;
+
+    const QString noTone = QStringLiteral("tone %1 Hz is not a standard CTCSS tone");
+    const QString noCode = QStringLiteral("DCS code %1 is not a standard one");
+    fields << ToneRow("rtone", "rToneFreq", &ToneSquelch::rToneFreq, Details::CtcssTones(),
+                      "Tone &sent (Hz):", "TransmitTone", noTone, "100.0")
+           << ToneRow("ctone", "cToneFreq", &ToneSquelch::cToneFreq, Details::CtcssTones(),
+                      "Tone &expected (Hz):", "ReceiveTone", noTone, "110.9")
+           << ToneRow("dtcs", "DtcsCode", &ToneSquelch::dtcsCode, Details::DcsCodes(),
+                      "&DCS code:", "DcsCode", noCode, "754")
+           << ToneRow("polarity", "DtcsPolarity", &ToneSquelch::dtcsPolarity, Details::Polarities(),
+                      "DCS &polarity:", "DcsPolarity",
+                      QStringLiteral("DCS polarity \"%1\" is not NN, NR, RN or RR"), "RN")
+           << ToneRow("rxdtcs", "RxDtcsCode", &ToneSquelch::rxDtcsCode, Details::DcsCodes(),
+                      "DCS code recei&ved:", "ReceiveDcsCode", noCode, "065")
+           << ToneRow("cross", "CrossMode", &ToneSquelch::crossMode, Details::CrossModes(),
+                      "&Cross mode:", "CrossMode",
+                      QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
+
+    // Receive only and the pair meet the service's rule where the channel is resolved; CHIRP
+    // holds them in its Duplex and Offset.
+    fields << FlagRow("receive", "only", &ChannelDetails::receiveOnly)
+           << FlagRow("pair", "input", &ChannelDetails::pairChosen);
+    return fields;
+}
+
+} // namespace
+
+const QList<ChannelField>& ChannelFields() {
+    static const QList<ChannelField> fields = MakeFields();
+    return fields;
 }
 
 namespace Details {
@@ -126,21 +265,24 @@ const QStringList& CrossModes() {
     return modes;
 }
 
-std::optional<QString> CheckSquelch(const ToneSquelch& squelch) {
-    if (!ToneModes().contains(squelch.mode))
-        return QStringLiteral("tone mode \"%1\" is not one CHIRP knows").arg(squelch.mode);
-    for (const QString* tone : {&squelch.rToneFreq, &squelch.cToneFreq})
-        if (!CtcssTones().contains(*tone))
-            return QStringLiteral("tone %1 Hz is not a standard CTCSS tone").arg(*tone);
-    for (const QString* code : {&squelch.dtcsCode, &squelch.rxDtcsCode})
-        if (!DcsCodes().contains(*code))
-            return QStringLiteral("DCS code %1 is not a standard one").arg(*code);
-    if (!Polarities().contains(squelch.dtcsPolarity))
-        return QStringLiteral("DCS polarity \"%1\" is not NN, NR, RN or RR")
-            .arg(squelch.dtcsPolarity);
-    if (!CrossModes().contains(squelch.crossMode))
-        return QStringLiteral("cross mode \"%1\" is not one CHIRP knows").arg(squelch.crossMode);
+std::optional<QString> Check(const ChannelDetails& details) {
+    ChannelDetails probe;
+    for (const ChannelField& field : ChannelFields()) {
+        const QString text = field.text(details);
+        if (text.isEmpty())
+            continue;
+        if (std::optional<QString> why = field.Set(probe, text))
+            return why;
+    }
     return std::nullopt;
+}
+
+std::optional<QString> CheckSquelch(const ToneSquelch& squelch) {
+    if (squelch.mode.isEmpty())
+        return QStringLiteral("a tone squelch without its mode");
+    ChannelDetails details;
+    details.squelch = squelch;
+    return Check(details);
 }
 
 } // namespace Details

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The tone squelch as CHIRP's columns express it: its mode ("Tone", "TSQL", "DTCS", "DTCS-R",
@@ -29,16 +30,6 @@ struct ToneSquelch {
     // "TSQL 100.0 Hz", "DTCS 023 NN": what a person reads of it.
     QString Text() const;
 };
-
-// The tone squelch's fields, each once: its key in the companion file ("rtone"), its column in
-// CHIRP's CSV ("rToneFreq") and where ToneSquelch holds it. The companion file, the CHIRP import
-// and export and equality all go by this table, in its order.
-struct ToneField {
-    const char* key;
-    const char* column;
-    QString ToneSquelch::*value;
-};
-const QList<ToneField>& ToneFields();
 
 struct ChannelDetails {
     // A user chooses FM, NFM or AM for a channel.
@@ -64,6 +55,41 @@ struct ChannelDetails {
     bool operator!=(const ChannelDetails& other) const { return !(*this == other); }
 };
 
+// One thing a channel holds besides its frequency, as every part of the program that keeps,
+// carries or shows it sees it. The companion file (its keys, in this order), CHIRP's CSV both
+// ways, equality (and so undo), the Channel Settings dialog and the tests go by this table: a
+// field added here is kept, compared, imported, exported and edited without a word elsewhere.
+struct ChannelField {
+    QString key;       // in the companion file: "name"
+    QString column;    // CHIRP's CSV column; empty where CHIRP has none of its own
+    QString newMemory; // what a new memory of CHIRP's holds in that column
+    // The value as text; empty where the channel leaves it to its service.
+    std::function<QString(const ChannelDetails&)> text;
+    // Why a text is no value the field can hold, or nothing.
+    std::function<std::optional<QString>(const QString&)> check;
+    // Puts a value in the details, checked or not.
+    std::function<void(ChannelDetails&, const QString&)> assign;
+    // Takes the value from its text: nothing, or why it cannot be held (then nothing changes).
+    std::optional<QString> Set(ChannelDetails& details, const QString& text) const;
+    // What a text typed or imported becomes when held (a name cut to its length); unset: the
+    // text as it is, or nothing.
+    std::function<QString(const QString&)> held;
+    // The import takes it by its own rule, not by the table: a tone squelch whole or not at
+    // all, receive only from CHIRP's Duplex.
+    bool importedApart = false;
+    // Its row of the Channel Settings dialog; no label: a control of the dialog's own. A list
+    // of choices, `unset` first ("%1" in it stands for what the service gives), or free text
+    // of at most `length` characters.
+    QString label;
+    QString objectName;
+    QStringList choices;
+    QString unset;
+    int length = 0;
+    // A value the field can hold other than unset: the tests set every field to it.
+    QString sample;
+};
+const QList<ChannelField>& ChannelFields();
+
 namespace Details {
 
 // The details at `at` of a list, empty past its end.
@@ -86,6 +112,8 @@ const QStringList& DcsCodes();
 const QStringList& Polarities();
 const QStringList& CrossModes();
 std::optional<QString> CheckSquelch(const ToneSquelch& squelch);
+// Why the details cannot be held (the first field the table refuses), or nothing.
+std::optional<QString> Check(const ChannelDetails& details);
 
 // A name as the user typed it, held: control characters removed, cut to NameLength.
 QString HeldName(const QString& typed);

@@ -30,20 +30,22 @@ public:
     // Frequency (filled per channel).
     Memory() : m_fields(Columns.size()) {
         (*this)["Offset"] = QStringLiteral("0.000000");
-        const ToneSquelch none;
-        for (const ToneField& field : ToneFields())
-            (*this)[field.column] = none.*field.value;
-        (*this)["Mode"] = QStringLiteral("FM");
+        for (const ChannelField& field : ChannelFields())
+            if (!field.column.isEmpty())
+                (*this)[field.column] = field.newMemory;
         (*this)["TStep"] = QStringLiteral("5.00");
     }
-    QString& operator[](const char* column) {
-        const qsizetype at = Columns.indexOf(QLatin1String(column));
-        Q_ASSERT(at >= 0);
-        return m_fields[at];
-    }
+    QString& operator[](const char* column) { return (*this)[QLatin1String(column)]; }
+    QString& operator[](QLatin1String column) { return At(Columns.indexOf(column)); }
+    QString& operator[](const QString& column) { return At(Columns.indexOf(column)); }
     const QStringList& Fields() const { return m_fields; }
 
 private:
+    QString& At(qsizetype at) {
+        Q_ASSERT(at >= 0);
+        return m_fields[at];
+    }
+
     QStringList m_fields;
 };
 
@@ -99,17 +101,13 @@ namespace {
 
 // The user's choices over what the memory has from its service or as a new one.
 void ApplyDetails(Memory& memory, const ChannelDetails& details) {
-    if (!details.name.isEmpty())
-        memory["Name"] = details.name;
+    for (const ChannelField& field : ChannelFields())
+        if (const QString text = field.text(details); !text.isEmpty() && !field.column.isEmpty())
+            memory[field.column] = text;
     if (details.receiveOnly) {
         memory["Duplex"] = QStringLiteral("off");
         memory["Offset"] = Frequency(0);
     }
-    if (const std::optional<ToneSquelch>& tone = details.squelch)
-        for (const ToneField& field : ToneFields())
-            memory[field.column] = (*tone).*field.value;
-    if (details.mode)
-        memory["Mode"] = ModeText(*details.mode);
 }
 
 // CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.

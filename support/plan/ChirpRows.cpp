@@ -179,49 +179,53 @@ QList<Services::Channel> ServicesAt(const QString& frequency) {
 
 Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
             const QList<Services::Channel>& services, const QString& duplex) {
-    const auto value = [&](const char* name) {
-        const int at = column.value(QString::fromLatin1(name), -1);
+    const auto value = [&](const QString& name) {
+        const int at = column.value(name, -1);
         return at < 0 ? QString() : fields.value(at).trimmed();
     };
-    const auto valueOr = [&](const char* name, const QString& otherwise) {
+    const auto valueOr = [&](const QString& name, const QString& otherwise) {
         const QString text = value(name);
         return text.isEmpty() ? otherwise : text;
     };
     Held held;
-    const QString name = value("Name");
-    held.details.name = Details::HeldName(name);
-    if (held.details.name != name)
-        held.dropped << QStringLiteral("name \"%1\" kept as \"%2\"").arg(name, held.details.name);
-    const QString toneMode = value("Tone");
-    if (!toneMode.isEmpty()) {
-        ToneSquelch tone;
-        for (const ToneField& field : ToneFields())
-            tone.*field.value = valueOr(field.column, tone.*field.value);
-        // Without its own column, the code received is the code sent, as CHIRP has it.
-        if (value("RxDtcsCode").isEmpty())
-            tone.rxDtcsCode = tone.dtcsCode;
-        if (Details::CheckSquelch(tone))
-            held.dropped << QStringLiteral("tone %1").arg(tone.Text());
-        else
-            held.details.squelch = tone;
+    for (const ChannelField& field : ChannelFields()) {
+        const QString text = field.column.isEmpty() ? QString() : value(field.column);
+        if (field.importedApart || text.isEmpty())
+            continue;
+        const QString kept = field.held ? field.held(text) : text;
+        if (kept != text)
+            held.dropped << QStringLiteral("%1 \"%2\" kept as \"%3\"").arg(field.key, text, kept);
+        if (field.Set(held.details, kept))
+            held.dropped << QStringLiteral("%1 %2").arg(field.key, text);
     }
     // The mode of the service channel the frequency is (or a new memory's, FM) is no choice.
-    const QString mode = value("Mode");
-    const QString serviceMode = ModeText(Services::MemoryOf(services, true).mode);
-    if (!mode.isEmpty() && mode != serviceMode) {
-        held.details.mode = Details::ModeOf(mode);
-        if (!held.details.mode)
-            held.dropped << QStringLiteral("mode %1").arg(mode);
+    if (held.details.mode && *held.details.mode == Services::MemoryOf(services, true).mode)
+        held.details.mode.reset();
+    // A tone squelch is taken whole or not at all: a value of it refused would leave the
+    // channel another tone than the row's.
+    if (!value(QStringLiteral("Tone")).isEmpty()) {
+        ChannelDetails tone;
+        tone.squelch = ToneSquelch();
+        for (const ChannelField& field : ChannelFields())
+            if (field.importedApart && !field.column.isEmpty())
+                field.assign(tone, valueOr(field.column, field.newMemory));
+        // Without its own column, the code received is the code sent, as CHIRP has it.
+        if (value(QStringLiteral("RxDtcsCode")).isEmpty())
+            tone.squelch->rxDtcsCode = tone.squelch->dtcsCode;
+        if (Details::CheckSquelch(*tone.squelch))
+            held.dropped << QStringLiteral("tone %1").arg(tone.squelch->Text());
+        else
+            held.details.squelch = tone.squelch;
     }
     // Receive only is the user's where no rule of the service makes it so already.
     held.details.receiveOnly =
         duplex == QStringLiteral("off") && (services.isEmpty() || services.first().MayTransmit());
     for (const char* field : {"Skip", "Power"}) {
-        const QString text = value(field);
+        const QString text = value(QString::fromLatin1(field));
         if (!text.isEmpty())
             held.dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
     }
-    const QString comment = value("Comment");
+    const QString comment = value(QStringLiteral("Comment"));
     if (!comment.isEmpty())
         held.dropped << QStringLiteral("comment \"%1\"").arg(comment);
     return held;

@@ -19,8 +19,6 @@ namespace CompanionFile {
 
 namespace {
 
-const QString kReceiveOnly = QStringLiteral("only");
-const QString kPairChosen = QStringLiteral("input");
 constexpr qsizetype kLongestLine = 4096;
 
 // The channel a bank label names ("L1" .. "H9"), or 0.
@@ -35,17 +33,9 @@ int ChannelOfLabel(const QString& label) {
 
 QStringList Fields(const ChannelDetails& details) {
     QStringList fields;
-    if (!details.name.isEmpty())
-        fields << QStringLiteral("name=") + details.name;
-    if (details.mode)
-        fields << QStringLiteral("mode=") + ModeText(*details.mode);
-    if (const std::optional<ToneSquelch>& tone = details.squelch)
-        for (const ToneField& field : ToneFields())
-            fields << QString::fromLatin1(field.key) + u'=' + (*tone).*field.value;
-    if (details.receiveOnly)
-        fields << QStringLiteral("receive=") + kReceiveOnly;
-    if (details.pairChosen)
-        fields << QStringLiteral("pair=") + kPairChosen;
+    for (const ChannelField& field : ChannelFields())
+        if (const QString text = field.text(details); !text.isEmpty())
+            fields << field.key + u'=' + text;
     return fields;
 }
 
@@ -101,10 +91,9 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         values.insert(key, fields.at(at).mid(equals + 1));
     }
     static const QSet<QString> known = [] {
-        QSet<QString> keys = {QStringLiteral("name"), QStringLiteral("mode"),
-                              QStringLiteral("receive"), QStringLiteral("pair")};
-        for (const ToneField& field : ToneFields())
-            keys << QString::fromLatin1(field.key);
+        QSet<QString> keys;
+        for (const ChannelField& field : ChannelFields())
+            keys << field.key;
         return keys;
     }();
     for (auto value = values.cbegin(); value != values.cend(); ++value)
@@ -114,45 +103,14 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
             parsed.refusedKind = kNoSetting;
             return;
         }
-    ChannelDetails& details = parsed.details;
-    details.name = values.value(QStringLiteral("name"));
-    if (const std::optional<QString> why = Details::CheckName(details.name)) {
-        parsed.refused = *why;
-        return;
-    }
-    if (values.contains(QStringLiteral("mode"))) {
-        details.mode = Details::ModeOf(values.value(QStringLiteral("mode")));
-        if (!details.mode) {
-            parsed.refused = QStringLiteral("mode \"%1\" is not FM, NFM or AM")
-                                 .arg(values.value(QStringLiteral("mode")).left(20));
-            return;
-        }
-    }
-    if (values.contains(QStringLiteral("tone"))) {
-        ToneSquelch tone;
-        for (const ToneField& field : ToneFields())
-            tone.*field.value = values.value(QString::fromLatin1(field.key), tone.*field.value);
-        if (const std::optional<QString> why = Details::CheckSquelch(tone)) {
+    for (const ChannelField& field : ChannelFields()) {
+        const auto value = values.constFind(field.key);
+        if (value == values.cend())
+            continue;
+        if (const std::optional<QString> why = field.Set(parsed.details, *value)) {
             parsed.refused = why->left(80);
             return;
         }
-        details.squelch = tone;
-    }
-    if (values.contains(QStringLiteral("receive"))) {
-        if (values.value(QStringLiteral("receive")) != kReceiveOnly) {
-            parsed.refused = QStringLiteral("receive=%1 is not receive=only")
-                                 .arg(values.value(QStringLiteral("receive")).left(20));
-            return;
-        }
-        details.receiveOnly = true;
-    }
-    if (values.contains(QStringLiteral("pair"))) {
-        if (values.value(QStringLiteral("pair")) != kPairChosen) {
-            parsed.refused = QStringLiteral("pair=%1 is not pair=input")
-                                 .arg(values.value(QStringLiteral("pair")).left(20));
-            return;
-        }
-        details.pairChosen = true;
     }
 }
 

@@ -1,0 +1,78 @@
+// The dialogs on their own, without the window: what Channel Settings shows of a channel and
+// gives back.
+
+#include "dialogs/ChannelDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    // Channel Settings offers transmitting on a repeater's input only for an output, and the
+    // choice is the channel's.
+    void channelSettingsOfferThePairOnlyForAnOutput() {
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("476.4250");
+        request.pairInput = QStringLiteral("477.175");
+        ChannelDialog output(nullptr, request);
+        auto* pair = output.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput"));
+        QVERIFY(pair);
+        QVERIFY(!pair->isChecked());
+        QVERIFY(pair->text().contains("477.175 MHz"));
+        pair->setChecked(true);
+        QVERIFY(output.Details().pairChosen);
+        request.pairInput.clear();
+        ChannelDialog simplex(nullptr, request);
+        QVERIFY(!simplex.findChild<QCheckBox*>(QStringLiteral("TransmitOnTheInput")));
+        QVERIFY(!simplex.Details().pairChosen);
+    }
+
+    // Each field of a channel's table that the dialog shows comes back from it as it was, and
+    // a change made in its control is the channel's: a field added to the table cannot be
+    // dropped by the dialog.
+    void everyFieldComesBackFromTheDialog_data() {
+        QTest::addColumn<int>("at");
+        for (qsizetype at = 0; at < ChannelFields().size(); ++at)
+            if (!ChannelFields().at(at).label.isEmpty())
+                QTest::newRow(qPrintable(ChannelFields().at(at).key)) << int(at);
+    }
+    void everyFieldComesBackFromTheDialog() {
+        QFETCH(int, at);
+        const ChannelField& field = ChannelFields().at(at);
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("462.5625");
+        request.serviceMode = QStringLiteral("NFM");
+        ChannelDetails before;
+        ChannelDetails changed = before;
+        QVERIFY(!field.Set(changed, field.sample));
+        if (changed == before) { // a value of the tone, which needs its mode
+            before.squelch = ToneSquelch();
+            before.squelch->mode = QStringLiteral("Cross"); // every value of the tone counts
+            changed = before;
+            QVERIFY(!field.Set(changed, field.sample));
+        }
+        QVERIFY(changed != before);
+        for (const ChannelDetails& details : {before, changed}) {
+            request.details = details;
+            QCOMPARE(ChannelDialog(nullptr, request).Details(), details);
+        }
+
+        request.details = before;
+        ChannelDialog dialog(nullptr, request);
+        QWidget* control = dialog.findChild<QWidget*>(field.objectName);
+        QVERIFY(control);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setText(field.sample);
+        else
+            static_cast<QComboBox*>(control)->setCurrentText(field.sample);
+        QCOMPARE(dialog.Details(), changed);
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_Dialogs.moc"
