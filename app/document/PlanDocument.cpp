@@ -427,14 +427,15 @@ void PlanDocument::FillWithService(const Services::Service& service) {
 
 void PlanDocument::ChannelSettings() {
     const int channel = m_table->CurrentRow();
-    const PlanEntry::Resolved entry = PlanEntry::Resolve(m_table->Entry(channel));
     const ChannelDetails before = m_table->Details(channel);
+    const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(m_table->Entry(channel), before);
+    const PlanEntry::Resolved& entry = resolved.entry;
     ChannelDialogRequest request;
     request.channel =
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
     request.entry = m_table->Entry(channel);
     request.service = Services::Label(entry.services);
-    request.serviceMode = ModeText(Services::MemoryOf(entry.services, true).mode);
+    request.serviceMode = ModeText(resolved.serviceMode);
     if (entry.pairInput)
         request.pairInput = Services::Megahertz(*entry.pairInput);
     request.mustNotTransmit = entry.mustNotTransmit;

@@ -70,12 +70,12 @@ std::optional<Tuning> TuningOf(qint64 hertz) {
     return std::nullopt;
 }
 
-QString DuplexOf(const Services::Memory& memory) {
-    if (!memory.transmitHertz)
+QString DuplexOf(qint64 receiveHertz, std::optional<qint64> transmitHertz) {
+    if (!transmitHertz)
         return QStringLiteral("off");
-    if (*memory.transmitHertz == memory.receiveHertz)
+    if (*transmitHertz == receiveHertz)
         return QString();
-    return *memory.transmitHertz > memory.receiveHertz ? QStringLiteral("+") : QStringLiteral("-");
+    return *transmitHertz > receiveHertz ? QStringLiteral("+") : QStringLiteral("-");
 }
 
 QString StepsText() {
@@ -104,10 +104,6 @@ void ApplyDetails(Memory& memory, const ChannelDetails& details) {
     for (const ChannelField& field : ChannelFields())
         if (const QString text = field.text(details); !text.isEmpty() && !field.column.isEmpty())
             memory[field.column] = text;
-    if (details.receiveOnly) {
-        memory["Duplex"] = QStringLiteral("off");
-        memory["Offset"] = Frequency(0);
-    }
 }
 
 // CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
@@ -133,7 +129,9 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
     };
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString text = entries.value(channel - 1);
-        const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
+        const ChannelDetails held = Details::At(details, channel - 1);
+        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(text, held);
+        const PlanEntry::Resolved& entry = resolved.entry;
         if (!entry.IsValid()) {
             if (entry.kind != ChannelPlan::EntryKind::Empty)
                 skip(channel, text, ChannelPlan::Reason(entry.kind));
@@ -141,43 +139,41 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
         }
         Memory memory;
         memory["Location"] = QString::number(channel);
+        qint64 receive = resolved.receiveHertz;
         if (!entry.services.isEmpty()) {
             // A service's channel goes out as its rule has it: exact, named, in its mode, with
-            // the step of its raster; a repeater's channel as its pair, and Duplex "off" where
-            // a radio must not transmit.
-            const Services::Memory service =
-                Services::MemoryOf(entry.services, Details::At(details, channel - 1).pairChosen);
-            if (service.receiveHertz % service.stepHertz != 0) {
+            // the step of its raster; a repeater's channel as its pair.
+            if (receive % resolved.stepHertz != 0) {
                 skip(channel, text,
                      QStringLiteral("%1 is centred on %2 MHz, which no tuning step of CHIRP's "
                                     "(%3 kHz) reaches")
-                         .arg(Services::Label(entry.services),
-                              Services::Megahertz(service.receiveHertz), StepsText()));
+                         .arg(Services::Label(entry.services), Services::Megahertz(receive),
+                              StepsText()));
                 continue;
             }
-            memory["Name"] = service.name;
-            memory["Frequency"] = Frequency(service.receiveHertz);
-            memory["Duplex"] = DuplexOf(service);
-            if (memory["Duplex"] == QStringLiteral("+") || memory["Duplex"] == QStringLiteral("-"))
-                memory["Offset"] =
-                    Frequency(std::llabs(*service.transmitHertz - service.receiveHertz));
-            memory["Mode"] = ModeText(service.mode);
-            memory["TStep"] = Step(service.stepHertz);
-        } else if (const std::optional<Tuning> tuning = TuningOf(entry.hertz)) {
+            memory["Name"] = resolved.serviceName;
+            memory["TStep"] = Step(resolved.stepHertz);
+        } else if (const std::optional<Tuning> tuning = TuningOf(receive)) {
+            receive = tuning->hertz;
             memory["Name"] = ChannelPlan::BankLabel(channel);
-            memory["Frequency"] = Frequency(tuning->hertz);
             memory["TStep"] = Step(tuning->step);
-            // A little off a channel that must not be transmitted on is as near to it as a
-            // radio's transmitter needs to disturb it.
-            if (entry.mustNotTransmit)
-                memory["Duplex"] = QStringLiteral("off");
         } else {
             skip(channel, text,
                  QStringLiteral("no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
                      .arg(StepsText(), uUtility::FloatToFileStr(entry.megahertz, 4)));
             continue;
         }
-        ApplyDetails(memory, Details::At(details, channel - 1));
+        // Off any service, the channel transmits where it receives, on the raster too.
+        const std::optional<qint64> transmit = !resolved.transmitHertz ? std::nullopt
+                                               : *resolved.transmitHertz == resolved.receiveHertz
+                                                   ? std::optional<qint64>(receive)
+                                                   : resolved.transmitHertz;
+        memory["Frequency"] = Frequency(receive);
+        memory["Duplex"] = DuplexOf(receive, transmit);
+        if (memory["Duplex"] == QStringLiteral("+") || memory["Duplex"] == QStringLiteral("-"))
+            memory["Offset"] = Frequency(std::llabs(*transmit - receive));
+        memory["Mode"] = ModeText(resolved.mode);
+        ApplyDetails(memory, held);
         QStringList fields = memory.Fields();
         for (QString& field : fields)
             field = Quoted(field);

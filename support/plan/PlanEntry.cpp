@@ -32,4 +32,27 @@ Resolved Resolve(const QString& entry) {
     return resolved;
 }
 
+Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
+    Channel channel;
+    channel.entry = Resolve(text);
+    if (!channel.entry.IsValid())
+        return channel;
+    if (channel.entry.services.isEmpty()) {
+        channel.receiveHertz = channel.entry.hertz;
+        channel.transmitHertz = channel.entry.hertz;
+    } else {
+        const Services::Memory memory =
+            Services::MemoryOf(channel.entry.services, details.pairChosen);
+        channel.receiveHertz = memory.receiveHertz;
+        channel.transmitHertz = memory.transmitHertz;
+        channel.serviceName = memory.name;
+        channel.serviceMode = memory.mode;
+        channel.stepHertz = memory.stepHertz;
+    }
+    if (channel.entry.mustNotTransmit || details.receiveOnly)
+        channel.transmitHertz.reset();
+    channel.mode = details.mode.value_or(channel.serviceMode);
+    return channel;
+}
+
 } // namespace PlanEntry

@@ -7,6 +7,7 @@
 // four decimals, so an entry is matched on those: what the grid marks and the export writes is
 // what the entry is once saved and read back.
 
+#include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
 #include "plan/Services.h"
 
@@ -32,6 +33,21 @@ struct Resolved {
 
 // An entry's text, read in the user's locale.
 Resolved Resolve(const QString& entry);
+
+// A channel as a radio holds it: its entry resolved, and the user's choices met with its
+// service's rule, here and nowhere else. The rule wins: where it keeps a radio from
+// transmitting, no choice makes it transmit; an output transmits on its input only where the
+// user chose the pair.
+struct Channel {
+    Resolved entry;
+    qint64 receiveHertz = 0;               // 0 unless the entry is valid
+    std::optional<qint64> transmitHertz;   // nothing: the radio must not transmit
+    QString serviceName;                   // the service's memory name; empty off any service
+    RadioMode serviceMode = RadioMode::FM; // what the channel has without the user's choice
+    RadioMode mode = RadioMode::FM;        // with it
+    int stepHertz = 0;                     // the service's raster; 0 off any service
+};
+Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
 
 // The frequency the list file keeps of a valid one, in whole hertz: rounded to four decimals.
 qint64 SavedHertz(long double megahertz);
