@@ -2,6 +2,7 @@
 // scripted prompts, the Edit commands each one step of the history, where an unsaved plan
 // came from, and what it tells through its signals.
 
+#include "document/Exports.h"
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
 #include "plan/ChirpCsv.h"
@@ -125,8 +126,7 @@ private slots:
         QVERIFY(document->IsSaved());
         QCOMPARE(document->Title(), QStringLiteral("club"));
 
-        QCOMPARE(QDir(settings->Folders().chirpCsv.value_or(QString())),
-                 QDir(dir.PathOf("downloads")));
+        QCOMPARE(QDir(settings->Value(Exports::ChirpCsvFolder)), QDir(dir.PathOf("downloads")));
         prompts->answer.reset();
         document->ExportChirp();
         QCOMPARE(QDir(prompts->requests.last().initialDir), QDir(dir.PathOf("downloads")));

@@ -1,9 +1,8 @@
-// What the settings file keeps beside the window's keys: the recent list files and the folder
-// each kind of file was last chosen in, each in a section of its own; and the store that owns
-// the whole record for a run.
+// What the settings file keeps beside the window's keys: the recent list files and the declared
+// settings (the folder each kind of file was last chosen in, later preferences), each in a
+// section of its own; and the store that owns them all for a run.
 
 #include "platform/IniFile.h"
-#include "settings/DialogFolders.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 
@@ -14,6 +13,16 @@
 #include "TestFiles.h"
 
 using namespace TestSupport;
+
+namespace {
+
+// Declared as the program declares its own: the store knows them by that alone.
+inline const Setting<QString> CsvFolder{"Folders", "ChirpCsv", QString()};
+inline const Setting<QString> CardFolder{"Folders", "ChannelCard", QString()};
+inline const Setting<int> Tolerance{"Checks", "Tolerance", 12500};
+inline const Setting<bool> ShowModes{"View", "ModeColumn", false};
+
+} // namespace
 
 class TestSettingsRecords : public QObject {
     Q_OBJECT
@@ -69,17 +78,48 @@ private slots:
         QVERIFY(Loaded<RecentFiles>(Settings()).Files().isEmpty());
     }
 
-    void dialogFoldersRoundTrip() {
-        QVERIFY(!Loaded<DialogFolders>(Settings()).chirpCsv);
-        DialogFolders folders;
-        folders.chirpCsv = QStringLiteral("/exports/");
-        SaveInto(Settings(), folders);
-        // (a new file has the system's line ends)
-        QCOMPARE(ReadBytes(Settings()).replace("\r\n", "\n"),
-                 QByteArray("[Folders]\nChirpCsv=/exports/\n"));
-        const DialogFolders read = Loaded<DialogFolders>(Settings());
-        QCOMPARE(read.chirpCsv, std::optional<QString>("/exports/"));
-        QVERIFY(!read.channelCard);
+    // A declared setting comes back as it was set; missing, empty or unreadable, it is its
+    // default. Each is written in its own section.
+    void declaredSettingsRoundTrip_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<bool>("modes");
+        QTest::newRow("missing") << QByteArray() << QString() << 12500 << false;
+        QTest::newRow("set") << QByteArray("[Folders]\nChirpCsv=/csv/\n[Checks]\n"
+                                           "Tolerance=6250\n[View]\nModeColumn=1\n")
+                             << "/csv/" << 6250 << true;
+        QTest::newRow("empty or unreadable")
+            << QByteArray("[Folders]\nChirpCsv=\n[Checks]\nTolerance=wide\n[View]\n"
+                          "ModeColumn=2\n")
+            << QString() << 12500 << false;
+    }
+    void declaredSettingsRoundTrip() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, folder);
+        QFETCH(int, tolerance);
+        QFETCH(bool, modes);
+        WriteBytes(Settings(), file);
+        SettingsStore store;
+        store.Read(Settings());
+        QCOMPARE(store.Value(CsvFolder), folder);
+        QCOMPARE(store.Value(Tolerance), tolerance);
+        QCOMPARE(store.Value(ShowModes), modes);
+
+        store.Set(CsvFolder, QStringLiteral("/exports/"));
+        store.Set(Tolerance, 3125);
+        store.Set(ShowModes, !modes);
+        store.Commit();
+        SettingsStore again;
+        again.Read(Settings());
+        QCOMPARE(again.Value(CsvFolder), QStringLiteral("/exports/"));
+        QCOMPARE(again.Value(CardFolder), QString());
+        QCOMPARE(again.Value(Tolerance), 3125);
+        QCOMPARE(again.Value(ShowModes), !modes);
+        if (file.isEmpty()) // (a new file has the system's line ends)
+            QCOMPARE(ReadBytes(Settings()).replace("\r\n", "\n"),
+                     QByteArray("[Checks]\nTolerance=3125\n[Folders]\nChirpCsv=/exports/\n"
+                                "[View]\nModeColumn=1\n"));
     }
 
     // The store reads the file once and tells each part's readers; a part set later is told
@@ -96,27 +136,32 @@ private slots:
                                "[Folders]\nChirpCsv=/csv/\n[Other]\nKept=1\n");
         SettingsStore store;
         QSignalSpy changed(&store, &SettingsStore::changed);
+        QStringList told;
+        connect(&store, &SettingsStore::settingChanged, this,
+                [&told](const QString& id) { told << id; });
         store.Read(Settings());
-        QCOMPARE(parts(changed), QList<Part>({Part::Window, Part::Recent, Part::Folders}));
+        QCOMPARE(parts(changed), QList<Part>({Part::Window, Part::Recent}));
+        QVERIFY(told.contains(CsvFolder.Id()) && told.contains(CardFolder.Id()));
         QCOMPARE(store.Window().left, std::optional<int>(40));
         QCOMPARE(store.Recent().Files(), QStringList({"/p/a.cfg"}));
-        QCOMPARE(store.Folders().chirpCsv, std::optional<QString>("/csv/"));
+        QCOMPARE(store.Value(CsvFolder), QStringLiteral("/csv/"));
 
         changed.clear();
+        told.clear();
         RecentFiles recent = store.Recent();
         recent.Add(QStringLiteral("/p/b.cfg"));
         store.SetRecent(recent);
-        DialogFolders folders = store.Folders();
-        folders.channelCard = QStringLiteral("/cards/");
-        store.SetFolders(folders);
-        QCOMPARE(parts(changed), QList<Part>({Part::Recent, Part::Folders}));
+        store.Set(CardFolder, QStringLiteral("/cards/"));
+        store.Set(CsvFolder, QStringLiteral("/csv/")); // as it was: nothing to tell
+        QCOMPARE(parts(changed), QList<Part>({Part::Recent}));
+        QCOMPARE(told, QStringList({CardFolder.Id()}));
         QVERIFY(!ReadBytes(Settings()).contains("b.cfg")); // not before Commit
 
         store.Commit();
         SettingsStore again;
         again.Read(Settings());
         QCOMPARE(again.Recent().Files(), QStringList({"/p/b.cfg", "/p/a.cfg"}));
-        QCOMPARE(again.Folders().channelCard, std::optional<QString>("/cards/"));
+        QCOMPARE(again.Value(CardFolder), QStringLiteral("/cards/"));
         QCOMPARE(again.Window().left, std::optional<int>(40));
         QVERIFY(ReadBytes(Settings()).contains("Kept=1"));
     }

@@ -1,5 +1,6 @@
 #include "document/Commands.h"
 
+#include "document/Exports.h"
 #include "document/PlanDocument.h"
 #include "platform/Product.h"
 
@@ -14,18 +15,32 @@ using D = PlanDocument;
 } // namespace
 
 const QList<Command>& File() {
-    static const QList<Command> commands = {
-        {"Open1", "&Open...", {Qt::CTRL | Qt::Key_O}, &D::Open, "Open"},
-        {"Save1", "&Save", {Qt::CTRL | Qt::Key_S}, &D::Save, nullptr},
-        {"ExportChirp1", "&Export CHIRP CSV...", {Qt::CTRL | Qt::Key_E}, &D::ExportChirp, nullptr},
-        {"ImportChirp1", "&Import CHIRP CSV...", {Qt::CTRL | Qt::Key_I}, &D::ImportChirp, "Import"},
-        {"PrintCard1", "&Print Channel Card...", {Qt::CTRL | Qt::Key_P}, &D::PrintCard, nullptr},
-        {"ExportCard1",
-         "Export Channel Card as P&DF...",
-         {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
-         &D::ExportCard,
-         nullptr},
-    };
+    static const QList<Command> commands = [] {
+        QList<Command> file = {
+            {"Open1", "&Open...", {Qt::CTRL | Qt::Key_O}, &D::Open, "Open"},
+            {"Save1", "&Save", {Qt::CTRL | Qt::Key_S}, &D::Save, nullptr},
+            {"ImportChirp1",
+             "&Import CHIRP CSV...",
+             {Qt::CTRL | Qt::Key_I},
+             &D::ImportChirp,
+             "Import"},
+            {"PrintCard1",
+             "&Print Channel Card...",
+             {Qt::CTRL | Qt::Key_P},
+             &D::PrintCard,
+             nullptr},
+        };
+        // Each export after the command its row names.
+        for (const Exports::Format& format : Exports::All()) {
+            qsizetype at = file.size();
+            for (qsizetype other = 0; format.after && other < file.size(); ++other)
+                if (std::strcmp(file.at(other).name, format.after) == 0)
+                    at = other + 1;
+            file.insert(at, {format.name, format.caption, format.keys,
+                             [&format](PlanDocument& plan) { plan.Export(format); }, nullptr});
+        }
+        return file;
+    }();
     return commands;
 }
 

@@ -19,13 +19,13 @@ struct Command {
     const char* name;    // the action's object name
     const char* caption; // the menu item
     QList<QKeySequence> keys;
-    // What it runs on the plan document (a new export: [](PlanDocument& plan) {
-    // plan.Export(Exports::...()); }); empty: the window connects it itself.
+    // What it runs on the plan document; empty: the window connects it itself.
     std::function<void(PlanDocument&)> operation;
     const char* step; // the history step it makes; null for none
 };
 
-// In menu order. Open Recent stands between the File commands and Exit.
+// In menu order, each export (Exports::All) after the command its row names. Open Recent
+// stands between the File commands and Exit.
 const QList<Command>& File();
 const Command& Exit();
 // The described items, then Undo, Redo, Cut, Copy, Paste and Channel Settings.

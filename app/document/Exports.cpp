@@ -38,20 +38,34 @@ Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, co
 
 } // namespace
 
+const QList<Format>& All() {
+    static const QList<Format> formats = {
+        {"ExportChirp1",
+         "&Export CHIRP CSV...",
+         {Qt::CTRL | Qt::Key_E},
+         "Save1",
+         "Export CHIRP CSV",
+         {"Export CHIRP CSV File", "CHIRP CSV Files (*.csv)", "csv", true},
+         &ChirpCsvFolder,
+         WriteChirpCsv},
+        {"ExportCard1",
+         "Export Channel Card as P&DF...",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+         "PrintCard1",
+         "Export Channel Card as PDF",
+         {"Export Channel Card as PDF", "PDF Files (*.pdf)", "pdf", false},
+         &ChannelCardFolder,
+         WriteChannelCard},
+    };
+    return formats;
+}
+
 const Format& ChirpCsv() {
-    static const Format format{"Export CHIRP CSV",
-                               {"Export CHIRP CSV File", "CHIRP CSV Files (*.csv)", "csv", true},
-                               &DialogFolders::chirpCsv,
-                               WriteChirpCsv};
-    return format;
+    return All().at(0);
 }
 
 const Format& ChannelCard() {
-    static const Format format{"Export Channel Card as PDF",
-                               {"Export Channel Card as PDF", "PDF Files (*.pdf)", "pdf", false},
-                               &DialogFolders::channelCard,
-                               WriteChannelCard};
-    return format;
+    return All().at(1);
 }
 
 } // namespace Exports

@@ -1,13 +1,15 @@
 #pragma once
 
-// The plan's exports, one row each: what the dialog asks for, the folder it starts in and the
-// writer. A new format is its writer, a row here (which may start in a folder another format
-// keeps), a command row that runs it (PlanDocument::Export), its test and its words in the
-// user guide.
+// The plan's exports, one row each: the File menu's command, what the dialog asks for, the
+// folder it starts in and the writer. A new format is its writer, its row in Exports.cpp (with
+// a folder of its own declared beside it, or another format's), its test and its words in the
+// user guide: the File menu and PlanDocument::Export take every row.
 
 #include "document/FileRequests.h"
-#include "settings/DialogFolders.h"
+#include "settings/Setting.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,11 @@ class ChannelTable;
 
 namespace Exports {
 
+// The folder each kind of file was last chosen in, so that its dialogs open there the next
+// time; missing, the current list file's.
+inline const Setting<QString> ChirpCsvFolder{"Folders", "ChirpCsv", QString()};
+inline const Setting<QString> ChannelCardFolder{"Folders", "ChannelCard", QString()};
+
 // What an export wrote: the status line's text, and each entry it left out, with why.
 struct Written {
     QString status;
@@ -23,13 +30,21 @@ struct Written {
 };
 
 struct Format {
-    const char* title;                             // the box that names what was left out
-    ExportFileType file;                           // what its dialog asks for
-    std::optional<QString> DialogFolders::*folder; // where its dialog starts
+    // Its command in the File menu: the action's name, its caption and keys, and the command
+    // it follows there (null: at the end of the File commands).
+    const char* name;
+    const char* caption;
+    QList<QKeySequence> keys;
+    const char* after;
+    const char* title;              // the box that names what was left out
+    ExportFileType file;            // what its dialog asks for
+    const Setting<QString>* folder; // where its dialog starts
     // Writes `table`, whose plan is called `planTitle`, to `path`.
     Written (*write)(const ChannelTable& table, const QString& planTitle, const QString& path);
 };
 
+// Every export, in the order their commands are added to the File menu.
+const QList<Format>& All();
 const Format& ChirpCsv();
 const Format& ChannelCard();
 

@@ -232,13 +232,10 @@ void PlanDocument::Remember(const QString& listFile) {
 }
 
 std::optional<QString> PlanDocument::ChooseIn(Folder lastFolder, const RequestIn& request) {
-    DialogFolders folders = m_settings.Folders();
     std::optional<QString> chosen =
-        m_asks->ChooseFile(request(ProposedListFile(), (folders.*lastFolder).value_or(QString())));
-    if (chosen) {
-        folders.*lastFolder = uUtility::ExtractFilePath(*chosen);
-        m_settings.SetFolders(folders);
-    }
+        m_asks->ChooseFile(request(ProposedListFile(), m_settings.Value(lastFolder)));
+    if (chosen)
+        m_settings.Set(lastFolder, uUtility::ExtractFilePath(*chosen));
     return chosen;
 }
 
@@ -251,7 +248,7 @@ void PlanDocument::ExportChirp() {
 // Each entry an export leaves out gets a log line, and a box names them all.
 void PlanDocument::Export(const Exports::Format& format) {
     const std::optional<QString> chosen =
-        ChooseIn(format.folder, [&format](const QString& current, const QString& last) {
+        ChooseIn(*format.folder, [&format](const QString& current, const QString& last) {
             return ExportRequest(format.file, current, last);
         });
     if (!chosen)
@@ -267,8 +264,7 @@ void PlanDocument::Export(const Exports::Format& format) {
 }
 
 void PlanDocument::ImportChirp() {
-    if (const std::optional<QString> chosen =
-            ChooseIn(&DialogFolders::chirpCsv, ImportChirpRequest))
+    if (const std::optional<QString> chosen = ChooseIn(Exports::ChirpCsvFolder, ImportChirpRequest))
         ImportChirpCsv(*chosen);
 }
 

@@ -8,7 +8,7 @@
 
 #include "document/Asks.h"
 #include "plan/ChannelTable.h"
-#include "settings/DialogFolders.h"
+#include "settings/Setting.h"
 
 #include <QObject>
 #include <functional>
@@ -137,7 +137,7 @@ private:
     // folder becomes the one of the chosen file.
     using RequestIn =
         std::function<FileDialogRequest(const QString& current, const QString& lastFolder)>;
-    using Folder = std::optional<QString> DialogFolders::*;
+    using Folder = const Setting<QString>&;
     // Sets one channel's details as one step, named `step` and the channel ("Channel Settings
     // of CH 01"), and says so.
     void StepDetails(int channel, const ChannelDetails& details, const QString& step);

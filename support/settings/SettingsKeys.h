@@ -1,8 +1,8 @@
 #pragma once
 
-// Every key the program keeps in its settings file, with its section and what a missing key
-// means, in one table. The described keys keep their sections and names; the later ones live
-// in sections of their own.
+// The keys of the program's first settings, with their sections and what a missing key means:
+// they keep their sections and names. Every later setting is declared where it is used
+// (Setting.h), in a section of its own.
 
 #include <QString>
 
@@ -26,9 +26,6 @@ constexpr Key ListFile{"OPTIONS", "SettingsFN"};
 // Open Recent: "File1" to "File8", newest first; missing, none.
 constexpr const char* RecentFilesSection = "Recent Files";
 constexpr const char* RecentFileName = "File%1";
-// The folders the dialogs of each kind of file start in; missing, the current list file's.
-constexpr Key ChirpCsvFolder{"Folders", "ChirpCsv"};
-constexpr Key ChannelCardFolder{"Folders", "ChannelCard"};
 
 // The longest path there is on any system the program runs on: a path is read back whole.
 constexpr int LongestPath = 32767;

@@ -6,6 +6,7 @@
 #include "platform/uUtility.h"
 
 #include <QDir>
+#include <algorithm>
 
 QString SettingsStore::DefaultPath() {
     return uKnownFolders::GetAppDataFolder() +
@@ -28,8 +29,13 @@ void SettingsStore::Read(const QString& path) {
     m_recovered = IniFile::Recover(m_path); // before it is read: a killed write is undone
     m_file = std::make_unique<IniFile>(m_path);
     m_values = ProgramSettings::Load(*m_file);
-    for (const Part part : {Part::Window, Part::Recent, Part::Folders})
+    for (const DeclaredSetting* setting : DeclaredSetting::All())
+        if (const std::optional<QVariant> value = setting->Read(*m_file))
+            m_declared.insert(setting->Id(), *value);
+    for (const Part part : {Part::Window, Part::Recent})
         emit changed(part);
+    for (const DeclaredSetting* setting : DeclaredSetting::All())
+        emit settingChanged(setting->Id());
 }
 
 bool SettingsStore::TooLarge() const {
@@ -55,14 +61,18 @@ void SettingsStore::SetRecent(const RecentFiles& recent) {
     emit changed(Part::Recent);
 }
 
-void SettingsStore::SetFolders(const DialogFolders& folders) {
-    m_values.folders = folders;
-    emit changed(Part::Folders);
-}
-
 void SettingsStore::Commit() {
     Q_ASSERT(IsRead());
     m_values.Save(*m_file);
+    // Section by section, each in the order of its declarations.
+    QList<const DeclaredSetting*> declared = DeclaredSetting::All();
+    std::stable_sort(declared.begin(), declared.end(),
+                     [](const DeclaredSetting* a, const DeclaredSetting* b) {
+                         return a->Section() < b->Section();
+                     });
+    for (const DeclaredSetting* setting : std::as_const(declared))
+        if (const auto value = m_declared.constFind(setting->Id()); value != m_declared.cend())
+            setting->Write(*m_file, *value);
     // Another instance closed since the start: its recent files and this one's go together.
     m_file->Commit([this](IniFile& fresh) {
         m_values.recent.MergedWith(RecentFiles::Load(fresh)).Save(fresh);

@@ -2,11 +2,14 @@
 
 // The settings of the run, with one owner: the settings file read once at start into the one
 // record of what the program keeps, each value with its default, and the file written once at
-// close, with today's limits and encodings (the INI layer's). The window, the plan document
-// and the frame read and set the values here; whoever reads a part is told when it changes.
+// close, with today's limits and encodings (the INI layer's), together with every declared
+// setting (Setting.h). The window, the plan document and the frame read and set the values
+// here; whoever reads a part or a setting is told when it changes.
 
 #include "settings/ProgramSettings.h"
+#include "settings/Setting.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,7 +28,7 @@ public:
     static QString DefaultListFile();
 
     // The parts of the record, each told apart when it changes.
-    enum class Part { Window, Recent, Folders };
+    enum class Part { Window, Recent };
 
     // Every value at its default until the file is read.
     explicit SettingsStore(QObject* parent = nullptr);
@@ -48,21 +51,32 @@ public:
     // The list file worked with last, or DefaultListFile().
     QString ListFile() const;
     const RecentFiles& Recent() const { return m_values.recent; }
-    const DialogFolders& Folders() const { return m_values.folders; }
+    // A declared setting's value: the file's, the one set since, or its default.
+    template <typename T> T Value(const Setting<T>& setting) const {
+        return m_declared.value(setting.Id(), setting.Default()).template value<T>();
+    }
 
     void SetWindow(const WindowSettings& window);
     void SetRecent(const RecentFiles& recent);
-    void SetFolders(const DialogFolders& folders);
+    template <typename T> void Set(const Setting<T>& setting, const T& value) {
+        if (m_declared.contains(setting.Id()) && Value(setting) == value)
+            return;
+        m_declared.insert(setting.Id(), QVariant::fromValue(value));
+        emit settingChanged(setting.Id());
+    }
 
     // Writes the record into the file that was read, once, at close. Raises IniWriteError.
     void Commit();
 
 signals:
     void changed(SettingsStore::Part part);
+    // A declared setting changed: its Id(). After Read, each declaration is told once.
+    void settingChanged(const QString& id);
 
 private:
     QString m_path;
     std::unique_ptr<IniFile> m_file;
     ProgramSettings m_values;
+    QHash<QString, QVariant> m_declared; // by Id(): read from the file or set since
     QStringList m_recovered;
 };

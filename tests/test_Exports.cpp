@@ -1,0 +1,66 @@
+// What every export of the plan keeps, taken for each row of the exports' table, and the cases
+// of each format's own.
+
+#include "document/Exports.h"
+#include "plan/ChannelTable.h"
+#include "platform/Errors.h"
+
+#include <QtTest>
+
+#include "TestEntries.h"
+#include "TestFiles.h"
+
+using namespace TestSupport;
+
+class TestExports : public QObject {
+    Q_OBJECT
+    ScratchDir dir;
+
+private slots:
+    void eachFormat_data() {
+        QTest::addColumn<int>("at");
+        for (qsizetype at = 0; at < Exports::All().size(); ++at)
+            QTest::newRow(Exports::All().at(at).name) << int(at);
+    }
+
+    // An export writes the whole file at its path and says where; over a file that was there,
+    // nothing of the old one stays; into a folder that is not there it raises the program's
+    // error and leaves no file behind.
+    void eachFormatWritesWholeOrNothing_data() { eachFormat_data(); }
+    void eachFormatWritesWholeOrNothing() {
+        QFETCH(int, at);
+        const Exports::Format& format = Exports::All().at(at);
+        ChannelTable table;
+        table.SetEntries(Padded({"462.5625", "446.00625", "", "156.8000"}));
+        const QString path = dir.PathOf(QStringLiteral("plan.") + format.file.suffix);
+        WriteBytes(path, QByteArray(100'000, 'x'));
+        const Exports::Written written = format.write(table, QStringLiteral("Club"), path);
+        QVERIFY2(written.status.contains(path), qPrintable(written.status));
+        const QByteArray bytes = ReadBytes(path);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains(QByteArray(100, 'x')));
+
+        const QString missing = dir.PathOf(QStringLiteral("gone/plan.") + format.file.suffix);
+        QVERIFY_THROWS_EXCEPTION(QuarnError, format.write(table, QStringLiteral("Club"), missing));
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // Each command of the File menu that exports names its row's folder, and no two rows share
+    // an action's name or keys.
+    void rowsAreDistinct() {
+        QStringList names;
+        QList<QKeySequence> keys;
+        for (const Exports::Format& format : Exports::All()) {
+            QVERIFY(!names.contains(QString::fromLatin1(format.name)));
+            names << QString::fromLatin1(format.name);
+            QVERIFY(format.folder);
+            for (const QKeySequence& key : format.keys) {
+                QVERIFY(!keys.contains(key));
+                keys << key;
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestExports)
+#include "test_Exports.moc"
