@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     application.setOrganizationName(QStringLiteral("Quarn"));
     ColorScheme::Follow(application);
     TfQuarn_UHF_Radio fQuarn_UHF_Radio;
-    fQuarn_UHF_Radio.OpenAtStart(uCommandLine::Files(application.arguments(), argc, argv, qtPart));
+    fQuarn_UHF_Radio.PlanSession().SetStartFiles(
+        uCommandLine::Files(application.arguments(), argc, argv, qtPart));
     uEndSignals::OnEnd(&fQuarn_UHF_Radio,
                        [&fQuarn_UHF_Radio] { fQuarn_UHF_Radio.EndedBySystem(); });
     fQuarn_UHF_Radio.show();

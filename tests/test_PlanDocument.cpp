@@ -477,7 +477,7 @@ private slots:
     // pasted, and a message says so. Cut's clearing is one step too.
     void pasteAndCutAreOneStepEach() {
         document->Table().SetEntries(Padded({"461.0250"}));
-        document->Paste(26, "462.5625\tFront desk\n462.5875\n462.6125\n");
+        document->PasteText(26, "462.5625\tFront desk\n462.5875\n462.6125\n");
         QCOMPARE(document->Table().Entry(26), QStringLiteral("462.5625"));
         QCOMPARE(document->Table().Details(26).name, QStringLiteral("Front desk"));
         QCOMPARE(document->Table().Entry(27), QStringLiteral("462.5875"));
@@ -507,7 +507,7 @@ private slots:
         held.receiveOnly = true;
         document->Table().SetChannels(Padded({"462.5625", "462.5875"}), {held, held});
         QSignalSpy status(document, &PlanDocument::statusChanged);
-        document->Paste(1, "462.6125\n462.58750\n");
+        document->PasteText(1, "462.6125\n462.58750\n");
         ChannelDetails fresh;
         fresh.name = QStringLiteral("Old");
         QCOMPARE(document->Table().Details(1), fresh);
@@ -515,7 +515,7 @@ private slots:
         document->Undo();
         QCOMPARE(document->Table().Details(1), held);
 
-        document->Paste(3, "462.5625" + QString(100, u'9') + "\n");
+        document->PasteText(3, "462.5625" + QString(100, u'9') + "\n");
         QCOMPARE(document->Table().Entry(3).size(), 64);
         QVERIFY2(LastStatus(status).endsWith("1 frequency cut to 64 characters (see the Log)"),
                  qPrintable(LastStatus(status)));
@@ -545,7 +545,7 @@ private slots:
         PlanDocument restarted(*settings);
         restarted.SetAsks(prompts);
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
-        restarted.Paste(2, "476.4750\n"); // over CB 3, filled as a pair
+        restarted.PasteText(2, "476.4750\n"); // over CB 3, filled as a pair
         prompts->answer = dir.PathOf("back.csv");
         restarted.ExportChirp();
         QStringList duplexes;

@@ -152,7 +152,8 @@ private slots:
             ConfigPath(),
             ("[OPTIONS]\nSettingsFN=" + profile->ScratchPath("remembered.cfg") + "\n").toUtf8());
         Create();
-        window->OpenAtStart({profile->ScratchPath(given), profile->ScratchPath("given.cfg")});
+        window->PlanSession().SetStartFiles(
+            {profile->ScratchPath(given), profile->ScratchPath("given.cfg")});
         QVERIFY(fixture->ShowActive());
         QTRY_COMPARE(Entry(*window, 1), first);
         QCOMPARE(fixture->reported.size(), errors);
@@ -179,7 +180,7 @@ private slots:
             previewOverAnExposedWindow = window->windowHandle()->isExposed();
             return std::optional<QList<int>>(imported.firstChoice);
         };
-        window->OpenAtStart({profile->ScratchPath("EU PMR.csv")});
+        window->PlanSession().SetStartFiles({profile->ScratchPath("EU PMR.csv")});
         QVERIFY(fixture->ShowActive());
         QTRY_COMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
         QVERIFY(previewOverAnExposedWindow);
@@ -253,8 +254,8 @@ private slots:
         // Another instance, ended a moment before this one.
         const QString others = profile->SettingsFolder() + "/Recovery.ini";
         WriteBytes(others, "[Plan]\nListFile=/other/a.cfg\nChannel1=462.6125\n");
-        window->Document().Paste(3, QString::fromUtf8("462.5\0x\n", 8) +
-                                        QString(2 * 1024 * 1024, u'7') + "\n");
+        window->Document().PasteText(3, QString::fromUtf8("462.5\0x\n", 8) +
+                                            QString(2 * 1024 * 1024, u'7') + "\n");
         window->EndedBySystem();
         const QString mine = profile->SettingsFolder() + "/Recovery-2.ini";
         QVERIFY(QFileInfo::exists(mine));

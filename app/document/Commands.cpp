@@ -2,6 +2,7 @@
 
 #include "document/Exports.h"
 #include "document/PlanDocument.h"
+#include "plan/Services.h"
 #include "platform/Product.h"
 
 #include <cstring>
@@ -66,11 +67,11 @@ const QList<Command>& Edit() {
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          &D::Redo,
          nullptr},
-        // The grid's selection is the window's: it connects these three itself. Only the
-        // common keys: the system's other bindings (Ctrl+Insert, Shift+Delete) are taken.
-        {"Cut1", "Cu&t", {Qt::CTRL | Qt::Key_X}, nullptr, nullptr},
-        {"Copy1", "C&opy", {Qt::CTRL | Qt::Key_C}, nullptr, nullptr},
-        {"Paste1", "&Paste", {Qt::CTRL | Qt::Key_V}, nullptr, nullptr},
+        // On the view's selection. Only the common keys: the system's other bindings
+        // (Ctrl+Insert, Shift+Delete) are taken.
+        {"Cut1", "Cu&t", {Qt::CTRL | Qt::Key_X}, &D::Cut, nullptr},
+        {"Copy1", "C&opy", {Qt::CTRL | Qt::Key_C}, &D::Copy, nullptr},
+        {"Paste1", "&Paste", {Qt::CTRL | Qt::Key_V}, [](D& plan) { plan.Paste(); }, nullptr},
         {"ChannelSettings1",
          "C&hannel Settings...",
          {Qt::CTRL | Qt::Key_T},
@@ -79,6 +80,37 @@ const QList<Command>& Edit() {
         {"TakeBackKept1", "Take &Back Kept Settings", {}, &D::TakeBackKept, nullptr},
         {"LetGoKept1", "&Let Go of Kept Settings", {}, &D::LetGoKept, nullptr},
     };
+    return commands;
+}
+
+const QList<Command>& Fill() {
+    static const QList<Command> commands = [] {
+        QList<Command> fill;
+        // The names and captions live as long as the table: each row points into them.
+        static QList<QByteArray> texts;
+        int place = 0;
+        for (const Services::Service* service : Services::All()) {
+            ++place;
+            QString caption = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service->name),
+                                                            QString::fromLatin1(service->region));
+            if (place <= 9)
+                caption = QStringLiteral("&%1 ").arg(place) + caption;
+            else if (place - 10 < 26)
+                caption = QStringLiteral("&%1 ").arg(QChar(u'A' + (place - 10))) + caption;
+            texts << QStringLiteral("FillWithService%1").arg(place).toLatin1() << caption.toUtf8();
+            fill.append({nullptr,
+                         nullptr,
+                         {},
+                         [service](D& plan) { plan.FillWithService(*service); },
+                         nullptr,
+                         !Services::ChannelsToFill(*service).isEmpty()});
+        }
+        for (qsizetype at = 0; at < fill.size(); ++at) {
+            fill[at].name = texts.at(2 * at).constData();
+            fill[at].caption = texts.at(2 * at + 1).constData();
+        }
+        return fill;
+    }();
     return commands;
 }
 

@@ -22,14 +22,19 @@ struct Command {
     // What it runs on the plan document; empty: the window connects it itself.
     std::function<void(PlanDocument&)> operation;
     const char* step; // the history step it makes; null for none
+    bool enabled = true;
 };
 
 // In menu order, each export (Exports::All) after the command its row names. Open Recent
 // stands between the File commands and Exit.
 const QList<Command>& File();
 const Command& Exit();
-// The described items, then Undo, Redo, Cut, Copy, Paste and Channel Settings.
+// The described items, then Undo, Redo, Cut, Copy, Paste, Channel Settings and the kept
+// settings' two.
 const QList<Command>& Edit();
+// Fill with Service, after the Edit items: one item a service, with where its rule holds; a
+// service whose channels only receive has nothing to fill with, and its item is disabled.
+const QList<Command>& Fill();
 const QList<Command>& Help();
 
 // The history step the command named `name` makes ("Clear All"); raises nothing, and answers

@@ -197,6 +197,24 @@ void PlanDocument::OpenFile(const QString& path) {
     }
 }
 
+void PlanDocument::OpenDropped(const QList<QUrl>& urls) {
+    if (urls.size() != 1) {
+        Stat(QStringLiteral("Drop one file at a time"));
+        return;
+    }
+    const QUrl& url = urls.constFirst();
+    if (!url.isLocalFile()) {
+        Stat(QStringLiteral("Only a file on this computer can be opened: ") + url.toString());
+        return;
+    }
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    if (QFileInfo(path).isDir()) {
+        Stat(QStringLiteral("A folder cannot be opened: ") + path);
+        return;
+    }
+    OpenFile(path); // a CHIRP CSV, told by its header, is imported as Open imports it
+}
+
 void PlanDocument::Save() {
     const std::optional<QString> chosen = m_asks->ChooseFile(SaveListRequest(ProposedListFile()));
     if (!chosen)
@@ -487,6 +505,38 @@ void PlanDocument::LetGoKept() {
 
 // --- The clipboard -----------------------------------------------------------------------------
 
+void PlanDocument::Copy() {
+    if (m_view->ClipInText(PlanView::Clip::Copy))
+        return;
+    const Selection selected = m_view->Selected();
+    m_view->SetClipboardText(CopyChannels(selected.channels));
+    Stat(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
+}
+
+void PlanDocument::Cut() {
+    if (m_view->ClipInText(PlanView::Clip::Cut))
+        return;
+    const Selection selected = m_view->Selected();
+    m_view->SetClipboardText(CopyChannels(selected.channels));
+    ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
+    Stat(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
+}
+
+void PlanDocument::Paste() {
+    if (m_view->ClipInText(PlanView::Clip::Paste))
+        return;
+    const Selection selected = m_view->Selected();
+    PasteText(selected.current, m_view->ClipboardText(), selected.inName);
+}
+
+bool PlanDocument::DeleteSelected() {
+    const Selection selected = m_view->Selected();
+    if (selected.cells <= 1)
+        return false;
+    ClearCells(selected.entries, selected.names, QStringLiteral("Delete"));
+    return true;
+}
+
 QString PlanDocument::CopyChannels(const QList<int>& channels) const {
     QList<QPair<QString, QString>> copied;
     for (const int channel : channels)
@@ -516,7 +566,7 @@ bool SameFrequency(const QString& before, const QString& after) {
 
 } // namespace
 
-void PlanDocument::Paste(int fromChannel, const QString& text, bool intoTheName) {
+void PlanDocument::PasteText(int fromChannel, const QString& text, bool intoTheName) {
     const int room = ChannelPlan::ChannelCount - fromChannel + 1;
     const ClipboardText::Pasted pasted = ClipboardText::Lines(text, room);
     if (intoTheName && pasted.lineCount == 1 && !pasted.lines.first().name) {

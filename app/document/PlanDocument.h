@@ -7,10 +7,12 @@
 // signals. It knows no widget.
 
 #include "document/Asks.h"
+#include "document/PlanView.h"
 #include "plan/ChannelTable.h"
 #include "settings/Setting.h"
 
 #include <QObject>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -38,6 +40,9 @@ public:
     // before the first command, and outliving the document.
     void SetAsks(Asks* asks) { m_asks = asks; }
     Asks& Ask() { return *m_asks; }
+    // The view whose selection Cut, Copy, Paste and Delete act on: the caller's, outliving
+    // the document.
+    void SetView(PlanView* view) { m_view = view; }
 
     // The list file the plan was read from or saved to last, or is to be read from at start.
     const QString& ListFile() const { return m_listFile; }
@@ -76,6 +81,9 @@ public:
 
     void Open();
     void OpenFile(const QString& path); // Open, once the file is chosen
+    // Files dropped on the window: one file on this computer opens as Open opens it; anything
+    // else (several files, a folder, a web address) says why on the status line.
+    void OpenDropped(const QList<QUrl>& urls);
     void Save();
     void ExportChirp();
     // An export of the plan in a format of Exports: its dialog, its writer, what it left out.
@@ -104,6 +112,17 @@ public:
     void TakeBackKept();
     void LetGoKept();
 
+    // Cut, Copy and Paste of whole channels (a frequency and a name a line) from and to the
+    // view's selection; within one cell whose text is partly selected, and in a text field
+    // that is not the table's, they act on that text. Pasted lines fill the channels from the
+    // current one on; one line of text pasted into a name is that name.
+    void Cut();
+    void Copy();
+    void Paste();
+    // Delete with several cells selected clears them as one step, and answers true; in one
+    // cell it edits the text, and answers false.
+    bool DeleteSelected();
+
     // The clipboard's text of the channels given: a line each, frequency, a tab, name.
     QString CopyChannels(const QList<int>& channels) const;
     // Clears the entries of the first channels and the names of the second, as one step named
@@ -112,22 +131,25 @@ public:
     // Fills the channels from `fromChannel` on with the lines of `text` (a frequency, and
     // maybe a name, each), as one step; lines past channel 27 are not pasted, and a message
     // says so. One line of text pasted into a name (`intoTheName`) is that name.
-    void Paste(int fromChannel, const QString& text, bool intoTheName = false);
+    void PasteText(int fromChannel, const QString& text, bool intoTheName = false);
     // Sets one channel's name, as one step.
     void Rename(int channel, const QString& name);
     void Undo();
     void Redo();
+
+    // A line for the log page, from the document and the parts that work on it.
+    void Log(const QString& line) { emit logged(line); }
 
 signals:
     void logged(const QString& line);
     void statusChanged(const QString& text);
 
 private:
-    void Log(const QString& line) { emit logged(line); }
     void Stat(const QString& text) {
         m_historyStatusShown = false;
         emit statusChanged(text);
     }
+
     void Step(const char* command, const std::function<void()>& change);
     void Edit(const char* command, const std::function<void()>& change);
     void PackAndLog();
@@ -147,6 +169,7 @@ private:
 
     SettingsStore& m_settings;
     Asks* m_asks = nullptr;
+    PlanView* m_view = nullptr;
     ChannelTable* m_table;
     TableHistory* m_history;
     QString m_listFile;

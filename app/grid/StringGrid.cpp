@@ -1,7 +1,10 @@
 #include "grid/StringGrid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,11 +96,11 @@ void StringGrid::FollowCurrentRow(int row) {
     m_view->scrollTo(cell);
 }
 
-StringGrid::SelectedCells StringGrid::Selection() const {
+Selection StringGrid::Selected() const {
     QModelIndexList cells = m_view->selectionModel()->selectedIndexes();
     if (cells.isEmpty() && m_view->currentIndex().isValid())
         cells << m_view->currentIndex();
-    SelectedCells selected;
+    Selection selected;
     QSet<int> channels;
     for (const QModelIndex& cell : cells) {
         const int channel = cell.row() + 1;
@@ -110,5 +113,43 @@ StringGrid::SelectedCells StringGrid::Selection() const {
     selected.channels = QList<int>(channels.begin(), channels.end());
     std::sort(selected.channels.begin(), selected.channels.end());
     selected.cells = int(cells.size());
+    selected.current = Row();
+    selected.inName = m_view->currentIndex().column() == ChannelTableModel::NameColumn;
     return selected;
+}
+
+bool StringGrid::ClipInText(Clip clip) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !isAncestorOf(focus)) {
+        if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+            clip == Clip::Cut ? field->cut() : clip == Clip::Copy ? field->copy() : field->paste();
+            return true;
+        }
+        if (auto* page = qobject_cast<QPlainTextEdit*>(focus)) {
+            clip == Clip::Cut ? page->cut() : clip == Clip::Copy ? page->copy() : page->paste();
+            return true;
+        }
+    }
+    // Part of one cell's text, as in any text field.
+    QLineEdit* editor = CellEditor();
+    if (clip == Clip::Paste || !editor || !editor->hasSelectedText() ||
+        editor->selectedText() == editor->text() || Selected().cells > 1)
+        return false;
+    if (clip == Clip::Copy) {
+        editor->copy();
+        return true;
+    }
+    QApplication::clipboard()->setText(editor->selectedText());
+    QString rest = editor->text();
+    rest.remove(editor->selectionStart(), editor->selectedText().size());
+    m_model->setData(m_view->currentIndex(), rest);
+    return true;
+}
+
+QString StringGrid::ClipboardText() const {
+    return QApplication::clipboard()->text();
+}
+
+void StringGrid::SetClipboardText(const QString& text) {
+    QApplication::clipboard()->setText(text);
 }

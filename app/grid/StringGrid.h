@@ -9,13 +9,16 @@
 // The grid holds its Qt view rather than being one, so that its 1-based rows cannot be taken
 // for the view's 0-based ones.
 
+#include "document/PlanView.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/GridView.h"
 
 #include <QLineEdit>
 #include <QWidget>
 
-class StringGrid : public QWidget {
+// As the plan's view, it answers with its selection and the system's clipboard; Cut, Copy and
+// Paste in a text field outside it (the log page) or in part of one cell's text act there.
+class StringGrid : public QWidget, public PlanView {
     Q_OBJECT
 public:
     static constexpr int Rows = ChannelPlan::ChannelCount + 1; // the header row and one per channel
@@ -34,15 +37,10 @@ public:
     // The open cell editor, if any (for tests and for giving it the focus back).
     QLineEdit* CellEditor() const;
 
-    // The selected cells: their channels, which of them have their entry or their name
-    // selected, and how many cells (the current cell when none is selected).
-    struct SelectedCells {
-        QList<int> channels;
-        QList<int> entries;
-        QList<int> names;
-        int cells = 0;
-    };
-    SelectedCells Selection() const;
+    bool ClipInText(Clip clip) override;
+    Selection Selected() const override;
+    QString ClipboardText() const override;
+    void SetClipboardText(const QString& text) override;
 
 private:
     void FollowCurrentRow(int row);

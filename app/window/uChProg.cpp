@@ -1,29 +1,40 @@
-// The main window's layout, status line, size limits and life cycle.
+// The main window: its layout, status line and size limits, the stages of its life (the
+// settings read as it is shown, the plan once it is on screen, the settings written at close),
+// the log page's hook, dropped files and the Help commands.
 
 #include "window/uChProg.h"
 
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
+#include "platform/uGenericLogger.h"
 #include "settings/SettingsStore.h"
 #include "window/BrellinLogo.h"
 #include "window/EventGuard.h"
+#include "window/Help.h"
 #include "window/LogPage.h"
 #include "window/MenuShortcutFilter.h"
 #include "window/StatusLabel.h"
+#include "window/WindowMenus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
@@ -41,20 +52,23 @@ constexpr int kGridMargin = 3;
 
 TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     : QMainWindow(parent), m_settings(new SettingsStore(this)),
-      m_document(new PlanDocument(*m_settings)) {
+      m_document(new PlanDocument(*m_settings)), m_session(*m_document, *m_settings) {
     setObjectName(QStringLiteral("fQuarn_UHF_Radio"));
     m_document->setParent(this);
     SetPrompts(nullptr);
     connect(m_document, &PlanDocument::logged, this, &TfQuarn_UHF_Radio::Log);
     connect(m_document, &PlanDocument::statusChanged, this, &TfQuarn_UHF_Radio::Stat);
-    connect(m_settings, &SettingsStore::changed, this, [this](SettingsStore::Part part) {
-        if (part == SettingsStore::Part::Recent)
-            ShowRecentFiles();
-    });
     setAcceptDrops(true);
     BuildLayout();
-    BuildMenus();
-    qApp->installEventFilter(new MenuShortcutFilter(m_menuActions, this));
+    m_document->SetView(Grid);
+    const auto guarded = [this](const std::function<void()>& action) { Guard(action); };
+    m_menus = new WindowMenus(
+        *this, *m_document, *m_settings, guarded,
+        {// Exit closes the window the way its close box does, settings included.
+         {QStringLiteral("Exit1"), [this] { close(); }},
+         {QStringLiteral("UserGuide1"), [this] { Guard([this] { UserGuide1Click(); }); }},
+         {QStringLiteral("About1"), [this] { Guard([this] { About1Click(); }); }}});
+    qApp->installEventFilter(new MenuShortcutFilter(m_menus->Actions(), this));
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     m_frame = new WindowFrame(*this, MinimumOuterSize());
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfQuarn_UHF_Radio::EndedBySystem);
@@ -66,6 +80,7 @@ TfQuarn_UHF_Radio::~TfQuarn_UHF_Radio() {
     // nothing it does on the way may reach it, and the grid goes before the table.
     m_document->disconnect(this);
     m_settings->disconnect(this);
+    m_settings->disconnect(m_menus);
     m_document->Table().disconnect(this);
     m_document->History().disconnect(this);
     delete Grid;
@@ -108,7 +123,11 @@ void TfQuarn_UHF_Radio::BuildLayout() {
         [history](int channel, const QString& name) { history->Name(channel, name); });
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
-    Grid->View()->Delegate()->SetDeleteHandler([this] { return DeleteSelectedCells(); });
+    Grid->View()->Delegate()->SetDeleteHandler([this] {
+        bool cleared = false;
+        Guard([this, &cleared] { cleared = m_document->DeleteSelected(); });
+        return cleared;
+    });
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     freqLayout->addWidget(Grid);
@@ -223,13 +242,16 @@ void TfQuarn_UHF_Radio::StartPlan() {
         const auto startHistory = qScopeGuard([this] { m_document->History().Clear(); });
         // A remembered file that cannot be read is reported and changes nothing; the table is
         // still packed and ready.
-        Guard([this] { InitialListStage(); });
+        Guard([this] {
+            m_session.ShowStartPlan(
+                [this](const std::function<void()>& action) { return Guard(action); });
+        });
         m_document->Pack();
         Stat(QStringLiteral("Ready..."));
     }
     m_started = true;
-    Guard([this] { OfferRecoveredPlan(); });
-    if (const QString csv = std::exchange(m_startImport, QString()); !csv.isEmpty())
+    Guard([this] { m_session.OfferRecoveredPlan(); });
+    if (const QString csv = m_session.TakeStartImport(); !csv.isEmpty())
         Guard([this, &csv] { m_document->ImportChirpCsv(csv); });
 }
 
@@ -312,4 +334,114 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
         event->ignore(); // the close is abandoned; the window stays open
     else
         event->accept();
+}
+
+// --- Settings ----------------------------------------------------------------------------------
+
+void TfQuarn_UHF_Radio::SettingsReadStage() {
+    const QString path = SettingsStore::DefaultPath();
+    Log(QStringLiteral("Reading configuration from ") + path);
+    m_settings->Read(path);
+    for (const QString& line : m_settings->Recovered())
+        Log(line);
+    if (m_settings->TooLarge())
+        Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
+                           "is read from it, and it is left as it is at close")
+                .arg(path)
+                .arg(IniFile::kLargestFile / 1024));
+    else if (m_settings->LeftAsItIs())
+        LogLeftAsItIs();
+
+    m_frame->Restore(m_settings->Window());
+    m_document->SetListFile(m_settings->ListFile());
+}
+
+QString TfQuarn_UHF_Radio::ChProgINIFilename() const {
+    return m_settings->Path();
+}
+
+void TfQuarn_UHF_Radio::SettingsWriteStage() {
+    if (!m_settings->IsRead()) // closed before it was shown
+        m_settings->Read(SettingsStore::DefaultPath());
+    const QRect bounds = OuterBounds();
+    const QString listFile = m_document->ListFile();
+    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
+    if (!IniFile::CanHoldValue(listFile)) {
+        // Such a path would break the file's lines; the file keeps what it remembered before.
+        current.listFile.reset();
+        Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
+    }
+    m_settings->SetWindow(current);
+    const bool leftBefore = m_settings->LeftAsItIs().has_value();
+    m_settings->Commit();
+    if (!leftBefore && m_settings->LeftAsItIs())
+        LogLeftAsItIs();
+}
+
+void TfQuarn_UHF_Radio::LogLeftAsItIs() {
+    Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
+            .arg(m_settings->Path(), m_settings->LeftAsItIs().value_or(QString())));
+}
+
+void TfQuarn_UHF_Radio::EndedBySystem() {
+    if (!m_started || m_endedBySystem) // before the start nothing is the user's yet
+        return;
+    m_endedBySystem = true;
+    EventGuard::RunUnattended([this] { m_session.KeepUnsavedPlan(); });
+    EventGuard::RunUnattended([this] { SettingsWriteStage(); });
+}
+
+// --- The log page, dropped files, Help ---------------------------------------------------------
+
+void TfQuarn_UHF_Radio::InstallLogHook() {
+    uGenericLogger::LogHook hook;
+    hook.operation = [](QObject* receiver, const QString& text) {
+        static_cast<TfQuarn_UHF_Radio*>(receiver)->Log(text);
+    };
+    hook.receiver = this;
+    uGenericLogger::SetLogHook(hook);
+}
+
+void TfQuarn_UHF_Radio::Log(const QString& S) {
+    LogMemo->Log(S);
+}
+
+QStringList TfQuarn_UHF_Radio::LogLines() const {
+    return LogMemo->Lines();
+}
+
+void TfQuarn_UHF_Radio::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+// A file dropped opens as Open opens it: a list file read, a CHIRP CSV imported.
+void TfQuarn_UHF_Radio::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    Guard([this, &urls] { m_document->OpenDropped(urls); });
+}
+
+void TfQuarn_UHF_Radio::SetPrompts(Prompts* prompts) {
+    m_prompts = prompts ? prompts : &m_dialogs;
+    m_prompts->SetWindow(this);
+    m_document->SetAsks(m_prompts);
+}
+
+void TfQuarn_UHF_Radio::UserGuide1Click() {
+    const QString guide = Help::UserGuideFile();
+    if (guide.isEmpty())
+        throw InOutError(QStringLiteral("The user guide is not installed with the program"));
+    const QString notOpened = QStringLiteral("No browser opened the user guide %1").arg(guide);
+    // An opener that fails after it started says so from the event loop, through the guard.
+    const auto failedLater = [this, notOpened](const QString& why) {
+        Guard([&] { throw InOutError(notOpened + QStringLiteral(": ") + why); });
+    };
+    if (!m_prompts->ShowPage(QUrl::fromLocalFile(guide), failedLater))
+        throw InOutError(notOpened);
+}
+
+void TfQuarn_UHF_Radio::About1Click() {
+    m_prompts->Inform(QStringLiteral("About ") + QString::fromLatin1(Product::Name),
+                      Help::AboutText(ChProgINIFilename(), m_document->ListFile()));
 }

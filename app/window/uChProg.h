@@ -4,8 +4,8 @@
 // status line, with the stages of its creation, show and close.
 
 #include "dialogs/Prompts.h"
-#include "document/Commands.h"
 #include "document/PlanDocument.h"
+#include "document/Session.h"
 #include "plan/ChannelTable.h"
 #include "window/EventGuard.h"
 #include "window/WindowFrame.h"
@@ -18,15 +18,12 @@ class QAction;
 class LogPage;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QTabWidget;
 class QWidget;
 class QUrl;
 class StatusLabel;
 class StringGrid;
-namespace RecoveryCopy {
-struct Plan;
-}
+class WindowMenus;
 
 class TfQuarn_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -34,10 +31,6 @@ public:
     explicit TfQuarn_UHF_Radio(QWidget* parent = nullptr);
     ~TfQuarn_UHF_Radio() override;
 
-    // The files named on the command line (a file manager's Open With): the first is opened
-    // once the window is shown, in place of the remembered list file, or imported over it when
-    // it is a CHIRP CSV.
-    void OpenAtStart(const QStringList& files);
     // Whether the plan shown at start has been read: it is, once the window is on screen.
     bool IsStarted() const { return m_started; }
     // The system ends the program (a signal, the session's end), and nobody may be there to
@@ -68,17 +61,14 @@ public:
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect& bounds);
 
-    // The clipboard, for the grid's selected channels.
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-
     // Help: the user guide in the desktop's browser, and the About box.
     void UserGuide1Click();
     void About1Click();
 
     // The plan: the menus' commands, the file it is kept in. The window only shows it.
     PlanDocument& Document() { return *m_document; }
+    // The plan across runs: the start file (the command line's), the recovery copy.
+    Session& PlanSession() { return m_session; }
     // The settings file.
     QString ChProgINIFilename() const;
 
@@ -98,9 +88,6 @@ private:
                EventGuard::Delivery delivery = EventGuard::Delivery::Now);
 
     void BuildLayout();
-    void BuildMenus();
-    QAction* AddCommand(QMenu* menu, const Commands::Command& command);
-    void ConnectToHandler(const QString& action, void (TfQuarn_UHF_Radio::*handler)());
     QSize MinimumOuterSize();
 
     void FormCreate();
@@ -113,20 +100,8 @@ private:
     void InstallLogHook();
     void SettingsReadStage();
     void WriteChannelLabels();
-    void InitialListStage();
-    bool OpenStartFile(const QString& path);
     void SettingsWriteStage();
-    void KeepUnsavedPlan();
-    void OfferRecoveredPlan();
-    QList<ChannelDetails> KeptDetails(const RecoveryCopy::Plan& kept);
     void LogLeftAsItIs();
-
-    bool DeleteSelectedCells();
-
-    void DropFiles(const QList<QUrl>& urls);
-    void BuildRecentMenu(QMenu* file);
-    void BuildFillMenu(QMenu* edit);
-    void ShowRecentFiles();
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
@@ -135,18 +110,16 @@ private:
     QGroupBox* gbControl = nullptr;
     QLabel* BrellinLogo = nullptr;
     StatusLabel* StatusLine = nullptr;
-    QList<QAction*> m_menuActions;
     SettingsStore* m_settings; // read at start, written at close
     PlanDocument* m_document;
+    Session m_session;
+    WindowMenus* m_menus = nullptr;
     DialogPrompts m_dialogs;
     Prompts* m_prompts = &m_dialogs; // the document's and the window's questions
     WindowFrame* m_frame = nullptr;
-    QMenu* m_recentMenu = nullptr;
     bool m_shownOnce = false;
     bool m_startQueued = false; // the plan is read once the window is exposed
     bool m_started = false;
-    QStringList m_startFiles; // named on the command line
-    QString m_startImport;    // a CHIRP CSV named there, imported once the plan is shown
-    bool m_closing = false;   // closing asks its questions: a further close request waits
+    bool m_closing = false; // closing asks its questions: a further close request waits
     bool m_endedBySystem = false;
 };

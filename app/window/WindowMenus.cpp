@@ -1,0 +1,118 @@
+#include "window/WindowMenus.h"
+
+#include "document/PlanDocument.h"
+#include "document/TableHistory.h"
+#include "platform/uUtility.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+// How wide an Open Recent item may be, in average characters.
+constexpr int kRecentCaptionChars = 70;
+} // namespace
+
+WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsStore& settings,
+                         Guarded guarded, const Own& own)
+    : QObject(&window), m_document(document), m_settings(settings), m_guarded(std::move(guarded)) {
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    for (const Commands::Command& command : Commands::File())
+        AddCommand(file, command, own);
+    BuildRecentMenu(file);
+    AddCommand(file, Commands::Exit(), own);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    for (const Commands::Command& command : Commands::Edit())
+        AddCommand(edit, command, own);
+    edit->addSeparator();
+    QMenu* fill = edit->addMenu(QStringLiteral("&Fill with Service"));
+    fill->setObjectName(QStringLiteral("FillWithService1"));
+    for (const Commands::Command& command : Commands::Fill())
+        AddCommand(fill, command, own);
+    // Undo and Redo name the step they would take back or bring again, and are disabled when
+    // there is none.
+    m_document.History().Caption(window.findChild<QAction*>(QStringLiteral("Undo1")),
+                                 window.findChild<QAction*>(QStringLiteral("Redo1")));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    for (const Commands::Command& command : Commands::Help())
+        AddCommand(help, command, own);
+
+    connect(&m_settings, &SettingsStore::changed, this, [this](SettingsStore::Part part) {
+        if (part == SettingsStore::Part::Recent)
+            ShowRecentFiles();
+    });
+}
+
+QAction* WindowMenus::AddCommand(QMenu* menu, const Commands::Command& command, const Own& own) {
+    QAction* action = menu->addAction(QString::fromLatin1(command.caption));
+    const QString name = QString::fromLatin1(command.name);
+    action->setObjectName(name);
+    action->setShortcuts(command.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(command.enabled);
+    if (const auto& operation = command.operation)
+        connect(action, &QAction::triggered, this,
+                [this, operation] { m_guarded([this, &operation] { operation(m_document); }); });
+    else if (const std::function<void()> handler = own.value(name))
+        connect(action, &QAction::triggered, this, handler);
+    m_actions.append(action);
+    return action;
+}
+
+// Open Recent comes after the File items, before Exit: the list files opened or saved last,
+// newest first, a file that is gone shown disabled, and Clear Recent at the end.
+void WindowMenus::BuildRecentMenu(QMenu* file) {
+    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("OpenRecent1"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &WindowMenus::ShowRecentFiles);
+    ShowRecentFiles();
+}
+
+void WindowMenus::ShowRecentFiles() {
+    // The items go once control is back in the event loop: one of them may be the sender of
+    // what brought us here.
+    for (QAction* shown : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(shown);
+        shown->setParent(nullptr);
+        shown->deleteLater();
+    }
+    // A long path is shortened in its middle, where its folders are; the item's tool tip has it
+    // whole.
+    const int widest = m_recentMenu->fontMetrics().averageCharWidth() * kRecentCaptionChars;
+    m_recentMenu->setToolTipsVisible(true);
+    int place = 0;
+    for (const QString& path : m_settings.Recent().Files()) {
+        ++place;
+        const QString shown = QDir::toNativeSeparators(path);
+        QString caption = m_recentMenu->fontMetrics().elidedText(shown, Qt::ElideMiddle, widest);
+        caption.replace(u'&', QStringLiteral("&&"));
+        if (place < 10)
+            caption = QStringLiteral("&%1 ").arg(place) + caption;
+        QAction* open = m_recentMenu->addAction(caption);
+        open->setToolTip(shown);
+        open->setObjectName(QStringLiteral("OpenRecent%1").arg(place));
+        open->setEnabled(uUtility::SafeFileExists(path));
+        connect(open, &QAction::triggered, this,
+                [this, path] { m_guarded([this, &path] { m_document.OpenFile(path); }); });
+    }
+    m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!m_settings.Recent().Files().isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        RecentFiles cleared = m_settings.Recent();
+        cleared.Clear();
+        m_settings.SetRecent(cleared);
+    });
+}
