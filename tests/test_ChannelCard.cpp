@@ -1,9 +1,8 @@
 // The channel card: the services' names, a PDF whose text holds every label and frequency, and
-// the card exported through the window's File menu.
+// the card printed and exported through the File menu's commands.
 
 #include "card/ChannelCard.h"
 #include "desktop/WindowSystem.h"
-#include "window/uChProg.h"
 
 #include <QDir>
 #include <QLocale>
@@ -15,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "DocumentFixture.h"
 #include "TestFiles.h"
-#include "TestWindow.h"
 
 using namespace TestSupport;
 
@@ -167,13 +166,13 @@ private slots:
             QSKIP("this system's print dialog prints to a PDF file without a printer");
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("this system has a printer");
-        WindowFixture fixture;
+        DocumentFixture fixture;
         fixture.prompts.print = [](QPrinter&) { return true; };
-        fixture.Action("PrintCard1")->trigger();
+        fixture.Trigger("PrintCard1");
         QCOMPARE(fixture.prompts.informed,
                  QStringList("Print Channel Card\nNo printer is installed. To keep the card as a "
                              "file, use File > Export Channel Card as PDF."));
-        QVERIFY(fixture.reported.isEmpty());
+        QVERIFY(fixture.prompts.reported.isEmpty());
     }
 
     // Printed to a file on a full disk: the error shows, the old file stays whole, and nothing
@@ -186,28 +185,26 @@ private slots:
         const QString path = smallFs + QStringLiteral("/old.pdf");
         const QByteArray before = "%PDF-1.4 the card printed last time";
         WriteBytes(path, before);
-        WindowFixture fixture;
-        TfQuarn_UHF_Radio* window = &fixture.Window();
+        DocumentFixture fixture;
         fixture.prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
         };
-        window->Document().USAStandard();
-        fixture.Action("PrintCard1")->trigger();
-        QCOMPARE(fixture.reported.size(), 1);
-        QVERIFY2(fixture.reported.first().contains(QStringLiteral("No space left")),
-                 qPrintable(fixture.reported.first()));
+        fixture.document.USAStandard();
+        fixture.Trigger("PrintCard1");
+        QCOMPARE(fixture.prompts.reported.size(), 1);
+        QVERIFY2(fixture.prompts.reported.first().contains(QStringLiteral("No space left")),
+                 qPrintable(fixture.prompts.reported.first()));
         QCOMPARE(ReadBytes(path), before);
         QCOMPARE(QDir(smallFs).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
-        QVERIFY(window->StatusText() != QStringLiteral("Channel card printed"));
+        QVERIFY(fixture.StatusText() != QStringLiteral("Channel card printed"));
     }
 
     void cardAsPdfThroughTheMenu() {
-        WindowFixture fixture;
-        TfQuarn_UHF_Radio* window = &fixture.Window();
-        window->Document().SetListFile(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
-        fixture.Action("ExportCard1")->trigger(); // cancelled: nothing happens
+        DocumentFixture fixture;
+        fixture.document.SetListFile(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
+        fixture.Trigger("ExportCard1"); // cancelled: nothing happens
         QCOMPARE(fixture.prompts.requests.size(), 1);
         const FileDialogRequest& request = fixture.prompts.requests.first();
         QCOMPARE(request.title, QStringLiteral("Export Channel Card as PDF"));
@@ -218,10 +215,10 @@ private slots:
         QCOMPARE(request.initialDir, QDir::toNativeSeparators(dir.filePath("plans/")));
 
         fixture.prompts.answer = dir.filePath("card.pdf");
-        fixture.Action("ExportCard1")->trigger();
+        fixture.Trigger("ExportCard1");
         QVERIFY(ReadBytes(dir.filePath("card.pdf")).startsWith("%PDF"));
-        QCOMPARE(window->StatusText(), "Channel card saved to " + dir.filePath("card.pdf"));
-        QVERIFY(fixture.reported.isEmpty());
+        QCOMPARE(fixture.StatusText(), "Channel card saved to " + dir.filePath("card.pdf"));
+        QVERIFY(fixture.prompts.reported.isEmpty());
     }
 };
 

@@ -1,7 +1,8 @@
-// CHIRP CSV through the window's File menu: the dialogs, the export and the import with their
+// CHIRP CSV through the File menu's commands: the dialogs, the export and the import with their
 // report and status, one undo step, the preview's choice, a long import and a failed one.
 
-#include "window/uChProg.h"
+#include "document/PlanDocument.h"
+#include "document/TableHistory.h"
 
 #include "dialogs/ImportPreview.h"
 #include "plan/ChirpCsv.h"
@@ -15,9 +16,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "DocumentFixture.h"
+#include "TestEntries.h"
 #include "TestFiles.h"
-#include "TestTable.h"
-#include "TestWindow.h"
 
 using namespace TestSupport;
 
@@ -40,13 +41,13 @@ QByteArray PmrAndLpdList() {
 
 } // namespace
 
-class TestChirpMenu : public WindowTest {
+class TestChirpMenu : public DocumentTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        WindowTest::init();
-        window->Document().SetListFile(dir.PathOf("plans/plan.cfg"));
+        DocumentTest::init();
+        document->SetListFile(dir.PathOf("plans/plan.cfg"));
     }
 
     void dialogs_data() {
@@ -70,7 +71,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, suffix);
         QFETCH(bool, saving);
-        fixture->Action(item.toLatin1())->trigger(); // cancelled: nothing happens
+        fixture->Trigger(item.toLatin1().constData()); // cancelled: nothing happens
         QCOMPARE(fixture->prompts.requests.size(), 1);
         const FileDialogRequest& request = fixture->prompts.requests.first();
         QCOMPARE(request.title, title);
@@ -79,32 +80,33 @@ private slots:
         QCOMPARE(request.kind,
                  saving ? FileDialogRequest::Kind::Save : FileDialogRequest::Kind::Open);
         QCOMPARE(request.initialDir, dir.PathOf("plans/")); // the current list file's folder
-        QVERIFY(fixture->reported.isEmpty());
+        QVERIFY(fixture->prompts.reported.isEmpty());
     }
 
     void exportAndImportThroughTheMenu() {
-        SetEntries(*window, Padded({"462.5625", "abc", "467.7125"}));
+        document->Table().SetEntries(Padded({"462.5625", "abc", "467.7125"}));
         fixture->prompts.answer = dir.PathOf("plan.csv");
-        fixture->Action("ExportChirp1")->trigger();
-        QCOMPARE(window->StatusText(),
+        fixture->Trigger("ExportChirp1");
+        QCOMPARE(fixture->StatusText(),
                  "Exported 2 channels to " + dir.PathOf("plan.csv") + " (1 left out)");
-        QCOMPARE(window->LogLines().last(),
+        QCOMPARE(fixture->logs.last(),
                  QStringLiteral("Export left out CH 02 \"abc\": not a number"));
         QVERIFY(ReadBytes(dir.PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));
 
-        window->Document().ClearAll();
-        fixture->Action("ImportChirp1")->trigger();
+        document->ClearAll();
+        fixture->Trigger("ImportChirp1");
         QCOMPARE(fixture->prompts.previews.size(), 1);
-        QCOMPARE(Entries(*window), Padded({"462.5625", "467.7125"})); // in Location order
-        QCOMPARE(window->StatusText(),
+        QCOMPARE(document->Table().Entries(),
+                 Padded({"462.5625", "467.7125"})); // in Location order
+        QCOMPARE(fixture->StatusText(),
                  "Imported 2 rows from " + dir.PathOf("plan.csv") + " (0 left out)");
-        QCOMPARE(window->LogLines().mid(window->LogLines().size() - 3),
+        QCOMPARE(fixture->logs.mid(fixture->logs.size() - 3),
                  QStringList({"Import of " + dir.PathOf("plan.csv") + ": 2 rows",
                               "CH 01 from Location 1 (line 2): 462.5625",
                               "CH 02 from Location 3 (line 3): 467.7125"})); // "FRS 14"
-        fixture->Action("Undo1")->trigger(); // the whole import is one step
-        QCOMPARE(Entries(*window), Padded({}));
-        QVERIFY(fixture->reported.isEmpty());
+        fixture->Trigger("Undo1"); // the whole import is one step
+        QCOMPARE(document->Table().Entries(), Padded({}));
+        QVERIFY(fixture->prompts.reported.isEmpty());
     }
 
     // The rows the user checks are taken in Location order, whatever the first choice was; a
@@ -143,7 +145,7 @@ private slots:
                          "4,FRS1,462.562500,\r\n"
                          "7,PMR16,446.200000,\r\n"
                          "5,RPT,462.550000,-\r\n");
-        SetEntries(*window, Padded({"461.0250"}));
+        document->Table().SetEntries(Padded({"461.0250"}));
         fixture->prompts.choose =
             [&checked](const RowsToTake& imported) -> std::optional<QList<int>> {
             if (imported.firstChoice != QList<int>({0, 1, 2, 3}))
@@ -153,13 +155,13 @@ private slots:
             return checked;
         };
         fixture->prompts.answer = path;
-        fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(Entries(*window), entries);
-        QCOMPARE(window->StatusText(), status.arg(path));
-        QCOMPARE(window->LogLines().last(), QString(logged).replace("%1", path));
+        fixture->Trigger("ImportChirp1");
+        QCOMPARE(document->Table().Entries(), entries);
+        QCOMPARE(fixture->StatusText(), status.arg(path));
+        QCOMPARE(fixture->logs.last(), QString(logged).replace("%1", path));
         // The rows a user left unchecked are named as such; the first choice's are past 27.
         if (checked == QList<int>({3, 2}))
-            QVERIFY(window->LogLines().contains("2 rows not checked: Locations 2-3"));
+            QVERIFY(fixture->logs.contains("2 rows not checked: Locations 2-3"));
     }
 
     // The preview itself, by keys: 27 rows checked at first, a 28th refused until one is
@@ -171,7 +173,7 @@ private slots:
                     QByteArray::number(450 + location * 0.0125, 'f', 4) + ",\r\n";
         WriteBytes(dir.PathOf("thirty.csv"), file);
         const RowsToTake imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
-        ImportPreview preview(window, "Choose Rows", dir.PathOf("thirty.csv"), imported);
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("thirty.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -230,7 +232,7 @@ private slots:
         QCOMPARE(imported.firstChoice, expected);
         QCOMPARE(imported.entries.at(22), QStringLiteral("467.5500")); // GMRS 15R's input
 
-        ImportPreview preview(window, "Choose Rows", dir.PathOf("frs-gmrs.csv"), imported);
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("frs-gmrs.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -267,11 +269,11 @@ private slots:
         preview.reject();
 
         // The log says why the rows of a frequency taken already were left.
-        window->Document().ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
-        QVERIFY2(window->LogLines().contains(
+        document->ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
+        QVERIFY2(fixture->logs.contains(
                      "25 rows past channel 27 or with a frequency taken already: Locations "
                      "23-44, 50-52"),
-                 qPrintable(window->LogLines().join(u'\n')));
+                 qPrintable(fixture->logs.join(u'\n')));
     }
 
     // A stock list of several services: Check None, Check All (the first 27 that can be
@@ -280,7 +282,7 @@ private slots:
     void thePreviewForRealLists() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
         const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
-        ImportPreview preview(window, "Choose Rows", dir.PathOf("stock.csv"), imported);
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("stock.csv"), imported);
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
         QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("RPT")); // cannot be taken
         QCOMPARE(rows->topLevelItem(1)->text(3), QStringLiteral("PMR446 1"));
@@ -322,7 +324,7 @@ private slots:
     void checksActOnTheRowsShownOnly() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
         const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
-        ImportPreview preview(window, "Choose Rows", dir.PathOf("stock.csv"), imported);
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("stock.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
@@ -360,10 +362,10 @@ private slots:
                                      : QByteArray::number(400 + row * 0.0125, 'f', 4)) +
                     "\r\n";
         WriteBytes(dir.PathOf("long.csv"), file);
-        window->Document().ImportChirpCsv(dir.PathOf("long.csv"));
-        QCOMPARE(window->StatusText(),
+        document->ImportChirpCsv(dir.PathOf("long.csv"));
+        QCOMPARE(fixture->StatusText(),
                  "Imported 27 rows from " + dir.PathOf("long.csv") + " (1073 left out)");
-        const QStringList lines = window->LogLines();
+        const QStringList lines = fixture->logs;
         QCOMPARE(lines.mid(lines.size() - 2),
                  QStringList({"1062 rows past channel 27: Locations 28-49, 51-92, ...",
                               "11 rows with a frequency that is not a number: Locations 50, 150, "
@@ -371,78 +373,63 @@ private slots:
         QVERIFY(lines.size() < 250);
     }
 
-    // An imported plan is in no list file: closing asks until it is saved.
-    void anImportedPlanIsUnsavedUntilSaved() {
-        QVERIFY(fixture->ShowActive());
-        WriteBytes(dir.PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
-        window->Document().ImportChirpCsv(dir.PathOf("plan.csv"));
-        QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        fixture->prompts.closeAnswer = CloseAnswer::Cancel;
-        QVERIFY(!window->close());
-        QCOMPARE(fixture->prompts.questions.size(), 1);
-        fixture->prompts.answer = dir.PathOf("imported.cfg");
-        fixture->Action("Save1")->trigger();
-        QVERIFY(window->close());
-        QCOMPARE(fixture->prompts.questions.size(), 1); // saved: no question
-    }
-
     // An imported plan is named after its CSV: on the card, and in what Save and the exports
     // propose, in the list file's folder; never the previous list file. Saved, it is the
     // saved file's.
     void anImportedPlanIsNamedByItsSource() {
         WriteBytes(dir.PathOf("plans/plan.cfg"), "L1:462.5625,A\r\n");
-        QCOMPARE(window->Document().Title(), QStringLiteral("plan"));
+        QCOMPARE(document->Title(), QStringLiteral("plan"));
         WriteBytes(dir.PathOf("stock/EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
-        window->Document().ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
-        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
+        document->ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
+        QCOMPARE(document->Title(), QStringLiteral("EU PMR"));
 
         for (const char* command : {"Save1", "ExportChirp1", "ExportCard1"})
-            fixture->Action(command)->trigger(); // each cancelled
+            fixture->Trigger(command); // each cancelled
         QCOMPARE(fixture->prompts.requests.size(), 3);
         QCOMPARE(fixture->prompts.requests.at(0).initialDir, dir.PathOf("plans/"));
         QCOMPARE(fixture->prompts.requests.at(0).fileName, QStringLiteral("EU PMR.cfg"));
         QCOMPARE(fixture->prompts.requests.at(1).fileName, QStringLiteral("EU PMR.csv"));
         QCOMPARE(fixture->prompts.requests.at(2).fileName, QStringLiteral("EU PMR.pdf"));
-        QCOMPARE(window->Document().ListFile(), dir.PathOf("plans/plan.cfg"));
+        QCOMPARE(document->ListFile(), dir.PathOf("plans/plan.cfg"));
 
         fixture->prompts.answer = dir.PathOf("plans/EU PMR.cfg");
-        fixture->Action("Save1")->trigger();
-        QCOMPARE(window->Document().ListFile(), dir.PathOf("plans/EU PMR.cfg"));
-        QCOMPARE(window->Document().Title(), QStringLiteral("EU PMR"));
+        fixture->Trigger("Save1");
+        QCOMPARE(document->ListFile(), dir.PathOf("plans/EU PMR.cfg"));
+        QCOMPARE(document->Title(), QStringLiteral("EU PMR"));
         QCOMPARE(ReadBytes(dir.PathOf("plans/plan.cfg")), QByteArray("L1:462.5625,A\r\n"));
     }
 
     void aFileWithoutRowsChangesNothing() {
-        SetEntries(*window, Padded({"462.5625"}));
+        document->Table().SetEntries(Padded({"462.5625"}));
         WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
-        window->Document().ImportChirpCsv(dir.PathOf("header.csv"));
+        document->ImportChirpCsv(dir.PathOf("header.csv"));
         QCOMPARE(fixture->prompts.previews.size(), 0);
-        QCOMPARE(window->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
-        QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        QVERIFY(!fixture->Action("Undo1")->isEnabled());
+        QCOMPARE(fixture->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
+        QCOMPARE(document->History().Undo(), QString()); // no step to take back
     }
 
     // A failed import changes nothing, and the status line says that it failed rather than
     // what was done before.
     void aFailedImportChangesNothing() {
-        SetEntries(*window, Padded({"462.5625"}));
-        window->Stat(QStringLiteral("Exported 1 channels to /elsewhere.csv"));
+        document->Table().SetEntries(Padded({"462.5625"}));
+        fixture->statuses << QStringLiteral("Exported 1 channels to /elsewhere.csv");
         WriteBytes(dir.PathOf("not.csv"), "L1:462.5625,A\r\n");
         fixture->prompts.answer = dir.PathOf("not.csv");
-        fixture->Action("ImportChirp1")->trigger();
-        QCOMPARE(fixture->reported.size(), 1);
-        QVERIFY(fixture->reported.first().contains("is not a CHIRP CSV file"));
-        QCOMPARE(Entries(*window), Padded({"462.5625"}));
-        QCOMPARE(window->StatusText(), "Reading failed: " + dir.PathOf("not.csv"));
+        fixture->Trigger("ImportChirp1");
+        QCOMPARE(fixture->prompts.reported.size(), 1);
+        QVERIFY(fixture->prompts.reported.first().contains("is not a CHIRP CSV file"));
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
+        QCOMPARE(fixture->StatusText(), "Reading failed: " + dir.PathOf("not.csv"));
     }
 
     // A quoted name of many lines is one line of the report, each break shown as a symbol.
     void aNameOfManyLinesIsOneLogLine() {
         WriteBytes(dir.PathOf("lines.csv"),
                    "Location,Name,Frequency\r\n1,\"a\nb\r\nc\",462.5625\r\n");
-        const qsizetype before = window->LogLines().size();
-        window->Document().ImportChirpCsv(dir.PathOf("lines.csv"));
-        const QStringList logged = window->LogLines().mid(before);
+        const qsizetype before = fixture->logs.size();
+        document->ImportChirpCsv(dir.PathOf("lines.csv"));
+        const QStringList logged = fixture->logs.mid(before);
         QVERIFY(std::none_of(logged.begin(), logged.end(),
                              [](const QString& line) { return line.contains(u'\n'); }));
         QVERIFY2(logged.join(u'|').contains(QString::fromUtf8("name \"a\u21B5b\u21B5c\"")),

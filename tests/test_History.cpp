@@ -1,41 +1,41 @@
-// Undo and Redo: every change of the channel table is one step, typing merges per visit to a
-// cell, the history starts empty after the start-up, and the keys win over the cell editor.
+// Undo and Redo of the plan document: every change of the channel table is one step, named
+// after its command on the Undo and Redo items, and a change of nothing is none.
 
-#include "grid/StringGrid.h"
-#include "window/uChProg.h"
+#include "document/PlanDocument.h"
+#include "document/TableHistory.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include "DocumentFixture.h"
+#include "TestEntries.h"
 #include "TestFiles.h"
-#include "TestTable.h"
-#include "TestWindow.h"
 
 using namespace TestSupport;
 
-class TestHistory : public WindowTest {
+class TestHistory : public DocumentTest {
     Q_OBJECT
+    // The Undo and Redo items, as the menus give them to the history.
+    std::unique_ptr<QAction> undo;
+    std::unique_ptr<QAction> redo;
 
-    TfQuarn_UHF_Radio& Window() { return fixture->Window(); }
-    QAction* Undo() { return fixture->Action("Undo1"); }
-    QAction* Redo() { return fixture->Action("Redo1"); }
+    QAction* Undo() { return undo.get(); }
+    QAction* Redo() { return redo.get(); }
 
 private slots:
     void init() {
-        WindowTest::init();
-        QVERIFY(fixture->ShowActive());
+        DocumentTest::init();
+        // The plan shown at start, where the history begins.
+        document->USAStandard();
+        document->History().Clear();
+        undo = std::make_unique<QAction>(QStringLiteral("U&ndo"));
+        redo = std::make_unique<QAction>(QStringLiteral("&Redo"));
+        document->History().Caption(undo.get(), redo.get());
     }
-
-    void historyStartsEmptyAfterTheStart() {
-        QCOMPARE(Entries(Window()).first(), QStringLiteral("461.0250")); // USA Standard, packed
-        QVERIFY(!Undo()->isEnabled());
-        QVERIFY(!Redo()->isEnabled());
-        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo"));
-        QCOMPARE(Undo()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        QCOMPARE(Redo()->shortcuts(),
-                 QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    void cleanup() {
+        DocumentTest::cleanup();
+        undo.reset();
+        redo.reset();
     }
 
     void eachCommandIsOneStep_data() {
@@ -59,76 +59,31 @@ private slots:
     void eachCommandIsOneStep() {
         QFETCH(QString, item);
         QFETCH(QString, step);
-        SetEntries(Window(), Padded({"462.5625", "abc", "", "463.0000", "xyz", "464.0000"}));
-        Window().Grid->SetRow(4);
-        const ChannelTable::State before = Window().Document().Table().Snapshot();
-        fixture->Action(item.toLatin1())->trigger();
-        const ChannelTable::State after = Window().Document().Table().Snapshot();
+        document->Table().SetEntries(
+            Padded({"462.5625", "abc", "", "463.0000", "xyz", "464.0000"}));
+        document->Table().SetCurrentRow(4);
+        const ChannelTable::State before = document->Table().Snapshot();
+        fixture->Trigger(item.toLatin1().constData());
+        const ChannelTable::State after = document->Table().Snapshot();
         QVERIFY(after != before);
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo ") + step);
-        Undo()->trigger();
-        QCOMPARE(Window().Document().Table().Snapshot(), before); // entries and current row
+        fixture->Trigger("Undo1");
+        QCOMPARE(document->Table().Snapshot(), before); // entries and current row
         QCOMPARE(Redo()->text(), QStringLiteral("&Redo ") + step);
         QVERIFY(!Undo()->isEnabled());
-        Redo()->trigger();
-        QCOMPARE(Window().Document().Table().Snapshot(), after);
+        fixture->Trigger("Redo1");
+        QCOMPARE(document->Table().Snapshot(), after);
         QVERIFY(!Redo()->isEnabled());
         // The next command replaces what the status line said of the redo.
-        QCOMPARE(Window().StatusText(), "Redone: " + step);
-        fixture->Action("DeleteLine1")->trigger();
-        QCOMPARE(Window().StatusText(), QStringLiteral("Delete Line"));
+        QCOMPARE(fixture->StatusText(), "Redone: " + step);
+        fixture->Trigger("DeleteLine1");
+        QCOMPARE(fixture->StatusText(), QStringLiteral("Delete Line"));
     }
 
     void aChangeOfNothingIsNoStep() {
-        Window().Grid->SetRow(1);
-        Window().Document().MoveUp();
-        Window().Document().Pack(); // the start-up packed already
-        QVERIFY(!Undo()->isEnabled());
-    }
-
-    // Clear All, then Ctrl+Z with the cell editor open, gives the table back; typing in one
-    // cell is one step; Ctrl+Y brings it again.
-    void keysOverTheCellEditor() {
-        const QStringList start = Entries(Window());
-        QLineEdit* editor = fixture->EditorAt(3);
-        QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(Entries(Window()), Padded({}));
-        QTest::keyClick(fixture->EditorAt(3), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Entries(Window()), start);
-
-        editor = fixture->EditorAt(3);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("462.5625"));
-        QCOMPARE(Entry(Window(), 3), QStringLiteral("462.5625"));
-        QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Typing in CH 03"));
-        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Entries(Window()), start); // all keystrokes at once
-        QTRY_COMPARE(Window().Grid->CellEditor()->text(), start.at(2));
-        QTest::keyClick(Window().Grid->CellEditor(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Entry(Window(), 3), QStringLiteral("462.5625"));
-    }
-
-    void theNextCellStartsANewStep() {
-        const QStringList start = Entries(Window());
-        QLineEdit* editor = fixture->EditorAt(2);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("1"));
-        editor = fixture->EditorAt(5);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("2"));
-        fixture->EditorAt(6);          // passing through without typing
-        editor = fixture->EditorAt(5); // back to that cell: a new visit
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("3"));
-        QCOMPARE(Entry(Window(), 5), QStringLiteral("3"));
-        Undo()->trigger();
-        QCOMPARE(Entry(Window(), 5), QStringLiteral("2"));
-        Undo()->trigger();
-        QCOMPARE(Entry(Window(), 5), start.at(4));
-        QCOMPARE(Entry(Window(), 2), QStringLiteral("1"));
-        Undo()->trigger();
-        QCOMPARE(Entries(Window()), start);
+        document->Table().SetCurrentRow(1);
+        document->MoveUp();
+        document->Pack(); // the start-up packed already
         QVERIFY(!Undo()->isEnabled());
     }
 
@@ -136,32 +91,31 @@ private slots:
     void openAndSaveSteps() {
         const QString plan = dir.filePath("plan.cfg");
         WriteBytes(plan, "L3:462.5625,A\r\n");
-        const QStringList start = Entries(Window());
+        const QStringList start = document->Table().Entries();
         fixture->prompts.answer = plan;
-        Window().Document().Open();
-        QCOMPARE(Entries(Window()), Padded({"", "", "462.5625"}));
+        document->Open();
+        QCOMPARE(document->Table().Entries(), Padded({"", "", "462.5625"}));
         QCOMPARE(Undo()->text(), QStringLiteral("U&ndo Open"));
-        Undo()->trigger();
-        QCOMPARE(Entries(Window()), start);
+        fixture->Trigger("Undo1");
+        QCOMPARE(document->Table().Entries(), start);
 
-        SetEntries(Window(), Padded({"abc", "462.5625"}));
+        document->Table().SetEntries(Padded({"abc", "462.5625"}));
         fixture->prompts.answer = dir.filePath("saved.cfg");
-        Window().Document().Save();
-        QCOMPARE(Entries(Window()), Padded({"462.5625"}));
-        Undo()->trigger();
-        QCOMPARE(Entries(Window()), Padded({"abc", "462.5625"})); // the typo is back
+        document->Save();
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
+        fixture->Trigger("Undo1");
+        QCOMPARE(document->Table().Entries(), Padded({"abc", "462.5625"})); // the typo is back
     }
 
     void atMostAThousandSteps() {
-        Window().Grid->SetRow(1);
+        document->Table().SetCurrentRow(1);
         for (int i = 0; i < 1005; ++i) {
-            Window().Document().Table().SetEntry(1,
-                                                 QString::number(i)); // so that each insert changes
-            Window().Document().InsertLine();
+            document->Table().SetEntry(1, QString::number(i)); // so that each insert changes
+            document->InsertLine();
         }
         int undone = 0;
         while (Undo()->isEnabled() && undone < 2000) {
-            Undo()->trigger();
+            fixture->Trigger("Undo1");
             ++undone;
         }
         QCOMPARE(undone, 1000);

@@ -263,6 +263,21 @@ private slots:
         QCOMPARE(fixture->reported.size(), 1);
         QCOMPARE(window->StatusText(), "Reading failed: " + path);
     }
+
+    // An imported plan is in no list file: closing asks until it is saved.
+    void anImportedPlanIsUnsavedUntilSaved() {
+        QVERIFY(fixture->ShowActive());
+        WriteBytes(dir.PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
+        window->Document().ImportChirpCsv(dir.PathOf("plan.csv"));
+        QCOMPARE(Entries(*window), Padded({"462.5625"}));
+        fixture->prompts.closeAnswer = CloseAnswer::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        fixture->prompts.answer = dir.PathOf("imported.cfg");
+        fixture->Action("Save1")->trigger();
+        QVERIFY(window->close());
+        QCOMPARE(fixture->prompts.questions.size(), 1); // saved: no question
+    }
 };
 
 QTEST_MAIN(TestListFile)

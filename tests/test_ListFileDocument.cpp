@@ -1,10 +1,13 @@
 // Reading and writing the frequency list file, by the plan document alone: what the file holds,
-// what the table gets, and what the status line and the log are told.
+// what the table gets, and what the status line and the log are told; and files dropped on the
+// window, which open as Open opens them.
 
 #include "platform/Errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 
@@ -192,6 +195,45 @@ private slots:
         QVERIFY2(error.contains(path), qPrintable(error));
         QCOMPARE(f->StatusText(), QStringLiteral("Save frequencies to ") + path);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A list file dropped opens as Open does, a CSV file imports; anything else says why in
+    // the status line and leaves the table.
+    void drops_data() {
+        QTest::addColumn<QStringList>("dropped"); // names in the folder, or URLs with "://"
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("status"); // %1: the dropped file, as the program shows paths
+        QTest::newRow("a list file") << QStringList{"dropped.cfg"} << Padded({"463.0000"})
+                                     << "Frequencies read from file %1";
+        QTest::newRow("a CHIRP file") << QStringList{"dropped.csv"} << Padded({"464.0000"})
+                                      << "Imported 1 row from %1 (0 left out)";
+        QTest::newRow("two files") << QStringList{"dropped.cfg", "dropped.csv"}
+                                   << Padded({"462.5625"}) << "Drop one file at a time";
+        QTest::newRow("a folder") << QStringList{"folder"} << Padded({"462.5625"})
+                                  << "A folder cannot be opened: %1";
+        QTest::newRow("a web address")
+            << QStringList{"https://example.org/plan.cfg"} << Padded({"462.5625"})
+            << "Only a file on this computer can be opened: https://example.org/plan.cfg";
+    }
+    void drops() {
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, status);
+        f->document.SetListFile(dir.PathOf("plans/plan.cfg"));
+        WriteBytes(dir.PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
+        WriteBytes(dir.PathOf("dropped.csv"), "Location,Frequency\n1,464.0\n");
+        QVERIFY(QDir().mkpath(dir.PathOf("folder")));
+        f->document.Table().SetEntries(Padded({"462.5625"}));
+        QList<QUrl> urls;
+        for (const QString& name : dropped)
+            urls << (name.contains("://") ? QUrl(name) : QUrl::fromLocalFile(dir.PathOf(name)));
+        QVERIFY(f->Run([this, &urls] { f->document.OpenDropped(urls); }));
+        QCOMPARE(f->document.Table().Entries(), entries);
+        const QString shown = QDir::toNativeSeparators(dir.PathOf(dropped.first()));
+        QCOMPARE(f->StatusText(), QString(status).replace("%1", shown));
+        if (dropped == QStringList{"dropped.cfg"})
+            QCOMPARE(f->document.ListFile(), shown);
+        QVERIFY(f->prompts.reported.isEmpty());
     }
 };
 

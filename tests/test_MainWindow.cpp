@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFiles.h"
 #include "TestTable.h"
 #include "TestWindow.h"
 
@@ -330,6 +332,24 @@ private slots:
         QCOMPARE(fixture->reported.size(), 2); // not yet: it waits for the event loop
         QTRY_COMPARE(fixture->reported.size(), 3);
         QCOMPARE(fixture->reported.last(), QStringLiteral("Unable to write to /x/Settings.ini"));
+    }
+
+    // A file dropped on the window is taken: it opens as Open opens it (what each kind of drop
+    // does is the document's, tested there).
+    void aFileDroppedOnTheWindowOpens() {
+        WriteBytes(dir.PathOf("dropped.cfg"), "L1:463.0000,A\r\n");
+        QVERIFY(fixture->ShowActive());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.PathOf("dropped.cfg"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        QCOMPARE(Entries(*window), Padded({"463.0000"}));
+        QCOMPARE(window->Document().ListFile(), dir.PathOf("dropped.cfg"));
+        QVERIFY(fixture->reported.isEmpty());
     }
 };
 

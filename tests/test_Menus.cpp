@@ -252,6 +252,20 @@ private slots:
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(fixture->reported.isEmpty());
     }
+
+    // Undo and Redo have their keys, and nothing to do right after the start.
+    void historyStartsEmptyAfterTheStart() {
+        ShowActive();
+        QAction* undo = fixture->Action("Undo1");
+        QAction* redo = fixture->Action("Redo1");
+        QCOMPARE(Entries(*window).first(), QStringLiteral("461.0250")); // USA Standard, packed
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("U&ndo"));
+        QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(redo->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    }
 };
 
 QTEST_MAIN(TestMenus)

@@ -1,10 +1,12 @@
-// Typing into the table: what is typed counts at once, an Edit key acts on it at once, and
-// Return goes on down the channels as in a spreadsheet.
+// Typing into the table: what is typed counts at once, an Edit key acts on it at once, Return
+// goes on down the channels as in a spreadsheet, typing is one step per visit to a cell, and
+// the Undo and Redo keys win over the cell editor.
 
 #include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
 #include "window/uChProg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -181,6 +183,54 @@ private slots:
         QTest::keyClick(window->Grid->CellEditor(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Entries(*window).mid(9, 3), QStringList({"461.0250", "461.0750", "461.1000"}));
         QCOMPARE(Table().Details(11).name, QStringLiteral("Gate"));
+    }
+
+    // Clear All, then Ctrl+Z with the cell editor open, gives the table back; typing in one
+    // cell is one step; Ctrl+Y brings it again.
+    void keysOverTheCellEditor() {
+        ShowActive();
+        const QStringList start = Entries(*window);
+        QLineEdit* editor = fixture->EditorAt(3);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(Entries(*window), Padded({}));
+        QTest::keyClick(fixture->EditorAt(3), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Entries(*window), start);
+
+        editor = fixture->EditorAt(3);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("462.5625"));
+        QCOMPARE(Entry(*window, 3), QStringLiteral("462.5625"));
+        QCOMPARE(fixture->Action("Undo1")->text(), QStringLiteral("U&ndo Typing in CH 03"));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Entries(*window), start); // all keystrokes at once
+        QTRY_COMPARE(window->Grid->CellEditor()->text(), start.at(2));
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Entry(*window, 3), QStringLiteral("462.5625"));
+    }
+
+    void theNextCellStartsANewStep() {
+        ShowActive();
+        const QStringList start = Entries(*window);
+        QLineEdit* editor = fixture->EditorAt(2);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1"));
+        editor = fixture->EditorAt(5);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        fixture->EditorAt(6);          // passing through without typing
+        editor = fixture->EditorAt(5); // back to that cell: a new visit
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("3"));
+        QCOMPARE(Entry(*window, 5), QStringLiteral("3"));
+        fixture->Action("Undo1")->trigger();
+        QCOMPARE(Entry(*window, 5), QStringLiteral("2"));
+        fixture->Action("Undo1")->trigger();
+        QCOMPARE(Entry(*window, 5), start.at(4));
+        QCOMPARE(Entry(*window, 2), QStringLiteral("1"));
+        fixture->Action("Undo1")->trigger();
+        QCOMPARE(Entries(*window), start);
+        QVERIFY(!fixture->Action("Undo1")->isEnabled());
     }
 
 private:

@@ -5,11 +5,17 @@
 // signals, each status text and log line in order.
 
 #include "ScriptedPrompts.h"
+#include "TestFiles.h"
+#include "document/Commands.h"
 #include "document/PlanDocument.h"
 #include "settings/SettingsStore.h"
+#include "window/EventGuard.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QtTest>
+#include <cstring>
+#include <memory>
 
 namespace TestSupport {
 
@@ -28,11 +34,45 @@ public:
     // The status line's text as the window would show it: the last one told.
     QString StatusText() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 
+    // Runs what a menu item or a drop runs, as the window's guard runs it: an error it raises
+    // is reported through the prompts (`prompts.reported`), and the answer is false.
+    bool Run(const std::function<void()>& action) {
+        return EventGuard::Run(prompts, nullptr, action);
+    }
+    // Runs the command table's row of that action name on the document, as its menu item does.
+    void Trigger(const char* name) {
+        for (const QList<Commands::Command>* table :
+             {&Commands::File(), &Commands::Edit(), &Commands::Fill()})
+            for (const Commands::Command& command : *table)
+                if (std::strcmp(command.name, name) == 0 && command.operation) {
+                    Run([this, &command] { command.operation(document); });
+                    return;
+                }
+        QFAIL(name); // no such command of the document's
+    }
+
     ScriptedPrompts prompts;
     SettingsStore settings;
     PlanDocument document;
     QStringList statuses;
     QStringList logs;
+};
+
+// The frame of a document test: a new document for each test function, and a folder of the
+// test's own. A test class that does more at its start calls init() from its own.
+class DocumentTest : public QObject {
+    Q_OBJECT
+protected:
+    ScratchDir dir;
+    std::unique_ptr<DocumentFixture> fixture;
+    PlanDocument* document = nullptr;
+
+protected slots:
+    void init() {
+        fixture = std::make_unique<DocumentFixture>();
+        document = &fixture->document;
+    }
+    void cleanup() { fixture.reset(); }
 };
 
 } // namespace TestSupport
