@@ -1,30 +1,61 @@
 // Entries checked as they are typed: the mark of an entry Pack would remove and of a frequency
 // another channel holds too, what assistive technology reads, and the log lines of Pack.
 
+#include "document/PlanDocument.h"
 #include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
-#include "window/uChProg.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QLineEdit>
 #include <QtTest>
 
-#include "TestTable.h"
-#include "TestWindow.h"
+#include "DocumentFixture.h"
+#include "TestEntries.h"
 
 using namespace TestSupport;
 using MarkKind = ChannelTableModel::MarkKind;
 
-class TestGridMarks : public WindowTest {
+// The grid on its own, showing a plan document's table.
+class TestGridMarks : public QObject {
     Q_OBJECT
+    std::unique_ptr<DocumentFixture> fixture;
+    std::unique_ptr<StringGrid> grid;
 
-    TfQuarn_UHF_Radio& Window() { return fixture->Window(); }
+    ChannelTable& Table() { return fixture->document.Table(); }
     QModelIndex Entry(int channel) {
-        return Window().Grid->Model()->index(channel - 1, ChannelTableModel::EntryColumn);
+        return grid->Model()->index(channel - 1, ChannelTableModel::EntryColumn);
+    }
+    // Sets the locale (before the grid is made: widgets keep the one they were made with).
+    void MakeGrid(const QString& locale = QStringLiteral("en_US")) {
+        grid.reset();
+        QLocale::setDefault(QLocale(locale));
+        fixture = std::make_unique<DocumentFixture>();
+        fixture->document.USAStandard(); // as the plan shown at a first start
+        grid = std::make_unique<StringGrid>(Table());
+        grid->resize(520, 600);
+    }
+    [[nodiscard]] bool ShowActive() {
+        grid->show();
+        grid->activateWindow();
+        return QTest::qWaitForWindowActive(grid.get());
+    }
+    // Makes `row` current with its editor focused; null when the editor did not come.
+    QLineEdit* EditorAt(int row) {
+        grid->SetRow(row);
+        grid->setFocus();
+        QLineEdit* editor = nullptr;
+        const bool focused =
+            QTest::qWaitFor([&] { return (editor = grid->CellEditor()) && editor->hasFocus(); });
+        return focused ? editor : nullptr;
     }
 
 private slots:
+    void init() { MakeGrid(); }
+    void cleanup() {
+        grid.reset();
+        fixture.reset();
+    }
 
     void marks_data() {
         QTest::addColumn<QString>("locale");
@@ -77,10 +108,10 @@ private slots:
         QFETCH(QString, other);
         QFETCH(int, kind);
         QFETCH(QString, reason);
-        fixture = std::make_unique<WindowFixture>(locale);
-        Window().Document().Table().SetEntry(9, other);
-        Window().Document().Table().SetEntry(3, text);
-        const ChannelTableModel::Mark mark = Window().Grid->Model()->MarkOf(3);
+        MakeGrid(locale);
+        Table().SetEntry(9, other);
+        Table().SetEntry(3, text);
+        const ChannelTableModel::Mark mark = grid->Model()->MarkOf(3);
         QCOMPARE(int(mark.kind), kind);
         QCOMPARE(mark.reason, reason);
         const QModelIndex cell = Entry(3);
@@ -96,33 +127,33 @@ private slots:
     // The editor of a marked entry covers its whole cell: the cell's icon and text do not show
     // beside it, the mark shows once, inside the editor.
     void theEditorCoversAMarkedCell() {
-        QVERIFY(fixture->ShowActive());
-        Window().Document().Table().SetEntry(5, QStringLiteral("abc"));
-        QLineEdit* editor = fixture->EditorAt(5);
+        QVERIFY(ShowActive());
+        Table().SetEntry(5, QStringLiteral("abc"));
+        QLineEdit* editor = EditorAt(5);
         QVERIFY(editor);
-        QCOMPARE(editor->geometry(), Window().Grid->View()->visualRect(Entry(5)));
+        QCOMPARE(editor->geometry(), grid->View()->visualRect(Entry(5)));
     }
 
     // The mark follows the typing, in the open editor too.
     void markFollowsTyping() {
-        QVERIFY(fixture->ShowActive());
-        QLineEdit* editor = fixture->EditorAt(20);
+        QVERIFY(ShowActive());
+        QLineEdit* editor = EditorAt(20);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("46"));
         QCOMPARE(editor->toolTip(),
                  QStringLiteral("below 100 MHz: Pack and Save will drop this entry"));
         QTest::keyClicks(editor, QStringLiteral("2.5"));
         QCOMPARE(editor->toolTip(), QString());
-        QCOMPARE(int(Window().Grid->Model()->MarkOf(20).kind), int(MarkKind::None));
+        QCOMPARE(int(grid->Model()->MarkOf(20).kind), int(MarkKind::None));
     }
 
     void assistiveTechnologyReadsTheMarks() {
-        QVERIFY(fixture->ShowActive());
-        Window().Document().Table().SetEntry(2, QStringLiteral("abc"));
-        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Window().Grid->View());
-        QVERIFY(grid);
-        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Channel table"));
-        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(ShowActive());
+        Table().SetEntry(2, QStringLiteral("abc"));
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(grid->View());
+        QVERIFY(view);
+        QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Channel table"));
+        QAccessibleTableInterface* table = view->tableInterface();
         QVERIFY(table);
         QAccessibleInterface* first = table->cellAt(0, ChannelTableModel::EntryColumn);
         QVERIFY(first);
@@ -136,36 +167,30 @@ private slots:
         QCOMPARE(empty->text(QAccessible::Name), QStringLiteral("CH 21, H3: empty"));
         // The service is said with the entry, and in its own column; the label's tool tip
         // gives the bank label the list file and the card use.
-        Window().Document().Table().SetEntry(23, QStringLiteral("462.5500"));
+        Table().SetEntry(23, QStringLiteral("462.5500"));
         QCOMPARE(table->cellAt(22, ChannelTableModel::EntryColumn)->text(QAccessible::Name),
                  QStringLiteral("CH 23, H5: 462.5500, FRS/GMRS 15"));
         QCOMPARE(table->cellAt(22, ChannelTableModel::ServiceColumn)->text(QAccessible::Name),
                  QStringLiteral("CH 23, H5: FRS/GMRS 15"));
-        QCOMPARE(Window().Grid->Cells(ChannelTableModel::ServiceColumn, 23),
-                 QStringLiteral("FRS/GMRS 15"));
-        QCOMPARE(Window()
-                     .Grid->Model()
+        QCOMPARE(grid->Cells(ChannelTableModel::ServiceColumn, 23), QStringLiteral("FRS/GMRS 15"));
+        QCOMPARE(grid->Model()
                      ->index(22, ChannelTableModel::LabelColumn)
                      .data(Qt::ToolTipRole)
                      .toString(),
                  QStringLiteral("CH 23, H5"));
         QCOMPARE(table->cellAt(0, ChannelTableModel::LabelColumn)->text(QAccessible::Name),
                  QStringLiteral("CH 01, L1")); // no leading blank
-        QAccessibleInterface* log =
-            QAccessible::queryAccessibleInterface(Window().findChild<QWidget*>("LogMemo"));
-        QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Log"));
     }
 
     // Wherever Pack runs, each entry it removes gets a log line.
     void packLogsEveryRemoval() {
-        QVERIFY(fixture->ShowActive());
-        SetEntries(Window(), Padded({"462.5625", "462,5625", "46.25625"}));
-        const int before = int(Window().LogLines().size());
-        Window().Document().Pack();
-        QCOMPARE(Window().LogLines().mid(before),
+        Table().SetEntries(Padded({"462.5625", "462,5625", "46.25625"}));
+        const int before = int(fixture->logs.size());
+        fixture->document.Pack();
+        QCOMPARE(fixture->logs.mid(before),
                  QStringList({"Pack removed CH 02 \"462,5625\": above 800 MHz",
                               "Pack removed CH 03 \"46.25625\": below 100 MHz"}));
-        QCOMPARE(Entries(Window()), Padded({"462.5625"}));
+        QCOMPARE(Table().Entries(), Padded({"462.5625"}));
     }
 };
 

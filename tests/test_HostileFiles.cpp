@@ -1,9 +1,7 @@
-// Files nobody should have to open, opened through the window all the same: each gives its
+// Files nobody should have to open, opened by the plan document all the same: each gives its
 // documented result or a clear error, never a crash or a hang, and the file stays as it was.
 
-#include "grid/StringGrid.h"
-#include "window/EventGuard.h"
-#include "window/uChProg.h"
+#include "document/PlanDocument.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,12 +13,12 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "DocumentFixture.h"
 #include "OddFiles.h"
 #include "PeakMemory.h"
+#include "TestEntries.h"
 #include "TestFiles.h"
 #include "TestProfile.h"
-#include "TestTable.h"
-#include "TestWindow.h"
 
 using namespace TestSupport;
 
@@ -39,15 +37,13 @@ class TestHostileFiles : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProfile> profile;
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<WindowFixture> fixture;
-    TfQuarn_UHF_Radio* window = nullptr;
+    std::unique_ptr<DocumentFixture> fixture;
 
 private slots:
     void init() {
         profile = std::make_unique<TestProfile>();
         dir = std::make_unique<QTemporaryDir>();
-        fixture = std::make_unique<WindowFixture>();
-        window = &fixture->Window();
+        fixture = std::make_unique<DocumentFixture>();
     }
     void cleanup() {
         fixture.reset();
@@ -178,28 +174,30 @@ private slots:
                 QSKIP("this process reads every file; run as another user to check this case");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
-        window->Document().USAStandard();
+        fixture->document.USAStandard();
         fixture->prompts.answer = path;
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
-        EventGuard::Run(fixture->prompts, window, [this] { window->Document().Open(); });
+        fixture->Run([this] { fixture->document.Open(); });
 #else
         const long before = PeakResidentKiB();
-        EventGuard::Run(fixture->prompts, window, [this] { window->Document().Open(); });
+        fixture->Run([this] { fixture->document.Open(); });
         QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
 #endif
 
-        const QString message = fixture->reported.value(0);
+        const QString message = fixture->prompts.reported.value(0);
         QVERIFY2(QRegularExpression(error).match(message).hasMatch(), qPrintable(message));
-        QVERIFY(fixture->reported.size() <= 1);
+        QVERIFY(fixture->prompts.reported.size() <= 1);
         if (channel1 != "*") {
             // A file that could not be read to its end changes nothing; one that could replaced
             // the table and became the current list file.
             const bool read = message.isEmpty();
-            QCOMPARE(Entry(*window, 1), read ? channel1 : QStringLiteral("461.0250"));
-            QCOMPARE(Entry(*window, 2), read ? channel2 : QStringLiteral("461.0750"));
-            QCOMPARE(window->Document().ListFile(), read ? path : QString());
+            QCOMPARE(fixture->document.Table().Entry(1),
+                     read ? channel1 : QStringLiteral("461.0250"));
+            QCOMPARE(fixture->document.Table().Entry(2),
+                     read ? channel2 : QStringLiteral("461.0750"));
+            QCOMPARE(fixture->document.ListFile(), read ? path : QString());
         }
         if (kind == "file" || kind == "unreadable") {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -249,9 +247,9 @@ private slots:
             WriteBytes(path, "L1:100.0000,A\r\n");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-        window->Document().ClearAll();
-        window->Document().Table().SetEntry(1, QStringLiteral("462.5625"));
-        window->Document().SetListFile(dir->filePath(QStringLiteral("before.cfg")));
+        fixture->document.ClearAll();
+        fixture->document.Table().SetEntry(1, QStringLiteral("462.5625"));
+        fixture->document.SetListFile(dir->filePath(QStringLiteral("before.cfg")));
         fixture->prompts.answer = path;
         fixture->prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -263,23 +261,23 @@ private slots:
                                                      {"pdf", "ExportCard1"},
                                                      {"print", "PrintCard1"}};
 
-        fixture->Action(commands.value(output))->trigger();
+        fixture->Trigger(commands.value(output));
 
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (error.isEmpty()) {
-            QVERIFY(fixture->reported.isEmpty());
+            QVERIFY(fixture->prompts.reported.isEmpty());
             QVERIFY2(ReadBytes(path).startsWith(start), ReadBytes(path).left(40).constData());
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"plan.out"});
         } else {
-            QCOMPARE(fixture->reported.size(), 1);
-            QVERIFY2(fixture->reported.first().contains(error),
-                     qPrintable(fixture->reported.first()));
+            QCOMPARE(fixture->prompts.reported.size(), 1);
+            QVERIFY2(fixture->prompts.reported.first().contains(error),
+                     qPrintable(fixture->prompts.reported.first()));
             QVERIFY(!QFileInfo(path).isFile()); // still what it was
-            QCOMPARE(window->StatusText().contains(QStringLiteral("printed")), false);
+            QCOMPARE(fixture->StatusText().contains(QStringLiteral("printed")), false);
         }
-        QCOMPARE(window->Document().ListFile(), output == "list" && error.isEmpty()
-                                                    ? path
-                                                    : dir->filePath(QStringLiteral("before.cfg")));
+        QCOMPARE(fixture->document.ListFile(), output == "list" && error.isEmpty()
+                                                   ? path
+                                                   : dir->filePath(QStringLiteral("before.cfg")));
     }
 
     // CHIRP CSV files made to hurt: huge fields, rows CHIRP reads. The file is written a row
@@ -329,8 +327,8 @@ private slots:
                 QVERIFY(file.write(row) == row.size());
             QVERIFY(file.write(tail) == tail.size());
         }
-        window->Document().ClearAll();
-        window->Document().Table().SetEntry(1, QStringLiteral("461.0250"));
+        fixture->document.ClearAll();
+        fixture->document.Table().SetEntry(1, QStringLiteral("461.0250"));
         fixture->prompts.answer = path;
         qsizetype longestText = 0; // of what the preview shows
         fixture->prompts.choose = [&longestText](const RowsToTake& imported) {
@@ -342,95 +340,31 @@ private slots:
         };
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
-        fixture->Action("ImportChirp1")->trigger();
+        fixture->Trigger("ImportChirp1");
 #else
         const long before = PeakResidentKiB();
-        fixture->Action("ImportChirp1")->trigger();
+        fixture->Trigger("ImportChirp1");
         QVERIFY2(PeakResidentKiB() - before < 20 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakResidentKiB() - before)));
 #endif
 
-        const QString message = fixture->reported.value(0);
+        const QString message = fixture->prompts.reported.value(0);
         QVERIFY2(QRegularExpression(error.isEmpty() ? QStringLiteral("^$") : error)
                      .match(message)
                      .hasMatch(),
                  qPrintable(message));
-        QCOMPARE(Entries(*window), entries);
+        QCOMPARE(fixture->document.Table().Entries(), entries);
         if (!logged.isEmpty()) {
             const QRegularExpression pattern(logged);
-            const QStringList lines = window->LogLines();
+            const QStringList lines = fixture->logs;
             QVERIFY2(
                 std::any_of(lines.begin(), lines.end(),
                             [&](const QString& line) { return pattern.match(line).hasMatch(); }),
                 qPrintable(lines.mid(0, 8).join(u'\n').left(2000)));
         }
-        for (const QString& line : window->LogLines())
+        for (const QString& line : fixture->logs)
             QVERIFY2(line.size() < 2000, qPrintable(line.left(200)));
         QVERIFY2(longestText < 200, qPrintable(QString::number(longestText)));
-    }
-
-    // Whatever stands at the settings file's path, start-up reads it as missing without
-    // waiting on it, and closing reports that it cannot be written.
-    void settingsFileThatIsNotAFile_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a directory") << "directory";
-        QTest::newRow("a named pipe") << "fifo";
-        QTest::newRow("a socket") << "socket";
-    }
-    void settingsFileThatIsNotAFile() {
-        QFETCH(QString, kind);
-        const QString settings = profile->SettingsPath();
-        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
-        if (kind == "directory")
-            QVERIFY(QDir().mkpath(settings));
-        else if (kind == "fifo" && !MakeNamedPipe(settings))
-            QSKIP("no named pipes in this file system");
-        else if (kind == "socket" && !MakeSocketFile(settings))
-            QSKIP("no sockets in this file system");
-        QVERIFY(fixture->ShowStarted());
-        QVERIFY(fixture->reported.isEmpty()); // read as if missing
-        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
-        QVERIFY(!window->close());
-        QCOMPARE(fixture->reported, QStringList{QStringLiteral("Unable to write to ") + settings});
-        QVERIFY(!QFileInfo(settings).isFile()); // still what it was
-    }
-
-    // A settings file of 50 MB is no settings file: nothing is read from it, the log says why,
-    // and it is left as it is at close.
-    void settingsFileOfFiftyMegabytes() {
-        const QString settings = profile->SettingsPath();
-        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
-        const QByteArray large =
-            "[OPTIONS]\nSettingsFN=/x.cfg\n;" + QByteArray(50 * 1024 * 1024, 'p') + "\n";
-        WriteBytes(settings, large);
-        window->show();
-        QTRY_COMPARE(window->StatusText(), QStringLiteral("Ready..."));
-        QCOMPARE(window->Document().ListFile(), profile->FirstListFile());
-        QVERIFY(window->LogLines().join(u'\n').contains(
-            settings + " is larger than 1024 KiB, more than a settings file holds"));
-        QVERIFY(window->close());
-        QCOMPARE(QFileInfo(settings).size(), large.size());
-        QVERIFY(ReadBytes(settings) == large);
-        QVERIFY(fixture->reported.isEmpty());
-    }
-
-    void settingsValueOfHalfAMegabyte() {
-        const QString settings = profile->SettingsPath();
-        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
-        file.close();
-        QVERIFY(fixture->ShowStarted());
-        QCOMPARE(window->Document().ListFile().size(),
-                 32767); // cut as read, past any path there is
-        QVERIFY(window->close());
-        QVERIFY(ReadBytes(settings).endsWith(
-            "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +
-            "\nTop=" + QByteArray::number(window->OuterBounds().top()) +
-            "\nWidth=" + QByteArray::number(window->OuterBounds().width()) +
-            "\nHeight=" + QByteArray::number(window->OuterBounds().height()) + "\n"));
-        QVERIFY(fixture->reported.isEmpty());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/uGenericLogger.h"
 #include "window/uChProg.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,13 @@ private slots:
         memo = window->findChild<QPlainTextEdit*>("LogMemo");
     }
     void cleanup() { delete window; }
+
+    // Assistive technology names the log page.
+    void theLogIsNamed() {
+        QAccessibleInterface* log = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(log);
+        QCOMPARE(log->text(QAccessible::Name), QStringLiteral("Log"));
+    }
 
     void withoutAHookLinesAreDropped() {
         uGenericLogger::LogMessage(QStringLiteral("nobody listens"));

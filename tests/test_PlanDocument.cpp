@@ -20,6 +20,27 @@
 
 using namespace TestSupport;
 
+namespace {
+
+// A view of the plan whose selection and clipboard the test sets.
+class ScriptedView : public PlanView {
+public:
+    bool ClipInText(Clip clip) override {
+        clips << clip;
+        return inText;
+    }
+    Selection Selected() const override { return selection; }
+    QString ClipboardText() const override { return clipboard; }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+
+    Selection selection;
+    QString clipboard;
+    bool inText = false; // the clip belongs to a text being edited
+    QList<Clip> clips;
+};
+
+} // namespace
+
 class TestPlanDocument : public QObject {
     Q_OBJECT
     ScratchDir dir;
@@ -602,6 +623,51 @@ private slots:
         QStringList expected = memories(stock);
         expected.removeAt(1); // GMRS 1 is FRS 1's frequency, taken once
         QCOMPARE(memories(ReadBytes(dir.PathOf("back.csv"))), expected);
+    }
+
+    // Cut, Copy and Paste act on the view's selection: Copy puts its channels on the
+    // clipboard, Cut clears its cells as one step, Paste fills from the current channel on
+    // (into its name, where the cursor is in one); a clip in a text being edited is the text's.
+    void clipsActOnTheSelection() {
+        ScriptedView view;
+        document->SetView(&view);
+        document->Table().SetEntries(Padded({"462.5625", "462.5875", "462.6125"}));
+        document->Rename(3, QStringLiteral("Gate"));
+        view.selection.channels = {2, 3};
+        view.selection.entries = {2, 3};
+        view.selection.names = {3};
+        view.selection.cells = 3;
+        fixture->Trigger("Copy1");
+        QCOMPARE(view.clipboard, QStringLiteral("462.5875\t\n462.6125\tGate\n"));
+        QCOMPARE(fixture->StatusText(), QStringLiteral("Copied 2 channels"));
+
+        fixture->Trigger("Cut1");
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
+        QCOMPARE(document->Table().Details(3).name, QString());
+        document->Undo(); // one step
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625", "462.5875", "462.6125"}));
+        QCOMPARE(document->Table().Details(3).name, QStringLiteral("Gate"));
+
+        view.selection.current = 5;
+        fixture->Trigger("Paste1");
+        QCOMPARE(document->Table().Entries().mid(4, 2), QStringList({"462.5875", "462.6125"}));
+        QCOMPARE(document->Table().Details(6).name, QStringLiteral("Gate"));
+        view.clipboard = QStringLiteral("Front desk");
+        view.selection.current = 1;
+        view.selection.inName = true;
+        fixture->Trigger("Paste1");
+        QCOMPARE(document->Table().Details(1).name, QStringLiteral("Front desk"));
+
+        view.inText = true;
+        const ChannelTable::State before = document->Table().Snapshot();
+        for (const char* clip : {"Cut1", "Copy1", "Paste1"})
+            fixture->Trigger(clip);
+        QCOMPARE(document->Table().Snapshot(), before);
+        QCOMPARE(view.clips.mid(view.clips.size() - 3),
+                 QList<PlanView::Clip>(
+                     {PlanView::Clip::Cut, PlanView::Clip::Copy, PlanView::Clip::Paste}));
+        QCOMPARE(view.clipboard, QStringLiteral("Front desk"));
+        QVERIFY(prompts->reported.isEmpty());
     }
 };
 

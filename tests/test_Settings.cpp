@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "FileOpens.h"
+#include "OddFiles.h"
 #include "TestFiles.h"
 #include "TestProfile.h"
 #include "TestTable.h"
@@ -582,6 +583,73 @@ private slots:
         QCOMPARE(window->Document().ListFile(), list); // still remembered
         const QRect screen = window->screen()->availableGeometry();
         QTRY_VERIFY(screen.contains(window->OuterBounds()));
+    }
+
+    // Whatever stands at the settings file's path, start-up reads it as missing without
+    // waiting on it, and closing reports that it cannot be written.
+    void settingsFileThatIsNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a directory") << "directory";
+        QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a socket") << "socket";
+    }
+    void settingsFileThatIsNotAFile() {
+        QFETCH(QString, kind);
+        const QString settings = profile->SettingsPath();
+        Create();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
+        if (kind == "directory")
+            QVERIFY(QDir().mkpath(settings));
+        else if (kind == "fifo" && !MakeNamedPipe(settings))
+            QSKIP("no named pipes in this file system");
+        else if (kind == "socket" && !MakeSocketFile(settings))
+            QSKIP("no sockets in this file system");
+        QVERIFY(fixture->ShowStarted());
+        QVERIFY(fixture->reported.isEmpty()); // read as if missing
+        QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));
+        QVERIFY(!window->close());
+        QCOMPARE(fixture->reported, QStringList{QStringLiteral("Unable to write to ") + settings});
+        QVERIFY(!QFileInfo(settings).isFile()); // still what it was
+    }
+
+    // A settings file of 50 MB is no settings file: nothing is read from it, the log says why,
+    // and it is left as it is at close.
+    void settingsFileOfFiftyMegabytes() {
+        const QString settings = profile->SettingsPath();
+        Create();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
+        const QByteArray large =
+            "[OPTIONS]\nSettingsFN=/x.cfg\n;" + QByteArray(50 * 1024 * 1024, 'p') + "\n";
+        WriteBytes(settings, large);
+        window->show();
+        QTRY_COMPARE(window->StatusText(), QStringLiteral("Ready..."));
+        QCOMPARE(window->Document().ListFile(), profile->FirstListFile());
+        QVERIFY(window->LogLines().join(u'\n').contains(
+            settings + " is larger than 1024 KiB, more than a settings file holds"));
+        QVERIFY(window->close());
+        QCOMPARE(QFileInfo(settings).size(), large.size());
+        QVERIFY(ReadBytes(settings) == large);
+        QVERIFY(fixture->reported.isEmpty());
+    }
+
+    void settingsValueOfHalfAMegabyte() {
+        const QString settings = profile->SettingsPath();
+        Create();
+        QVERIFY(QDir().mkpath(profile->SettingsFolder()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[OPTIONS]\nSettingsFN=/" + QByteArray(512 * 1024, 'p') + "\n[Mine]\nk=v\n");
+        file.close();
+        QVERIFY(fixture->ShowStarted());
+        QCOMPARE(window->Document().ListFile().size(),
+                 32767); // cut as read, past any path there is
+        QVERIFY(window->close());
+        QVERIFY(ReadBytes(settings).endsWith(
+            "[Mine]\nk=v\n[FORM]\nLeft=" + QByteArray::number(window->OuterBounds().left()) +
+            "\nTop=" + QByteArray::number(window->OuterBounds().top()) +
+            "\nWidth=" + QByteArray::number(window->OuterBounds().width()) +
+            "\nHeight=" + QByteArray::number(window->OuterBounds().height()) + "\n"));
+        QVERIFY(fixture->reported.isEmpty());
     }
 };
 
