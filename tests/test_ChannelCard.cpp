@@ -191,7 +191,7 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         };
-        fixture.document.USAStandard();
+        fixture.document.Edits().USAStandard();
         fixture.Trigger("PrintCard1");
         QCOMPARE(fixture.prompts.reported.size(), 1);
         QVERIFY2(fixture.prompts.reported.first().contains(QStringLiteral("No space left")),

@@ -93,7 +93,7 @@ private slots:
                  QStringLiteral("Export left out CH 02 \"abc\": not a number"));
         QVERIFY(ReadBytes(dir.PathOf("plan.csv")).startsWith("Location,Name,Frequency,"));
 
-        document->ClearAll();
+        document->Edits().ClearAll();
         fixture->Trigger("ImportChirp1");
         QCOMPARE(fixture->prompts.previews.size(), 1);
         QCOMPARE(document->Table().Entries(),

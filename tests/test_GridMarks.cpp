@@ -31,7 +31,7 @@ class TestGridMarks : public QObject {
         grid.reset();
         QLocale::setDefault(QLocale(locale));
         fixture = std::make_unique<DocumentFixture>();
-        fixture->document.USAStandard(); // as the plan shown at a first start
+        fixture->document.Edits().USAStandard(); // as the plan shown at a first start
         grid = std::make_unique<StringGrid>(Table());
         grid->resize(520, 600);
     }
@@ -186,7 +186,7 @@ private slots:
     void packLogsEveryRemoval() {
         Table().SetEntries(Padded({"462.5625", "462,5625", "46.25625"}));
         const int before = int(fixture->logs.size());
-        fixture->document.Pack();
+        fixture->document.Edits().Pack();
         QCOMPARE(fixture->logs.mid(before),
                  QStringList({"Pack removed CH 02 \"462,5625\": above 800 MHz",
                               "Pack removed CH 03 \"46.25625\": below 100 MHz"}));

@@ -26,7 +26,7 @@ private slots:
     void init() {
         DocumentTest::init();
         // The plan shown at start, where the history begins.
-        document->USAStandard();
+        document->Edits().USAStandard();
         document->History().Clear();
         undo = std::make_unique<QAction>(QStringLiteral("U&ndo"));
         redo = std::make_unique<QAction>(QStringLiteral("&Redo"));
@@ -82,8 +82,8 @@ private slots:
 
     void aChangeOfNothingIsNoStep() {
         document->Table().SetCurrentRow(1);
-        document->MoveUp();
-        document->Pack(); // the start-up packed already
+        document->Edits().MoveUp();
+        document->Edits().Pack(); // the start-up packed already
         QVERIFY(!Undo()->isEnabled());
     }
 
@@ -111,7 +111,7 @@ private slots:
         document->Table().SetCurrentRow(1);
         for (int i = 0; i < 1005; ++i) {
             document->Table().SetEntry(1, QString::number(i)); // so that each insert changes
-            document->InsertLine();
+            document->Edits().InsertLine();
         }
         int undone = 0;
         while (Undo()->isEnabled() && undone < 2000) {

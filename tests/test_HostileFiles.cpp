@@ -174,7 +174,7 @@ private slots:
                 QSKIP("this process reads every file; run as another user to check this case");
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }
-        fixture->document.USAStandard();
+        fixture->document.Edits().USAStandard();
         fixture->prompts.answer = path;
 
 #if defined(__SANITIZE_ADDRESS__) // its quarantine keeps freed memory resident
@@ -247,7 +247,7 @@ private slots:
             WriteBytes(path, "L1:100.0000,A\r\n");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-        fixture->document.ClearAll();
+        fixture->document.Edits().ClearAll();
         fixture->document.Table().SetEntry(1, QStringLiteral("462.5625"));
         fixture->document.SetListFile(dir->filePath(QStringLiteral("before.cfg")));
         fixture->prompts.answer = path;
@@ -327,7 +327,7 @@ private slots:
                 QVERIFY(file.write(row) == row.size());
             QVERIFY(file.write(tail) == tail.size());
         }
-        fixture->document.ClearAll();
+        fixture->document.Edits().ClearAll();
         fixture->document.Table().SetEntry(1, QStringLiteral("461.0250"));
         fixture->prompts.answer = path;
         qsizetype longestText = 0; // of what the preview shows

@@ -94,12 +94,12 @@ private slots:
         QFETCH(QString, reader);
         QFETCH(QString, firstCell);
         QLocale::setDefault(QLocale(writer));
-        f->document.USAStandard();
+        f->document.Edits().USAStandard();
         const QString path = dir.PathOf("usa.cfg");
         f->document.Write(path);
         QCOMPARE(ReadBytes(path), kUsaStandardFile);
         QLocale::setDefault(QLocale(reader));
-        f->document.ClearAll();
+        f->document.Edits().ClearAll();
         f->document.Read(path);
         QCOMPARE(f->document.Table().Entry(1), firstCell);
         QCOMPARE(f->document.Table().Entry(16), QString());
@@ -190,7 +190,7 @@ private slots:
 
     void failedSaveKeepsTheStartText() {
         const QString path = dir.PathOf("no/such/folder/out.cfg");
-        f->document.USAStandard();
+        f->document.Edits().USAStandard();
         const QString error = ErrorOf([&] { f->document.Write(path); });
         QVERIFY2(error.contains(path), qPrintable(error));
         QCOMPARE(f->StatusText(), QStringLiteral("Save frequencies to ") + path);

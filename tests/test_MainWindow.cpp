@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
         QCOMPARE(window->Grid->Cells(0, 1), QStringLiteral(" CH 01"));
         QCOMPARE(window->Grid->Cells(0, 27), QStringLiteral(" CH 27"));
-        window->Document().ClearAll();
+        window->Document().Edits().ClearAll();
         QCOMPARE(window->Grid->Cells(0, 9), QStringLiteral(" CH 09"));
         QCOMPARE(window->Grid->Cells(1, 0), QStringLiteral("Frequency"));
         QVERIFY(fixture->reported.isEmpty());
@@ -231,7 +231,7 @@ private slots:
         window->Stat(QStringLiteral("Ready..."));
         QCOMPARE(label->text(), QStringLiteral("Ready..."));
         QCOMPARE(label->toolTip(), QString());
-        window->Document().ClearAll();
+        window->Document().Edits().ClearAll();
         fixture->Action("Undo1")->trigger();
         QCOMPARE(window->StatusText(), QStringLiteral("Undone: Clear All"));
         fixture->Action("Redo1")->trigger();

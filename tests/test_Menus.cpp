@@ -239,7 +239,7 @@ private slots:
 
     void usaStandardShortcut() {
         ShowActive();
-        window->Document().ClearAll();
+        window->Document().Edits().ClearAll();
         QLineEdit* editor = EditorAt(5);
         QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
         QCOMPARE(Entry(*window, 1), QStringLiteral("461.0250"));

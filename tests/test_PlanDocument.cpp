@@ -84,12 +84,12 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().value<SettingsStore::Part>(), SettingsStore::Part::Recent);
 
-        document->ClearAll();
+        document->Edits().ClearAll();
         QVERIFY(!document->IsSaved());
-        document->Undo();
+        document->Edits().Undo();
         QVERIFY(document->IsSaved()); // back where the file is
         document->Table().SetCurrentRow(1);
-        document->MoveDown();
+        document->Edits().MoveDown();
         prompts->answer = dir.PathOf("saved.cfg");
         document->Save();
         QCOMPARE(ReadBytes(dir.PathOf("saved.cfg")),
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(document->ListFile(), dir.PathOf("saved.cfg"));
         QCOMPARE(settings->Recent().Files(),
                  QStringList({dir.PathOf("saved.cfg"), dir.PathOf("club.cfg")}));
-        document->Undo();
+        document->Edits().Undo();
         QVERIFY(!document->IsSaved());
     }
 
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(document->ListFile(), dir.PathOf("plans/club.cfg")); // not the CSV
         QVERIFY(LastStatus(status).startsWith("Imported 2 rows from "));
 
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
         QVERIFY(document->IsSaved());
         QCOMPARE(document->Title(), QStringLiteral("club"));
@@ -207,19 +207,19 @@ private slots:
         document->Table().SetEntries(before);
         document->Table().SetCurrentRow(2);
         QSignalSpy status(document, &PlanDocument::statusChanged);
-        const QHash<QString, void (PlanDocument::*)()> commands = {
-            {"Pack", &PlanDocument::Pack},
-            {"MoveUp", &PlanDocument::MoveUp},
-            {"MoveDown", &PlanDocument::MoveDown},
-            {"ClearAll", &PlanDocument::ClearAll},
-            {"InsertLine", &PlanDocument::InsertLine},
-            {"DeleteLine", &PlanDocument::DeleteLine}};
-        (document->*commands.value(command))();
+        const QHash<QString, void (EditCommands::*)()> commands = {
+            {"Pack", &EditCommands::Pack},
+            {"MoveUp", &EditCommands::MoveUp},
+            {"MoveDown", &EditCommands::MoveDown},
+            {"ClearAll", &EditCommands::ClearAll},
+            {"InsertLine", &EditCommands::InsertLine},
+            {"DeleteLine", &EditCommands::DeleteLine}};
+        (document->Edits().*commands.value(command))();
         QCOMPARE(document->Table().Entries(), after);
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Entries(), before);
         QCOMPARE(LastStatus(status), undone);
-        document->Redo();
+        document->Edits().Redo();
         QCOMPARE(document->Table().Entries(), after);
     }
 
@@ -227,7 +227,7 @@ private slots:
     void packLogsWhatItRemoves() {
         QSignalSpy logged(document, &PlanDocument::logged);
         document->Table().SetEntries(Padded({"abc", "462.5625"}));
-        document->Pack();
+        document->Edits().Pack();
         QCOMPARE(logged.size(), 1);
         QCOMPARE(logged.first().first().toString(),
                  QStringLiteral("Pack removed CH 01 \"abc\": not a number"));
@@ -252,15 +252,15 @@ private slots:
         if (command == "fill") {
             for (const Services::Service* service : Services::All())
                 if (QString::fromLatin1(service->name) == "GMRS")
-                    document->FillWithService(*service);
+                    document->Edits().FillWithService(*service);
         } else if (command == "usa") {
-            document->USAStandard();
+            document->Edits().USAStandard();
         } else {
-            document->ClearAll();
+            document->Edits().ClearAll();
         }
         QCOMPARE(document->Title(), title);
         QCOMPARE(document->ProposedListFile(), dir.PathOf(title + ".cfg"));
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Title(), QStringLiteral("club"));
     }
 
@@ -276,7 +276,7 @@ private slots:
         const QStringList before = document->Table().Entries();
 
         prompts->confirm = false;
-        document->FillWithService(*gmrs);
+        document->Edits().FillWithService(*gmrs);
         QCOMPARE(prompts->questions.size(), 1);
         QVERIFY2(prompts->questions.first().contains("Replace the 2 entries"),
                  qPrintable(prompts->questions.first()));
@@ -284,7 +284,7 @@ private slots:
 
         prompts->confirm = true;
         QSignalSpy status(document, &PlanDocument::statusChanged);
-        document->FillWithService(*gmrs);
+        document->Edits().FillWithService(*gmrs);
         const QStringList filled = document->Table().Entries();
         QCOMPARE(filled.first(), QStringLiteral("462.5625")); // GMRS 1
         QCOMPARE(filled.at(21), QStringLiteral("462.7250"));  // GMRS 22
@@ -292,16 +292,16 @@ private slots:
         QCOMPARE(filled.last(), QStringLiteral("467.6500"));  // 19R
         QCOMPARE(LastStatus(status), QStringLiteral("Filled 27 channels with GMRS (USA, licence "
                                                     "needed)"));
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Entries(), before);
         QCOMPARE(LastStatus(status), QStringLiteral("Undone: Fill with GMRS"));
 
         // An empty plan is filled without a question, and a short service leaves the rest empty.
-        document->ClearAll();
+        document->Edits().ClearAll();
         prompts->questions.clear();
         for (const Services::Service* service : Services::All())
             if (QString::fromLatin1(service->name) == "KDR 444")
-                document->FillWithService(*service);
+                document->Edits().FillWithService(*service);
         QVERIFY(prompts->questions.isEmpty());
         QCOMPARE(document->Table().Entries(),
                  Padded({"444.6000", "444.6500", "444.8000", "444.8250", "444.8500", "444.8750",
@@ -327,7 +327,7 @@ private slots:
         QFETCH(QString, pairInput);
         document->Table().SetEntries(Padded({entry}));
         document->Table().SetCurrentRow(1);
-        document->ChannelSettings(); // cancelled
+        document->Edits().ChannelSettings(); // cancelled
         QCOMPARE(prompts->channelRequests.size(), 1);
         QCOMPARE(prompts->channelRequests.first().mustNotTransmit, mustNotTransmit);
         QCOMPARE(prompts->channelRequests.first().pairInput, pairInput);
@@ -349,13 +349,13 @@ private slots:
             details.squelch = tone;
             return std::optional<ChannelDetails>(details);
         };
-        document->ChannelSettings(); // on channel 1
+        document->Edits().ChannelSettings(); // on channel 1
         QCOMPARE(prompts->channelRequests.first().service, QStringLiteral("FRS/GMRS 1"));
         QCOMPARE(prompts->channelRequests.first().serviceMode, QStringLiteral("NFM"));
         QCOMPARE(document->Table().Details(1).name, QStringLiteral("Front desk"));
-        document->Undo();
+        document->Edits().Undo();
         QVERIFY(document->Table().Details(1).IsEmpty());
-        document->Redo();
+        document->Edits().Redo();
 
         prompts->answer = dir.PathOf("club.cfg");
         document->Save();
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(ReadBytes(dir.PathOf("club.cfg.channels"))
                     .contains("L1\t462.5625\tname=Front desk\tmode=FM\ttone=TSQL"));
 
-        document->ClearAll();
+        document->Edits().ClearAll();
         prompts->answer = dir.PathOf("club.cfg");
         document->Open();
         QCOMPARE(document->Table().Details(1).name, QStringLiteral("Front desk"));
@@ -387,7 +387,7 @@ private slots:
                  qPrintable(lines.join(u'\n')));
 
         // Nothing left to keep: the companion goes.
-        document->ClearAll();
+        document->Edits().ClearAll();
         document->Table().SetEntries(Padded({"462.5625"}));
         prompts->answer = dir.PathOf("copy.cfg");
         document->Save();
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(logged.size() < 20);
 
         document->Table().SetCurrentRow(1);
-        document->MoveDown(); // the kept line goes with its channel
+        document->Edits().MoveDown(); // the kept line goes with its channel
         QCOMPARE(document->Table().Details(2).kept.size(), 1);
         document->Save();
         const QByteArray saved = ReadBytes(dir.PathOf("club.cfg.channels"));
@@ -432,13 +432,13 @@ private slots:
         document->Open(); // read back, not refused: still kept, on its channel
         QCOMPARE(document->Table().Details(2).kept.size(), 1);
         document->Table().SetCurrentRow(2);
-        document->TakeBackKept();
+        document->Edits().TakeBackKept();
         QCOMPARE(document->Table().Details(2).name, QStringLiteral("Front desk"));
         QCOMPARE(document->Table().Details(2).mode, std::optional<RadioMode>(RadioMode::AM));
         QVERIFY(document->Table().Details(2).kept.isEmpty());
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Details(2).kept.size(), 1);
-        document->LetGoKept();
+        document->Edits().LetGoKept();
         QCOMPARE(document->Table().Details(2), ChannelDetails());
         document->Save();
         QVERIFY(!ReadBytes(dir.PathOf("club.cfg.channels")).contains("Front desk"));
@@ -458,7 +458,7 @@ private slots:
         WriteBytes(dir.PathOf("radio.txt"), "L1:462.5625,A\r\n");
         WriteBytes(dir.PathOf("radio.txt.channels"), "my notes\n");
         document->Table().SetEntries(Padded({"462.5625"}));
-        document->Rename(1, QStringLiteral("Desk"));
+        document->Edits().Rename(1, QStringLiteral("Desk"));
         prompts->answer = dir.PathOf("radio.txt");
         prompts->confirm = false;
         document->Save();
@@ -487,7 +487,7 @@ private slots:
         prompts->questions.clear();
         document->Save(); // without names: the refused file stays as it is
         QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels")), latin1);
-        document->Rename(1, QStringLiteral("Kitchen"));
+        document->Edits().Rename(1, QStringLiteral("Kitchen"));
         document->Save();
         QVERIFY(prompts->questions.isEmpty());
         QCOMPARE(ReadBytes(dir.PathOf("radio.txt.channels.kept-2")), latin1);
@@ -498,21 +498,21 @@ private slots:
     // pasted, and a message says so. Cut's clearing is one step too.
     void pasteAndCutAreOneStepEach() {
         document->Table().SetEntries(Padded({"461.0250"}));
-        document->PasteText(26, "462.5625\tFront desk\n462.5875\n462.6125\n");
+        document->Edits().PasteText(26, "462.5625\tFront desk\n462.5875\n462.6125\n");
         QCOMPARE(document->Table().Entry(26), QStringLiteral("462.5625"));
         QCOMPARE(document->Table().Details(26).name, QStringLiteral("Front desk"));
         QCOMPARE(document->Table().Entry(27), QStringLiteral("462.5875"));
         QCOMPARE(prompts->informed.size(), 1);
         QVERIFY2(prompts->informed.first().contains("1 of the 3 lines pasted lie past channel 27"),
                  qPrintable(prompts->informed.first()));
-        QCOMPARE(document->CopyChannels({26, 27}),
+        QCOMPARE(document->Edits().CopyChannels({26, 27}),
                  QStringLiteral("462.5625\tFront desk\n462.5875\t\n"));
-        document->ClearCells({26, 27}, {26}, QStringLiteral("Cut"));
+        document->Edits().ClearCells({26, 27}, {26}, QStringLiteral("Cut"));
         QCOMPARE(document->Table().Entry(27), QString());
         QVERIFY(document->Table().Details(26).IsEmpty());
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Details(26).name, QStringLiteral("Front desk"));
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Entries(), Padded({"461.0250"}));
     }
 
@@ -528,15 +528,15 @@ private slots:
         held.receiveOnly = true;
         document->Table().SetChannels(Padded({"462.5625", "462.5875"}), {held, held});
         QSignalSpy status(document, &PlanDocument::statusChanged);
-        document->PasteText(1, "462.6125\n462.58750\n");
+        document->Edits().PasteText(1, "462.6125\n462.58750\n");
         ChannelDetails fresh;
         fresh.name = QStringLiteral("Old");
         QCOMPARE(document->Table().Details(1), fresh);
         QCOMPARE(document->Table().Details(2), held);
-        document->Undo();
+        document->Edits().Undo();
         QCOMPARE(document->Table().Details(1), held);
 
-        document->PasteText(3, "462.5625" + QString(100, u'9') + "\n");
+        document->Edits().PasteText(3, "462.5625" + QString(100, u'9') + "\n");
         QCOMPARE(document->Table().Entry(3).size(), 64);
         QVERIFY2(LastStatus(status).endsWith("1 frequency cut to 64 characters (see the Log)"),
                  qPrintable(LastStatus(status)));
@@ -549,7 +549,7 @@ private slots:
     void anOutputTransmitsOnItsInputOnlyWhereThePairIsChosen() {
         for (const Services::Service* service : Services::All())
             if (QString::fromLatin1(service->name) == "UHF CB")
-                document->FillWithService(*service);
+                document->Edits().FillWithService(*service);
         QCOMPARE(document->Table().Entry(1), QStringLiteral("476.4250")); // CB 1, an output
         WriteBytes(dir.PathOf("weather.csv"), "Location,Name,Frequency,Duplex,Offset\r\n"
                                               "1,WX8,161.650000,,0.000000\r\n"
@@ -566,7 +566,7 @@ private slots:
         PlanDocument restarted(*settings);
         restarted.SetAsks(prompts);
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
-        restarted.PasteText(2, "476.4750\n"); // over CB 3, filled as a pair
+        restarted.Edits().PasteText(2, "476.4750\n"); // over CB 3, filled as a pair
         prompts->answer = dir.PathOf("back.csv");
         restarted.ExportChirp();
         QStringList duplexes;
@@ -632,7 +632,7 @@ private slots:
         ScriptedView view;
         document->SetView(&view);
         document->Table().SetEntries(Padded({"462.5625", "462.5875", "462.6125"}));
-        document->Rename(3, QStringLiteral("Gate"));
+        document->Edits().Rename(3, QStringLiteral("Gate"));
         view.selection.channels = {2, 3};
         view.selection.entries = {2, 3};
         view.selection.names = {3};
@@ -644,7 +644,7 @@ private slots:
         fixture->Trigger("Cut1");
         QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
         QCOMPARE(document->Table().Details(3).name, QString());
-        document->Undo(); // one step
+        document->Edits().Undo(); // one step
         QCOMPARE(document->Table().Entries(), Padded({"462.5625", "462.5875", "462.6125"}));
         QCOMPARE(document->Table().Details(3).name, QStringLiteral("Gate"));
 

@@ -188,9 +188,9 @@ private slots:
         QVERIFY(!window->Document().IsSaved());
         QVERIFY(window->StatusText() != QStringLiteral("Ready..."));
         QCOMPARE(window->Document().ProposedListFile(), profile->ScratchPath("plans/EU PMR.cfg"));
-        window->Document().Undo();
+        window->Document().Edits().Undo();
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
-        window->Document().Redo();
+        window->Document().Edits().Redo();
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close()); // asked, and the import stays
         QCOMPARE(Entry(*window, 1), QStringLiteral("446.00625"));
@@ -238,7 +238,7 @@ private slots:
                        : QStringList());
         QCOMPARE(window->Document().IsSaved(), !taken);
         if (taken) {
-            window->Document().Undo();
+            window->Document().Edits().Undo();
             QCOMPARE(Entry(*window, 2), QString());
             QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         }
@@ -255,8 +255,8 @@ private slots:
         // Another instance, ended a moment before this one.
         const QString others = profile->SettingsFolder() + "/Recovery.ini";
         WriteBytes(others, "[Plan]\nListFile=/other/a.cfg\nChannel1=462.6125\n");
-        window->Document().PasteText(3, QString::fromUtf8("462.5\0x\n", 8) +
-                                            QString(2 * 1024 * 1024, u'7') + "\n");
+        window->Document().Edits().PasteText(3, QString::fromUtf8("462.5\0x\n", 8) +
+                                                    QString(2 * 1024 * 1024, u'7') + "\n");
         window->EndedBySystem();
         const QString mine = profile->SettingsFolder() + "/Recovery-2.ini";
         QVERIFY(QFileInfo::exists(mine));

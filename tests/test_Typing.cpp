@@ -52,7 +52,7 @@ private slots:
     // Return commits the entry and goes on to the next channel, as in a spreadsheet.
     void returnTypesAListDownTheChannels() {
         ShowActive();
-        window->Document().ClearAll();
+        window->Document().Edits().ClearAll();
         QLineEdit* editor = EditorAt(3);
         QVERIFY(editor);
         for (const QString& entry : {QStringLiteral("462.5625"), QStringLiteral("462.5875")}) {
@@ -76,7 +76,7 @@ private slots:
         }
         QCOMPARE(Entry(*window, 27), QStringLiteral("464.2"));
         QCOMPARE(window->Grid->Row(), 27);
-        window->Document().Undo();
+        window->Document().Edits().Undo();
         QCOMPARE(Entry(*window, 27), QStringLiteral("463.1"));
     }
 
@@ -104,16 +104,16 @@ private slots:
         const QModelIndex first = window->Grid->Model()->index(0, ChannelTableModel::EntryColumn);
         QCOMPARE(first.data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("CH 01, L1: 461.0250, named Front desk"));
-        window->Document().Undo();
+        window->Document().Edits().Undo();
         QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2), QString());
         QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 1),
                  QStringLiteral("Front desk"));
-        window->Document().Undo();
+        window->Document().Edits().Undo();
         QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 1), QString());
         // The name goes with its entry when the entry moves.
-        window->Document().Redo();
+        window->Document().Edits().Redo();
         window->Grid->SetRow(1);
-        window->Document().MoveDown();
+        window->Document().Edits().MoveDown();
         QCOMPARE(window->Grid->Cells(ChannelTableModel::NameColumn, 2),
                  QStringLiteral("Front desk"));
         QCOMPARE(Entry(*window, 2), QStringLiteral("461.0250"));
@@ -177,7 +177,7 @@ private slots:
         QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Delete);
         QCOMPARE(Entries(*window).mid(0, 4), QStringList({"", "", "", "461.1500"}));
         QCOMPARE(Table().Details(2).name, QStringLiteral("Gate")); // not selected: it stays
-        window->Document().Undo();
+        window->Document().Edits().Undo();
         QCOMPARE(Entries(*window).mid(0, 3), QStringList({"461.0250", "461.0750", "461.1000"}));
         QVERIFY(EditorAt(10));
         QTest::keyClick(window->Grid->CellEditor(), Qt::Key_V, Qt::ControlModifier);

@@ -1,5 +1,6 @@
 #include "document/Commands.h"
 
+#include "document/EditCommands.h"
 #include "document/Exports.h"
 #include "document/PlanDocument.h"
 #include "plan/Services.h"
@@ -12,6 +13,12 @@ namespace Commands {
 namespace {
 
 using D = PlanDocument;
+
+// An Edit command of the document's.
+template <void (EditCommands::*command)()> void OnEdits(PlanDocument& plan) {
+    (plan.Edits().*command)();
+}
+using E = EditCommands;
 
 } // namespace
 
@@ -53,32 +60,44 @@ const Command& Exit() {
 
 const QList<Command>& Edit() {
     static const QList<Command> commands = {
-        {"PacK1", "Pac&k", {Qt::Key_F4}, &D::Pack, "Pack"},
-        {"MoveUp1", "Move &Up", {Qt::Key_F2}, &D::MoveUp, "Move Up"},
-        {"MoveDown1", "Move &Down", {Qt::Key_F3}, &D::MoveDown, "Move Down"},
-        {"ClearAll1", "&Clear All", {Qt::ALT | Qt::Key_C}, &D::ClearAll, "Clear All"},
-        {"InsertLine1", "&Insert Line", {Qt::CTRL | Qt::Key_Insert}, &D::InsertLine, "Insert Line"},
-        {"DeleteLine1", "D&elete Line", {Qt::CTRL | Qt::Key_Delete}, &D::DeleteLine, "Delete Line"},
-        {"USAStandard1", "&USA Standard", {Qt::ALT | Qt::Key_U}, &D::USAStandard, "USA Standard"},
+        {"PacK1", "Pac&k", {Qt::Key_F4}, &OnEdits<&E::Pack>, "Pack"},
+        {"MoveUp1", "Move &Up", {Qt::Key_F2}, &OnEdits<&E::MoveUp>, "Move Up"},
+        {"MoveDown1", "Move &Down", {Qt::Key_F3}, &OnEdits<&E::MoveDown>, "Move Down"},
+        {"ClearAll1", "&Clear All", {Qt::ALT | Qt::Key_C}, &OnEdits<&E::ClearAll>, "Clear All"},
+        {"InsertLine1",
+         "&Insert Line",
+         {Qt::CTRL | Qt::Key_Insert},
+         &OnEdits<&E::InsertLine>,
+         "Insert Line"},
+        {"DeleteLine1",
+         "D&elete Line",
+         {Qt::CTRL | Qt::Key_Delete},
+         &OnEdits<&E::DeleteLine>,
+         "Delete Line"},
+        {"USAStandard1",
+         "&USA Standard",
+         {Qt::ALT | Qt::Key_U},
+         &OnEdits<&E::USAStandard>,
+         "USA Standard"},
         // "U" is taken twice in this menu already (Move Up, USA Standard): Undo's access key is N.
-        {"Undo1", "U&ndo", {Qt::CTRL | Qt::Key_Z}, &D::Undo, nullptr},
+        {"Undo1", "U&ndo", {Qt::CTRL | Qt::Key_Z}, &OnEdits<&E::Undo>, nullptr},
         {"Redo1",
          "&Redo",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-         &D::Redo,
+         &OnEdits<&E::Redo>,
          nullptr},
         // On the view's selection. Only the common keys: the system's other bindings
         // (Ctrl+Insert, Shift+Delete) are taken.
-        {"Cut1", "Cu&t", {Qt::CTRL | Qt::Key_X}, &D::Cut, nullptr},
-        {"Copy1", "C&opy", {Qt::CTRL | Qt::Key_C}, &D::Copy, nullptr},
-        {"Paste1", "&Paste", {Qt::CTRL | Qt::Key_V}, [](D& plan) { plan.Paste(); }, nullptr},
+        {"Cut1", "Cu&t", {Qt::CTRL | Qt::Key_X}, &OnEdits<&E::Cut>, nullptr},
+        {"Copy1", "C&opy", {Qt::CTRL | Qt::Key_C}, &OnEdits<&E::Copy>, nullptr},
+        {"Paste1", "&Paste", {Qt::CTRL | Qt::Key_V}, &OnEdits<&E::Paste>, nullptr},
         {"ChannelSettings1",
          "C&hannel Settings...",
          {Qt::CTRL | Qt::Key_T},
-         &D::ChannelSettings,
+         &OnEdits<&E::ChannelSettings>,
          nullptr},
-        {"TakeBackKept1", "Take &Back Kept Settings", {}, &D::TakeBackKept, nullptr},
-        {"LetGoKept1", "&Let Go of Kept Settings", {}, &D::LetGoKept, nullptr},
+        {"TakeBackKept1", "Take &Back Kept Settings", {}, &OnEdits<&E::TakeBackKept>, nullptr},
+        {"LetGoKept1", "&Let Go of Kept Settings", {}, &OnEdits<&E::LetGoKept>, nullptr},
     };
     return commands;
 }
@@ -101,7 +120,7 @@ const QList<Command>& Fill() {
             fill.append({nullptr,
                          nullptr,
                          {},
-                         [service](D& plan) { plan.FillWithService(*service); },
+                         [service](D& plan) { plan.Edits().FillWithService(*service); },
                          nullptr,
                          !Services::ChannelsToFill(*service).isEmpty()});
         }

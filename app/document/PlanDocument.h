@@ -2,11 +2,13 @@
 
 // The channel plan as a document: its table and the table's history, the list file it is kept
 // in and whether it is saved; and what is done with it as a whole: Open, Save, Import, the
-// exports and the card. The recent list files and the dialogs' folders it keeps in the run's
-// settings. It asks its questions through the Asks it is given, and tells what it did through its
-// signals. It knows no widget.
+// exports and the card. Its Edit commands (EditCommands) and its life across runs (Session)
+// are parts of their own on its state. The recent list files and the dialogs' folders it
+// keeps in the run's settings. It asks its questions through the Asks it is given, and tells
+// what it did through its signals. It knows no widget.
 
 #include "document/Asks.h"
+#include "document/EditCommands.h"
 #include "document/PlanView.h"
 #include "plan/ChannelTable.h"
 #include "settings/Setting.h"
@@ -14,13 +16,11 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class SettingsStore;
 class TableHistory;
-namespace Services {
-struct Service;
-}
 namespace Exports {
 struct Format;
 }
@@ -94,48 +94,7 @@ public:
     void ExportCard();
 
     // The Edit commands, each one step of the history.
-    void Pack();
-    void MoveUp();
-    void MoveDown();
-    void ClearAll();
-    void InsertLine();
-    void DeleteLine();
-    void USAStandard();
-    // Fills channels 1.. with the channels of `service` a radio may transmit on, the rest
-    // emptied, as one step; a plan that has entries is replaced only when the user agrees.
-    void FillWithService(const Services::Service& service);
-    // The current channel's name, mode, tone squelch and receive only, in the channel dialog;
-    // what the user changes is one step.
-    void ChannelSettings();
-    // The current channel's lines kept from the companion file (not applied when it was read):
-    // the first one's settings become the channel's, or all of them are dropped; one step each.
-    void TakeBackKept();
-    void LetGoKept();
-
-    // Cut, Copy and Paste of whole channels (a frequency and a name a line) from and to the
-    // view's selection; within one cell whose text is partly selected, and in a text field
-    // that is not the table's, they act on that text. Pasted lines fill the channels from the
-    // current one on; one line of text pasted into a name is that name.
-    void Cut();
-    void Copy();
-    void Paste();
-    // Delete with several cells selected clears them as one step, and answers true; in one
-    // cell it edits the text, and answers false.
-    bool DeleteSelected();
-
-    // The clipboard's text of the channels given: a line each, frequency, a tab, name.
-    QString CopyChannels(const QList<int>& channels) const;
-    // Clears the entries of the first channels and the names of the second, as one step named
-    // `step` ("Cut", "Delete").
-    void ClearCells(const QList<int>& entries, const QList<int>& names, const QString& step);
-    // Fills the channels from `fromChannel` on with the lines of `text` (a frequency, and
-    // maybe a name, each), as one step; lines past channel 27 are not pasted, and a message
-    // says so. One line of text pasted into a name (`intoTheName`) is that name.
-    void PasteText(int fromChannel, const QString& text, bool intoTheName = false);
-    // Sets one channel's name, as one step.
-    void Rename(int channel, const QString& name);
-    void Undo();
-    void Redo();
+    EditCommands& Edits() { return *m_edits; }
 
     // A line for the log page, from the document and the parts that work on it.
     void Log(const QString& line) { emit logged(line); }
@@ -151,7 +110,8 @@ private:
     }
 
     void Step(const char* command, const std::function<void()>& change);
-    void Edit(const char* command, const std::function<void()>& change);
+    friend class EditCommands; // its commands work on the document's state
+    // Packs the table, a log line for each entry it removes.
     void PackAndLog();
     void ReadCompanion(const QString& filename, const FreqList::ReadResult& report);
     void Remember(const QString& listFile);
@@ -160,11 +120,6 @@ private:
     using RequestIn =
         std::function<FileDialogRequest(const QString& current, const QString& lastFolder)>;
     using Folder = const Setting<QString>&;
-    // Sets one channel's details as one step, named `step` and the channel ("Channel Settings
-    // of CH 01"), and says so.
-    void StepDetails(int channel, const ChannelDetails& details, const QString& step);
-    // Whether the channel has lines kept from the companion; the status line says when not.
-    bool HasKept(int channel);
     std::optional<QString> ChooseIn(Folder lastFolder, const RequestIn& request);
 
     SettingsStore& m_settings;
@@ -172,6 +127,7 @@ private:
     PlanView* m_view = nullptr;
     ChannelTable* m_table;
     TableHistory* m_history;
+    std::unique_ptr<EditCommands> m_edits;
     QString m_listFile;
     QString m_replacedBy;                 // until the plan is saved or opened: see ReplacedBy
     QStringList m_unplacedCompanionLines; // read, not applied, naming no channel: saved back

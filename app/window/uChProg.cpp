@@ -125,7 +125,7 @@ void TfQuarn_UHF_Radio::BuildLayout() {
             &TableHistory::EndTyping);
     Grid->View()->Delegate()->SetDeleteHandler([this] {
         bool cleared = false;
-        Guard([this, &cleared] { cleared = m_document->DeleteSelected(); });
+        Guard([this, &cleared] { cleared = m_document->Edits().DeleteSelected(); });
         return cleared;
     });
     auto* freqLayout = new QVBoxLayout(tsFreq);
@@ -246,7 +246,7 @@ void TfQuarn_UHF_Radio::StartPlan() {
             m_session.ShowStartPlan(
                 [this](const std::function<void()>& action) { return Guard(action); });
         });
-        m_document->Pack();
+        m_document->Edits().Pack();
         Stat(QStringLiteral("Ready..."));
     }
     m_started = true;

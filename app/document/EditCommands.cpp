@@ -1,0 +1,303 @@
+#include "document/EditCommands.h"
+
+#include "document/Commands.h"
+#include "document/PlanDocument.h"
+#include "document/TableHistory.h"
+#include "plan/ClipboardText.h"
+#include "plan/CompanionFile.h"
+#include "plan/PlanEntry.h"
+#include "plan/Services.h"
+
+#include <algorithm>
+
+EditCommands::EditCommands(PlanDocument& document) : m_document(document) {}
+
+void EditCommands::Pack() {
+    m_document.Step("PacK1", [this] { m_document.PackAndLog(); });
+}
+
+// An Edit command after Undo or Redo says on the status line what it did, so that "Undone: ..."
+// or "Redone: ..." does not stay there as if it were the last thing done.
+void EditCommands::Edit(const char* command, const std::function<void()>& change) {
+    m_document.Step(command, change);
+    if (m_document.m_historyStatusShown)
+        m_document.Stat(Commands::StepName(command));
+}
+
+void EditCommands::MoveUp() {
+    Edit("MoveUp1", [this] { m_document.m_table->MoveUp(); });
+}
+
+void EditCommands::MoveDown() {
+    Edit("MoveDown1", [this] { m_document.m_table->MoveDown(); });
+}
+
+void EditCommands::ClearAll() {
+    Edit("ClearAll1", [this] { m_document.m_table->ClearAll(); });
+    if (!m_document.IsSaved())
+        m_document.m_replacedBy = QStringLiteral("Untitled");
+}
+
+void EditCommands::InsertLine() {
+    Edit("InsertLine1", [this] { m_document.m_table->InsertLine(); });
+}
+
+void EditCommands::DeleteLine() {
+    Edit("DeleteLine1", [this] { m_document.m_table->DeleteLine(); });
+}
+
+void EditCommands::USAStandard() {
+    Edit("USAStandard1", [this] { m_document.m_table->USAStandard(); });
+    if (!m_document.IsSaved())
+        m_document.m_replacedBy = QStringLiteral("USA Standard");
+}
+
+void EditCommands::FillWithService(const Services::Service& service) {
+    const QList<Services::Channel> channels = Services::ChannelsToFill(service);
+    const QString name = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
+                                                       QString::fromLatin1(service.region));
+    const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
+    const QStringList entries = m_document.m_table->Entries();
+    const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
+                                         [](const QString& entry) { return !entry.isEmpty(); });
+    if (held > 0 &&
+        !m_document.m_asks->Confirm(QStringLiteral("Replace the %1 entries of the channel plan "
+                                                   "with %2 channels of %3?")
+                                        .arg(held)
+                                        .arg(filled)
+                                        .arg(name)))
+        return;
+    QStringList filling(ChannelPlan::ChannelCount, QString());
+    QList<ChannelDetails> details(ChannelPlan::ChannelCount);
+    for (int channel = 1; channel <= filled; ++channel) {
+        const Services::Channel& filledWith = channels.at(channel - 1);
+        filling[channel - 1] = ChannelPlan::EntryTextOf(Services::Megahertz(filledWith.hertz));
+        // A service's repeater outputs are filled to be used through their inputs.
+        details[channel - 1].pairChosen = filledWith.pair == Services::Pair::Output;
+    }
+    m_document.m_history->Step(
+        QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
+        [this, &filling, &details] { m_document.m_table->SetChannels(filling, details); });
+    if (!m_document.IsSaved())
+        m_document.m_replacedBy = QString::fromLatin1(service.name);
+    m_document.Log(
+        QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
+            .arg(filled)
+            .arg(name, QString::fromLatin1(service.source))
+            .arg(channels.size()));
+    m_document.Stat(QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+}
+
+void EditCommands::ChannelSettings() {
+    const int channel = m_document.m_table->CurrentRow();
+    const ChannelDetails before = m_document.m_table->Details(channel);
+    const PlanEntry::Channel resolved =
+        PlanEntry::ResolveChannel(m_document.m_table->Entry(channel), before);
+    const PlanEntry::Resolved& entry = resolved.entry;
+    ChannelDialogRequest request;
+    request.channel =
+        ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
+    request.entry = m_document.m_table->Entry(channel);
+    request.service = Services::Label(entry.services);
+    request.serviceMode = ModeText(resolved.serviceMode);
+    if (entry.pairInput)
+        request.pairInput = Services::Megahertz(*entry.pairInput);
+    request.mustNotTransmit = entry.mustNotTransmit;
+    request.details = before;
+    const std::optional<ChannelDetails> chosen = m_document.m_asks->EditChannel(request);
+    if (!chosen || *chosen == before)
+        return;
+    StepDetails(channel, *chosen, QStringLiteral("Channel Settings of "));
+}
+
+void EditCommands::StepDetails(int channel, const ChannelDetails& details, const QString& step) {
+    const QString named = step + ChannelPlan::ChannelName(channel);
+    m_document.m_history->Step(
+        named, [this, channel, &details] { m_document.m_table->SetDetails(channel, details); });
+    m_document.Stat(named);
+}
+
+bool EditCommands::HasKept(int channel) {
+    if (!m_document.m_table->Details(channel).kept.isEmpty())
+        return true;
+    m_document.Stat(
+        QStringLiteral("%1 has no kept settings").arg(ChannelPlan::ChannelName(channel)));
+    return false;
+}
+
+void EditCommands::TakeBackKept() {
+    const int channel = m_document.m_table->CurrentRow();
+    if (!HasKept(channel))
+        return;
+    ChannelDetails details = m_document.m_table->Details(channel);
+    const QString line = details.kept.takeFirst();
+    const std::optional<ChannelDetails> taken =
+        CompanionFile::DetailsOfText(line.section(u'\t', 2));
+    if (!taken) {
+        const QString why = QStringLiteral("The kept line of %1 cannot be read as settings: %2. "
+                                           "Let Go of Kept Settings drops it.")
+                                .arg(ChannelPlan::ChannelName(channel), line.left(200));
+        m_document.Log(why);
+        m_document.m_asks->Inform(QStringLiteral("Take Back Kept Settings"), why);
+        return;
+    }
+    ChannelDetails next = *taken;
+    next.kept = details.kept;
+    StepDetails(channel, next, QStringLiteral("Take Back Kept Settings of "));
+}
+
+void EditCommands::LetGoKept() {
+    const int channel = m_document.m_table->CurrentRow();
+    if (!HasKept(channel))
+        return;
+    ChannelDetails details = m_document.m_table->Details(channel);
+    details.kept.clear();
+    StepDetails(channel, details, QStringLiteral("Let Go of Kept Settings of "));
+}
+
+// --- The clipboard -----------------------------------------------------------------------------
+
+void EditCommands::Copy() {
+    if (m_document.m_view->ClipInText(PlanView::Clip::Copy))
+        return;
+    const Selection selected = m_document.m_view->Selected();
+    m_document.m_view->SetClipboardText(CopyChannels(selected.channels));
+    m_document.Stat(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
+}
+
+void EditCommands::Cut() {
+    if (m_document.m_view->ClipInText(PlanView::Clip::Cut))
+        return;
+    const Selection selected = m_document.m_view->Selected();
+    m_document.m_view->SetClipboardText(CopyChannels(selected.channels));
+    ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
+    m_document.Stat(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
+}
+
+void EditCommands::Paste() {
+    if (m_document.m_view->ClipInText(PlanView::Clip::Paste))
+        return;
+    const Selection selected = m_document.m_view->Selected();
+    PasteText(selected.current, m_document.m_view->ClipboardText(), selected.inName);
+}
+
+bool EditCommands::DeleteSelected() {
+    const Selection selected = m_document.m_view->Selected();
+    if (selected.cells <= 1)
+        return false;
+    ClearCells(selected.entries, selected.names, QStringLiteral("Delete"));
+    return true;
+}
+
+QString EditCommands::CopyChannels(const QList<int>& channels) const {
+    QList<QPair<QString, QString>> copied;
+    for (const int channel : channels)
+        copied.append(
+            {m_document.m_table->Entry(channel), m_document.m_table->Details(channel).name});
+    return ClipboardText::Copied(copied);
+}
+
+void EditCommands::ClearCells(const QList<int>& entries, const QList<int>& names,
+                              const QString& step) {
+    m_document.m_history->Step(step, [this, &entries, &names] {
+        for (const int channel : entries)
+            m_document.m_table->SetEntry(channel, QString());
+        for (const int channel : names)
+            m_document.m_table->SetName(channel, QString());
+    });
+}
+
+namespace {
+
+// Whether a paste keeps a channel's frequency: the same valid frequency however written, or the
+// same text.
+bool SameFrequency(const QString& before, const QString& after) {
+    const PlanEntry::Resolved was = PlanEntry::Resolve(before);
+    const PlanEntry::Resolved is = PlanEntry::Resolve(after);
+    return was.IsValid() && is.IsValid() ? was.hertz == is.hertz : before == after;
+}
+
+} // namespace
+
+void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheName) {
+    const int room = ChannelPlan::ChannelCount - fromChannel + 1;
+    const ClipboardText::Pasted pasted = ClipboardText::Lines(text, room);
+    if (intoTheName && pasted.lineCount == 1 && !pasted.lines.first().name) {
+        // The name's text may hold a comma or a semicolon: it is the whole line.
+        Rename(
+            fromChannel,
+            QStringView(text).trimmed().left(qsizetype(4) * ChannelDetails::NameLength).toString());
+        return;
+    }
+    const QList<ClipboardText::PastedLine>& lines = pasted.lines;
+    if (lines.isEmpty()) {
+        m_document.Stat(QStringLiteral("Nothing to paste: the clipboard holds no text"));
+        return;
+    }
+    // A channel whose frequency the paste changes starts from that frequency's own settings:
+    // the mode, tones and receive only of the one it held would go unseen to the radio.
+    m_document.m_history->Step(QStringLiteral("Paste"), [this, &lines, fromChannel] {
+        for (int at = 0; at < lines.size(); ++at) {
+            const int channel = fromChannel + at;
+            const ClipboardText::PastedLine& line = lines.at(at);
+            if (!SameFrequency(m_document.m_table->Entry(channel), line.entry)) {
+                ChannelDetails fresh;
+                fresh.name = m_document.m_table->Details(channel).name;
+                fresh.kept =
+                    m_document.m_table->Details(channel).kept; // the user's to take or let go
+                m_document.m_table->SetDetails(channel, fresh);
+            }
+            m_document.m_table->SetEntry(channel, line.entry);
+            if (line.name)
+                m_document.m_table->SetName(channel, *line.name);
+        }
+    });
+    QString status = QStringLiteral("Pasted %1 channels from %2")
+                         .arg(lines.size())
+                         .arg(ChannelPlan::ChannelName(fromChannel));
+    const qsizetype cut =
+        std::count_if(lines.cbegin(), lines.cend(), [](const auto& line) { return line.entryCut; });
+    for (int at = 0; at < lines.size(); ++at)
+        if (lines.at(at).entryCut)
+            m_document.Log(
+                QStringLiteral("The frequency pasted into %1 was cut to %2 characters: no "
+                               "frequency needs more.")
+                    .arg(ChannelPlan::ChannelName(fromChannel + at))
+                    .arg(ChannelPlan::EntryLength));
+    if (cut > 0)
+        status += QStringLiteral("; %1 cut to %2 characters (see the Log)")
+                      .arg(cut == 1 ? QStringLiteral("1 frequency")
+                                    : QStringLiteral("%1 frequencies").arg(cut))
+                      .arg(ChannelPlan::EntryLength);
+    m_document.Stat(status);
+    if (pasted.lineCount > lines.size()) {
+        const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "
+                                            "are not pasted, from \"%4\" on.")
+                                 .arg(pasted.lineCount - lines.size())
+                                 .arg(pasted.lineCount)
+                                 .arg(ChannelPlan::ChannelCount)
+                                 .arg(pasted.firstLeftOut);
+        m_document.Log(past);
+        m_document.m_asks->Inform(QStringLiteral("Paste"), past);
+    }
+}
+
+void EditCommands::Rename(int channel, const QString& name) {
+    m_document.m_history->Step(
+        QStringLiteral("Naming ") + ChannelPlan::ChannelName(channel),
+        [this, channel, &name] { m_document.m_table->SetName(channel, name); });
+}
+
+void EditCommands::Undo() {
+    if (const QString step = m_document.m_history->Undo(); !step.isEmpty()) {
+        m_document.Stat(QStringLiteral("Undone: ") + step);
+        m_document.m_historyStatusShown = true;
+    }
+}
+
+void EditCommands::Redo() {
+    if (const QString step = m_document.m_history->Redo(); !step.isEmpty()) {
+        m_document.Stat(QStringLiteral("Redone: ") + step);
+        m_document.m_historyStatusShown = true;
+    }
+}
