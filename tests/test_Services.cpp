@@ -493,6 +493,20 @@ private slots:
             !ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("-"), offset).has_value());
     }
 
+    // A plain decimal read without a conversion gives the hertz the conversion gives.
+    void plainDecimalsGiveTheSavedHertz_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"462.562500", "462.5625", "462", "462.", "0462.5625", "446.00625",
+                                 "446.006250", "462.56255", "462.56245", "100.000001", "800",
+                                 "799.99995", "462.1", "1234567.5", "0.0001"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void plainDecimalsGiveTheSavedHertz() {
+        QFETCH(QString, text);
+        QCOMPARE(PlanEntry::SavedHertzOfPlainDecimal(text.toStdString()),
+                 PlanEntry::SavedHertz(uUtility::FileStrToFloat(text)));
+    }
+
     // Services share a frequency only where their rules do: FRS and GMRS their 22 channels, the
     // US marine "A" channels the ships' side of the international pairs.
     void onlySharedChannelsShareFrequencies() {

@@ -138,8 +138,9 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
     // the rows of a frequency a row before them has are passed over by it, before their fields
     // are read.
     if (row.kind == RowKind::Valid)
-        row.entryHertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(
-            row.serviceEntry.isEmpty() ? Latin1(frequency) : row.serviceEntry));
+        row.entryHertz = row.serviceEntry.isEmpty()
+                             ? PlanEntry::SavedHertzOfPlainDecimal(frequency)
+                             : PlanEntry::SavedHertz(uUtility::FileStrToFloat(row.serviceEntry));
 }
 
 // A row whose fields are plain ASCII without quotes up to the last one needed, and without

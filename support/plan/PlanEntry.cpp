@@ -2,6 +2,8 @@
 
 #include "platform/uUtility.h"
 
+#include <algorithm>
+
 namespace PlanEntry {
 
 qint64 SavedHertz(long double megahertz) {
@@ -9,6 +11,24 @@ qint64 SavedHertz(long double megahertz) {
     QString saved = uUtility::FloatToFileStr(Services::BoundedMegahertz(megahertz), 4);
     saved.remove(u'.');
     return saved.toLongLong() * 100;
+}
+
+qint64 SavedHertzOfPlainDecimal(std::string_view text) {
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
+    constexpr std::size_t kWholeDigits = 6; // up to 999999 MHz: far inside what a qint64 holds
+    if (whole.size() <= kWholeDigits &&
+        (decimals.size() <= 4 || decimals.find_first_not_of('0', 4) == std::string_view::npos)) {
+        qint64 hertz = 0;
+        for (const char digit : whole)
+            hertz = hertz * 10 + (digit - '0');
+        for (std::size_t at = 0; at < 4; ++at)
+            hertz = hertz * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
+        return hertz * 100;
+    }
+    return SavedHertz(
+        uUtility::FileStrToFloat(QString::fromLatin1(text.data(), qsizetype(text.size()))));
 }
 
 Resolved Resolve(const QString& entry) {

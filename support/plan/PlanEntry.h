@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace PlanEntry {
 
@@ -51,5 +52,9 @@ Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
 
 // The frequency the list file keeps of a valid one, in whole hertz: rounded to four decimals.
 qint64 SavedHertz(long double megahertz);
+// The same of a plain decimal text of MHz (digits and at most one point), read without a
+// conversion where nothing past its fourth decimal is other than zero, as in a CHIRP CSV's
+// "462.562500": an import reads a million of them.
+qint64 SavedHertzOfPlainDecimal(std::string_view text);
 
 } // namespace PlanEntry
