@@ -38,6 +38,12 @@ QStringList Described(const RowsToTake& imported) {
             held << kept.squelch->Text();
         if (kept.receiveOnly)
             held << "receive only";
+        if (!kept.power.isEmpty())
+            held << "power " + kept.power;
+        if (!kept.skip.isEmpty())
+            held << "skip " + kept.skip;
+        if (!kept.comment.isEmpty())
+            held << "comment \"" + kept.comment + '"';
         if (!held.isEmpty())
             text += "; keeps " + held.join(", ");
         const QStringList dropped = row.dropped;
@@ -261,7 +267,7 @@ private slots:
         QTest::newRow("comments, quoted headers, a byte-order mark, columns in another order")
             << QByteArray("\xEF\xBB\xBF# exported by hand\n\"Frequency\",\"Location\",\"Comment\"\n"
                           "# a comment row\n\"467.712500\",\"5\",\"a, b\"\n")
-            << Padded({"467,7125"}) << QStringList({"1; comment \"a, b\""});
+            << Padded({"467,7125"}) << QStringList({"1; keeps comment \"a, b\""});
         // What CHIRP itself refuses is left out, with why; before, these Locations counted as 0
         // or as hexadecimal and came first, and these frequencies were taken cut or rounded.
         QTest::newRow("rows CHIRP refuses")
@@ -343,7 +349,7 @@ private slots:
             expected << (row % 100 == 0 ? QStringLiteral("frequency \"abc\" is not a number")
                                         : QStringLiteral("past channel 27"));
         for (int row = 1173; row <= 1199; ++row) // Locations 827 down to 801
-            expected << QString::number(1200 - row) + "; comment \"" + named + "\"";
+            expected << QString::number(1200 - row) + "; keeps comment \"" + named + "\"";
         QCOMPARE(Described(imported), expected);
         QCOMPARE(imported.rows.last().line, 1200); // the header is line 1
         QCOMPARE(imported.rows.last().location, QStringLiteral("801"));
@@ -373,8 +379,8 @@ private slots:
             << QByteArray(
                    "Location,Name,Frequency,Duplex,Offset,Comment\n1,A,462.5625,,0,6\" whip\n"
                    "2,B,462.5875,,0,x\n")
-            << QStringList({"1; keeps name \"A\"; comment \"6\" whip\"",
-                            "2; keeps name \"B\"; comment \"x\""})
+            << QStringList({"1; keeps name \"A\", comment \"6\" whip\"",
+                            "2; keeps name \"B\", comment \"x\""})
             << 0;
         QTest::newRow("a quote in an unquoted name")
             << QByteArray("Location,Name,Frequency,Duplex,Offset\n1,A,462.5625,,0\n"

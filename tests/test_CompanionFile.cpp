@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("a control character")
             << QByteArray("L2\t446.0063\tname=a\x1b[2Jb") << "control character";
         QTest::newRow("an unknown setting")
-            << QByteArray("L2\t446.0063\tpower=50W") << "no setting of a channel";
+            << QByteArray("L2\t446.0063\tbank=A") << "no setting of a channel";
         QTest::newRow("a setting twice")
             << QByteArray("L2\t446.0063\tname=a\tname=b") << "a second one";
         QTest::newRow("a mode no radio has")

@@ -69,7 +69,8 @@ private slots:
         if (auto* line = qobject_cast<QLineEdit*>(control))
             line->setText(field.sample);
         else
-            static_cast<QComboBox*>(control)->setCurrentText(field.sample);
+            static_cast<QComboBox*>(control)->setCurrentIndex(
+                static_cast<QComboBox*>(control)->findData(field.sample));
         QCOMPARE(dialog.Details(), changed);
     }
 };

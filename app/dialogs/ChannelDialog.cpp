@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -49,11 +50,14 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
             auto* box = new QComboBox(this);
             const QString unset = UnsetText(field, request.serviceMode);
             if (!unset.isEmpty())
-                box->addItem(unset);
-            box->addItems(field.choices);
-            box->setCurrentText(!text.isEmpty()    ? text
-                                : !unset.isEmpty() ? unset
-                                                   : field.newMemory);
+                box->addItem(unset, QString());
+            for (qsizetype at = 0; at < field.choices.size(); ++at)
+                box->addItem(field.choiceTexts.value(at, field.choices.at(at)),
+                             field.choices.at(at));
+            // Each item holds its value; unset holds none.
+            const int current =
+                box->findData(!text.isEmpty() || !unset.isEmpty() ? text : field.newMemory);
+            box->setCurrentIndex(std::max(current, 0));
             control = box;
         }
         control->setObjectName(field.objectName);
@@ -119,8 +123,7 @@ QString ChannelDialog::ControlText(const ChannelField& field) const {
     QWidget* control = m_controls.value(field.key);
     if (const auto* line = qobject_cast<const QLineEdit*>(control))
         return field.held ? field.held(line->text()) : line->text();
-    const auto* box = static_cast<const QComboBox*>(control);
-    return !field.unset.isEmpty() && box->currentIndex() == 0 ? QString() : box->currentText();
+    return static_cast<const QComboBox*>(control)->currentData().toString();
 }
 
 ChannelDetails ChannelDialog::Details() const {

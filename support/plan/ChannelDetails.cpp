@@ -1,5 +1,7 @@
 #include "plan/ChannelDetails.h"
 
+#include <QRegularExpression>
+
 bool ToneSquelch::operator==(const ToneSquelch& other) const {
     ChannelDetails mine;
     mine.squelch = *this;
@@ -60,6 +62,23 @@ ChannelField ToneRow(const char* key, const char* column, QString ToneSquelch::*
     field.objectName = QString::fromLatin1(objectName);
     field.choices = choices;
     field.sample = QString::fromLatin1(sample);
+    return field;
+}
+
+// A text the channel holds as it is given, in a CHIRP column of the same meaning.
+ChannelField TextRow(const char* key, const char* column, QString ChannelDetails::*member,
+                     const char* label, const char* objectName, int length, const char* sample) {
+    ChannelField field;
+    field.key = QString::fromLatin1(key);
+    field.column = QString::fromLatin1(column);
+    field.text = [member](const ChannelDetails& details) { return details.*member; };
+    field.assign = [member](ChannelDetails& details, const QString& text) {
+        details.*member = text;
+    };
+    field.label = QString::fromUtf8(label);
+    field.objectName = QString::fromLatin1(objectName);
+    field.length = length;
+    field.sample = QString::fromUtf8(sample);
     return field;
 }
 
@@ -161,6 +180,32 @@ QList<ChannelField> MakeFields() {
                       "&Cross mode:", "CrossMode",
                       QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
 
+    // What a radio's memory keeps beside the channel: its power, how it is scanned, a comment.
+    ChannelField power = TextRow("power", "Power", &ChannelDetails::power,
+                                 "Po&wer:", "ChannelPower", ChannelDetails::PowerLength, "5.0W");
+    power.check = &Details::CheckPower;
+    fields << power;
+
+    ChannelField skip =
+        TextRow("skip", "Skip", &ChannelDetails::skip, "S&kip:", "ChannelSkip", 0, "S");
+    skip.choices = {QStringLiteral("S"), QStringLiteral("P")};
+    skip.choiceTexts = {QStringLiteral("Not scanned (S)"), QStringLiteral("Priority (P)")};
+    skip.unset = QStringLiteral("Scanned");
+    skip.check = [choices = skip.choices](const QString& text) -> std::optional<QString> {
+        if (!choices.contains(text))
+            return QStringLiteral("skip \"%1\" is not S or P").arg(text.left(20));
+        return std::nullopt;
+    };
+    fields << skip;
+
+    ChannelField comment =
+        TextRow("comment", "Comment", &ChannelDetails::comment, "C&omment:", "ChannelComment",
+                ChannelDetails::CommentLength, "Club net, Tuesdays 20:00");
+    comment.check = [](const QString& text) {
+        return Details::CheckLine(QStringLiteral("comment"), text, ChannelDetails::CommentLength);
+    };
+    fields << comment;
+
     // Receive only and the pair meet the service's rule where the channel is resolved; CHIRP
     // holds them in its Duplex and Offset.
     fields << FlagRow("receive", "only", &ChannelDetails::receiveOnly)
@@ -185,17 +230,35 @@ std::optional<ChannelDetails::Mode> ModeOf(const QString& text) {
     return std::nullopt;
 }
 
-std::optional<QString> CheckName(const QString& name) {
-    if (name.size() > ChannelDetails::NameLength)
-        return QStringLiteral("the name has %1 characters, more than %2")
-            .arg(name.size())
-            .arg(ChannelDetails::NameLength);
-    if (!name.isValidUtf16())
-        return QStringLiteral("the name is not text (a lone surrogate)");
-    for (const QChar c : name)
+std::optional<QString> CheckLine(const QString& what, const QString& text, int length) {
+    if (text.size() > length)
+        return QStringLiteral("the %1 has %2 characters, more than %3")
+            .arg(what)
+            .arg(text.size())
+            .arg(length);
+    if (!text.isValidUtf16())
+        return QStringLiteral("the %1 is not text (a lone surrogate)").arg(what);
+    for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
-            return QStringLiteral("the name holds a control character");
+            return QStringLiteral("the %1 holds a control character").arg(what);
+    return std::nullopt;
+}
+
+std::optional<QString> CheckName(const QString& name) {
+    return CheckLine(QStringLiteral("name"), name, ChannelDetails::NameLength);
+}
+
+// As chirp_common.parse_power reads it: all digits, or a number and maybe "W" ("5.0W").
+std::optional<QString> CheckPower(const QString& power) {
+    static const QRegularExpression watts(QStringLiteral("^\\s*([0-9.]+)\\s*[Ww]?\\s*$"));
+    const QRegularExpressionMatch match = watts.match(power);
+    bool number = false;
+    if (match.hasMatch())
+        match.captured(1).toDouble(&number);
+    if (!number || power.size() > ChannelDetails::PowerLength)
+        return QStringLiteral("power \"%1\" is not watts as CHIRP reads them (\"5.0W\")")
+            .arg(power.left(20));
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 
 // What a channel holds besides its frequency: the name the user gives it, and where the user
 // chooses other than the channel's service gives, the mode, the tone squelch and receive only,
-// and whether a repeater's output is used with its input.
+// and whether a repeater's output is used with its input; the power, scanning and comment a
+// radio's memory keeps.
 // Left unset, each follows the service (or, off any service, what a new memory has).
 
 #include "plan/RadioMode.h"
@@ -43,12 +44,20 @@ struct ChannelDetails {
     // receives there and transmits on the input. Without the choice, an output alone is only
     // received, as nothing in the plan says the radio may transmit elsewhere.
     bool pairChosen = false;
+    // CHIRP's Power column, as written: watts, with or without a "W" ("5.0W", "50"); empty:
+    // none given.
+    QString power;
+    // CHIRP's Skip column: "S" not scanned, "P" a priority channel; empty: scanned.
+    QString skip;
+    QString comment; // one line, at most CommentLength characters; empty: none
     // Lines of the list file's companion that were for this channel but were not applied when
     // it was read (their frequency is no longer the channel's, a setting could not be read),
     // as they stood: kept, written back at Save, until the user takes them back or lets them go.
     QStringList kept;
 
     static constexpr int NameLength = 16;
+    static constexpr int CommentLength = 64;
+    static constexpr int PowerLength = 16;
 
     bool IsEmpty() const { return *this == ChannelDetails(); }
     bool operator==(const ChannelDetails& other) const;
@@ -83,6 +92,7 @@ struct ChannelField {
     QString label;
     QString objectName;
     QStringList choices;
+    QStringList choiceTexts; // what the dialog shows of each choice; empty: the choices
     QString unset;
     int length = 0;
     // A value the field can hold other than unset: the tests set every field to it.
@@ -117,5 +127,9 @@ std::optional<QString> Check(const ChannelDetails& details);
 
 // A name as the user typed it, held: control characters removed, cut to NameLength.
 QString HeldName(const QString& typed);
+// Why a line of text cannot be held as a field of at most `length` characters, or nothing.
+std::optional<QString> CheckLine(const QString& what, const QString& text, int length);
+// A power CHIRP reads: watts, a number with or without a "W" (chirp_common.parse_power).
+std::optional<QString> CheckPower(const QString& power);
 
 } // namespace Details

@@ -220,14 +220,6 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     // Receive only is the user's where no rule of the service makes it so already.
     held.details.receiveOnly =
         duplex == QStringLiteral("off") && (services.isEmpty() || services.first().MayTransmit());
-    for (const char* field : {"Skip", "Power"}) {
-        const QString text = value(QString::fromLatin1(field));
-        if (!text.isEmpty())
-            held.dropped << QStringLiteral("%1 %2").arg(QString::fromLatin1(field).toLower(), text);
-    }
-    const QString comment = value(QStringLiteral("Comment"));
-    if (!comment.isEmpty())
-        held.dropped << QStringLiteral("comment \"%1\"").arg(comment);
     return held;
 }
 
