@@ -250,13 +250,13 @@ private slots:
                    "\r\n"
             << Padded({"156,8000", "162,5500", "446,00625", "446,01875", "462,5625"})
             << QStringList({"1; keeps name \"16\"",
-                            "transmits on another frequency (duplex -): a channel of the plan "
-                            "holds one frequency",
+                            "transmits on another frequency (duplex -) than its service's rule "
+                            "lets it, or by an offset that is no frequency",
                             "2; keeps name \"WX\"", "5; keeps receive only",
-                            "transmits on another frequency (duplex +): a channel of the plan "
-                            "holds one frequency",
-                            "transmits on another frequency (duplex split): a channel of the plan "
-                            "holds one frequency",
+                            "transmits on another frequency (duplex +) than its service's rule "
+                            "lets it, or by an offset that is no frequency",
+                            "transmits on another frequency (duplex split) than its service's rule "
+                            "lets it, or by an offset that is no frequency",
                             "3; keeps name \"PMR1\"", "4; keeps name \"PMR2\""});
         QTest::newRow("older export of 18 columns")
             << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
@@ -439,6 +439,53 @@ private slots:
         } catch (const FormatError& raised) {
             QVERIFY2(raised.message().contains(error), qPrintable(raised.message()));
         }
+    }
+
+    // Off any service, a repeater of the user's own (+ or - and an offset) or a split is taken
+    // with its duplex and offset and written back as it was; where the offset leads on or
+    // beside a frequency a rule keeps radios from transmitting on (NOAA weather), the channel
+    // is kept, and the export receives there only.
+    void usersOwnRepeaters_data() {
+        QTest::addColumn<QString>("row");      // Frequency, Duplex, Offset
+        QTest::addColumn<QString>("kept");     // the channel's duplex and offset
+        QTest::addColumn<QString>("exported"); // the export's Duplex and Offset
+        QTest::newRow("a 2 m repeater, minus") << "146.940000,-,0.600000"
+                                               << "- 0.600000"
+                                               << "-,0.600000";
+        QTest::newRow("a 70 cm repeater, plus") << "442.100000,+,5.000000"
+                                                << "+ 5.000000"
+                                                << "+,5.000000";
+        QTest::newRow("a split") << "147.000000,split,146.400000"
+                                 << "split 146.400000"
+                                 << "split,146.400000";
+        QTest::newRow("an offset that leads onto a weather channel") << "161.000000,+,1.550000"
+                                                                     << "+ 1.550000"
+                                                                     << "off,0.000000";
+    }
+    void usersOwnRepeaters() {
+        QFETCH(QString, row);
+        QFETCH(QString, kept);
+        QFETCH(QString, exported);
+        const QString path = dir.PathOf("repeaters.csv");
+        WriteBytes(path,
+                   "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power,Skip,Comment\r\n"
+                   "1,RPT," +
+                       row.toLatin1() + ",Tone,100.0,5.0W,S,Club\r\n");
+        const RowsToTake rows = ChirpCsv::Read(path);
+        const TakenRows taken = rows.Take(rows.firstChoice);
+        QCOMPARE(taken.entries.first().isEmpty(), false);
+        const ChannelDetails details = taken.details.first();
+        QCOMPARE(details.duplex + u' ' + details.offset, kept);
+        QCOMPARE(details.power + details.skip + details.comment, QStringLiteral("5.0WSClub"));
+        QVERIFY(rows.rows.first().dropped.isEmpty());
+
+        const QString out = dir.PathOf("out.csv");
+        QCOMPARE(ChirpCsv::Write(taken.entries, taken.details, out), 1);
+        const QStringList fields =
+            QString::fromUtf8(ReadBytes(out).split('\n').value(1)).split(u',');
+        QCOMPARE(fields.value(3) + u',' + fields.value(4), exported);
+        QCOMPARE(fields.value(14) + fields.value(15) + fields.value(16).trimmed(),
+                 QStringLiteral("S5.0WClub"));
     }
 };
 

@@ -117,7 +117,8 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("logged"); // the report's last line
         const QStringList before = Padded({"461.0250"});
-        const QString duplex = "1 row with duplex -, transmitting on another frequency: Location 5";
+        const QString duplex = "1 row with duplex -, transmitting elsewhere than a rule or their "
+                               "offset lets them: Location 5";
         QTest::newRow("first choice")
             << QList<int>({0, 1, 2, 3}) << Padded({"446.00625", "446.1000", "462.5625", "446.2000"})
             << "Imported 4 rows from %1 (1 left out)" << duplex;

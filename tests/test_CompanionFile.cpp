@@ -236,16 +236,19 @@ private slots:
         ChannelDetails before;
         ChannelDetails details = before;
         QCOMPARE(field.Set(details, field.sample), std::nullopt);
-        if (field.text(details).isEmpty()) { // a value of the tone, which needs its mode
-            QVERIFY(ChannelFields().at(at - 1).key != QStringLiteral("name"));
+        if (field.text(details).isEmpty()) { // a value that needs another first: a tone's its mode,
+                                             // an offset its duplex
             before.squelch = ToneSquelch();
             before.squelch->mode = QStringLiteral("Cross"); // every value of the tone counts
+            before.duplex = QStringLiteral("+");            // an offset needs its duplex
+            before.offset = QStringLiteral("5.000000");
             details = before;
             QCOMPARE(field.Set(details, field.sample), std::nullopt);
         }
         QCOMPARE(field.text(details), field.sample);
         QVERIFY(details != before);
-        const QStringList entries = Padded({"462.5625"});
+        const QStringList entries =
+            Padded({"440.0000"}); // off any service: every field is the user's
 
         const std::optional<QByteArray> text =
             CompanionFile::TextOf(ListFile(), entries, {details});

@@ -31,6 +31,33 @@ private slots:
         QVERIFY(!simplex.Details().pairChosen);
     }
 
+    // Off any service the user says where the channel transmits, the offset once a duplex is
+    // chosen; on a service's channel the rule does, and neither can be changed.
+    void theDuplexIsTheUsersOffAnyService() {
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("146.9400");
+        request.ownDuplex = true;
+        ChannelDialog own(nullptr, request);
+        auto* duplex = own.findChild<QComboBox*>(QStringLiteral("ChannelDuplex"));
+        auto* offset = own.findChild<QLineEdit*>(QStringLiteral("ChannelOffset"));
+        QVERIFY(duplex && offset);
+        QVERIFY(duplex->isEnabled());
+        QVERIFY(!offset->isEnabled()); // simplex
+        duplex->setCurrentIndex(duplex->findData(QStringLiteral("-")));
+        QVERIFY(offset->isEnabled());
+        offset->setText(QStringLiteral("0.6"));
+        QCOMPARE(own.Details().duplex, QStringLiteral("-"));
+        QCOMPARE(own.Details().offset, QStringLiteral("0.600000"));
+
+        request.ownDuplex = false;
+        request.details = own.Details();
+        ChannelDialog service(nullptr, request);
+        QVERIFY(!service.findChild<QComboBox*>(QStringLiteral("ChannelDuplex"))->isEnabled());
+        QVERIFY(!service.findChild<QLineEdit*>(QStringLiteral("ChannelOffset"))->isEnabled());
+        QCOMPARE(service.Details(), request.details); // kept as it was
+    }
+
     // Each field of a channel's table that the dialog shows comes back from it as it was, and
     // a change made in its control is the channel's: a field added to the table cannot be
     // dropped by the dialog.
@@ -50,9 +77,12 @@ private slots:
         ChannelDetails before;
         ChannelDetails changed = before;
         QVERIFY(!field.Set(changed, field.sample));
-        if (changed == before) { // a value of the tone, which needs its mode
+        if (changed ==
+            before) { // a value that needs another first: a tone's its mode, an offset its duplex
             before.squelch = ToneSquelch();
             before.squelch->mode = QStringLiteral("Cross"); // every value of the tone counts
+            before.duplex = QStringLiteral("+");            // an offset needs its duplex
+            before.offset = QStringLiteral("5.000000");
             changed = before;
             QVERIFY(!field.Set(changed, field.sample));
         }

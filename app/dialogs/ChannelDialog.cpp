@@ -90,6 +90,20 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     layout->addWidget(buttons);
     connect(m_tone, &QComboBox::currentTextChanged, this, &ChannelDialog::ShowToneFields);
     ShowToneFields();
+    // The offset counts with a duplex; on a service's channel neither is the user's.
+    auto* duplex = static_cast<QComboBox*>(Control("duplex"));
+    const auto showOffset = [this, duplex, own = request.ownDuplex] {
+        duplex->setEnabled(own);
+        Control("offset")->setEnabled(own && duplex->currentIndex() > 0);
+    };
+    connect(duplex, &QComboBox::currentIndexChanged, this, showOffset);
+    showOffset();
+    if (!request.ownDuplex)
+        for (const char* key : {"duplex", "offset"})
+            Control(key)->setToolTip(
+                request.mustNotTransmit
+                    ? QStringLiteral("The service's rule keeps radios from transmitting here")
+                    : QStringLiteral("The service's rule says where this channel transmits"));
 }
 
 // The dialog takes the keyboard as it opens: under Wine it once opened now and then without

@@ -26,6 +26,9 @@ struct ChannelDialogRequest {
     QString serviceMode;    // the mode the channel has without a choice: "NFM"
     bool mustNotTransmit{}; // the service's rule forbids transmitting here
     QString pairInput;      // for a repeater's or a coast station's output: its input in MHz
+    // Off any service the user says where the channel transmits (a duplex and its offset); on
+    // a service's channel its rule does.
+    bool ownDuplex{};
     ChannelDetails details;
 };
 

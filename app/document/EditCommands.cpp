@@ -103,6 +103,7 @@ void EditCommands::ChannelSettings() {
     if (entry.pairInput)
         request.pairInput = Services::Megahertz(*entry.pairInput);
     request.mustNotTransmit = entry.mustNotTransmit;
+    request.ownDuplex = entry.services.isEmpty() && !entry.mustNotTransmit;
     request.details = before;
     const std::optional<ChannelDetails> chosen = m_document.m_asks->EditChannel(request);
     if (!chosen || *chosen == before)

@@ -180,6 +180,45 @@ QList<ChannelField> MakeFields() {
                       "&Cross mode:", "CrossMode",
                       QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
 
+    // The user's own repeater or split, off any service: CHIRP's Duplex and Offset, which the
+    // export writes from the channel resolved (PlanEntry::ResolveChannel), as the rule lets it.
+    ChannelField duplex =
+        TextRow("duplex", "", &ChannelDetails::duplex, "D&uplex:", "ChannelDuplex", 0, "-");
+    duplex.choices = Details::Duplexes();
+    duplex.choiceTexts = {QStringLiteral("+ (transmits above by the offset)"),
+                          QStringLiteral("- (transmits below by the offset)"),
+                          QStringLiteral("Split (transmits on the offset's frequency)")};
+    duplex.unset = QStringLiteral("Simplex");
+    duplex.check = [](const QString& text) -> std::optional<QString> {
+        if (!Details::Duplexes().contains(text))
+            return QStringLiteral("duplex \"%1\" is not +, - or split").arg(text.left(20));
+        return std::nullopt;
+    };
+    duplex.importedApart = true;
+    fields << duplex;
+
+    ChannelField offset =
+        TextRow("offset", "", &ChannelDetails::offset,
+                "O&ffset or transmit frequency (MHz):", "ChannelOffset", 16, "0.600000");
+    offset.text = [](const ChannelDetails& details) {
+        return details.duplex.isEmpty() ? QString() : details.offset;
+    };
+    // Held as CHIRP writes it, six decimals: "0.6" typed is "0.600000".
+    offset.assign = [](ChannelDetails& details, const QString& text) {
+        if (details.duplex.isEmpty()) // an offset without a duplex gives the channel nothing
+            return;
+        const std::optional<qint64> hertz = Details::HertzOf(text);
+        details.offset = hertz ? Details::MegahertzText(*hertz) : text;
+    };
+    offset.check = [](const QString& text) -> std::optional<QString> {
+        if (!Details::HertzOf(text))
+            return QStringLiteral("offset \"%1\" is not MHz with at most six decimals")
+                .arg(text.left(20));
+        return std::nullopt;
+    };
+    offset.importedApart = true;
+    fields << offset;
+
     // What a radio's memory keeps beside the channel: its power, how it is scanned, a comment.
     ChannelField power = TextRow("power", "Power", &ChannelDetails::power,
                                  "Po&wer:", "ChannelPower", ChannelDetails::PowerLength, "5.0W");
@@ -247,6 +286,27 @@ std::optional<QString> CheckLine(const QString& what, const QString& text, int l
 
 std::optional<QString> CheckName(const QString& name) {
     return CheckLine(QStringLiteral("name"), name, ChannelDetails::NameLength);
+}
+
+const QStringList& Duplexes() {
+    static const QStringList duplexes = {QStringLiteral("+"), QStringLiteral("-"),
+                                         QStringLiteral("split")};
+    return duplexes;
+}
+
+std::optional<qint64> HertzOf(const QString& megahertz) {
+    static const QRegularExpression plain(QStringLiteral("^([0-9]{1,6})(?:\\.([0-9]{0,6}))?$"));
+    const QRegularExpressionMatch match = plain.match(megahertz);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString decimals = match.captured(2).leftJustified(6, u'0');
+    return match.captured(1).toLongLong() * 1'000'000 + decimals.toLongLong();
+}
+
+QString MegahertzText(qint64 hertz) {
+    return QStringLiteral("%1.%2")
+        .arg(hertz / 1'000'000)
+        .arg(hertz % 1'000'000, 6, 10, QLatin1Char('0'));
 }
 
 // As chirp_common.parse_power reads it: all digits, or a number and maybe "W" ("5.0W").

@@ -44,6 +44,12 @@ struct ChannelDetails {
     // receives there and transmits on the input. Without the choice, an output alone is only
     // received, as nothing in the plan says the radio may transmit elsewhere.
     bool pairChosen = false;
+    // Off any service, the user's own repeater or split, as CHIRP's Duplex and Offset columns
+    // hold it: "+" or "-" with `offset` the distance of the transmit frequency, or "split" with
+    // `offset` the transmit frequency itself, in MHz with six decimals ("0.600000"). Empty:
+    // simplex. On a service's channel the service's rule decides where a radio transmits.
+    QString duplex;
+    QString offset;
     // CHIRP's Power column, as written: watts, with or without a "W" ("5.0W", "50"); empty:
     // none given.
     QString power;
@@ -127,6 +133,13 @@ std::optional<QString> Check(const ChannelDetails& details);
 
 // A name as the user typed it, held: control characters removed, cut to NameLength.
 QString HeldName(const QString& typed);
+// The duplex values a user may choose: "+", "-" and "split".
+const QStringList& Duplexes();
+// Hertz of a frequency or an offset in MHz as CHIRP writes it (plain decimal, at most six
+// decimals), or nothing.
+std::optional<qint64> HertzOf(const QString& megahertz);
+// Hertz as CHIRP writes MHz: "0.600000".
+QString MegahertzText(qint64 hertz);
 // Why a line of text cannot be held as a field of at most `length` characters, or nothing.
 std::optional<QString> CheckLine(const QString& what, const QString& text, int length);
 // A power CHIRP reads: watts, a number with or without a "W" (chirp_common.parse_power).

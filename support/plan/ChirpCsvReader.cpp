@@ -100,8 +100,9 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                           .arg(fieldCount));
 }
 
-// A row with a Duplex: taken as a service channel the export writes so, or with Duplex "off"
-// as a channel kept receive only; a row that transmits elsewhere is left out.
+// A row with a Duplex: taken as a service channel the export writes so, with Duplex "off" as
+// a channel kept receive only, or off any service as the user's own repeater or split; a row
+// that would make a service's channel transmit elsewhere than its rule says is left out.
 void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& duplex,
                     const QString& offset) {
     row.kind = RowKind::Duplex;
@@ -112,6 +113,9 @@ void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& d
         row.serviceEntry = *entry;
     } else if (duplex == QStringLiteral("off")) {
         row.kind = RowKind::Valid; // a channel the user keeps receive only
+    } else if (Details::HertzOf(offset) && ServicesAt(Latin1(frequency)).isEmpty() &&
+               (duplex != QStringLiteral("split") || Details::HertzOf(offset) != qint64(0))) {
+        row.kind = RowKind::Valid; // the user's own repeater or split
     }
 }
 

@@ -70,14 +70,6 @@ std::optional<Tuning> TuningOf(qint64 hertz) {
     return std::nullopt;
 }
 
-QString DuplexOf(qint64 receiveHertz, std::optional<qint64> transmitHertz) {
-    if (!transmitHertz)
-        return QStringLiteral("off");
-    if (*transmitHertz == receiveHertz)
-        return QString();
-    return *transmitHertz > receiveHertz ? QStringLiteral("+") : QStringLiteral("-");
-}
-
 QString StepsText() {
     QStringList steps;
     for (const int step : kChirpSteps)
@@ -163,15 +155,12 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
                      .arg(StepsText(), uUtility::FloatToFileStr(entry.megahertz, 4)));
             continue;
         }
-        // Off any service, the channel transmits where it receives, on the raster too.
-        const std::optional<qint64> transmit = !resolved.transmitHertz ? std::nullopt
-                                               : *resolved.transmitHertz == resolved.receiveHertz
-                                                   ? std::optional<qint64>(receive)
-                                                   : resolved.transmitHertz;
+        // Where it transmits as the channel resolved says; off any service, on the raster the
+        // receive frequency was put on, by the same offset.
         memory["Frequency"] = Frequency(receive);
-        memory["Duplex"] = DuplexOf(receive, transmit);
-        if (memory["Duplex"] == QStringLiteral("+") || memory["Duplex"] == QStringLiteral("-"))
-            memory["Offset"] = Frequency(std::llabs(*transmit - receive));
+        memory["Duplex"] = resolved.duplex;
+        if (!resolved.duplex.isEmpty() && resolved.duplex != QStringLiteral("off"))
+            memory["Offset"] = Frequency(resolved.offsetHertz);
         memory["Mode"] = ModeText(resolved.mode);
         ApplyDetails(memory, held);
         QStringList fields = memory.Fields();

@@ -97,8 +97,9 @@ QString LeftOutReason(const MemoryRow& row) {
         return row.duplex == QStringLiteral("off")
                    ? QStringLiteral("receive only (duplex off): a channel of the plan transmits "
                                     "on its frequency")
-                   : QStringLiteral("transmits on another frequency (duplex %1): a channel of "
-                                    "the plan holds one frequency")
+                   : QStringLiteral("transmits on another frequency (duplex %1) than its "
+                                    "service's rule lets it, or by an offset that is no "
+                                    "frequency")
                          .arg(row.duplex);
     case RowKind::ExtraFields:
         return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
@@ -126,7 +127,8 @@ QString GroupReason(const MemoryRow& row) {
     case RowKind::Duplex:
         return row.duplex == QStringLiteral("off")
                    ? QStringLiteral("receive only (duplex off)")
-                   : QStringLiteral("with duplex %1, transmitting on another frequency")
+                   : QStringLiteral("with duplex %1, transmitting elsewhere than a rule or "
+                                    "their offset lets them")
                          .arg(row.duplex);
     case RowKind::ExtraFields:
         return QStringLiteral("with more fields than the header (a decimal comma?)");
@@ -216,6 +218,13 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
             held.dropped << QStringLiteral("tone %1").arg(tone.squelch->Text());
         else
             held.details.squelch = tone.squelch;
+    }
+    // Off any service, the user's own repeater or split, with CHIRP's offset as it is.
+    const QString offset = value(QStringLiteral("Offset"));
+    if (const std::optional<qint64> apart = Details::HertzOf(offset);
+        services.isEmpty() && Details::Duplexes().contains(duplex) && apart) {
+        held.details.duplex = duplex;
+        held.details.offset = Details::MegahertzText(*apart);
     }
     // Receive only is the user's where no rule of the service makes it so already.
     held.details.receiveOnly =

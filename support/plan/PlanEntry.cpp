@@ -3,6 +3,7 @@
 #include "platform/uUtility.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace PlanEntry {
 
@@ -57,9 +58,19 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
     channel.entry = Resolve(text);
     if (!channel.entry.IsValid())
         return channel;
+    bool split = false;
     if (channel.entry.services.isEmpty()) {
         channel.receiveHertz = channel.entry.hertz;
         channel.transmitHertz = channel.entry.hertz;
+        // The user's own repeater or split.
+        const qint64 offset = Details::HertzOf(details.offset).value_or(0);
+        if (details.duplex == QStringLiteral("+"))
+            channel.transmitHertz = channel.receiveHertz + offset;
+        else if (details.duplex == QStringLiteral("-"))
+            channel.transmitHertz = channel.receiveHertz - offset;
+        else if (details.duplex == QStringLiteral("split"))
+            channel.transmitHertz = offset;
+        split = details.duplex == QStringLiteral("split");
     } else {
         const Services::Memory memory =
             Services::MemoryOf(channel.entry.services, details.pairChosen);
@@ -71,6 +82,22 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
     }
     if (channel.entry.mustNotTransmit || details.receiveOnly)
         channel.transmitHertz.reset();
+    // Elsewhere than it receives, a radio transmits only where a rule lets it.
+    if (const std::optional<qint64> transmit = channel.transmitHertz;
+        transmit && *transmit != channel.receiveHertz) {
+        const QList<Services::Channel> there = Services::At(*transmit);
+        if (*transmit <= 0 || (!there.isEmpty() && !there.first().MayTransmit()) ||
+            (there.isEmpty() && Services::BesideAChannelNotToTransmitOn(*transmit)))
+            channel.transmitHertz.reset();
+    }
+    if (const std::optional<qint64> transmit = channel.transmitHertz) {
+        const qint64 apart = *transmit - channel.receiveHertz;
+        channel.duplex = split        ? QStringLiteral("split")
+                         : apart == 0 ? QString()
+                         : apart > 0  ? QStringLiteral("+")
+                                      : QStringLiteral("-");
+        channel.offsetHertz = split ? *transmit : std::llabs(apart);
+    }
     channel.mode = details.mode.value_or(channel.serviceMode);
     return channel;
 }

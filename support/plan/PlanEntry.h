@@ -38,7 +38,9 @@ Resolved Resolve(const QString& entry);
 // A channel as a radio holds it: its entry resolved, and the user's choices met with its
 // service's rule, here and nowhere else. The rule wins: where it keeps a radio from
 // transmitting, no choice makes it transmit; an output transmits on its input only where the
-// user chose the pair.
+// user chose the pair; a service's channel transmits where its rule says, whatever duplex the
+// user gave it; and no channel transmits on or beside a frequency a rule keeps radios from
+// transmitting on, whatever offset leads there.
 struct Channel {
     Resolved entry;
     qint64 receiveHertz = 0;               // 0 unless the entry is valid
@@ -47,6 +49,11 @@ struct Channel {
     RadioMode serviceMode = RadioMode::FM; // what the channel has without the user's choice
     RadioMode mode = RadioMode::FM;        // with it
     int stepHertz = 0;                     // the service's raster; 0 off any service
+    // How a radio's memory holds where it transmits, as CHIRP's Duplex and Offset: "off" (it
+    // does not), "" (where it receives), "+" or "-" with the distance, or "split" (the user's)
+    // with the transmit frequency.
+    QString duplex = QStringLiteral("off");
+    qint64 offsetHertz = 0;
 };
 Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
 
