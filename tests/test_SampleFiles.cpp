@@ -8,10 +8,14 @@
 #include "plan/ChirpCsv.h"
 #include "plan/CompanionFile.h"
 #include "plan/FreqList.h"
+#include "plan/PlanFiles.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QMap>
 #include <QtTest>
+#include <algorithm>
+#include <utility>
 
 #include "TestFiles.h"
 
@@ -21,6 +25,47 @@ namespace {
 
 QDir CasesOf(const char* kind) {
     return QDir(QStringLiteral(QUARN_TEST_DATA "/") + QString::fromLatin1(kind));
+}
+
+// A CSV's memories as CHIRP reads them: by column name, numbers as numbers; the Location and
+// the tuning step left out (the export numbers and steps channels its own way).
+using Memory = QMap<QString, QString>;
+QList<Memory> MemoriesOf(const QString& path) {
+    QList<Memory> memories;
+    QStringList lines = QString::fromUtf8(ReadBytes(path)).split(QStringLiteral("\r\n"));
+    lines.removeAll(QString());
+    const QStringList header = lines.takeFirst().split(u',');
+    for (const QString& line : std::as_const(lines)) {
+        // The hand-written files quote a field only for its comma.
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (const QChar c : line) {
+            if (c == u'"')
+                quoted = !quoted;
+            else if (c == u',' && !quoted)
+                fields << std::exchange(field, QString());
+            else
+                field += c;
+        }
+        fields << field;
+        Memory memory;
+        for (qsizetype at = 0; at < header.size(); ++at) {
+            const QString& name = header.at(at);
+            QString value = fields.value(at);
+            if (name == QStringLiteral("Location") || name == QStringLiteral("TStep"))
+                continue;
+            if (name == QStringLiteral("Frequency") || name == QStringLiteral("Offset"))
+                value = QString::number(Details::HertzOf(value).value_or(-1));
+            else if (name.endsWith(QStringLiteral("ToneFreq")))
+                value = QString::number(value.toDouble(), 'f', 1);
+            else if (name.endsWith(QStringLiteral("DtcsCode")))
+                value = QString::number(value.toInt());
+            memory.insert(name, value);
+        }
+        memories << memory;
+    }
+    return memories;
 }
 
 QStringList Expected(const QString& folder) {
@@ -78,6 +123,48 @@ private slots:
                             fields.value(4));
         }
         QCOMPARE(got, Expected(folder));
+    }
+
+    // A case with a file "round-trip": every row taken goes through a save of the list file
+    // and its companion, a new reading of both and the export, and the export, read as CHIRP
+    // reads a CSV, gives back the row's memory: each column the row has, as CHIRP takes its
+    // value (numbers as numbers), less the Location and the tuning step the export gives.
+    void savedReadAndExportedGiveTheSameMemories_data() {
+        QTest::addColumn<QString>("folder");
+        const QDir cases = CasesOf("import");
+        for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QFile::exists(cases.filePath(name + QStringLiteral("/round-trip"))))
+                QTest::newRow(qPrintable(name)) << cases.filePath(name);
+    }
+    void savedReadAndExportedGiveTheSameMemories() {
+        QFETCH(QString, folder);
+        const RowsToTake rows = ChirpCsv::Read(folder + QStringLiteral("/rows.csv"));
+        QVERIFY(rows.rows.size() > 0);
+        const TakenRows taken = rows.Take(rows.firstChoice);
+        const QString listFile = dir.PathOf("plan.cfg");
+        PlanFiles::Save(listFile, taken.entries, taken.details);
+
+        FreqList::ReadResult read;
+        QVERIFY(FreqList::Read(listFile, read));
+        ChannelTable table;
+        table.Apply(read, ChannelTable::Others::Emptied);
+        const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
+        const QString exported = dir.PathOf("exported.csv");
+        QFile::remove(exported);
+        ChirpCsv::Write(table.Entries(), companion.details, exported);
+
+        const QList<Memory> source = MemoriesOf(folder + QStringLiteral("/rows.csv"));
+        const QList<Memory> written = MemoriesOf(exported);
+        QCOMPARE(written.size(), source.size()); // every row taken, each once
+        for (const Memory& row : source) {
+            const auto same = std::find_if(written.begin(), written.end(), [&row](const Memory& m) {
+                return m.value(QStringLiteral("Frequency")) ==
+                       row.value(QStringLiteral("Frequency"));
+            });
+            QVERIFY2(same != written.end(), qPrintable(row.value(QStringLiteral("Frequency"))));
+            for (auto column = row.cbegin(); column != row.cend(); ++column)
+                QCOMPARE(same->value(column.key()), column.value());
+        }
     }
 
     // A line a channel the list file sets: its number, entry, name, receive only, and how many
