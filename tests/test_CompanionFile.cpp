@@ -247,6 +247,11 @@ private slots:
         }
         QCOMPARE(field.text(details), field.sample);
         QVERIFY(details != before);
+        ChannelDetails copied = before; // as Channel Settings sets it on several channels
+        field.Copy(details, copied);
+        QCOMPARE(copied, details);
+        field.Copy(before, copied);
+        QCOMPARE(copied, before);
         const QStringList entries =
             Padded({"440.0000"}); // off any service: every field is the user's
 

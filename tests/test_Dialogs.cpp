@@ -103,6 +103,33 @@ private slots:
                 static_cast<QComboBox*>(control)->findData(field.sample));
         QCOMPARE(dialog.Details(), changed);
     }
+
+    // For several channels a field that differs shows as mixed and is left alone until the
+    // user sets it; the pair is each output's own.
+    void severalChannelsLeaveMixedFieldsAlone() {
+        ChannelDialogRequest request;
+        request.count = 3;
+        request.channel = QStringLiteral("3 channels");
+        request.mixed = {QStringLiteral("name"), QStringLiteral("tone"), QStringLiteral("receive")};
+        ChannelDialog dialog(nullptr, request);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Channel Settings: 3 channels"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("ChannelName"));
+        auto* tone = dialog.findChild<QComboBox*>(QStringLiteral("ToneMode"));
+        auto* receive = dialog.findChild<QCheckBox*>(QStringLiteral("ReceiveOnly"));
+        QCOMPARE(name->placeholderText(), QStringLiteral("(mixed)"));
+        QCOMPARE(tone->currentText(), QStringLiteral("(mixed)"));
+        QCOMPARE(receive->checkState(), Qt::PartiallyChecked);
+        QStringList left = dialog.LeftAlone();
+        left.sort();
+        QCOMPARE(left, QStringList({"name", "pair", "receive", "tone"}));
+
+        tone->setCurrentIndex(tone->findData(QStringLiteral("TSQL")));
+        QTest::keyClicks(name, QStringLiteral("Net"));
+        receive->setCheckState(Qt::Unchecked);
+        QCOMPARE(dialog.LeftAlone(), QStringList({"pair"}));
+        QCOMPARE(dialog.Details().name, QStringLiteral("Net"));
+        QCOMPARE(dialog.Details().squelch.value_or(ToneSquelch()).mode, QStringLiteral("TSQL"));
+    }
 };
 
 QTEST_MAIN(TestDialogs)

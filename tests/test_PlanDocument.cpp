@@ -669,6 +669,53 @@ private slots:
         QCOMPARE(view.clipboard, QStringLiteral("Front desk"));
         QVERIFY(prompts->reported.isEmpty());
     }
+
+    // With twelve channels selected, Channel Settings is one dialog for all of them: it shows
+    // what differs as mixed, and a tone set there goes to all twelve as one undo step, while
+    // the names, which differ, stay each channel's own.
+    void oneToneForTwelveChannels() {
+        ScriptedView view;
+        document->SetView(&view);
+        QStringList entries;
+        for (int channel = 1; channel <= 12; ++channel) {
+            entries << QStringLiteral("440.%1").arg(channel * 25, 3, 10, QLatin1Char('0'));
+            view.selection.channels << channel;
+        }
+        document->Table().SetEntries(Padded(entries));
+        document->Edits().Rename(2, QStringLiteral("Gate"));
+        ChannelDetails dcs = document->Table().Details(5);
+        dcs.squelch = ToneSquelch();
+        dcs.squelch->mode = QStringLiteral("DTCS");
+        document->Table().SetDetails(5, dcs);
+        const ChannelTable::State before = document->Table().Snapshot();
+        prompts->editChannels = [](const ChannelDialogRequest& request) {
+            ChannelsEdit edit{request.details, request.mixed};
+            edit.details.squelch = ToneSquelch();
+            edit.details.squelch->mode = QStringLiteral("TSQL");
+            edit.details.squelch->cToneFreq = QStringLiteral("100.0");
+            // Set by the user: the tone mode and the tone expected.
+            edit.leftAlone.removeAll(QStringLiteral("tone"));
+            edit.leftAlone.removeAll(QStringLiteral("ctone"));
+            return std::optional<ChannelsEdit>(edit);
+        };
+        fixture->Trigger("ChannelSettings1");
+        QCOMPARE(prompts->channelRequests.size(), 1);
+        const ChannelDialogRequest& asked = prompts->channelRequests.first();
+        QCOMPARE(asked.count, 12);
+        QCOMPARE(asked.channel, QStringLiteral("12 channels"));
+        QVERIFY(asked.mixed.contains(QStringLiteral("name")));
+        QVERIFY(asked.mixed.contains(QStringLiteral("tone")));
+        QVERIFY(asked.ownDuplex); // none of them a service's channel
+        for (int channel = 1; channel <= 12; ++channel) {
+            const ChannelDetails details = document->Table().Details(channel);
+            QCOMPARE(details.squelch.value_or(ToneSquelch()).Text(),
+                     QStringLiteral("TSQL 100.0 Hz"));
+            QCOMPARE(details.name, channel == 2 ? QStringLiteral("Gate") : QString());
+        }
+        QCOMPARE(fixture->StatusText(), QStringLiteral("Channel Settings of 12 channels"));
+        document->Edits().Undo();
+        QCOMPARE(document->Table().Snapshot(), before);
+    }
 };
 
 QTEST_MAIN(TestPlanDocument)

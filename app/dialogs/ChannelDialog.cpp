@@ -12,6 +12,9 @@
 
 namespace {
 
+// What a field shows where the channels set together differ in it.
+const QString kMixed = QStringLiteral("(mixed)");
+
 // The text a field's list shows for "unset": what the service gives, where it says.
 QString UnsetText(const ChannelField& field, const QString& serviceGives) {
     return field.unset.contains(QStringLiteral("%1")) ? field.unset.arg(serviceGives) : field.unset;
@@ -24,14 +27,19 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     setObjectName(QStringLiteral("ChannelDialog"));
     setWindowTitle(QStringLiteral("Channel Settings: ") + request.channel);
     auto* layout = new QVBoxLayout(this);
-    auto* about = new QLabel(request.entry.isEmpty()
-                                 ? QStringLiteral("%1 holds no frequency.").arg(request.channel)
-                                 : QStringLiteral("%1: %2 MHz%3")
-                                       .arg(request.channel, request.entry,
-                                            request.service.isEmpty()
-                                                ? QString()
-                                                : QStringLiteral(", ") + request.service),
-                             this);
+    auto* about = new QLabel(
+        request.count > 1
+            ? QStringLiteral("Sets %1 channels at once. A field shown as %2 differs between "
+                             "them, and each keeps its own unless you set it.")
+                  .arg(request.count)
+                  .arg(kMixed)
+        : request.entry.isEmpty()
+            ? QStringLiteral("%1 holds no frequency.").arg(request.channel)
+            : QStringLiteral("%1: %2 MHz%3")
+                  .arg(request.channel, request.entry,
+                       request.service.isEmpty() ? QString()
+                                                 : QStringLiteral(", ") + request.service),
+        this);
     about->setWordWrap(true);
     layout->addWidget(about);
 
@@ -40,11 +48,14 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     for (const ChannelField& field : ChannelFields()) {
         if (field.label.isEmpty())
             continue;
-        const QString text = field.text(details);
+        const bool mixed = request.mixed.contains(field.key);
+        const QString text = mixed ? QString() : field.text(details);
         QWidget* control = nullptr;
         if (field.choices.isEmpty()) {
             auto* line = new QLineEdit(text, this);
             line->setMaxLength(field.length);
+            if (mixed) // left alone unless edited
+                line->setPlaceholderText(kMixed);
             control = line;
         } else {
             auto* box = new QComboBox(this);
@@ -58,9 +69,14 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
             const int current =
                 box->findData(!text.isEmpty() || !unset.isEmpty() ? text : field.newMemory);
             box->setCurrentIndex(std::max(current, 0));
+            if (mixed) { // left alone while chosen: an item of no value
+                box->insertItem(0, kMixed, QVariant());
+                box->setCurrentIndex(0);
+            }
             control = box;
         }
         control->setObjectName(field.objectName);
+        control->setProperty("mixed", mixed);
         form->addRow(field.label, control);
         m_controls.insert(field.key, control);
     }
@@ -68,6 +84,11 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     m_receiveOnly = new QCheckBox(QStringLiteral("&Receive only"), this);
     m_receiveOnly->setObjectName(QStringLiteral("ReceiveOnly"));
     m_receiveOnly->setChecked(details.receiveOnly || m_mustNotTransmit);
+    if (request.mixed.contains(QStringLiteral("receive")) && !m_mustNotTransmit) {
+        m_receiveOnly->setTristate(true);
+        m_receiveOnly->setCheckState(Qt::PartiallyChecked); // left alone while so
+    }
+    m_several = request.count > 1;
     if (m_mustNotTransmit) { // the rule wins over any choice
         m_receiveOnly->setEnabled(false);
         m_receiveOnly->setText(QStringLiteral("&Receive only, as the service's rule has it"));
@@ -118,10 +139,10 @@ void ChannelDialog::showEvent(QShowEvent* event) {
     });
 }
 
-// Only the fields the tone mode uses can be changed.
+// Only the fields the tone mode uses can be changed; with the modes mixed, all of them.
 void ChannelDialog::ShowToneFields() {
     const QString mode = m_tone->currentText();
-    const bool cross = mode == QStringLiteral("Cross");
+    const bool cross = mode == QStringLiteral("Cross") || mode == kMixed;
     const bool dcs = mode.startsWith(QStringLiteral("DTCS")) || cross;
     Control("rtone")->setEnabled(mode == QStringLiteral("Tone") ||
                                  mode == QStringLiteral("TSQL-R") || cross);
@@ -151,6 +172,31 @@ ChannelDetails ChannelDialog::Details() const {
     details.receiveOnly = m_receiveOnly->isChecked() && !m_mustNotTransmit;
     details.pairChosen = m_pair && m_pair->isChecked();
     return details;
+}
+
+QStringList ChannelDialog::LeftAlone() const {
+    QStringList left;
+    for (auto control = m_controls.cbegin(); control != m_controls.cend(); ++control) {
+        if (const auto* line = qobject_cast<const QLineEdit*>(*control)) {
+            if (line->property("mixed").toBool() && !line->isModified())
+                left << control.key();
+        } else if (!static_cast<const QComboBox*>(*control)->currentData().isValid()) {
+            left << control.key();
+        }
+    }
+    if (m_receiveOnly->checkState() == Qt::PartiallyChecked)
+        left << QStringLiteral("receive");
+    if (m_several) // each output keeps its own choice of its pair
+        left << QStringLiteral("pair");
+    return left;
+}
+
+std::optional<ChannelsEdit> RunChannelsDialog(QWidget* parent,
+                                              const ChannelDialogRequest& request) {
+    ChannelDialog dialog(parent, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ChannelsEdit{dialog.Details(), dialog.LeftAlone()};
 }
 
 std::optional<ChannelDetails> RunChannelDialog(QWidget* parent,

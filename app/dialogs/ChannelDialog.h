@@ -20,6 +20,8 @@ class ChannelDialog : public QDialog {
 public:
     ChannelDialog(QWidget* parent, const ChannelDialogRequest& request);
     ChannelDetails Details() const;
+    // For several channels: the keys of the fields the user left mixed.
+    QStringList LeftAlone() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,7 +38,9 @@ private:
     QComboBox* m_tone;
     QCheckBox* m_receiveOnly;
     QCheckBox* m_pair = nullptr; // for an output only
+    bool m_several = false;      // sets several channels at once
 };
 
 std::optional<ChannelDetails> RunChannelDialog(QWidget* parent,
                                                const ChannelDialogRequest& request);
+std::optional<ChannelsEdit> RunChannelsDialog(QWidget* parent, const ChannelDialogRequest& request);

@@ -40,6 +40,10 @@ std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequ
     return RunChannelDialog(Window(), request);
 }
 
+std::optional<ChannelsEdit> DialogPrompts::EditChannels(const ChannelDialogRequest& request) {
+    return RunChannelsDialog(Window(), request);
+}
+
 void DialogPrompts::Inform(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, Window());
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

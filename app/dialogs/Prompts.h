@@ -44,6 +44,7 @@ public:
     std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
                                                const RowsToTake& offered) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
+    std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;
     std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;
     Printed PrintCard(const ChannelTable& table, const QString& title) override;

@@ -30,6 +30,17 @@ struct ChannelDialogRequest {
     // a service's channel its rule does.
     bool ownDuplex{};
     ChannelDetails details;
+    // For several channels: how many, and the fields (their keys) whose values differ between
+    // them, shown as mixed; `details` are the first channel's.
+    int count = 1;
+    QStringList mixed;
+};
+
+// What Channel Settings for several channels sets: the fields the user left mixed stay as
+// each channel has them, the others take the value of `details`.
+struct ChannelsEdit {
+    ChannelDetails details;
+    QStringList leftAlone; // the keys of the fields left mixed
 };
 
 // Watches one long read while it runs: what the reader tells after each block goes to it, and
@@ -57,6 +68,8 @@ public:
                                                        const RowsToTake& offered) = 0;
     // A channel's settings as the user chose them, or nothing when the user cancels.
     virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
+    // The same for several channels at once: nothing when the user cancels.
+    virtual std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) = 0;
     // A message the user reads and closes; its text can be selected and copied.
     virtual void Inform(const QString& title, const QString& text) = 0;
     // The watch of a read of `path`, which shows its progress once it runs past a short while;

@@ -89,6 +89,13 @@ void EditCommands::FillWithService(const Services::Service& service) {
 }
 
 void EditCommands::ChannelSettings() {
+    if (m_document.m_view) {
+        const QList<int> selected = m_document.m_view->Selected().channels;
+        if (selected.size() > 1) {
+            ChannelsSettings(selected);
+            return;
+        }
+    }
     const int channel = m_document.m_table->CurrentRow();
     const ChannelDetails before = m_document.m_table->Details(channel);
     const PlanEntry::Channel resolved =
@@ -109,6 +116,52 @@ void EditCommands::ChannelSettings() {
     if (!chosen || *chosen == before)
         return;
     StepDetails(channel, *chosen, QStringLiteral("Channel Settings of "));
+}
+
+// One dialog for all of them: a field that differs between them shows as mixed and stays as
+// each has it unless the user sets it; what is set goes to every channel as one step. The
+// service's rule still holds for each: receive only where it forbids transmitting, its own
+// pair where it gives one.
+void EditCommands::ChannelsSettings(const QList<int>& channels) {
+    ChannelTable& table = *m_document.m_table;
+    ChannelDialogRequest request;
+    request.count = int(channels.size());
+    request.channel = QStringLiteral("%1 channels").arg(channels.size());
+    request.details = table.Details(channels.first());
+    request.mustNotTransmit = true;
+    request.ownDuplex = true;
+    QStringList serviceModes;
+    for (const int channel : channels) {
+        const PlanEntry::Channel resolved =
+            PlanEntry::ResolveChannel(table.Entry(channel), table.Details(channel));
+        request.mustNotTransmit = request.mustNotTransmit && resolved.entry.mustNotTransmit;
+        request.ownDuplex = request.ownDuplex && resolved.entry.services.isEmpty() &&
+                            !resolved.entry.mustNotTransmit;
+        if (!serviceModes.contains(ModeText(resolved.serviceMode)))
+            serviceModes << ModeText(resolved.serviceMode);
+        for (const ChannelField& field : ChannelFields())
+            if (field.text(table.Details(channel)) != field.text(request.details) &&
+                !request.mixed.contains(field.key))
+                request.mixed << field.key;
+    }
+    request.serviceMode =
+        serviceModes.size() == 1 ? serviceModes.first() : QStringLiteral("each channel's");
+    const std::optional<ChannelsEdit> chosen = m_document.m_asks->EditChannels(request);
+    if (!chosen)
+        return;
+    const QString named = QStringLiteral("Channel Settings of %1 channels").arg(channels.size());
+    m_document.m_history->Step(named, [&] {
+        for (const int channel : channels) {
+            ChannelDetails details = table.Details(channel);
+            for (const ChannelField& field : ChannelFields())
+                if (!chosen->leftAlone.contains(field.key))
+                    field.Copy(chosen->details, details);
+            if (PlanEntry::Resolve(table.Entry(channel)).mustNotTransmit)
+                details.receiveOnly = false; // the rule's, not the user's
+            table.SetDetails(channel, details);
+        }
+    });
+    m_document.Stat(named);
 }
 
 void EditCommands::StepDetails(int channel, const ChannelDetails& details, const QString& step) {

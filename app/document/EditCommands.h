@@ -30,8 +30,8 @@ public:
     // Fills channels 1.. with the channels of `service` a radio may transmit on, the rest
     // emptied, as one step; a plan that has entries is replaced only when the user agrees.
     void FillWithService(const Services::Service& service);
-    // The current channel's name, mode, tone squelch and receive only, in the channel dialog;
-    // what the user changes is one step.
+    // The current channel's settings, in the channel dialog; with several channels selected,
+    // theirs together. What the user changes is one step.
     void ChannelSettings();
     // The current channel's lines kept from the companion file (not applied when it was read):
     // the first one's settings become the channel's, or all of them are dropped; one step each.
@@ -71,6 +71,7 @@ private:
     void StepDetails(int channel, const ChannelDetails& details, const QString& step);
     // Whether the channel has lines kept from the companion; the status line says when not.
     bool HasKept(int channel);
+    void ChannelsSettings(const QList<int>& channels);
 
     PlanDocument& m_document;
 };

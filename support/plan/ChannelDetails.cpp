@@ -35,6 +35,13 @@ std::optional<QString> ChannelField::Set(ChannelDetails& details, const QString&
     return std::nullopt;
 }
 
+void ChannelField::Copy(const ChannelDetails& from, ChannelDetails& to) const {
+    if (const QString value = text(from); value.isEmpty())
+        clear(to);
+    else
+        assign(to, value);
+}
+
 namespace {
 
 // A field of the tone squelch: set only where the channel has a tone mode, which comes first.
@@ -57,6 +64,10 @@ ChannelField ToneRow(const char* key, const char* column, QString ToneSquelch::*
         if (details.squelch) // a tone's values without its mode give the channel nothing
             (*details.squelch).*member = text;
     };
+    field.clear = [member](ChannelDetails& details) {
+        if (details.squelch)
+            (*details.squelch).*member = ToneSquelch().*member;
+    };
     field.importedApart = true;
     field.label = QString::fromUtf8(label);
     field.objectName = QString::fromLatin1(objectName);
@@ -75,6 +86,7 @@ ChannelField TextRow(const char* key, const char* column, QString ChannelDetails
     field.assign = [member](ChannelDetails& details, const QString& text) {
         details.*member = text;
     };
+    field.clear = [member](ChannelDetails& details) { details.*member = QString(); };
     field.label = QString::fromUtf8(label);
     field.objectName = QString::fromLatin1(objectName);
     field.length = length;
@@ -96,6 +108,7 @@ ChannelField FlagRow(const char* key, const char* value, bool ChannelDetails::*m
         return std::nullopt;
     };
     field.assign = [member](ChannelDetails& details, const QString&) { details.*member = true; };
+    field.clear = [member](ChannelDetails& details) { details.*member = false; };
     field.importedApart = true;
     field.sample = on;
     return field;
@@ -110,6 +123,7 @@ QList<ChannelField> MakeFields() {
     name.text = [](const ChannelDetails& details) { return details.name; };
     name.check = &Details::CheckName;
     name.assign = [](ChannelDetails& details, const QString& text) { details.name = text; };
+    name.clear = [](ChannelDetails& details) { details.name.clear(); };
     name.held = &Details::HeldName;
     name.label = QStringLiteral("&Name:");
     name.objectName = QStringLiteral("ChannelName");
@@ -132,6 +146,7 @@ QList<ChannelField> MakeFields() {
     mode.assign = [](ChannelDetails& details, const QString& text) {
         details.mode = Details::ModeOf(text);
     };
+    mode.clear = [](ChannelDetails& details) { details.mode.reset(); };
     mode.label = QStringLiteral("&Mode:");
     mode.objectName = QStringLiteral("ChannelMode");
     mode.choices = {QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")};
@@ -155,6 +170,7 @@ QList<ChannelField> MakeFields() {
             details.squelch = ToneSquelch();
         details.squelch->mode = text;
     };
+    tone.clear = [](ChannelDetails& details) { details.squelch.reset(); };
     tone.importedApart = true;
     tone.label = QStringLiteral("&Tone squelch:");
     tone.objectName = QStringLiteral("ToneMode");

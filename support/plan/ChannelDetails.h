@@ -84,8 +84,12 @@ struct ChannelField {
     std::function<std::optional<QString>(const QString&)> check;
     // Puts a value in the details, checked or not.
     std::function<void(ChannelDetails&, const QString&)> assign;
+    // Leaves the field unset, as a new channel has it.
+    std::function<void(ChannelDetails&)> clear;
     // Takes the value from its text: nothing, or why it cannot be held (then nothing changes).
     std::optional<QString> Set(ChannelDetails& details, const QString& text) const;
+    // Gives `to` the field as `from` has it, unset too.
+    void Copy(const ChannelDetails& from, ChannelDetails& to) const;
     // What a text typed or imported becomes when held (a name cut to its length); unset: the
     // text as it is, or nothing.
     std::function<QString(const QString&)> held;

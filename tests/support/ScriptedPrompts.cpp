@@ -44,6 +44,11 @@ std::optional<ChannelDetails> ScriptedPrompts::EditChannel(const ChannelDialogRe
     return editChannel ? editChannel(request) : std::nullopt;
 }
 
+std::optional<ChannelsEdit> ScriptedPrompts::EditChannels(const ChannelDialogRequest& request) {
+    channelRequests << request;
+    return editChannels ? editChannels(request) : std::nullopt;
+}
+
 void ScriptedPrompts::Inform(const QString& title, const QString& text) {
     informed << title + u'\n' + text;
 }

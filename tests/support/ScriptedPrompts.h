@@ -21,6 +21,7 @@ public:
     std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
                                                const RowsToTake& offered) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
+    std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     // The real progress dialog, over the window, after `progressDelay`.
     std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;
     // Printed as the real dialogs print, with `print` setting the printer up.
@@ -40,6 +41,8 @@ public:
     QStringList previews; // the title of each import preview shown
     // How the channel dialog answers; unset, it is cancelled.
     std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
+    // How the dialog for several channels answers; unset, it is cancelled.
+    std::function<std::optional<ChannelsEdit>(const ChannelDialogRequest&)> editChannels;
     QList<ChannelDialogRequest> channelRequests; // what each channel dialog was shown
     // How the print dialog sets up the printer; unset, it is cancelled.
     std::function<bool(QPrinter&)> print;
