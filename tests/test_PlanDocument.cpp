@@ -31,11 +31,16 @@ public:
     }
     Selection Selected() const override { return selection; }
     QString ClipboardText() const override { return clipboard; }
-    void SetClipboardText(const QString& text) override { clipboard = text; }
+    void SetClipboard(const QString& text, const QStringList& copied) override {
+        clipboard = text;
+        settings = copied;
+    }
+    QStringList ClipboardSettings() const override { return settings; }
 
     Selection selection;
     QString clipboard;
-    bool inText = false; // the clip belongs to a text being edited
+    QStringList settings; // beside the text, from a copy within the program
+    bool inText = false;  // the clip belongs to a text being edited
     QList<Clip> clips;
 };
 
@@ -653,6 +658,7 @@ private slots:
         QCOMPARE(document->Table().Entries().mid(4, 2), QStringList({"462.5875", "462.6125"}));
         QCOMPARE(document->Table().Details(6).name, QStringLiteral("Gate"));
         view.clipboard = QStringLiteral("Front desk");
+        view.settings.clear(); // text of another program's
         view.selection.current = 1;
         view.selection.inName = true;
         fixture->Trigger("Paste1");
@@ -715,6 +721,36 @@ private slots:
         QCOMPARE(fixture->StatusText(), QStringLiteral("Channel Settings of 12 channels"));
         document->Edits().Undo();
         QCOMPARE(document->Table().Snapshot(), before);
+    }
+
+    // Copied and pasted within the program, a channel keeps every setting it holds: its tone,
+    // its repeater's duplex and offset, its power, skip and comment.
+    void aCopyWithinTheProgramCarriesTheSettings() {
+        ScriptedView view;
+        document->SetView(&view);
+        document->Table().SetEntries(Padded({"146.9400"}));
+        ChannelDetails repeater;
+        repeater.name = QStringLiteral("W1AW");
+        repeater.squelch = ToneSquelch();
+        repeater.squelch->mode = QStringLiteral("Tone");
+        repeater.squelch->rToneFreq = QStringLiteral("100.0");
+        repeater.duplex = QStringLiteral("-");
+        repeater.offset = QStringLiteral("0.600000");
+        repeater.power = QStringLiteral("5.0W");
+        repeater.skip = QStringLiteral("S");
+        repeater.comment = QStringLiteral("Club");
+        document->Table().SetDetails(1, repeater);
+        view.selection.channels = {1};
+        view.selection.entries = {1};
+        view.selection.cells = 1;
+        fixture->Trigger("Copy1");
+        QCOMPARE(view.clipboard, QStringLiteral("146.9400\tW1AW\n"));
+        view.selection.current = 4;
+        fixture->Trigger("Paste1");
+        QCOMPARE(document->Table().Entry(4), QStringLiteral("146.9400"));
+        QCOMPARE(document->Table().Details(4), repeater);
+        document->Edits().Undo(); // one step
+        QVERIFY(document->Table().Details(4).IsEmpty());
     }
 };
 

@@ -215,7 +215,8 @@ void EditCommands::Copy() {
     if (m_document.m_view->ClipInText(PlanView::Clip::Copy))
         return;
     const Selection selected = m_document.m_view->Selected();
-    m_document.m_view->SetClipboardText(CopyChannels(selected.channels));
+    m_document.m_view->SetClipboard(CopyChannels(selected.channels),
+                                    CopiedSettings(selected.channels));
     m_document.Stat(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
 }
 
@@ -223,7 +224,8 @@ void EditCommands::Cut() {
     if (m_document.m_view->ClipInText(PlanView::Clip::Cut))
         return;
     const Selection selected = m_document.m_view->Selected();
-    m_document.m_view->SetClipboardText(CopyChannels(selected.channels));
+    m_document.m_view->SetClipboard(CopyChannels(selected.channels),
+                                    CopiedSettings(selected.channels));
     ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
     m_document.Stat(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
 }
@@ -232,7 +234,8 @@ void EditCommands::Paste() {
     if (m_document.m_view->ClipInText(PlanView::Clip::Paste))
         return;
     const Selection selected = m_document.m_view->Selected();
-    PasteText(selected.current, m_document.m_view->ClipboardText(), selected.inName);
+    PasteText(selected.current, m_document.m_view->ClipboardText(), selected.inName,
+              m_document.m_view->ClipboardSettings());
 }
 
 bool EditCommands::DeleteSelected() {
@@ -273,7 +276,18 @@ bool SameFrequency(const QString& before, const QString& after) {
 
 } // namespace
 
-void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheName) {
+QStringList EditCommands::CopiedSettings(const QList<int>& channels) const {
+    QStringList settings;
+    for (const int channel : channels) {
+        ChannelDetails details = m_document.m_table->Details(channel);
+        details.kept.clear(); // what the companion kept unapplied stays with its plan
+        settings << CompanionFile::DetailsText(details);
+    }
+    return settings;
+}
+
+void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheName,
+                             const QStringList& settings) {
     const int room = ChannelPlan::ChannelCount - fromChannel + 1;
     const ClipboardText::Pasted pasted = ClipboardText::Lines(text, room);
     if (intoTheName && pasted.lineCount == 1 && !pasted.lines.first().name) {
@@ -290,11 +304,18 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
     }
     // A channel whose frequency the paste changes starts from that frequency's own settings:
     // the mode, tones and receive only of the one it held would go unseen to the radio.
-    m_document.m_history->Step(QStringLiteral("Paste"), [this, &lines, fromChannel] {
+    // Copied within the program, each channel's settings come with it, a line a channel.
+    const bool withSettings = settings.size() == pasted.lineCount;
+    m_document.m_history->Step(QStringLiteral("Paste"), [&] {
         for (int at = 0; at < lines.size(); ++at) {
             const int channel = fromChannel + at;
             const ClipboardText::PastedLine& line = lines.at(at);
-            if (!SameFrequency(m_document.m_table->Entry(channel), line.entry)) {
+            if (const std::optional<ChannelDetails> copied =
+                    withSettings ? CompanionFile::DetailsOfText(settings.at(at)) : std::nullopt) {
+                ChannelDetails details = *copied;
+                details.kept = m_document.m_table->Details(channel).kept;
+                m_document.m_table->SetDetails(channel, details);
+            } else if (!SameFrequency(m_document.m_table->Entry(channel), line.entry)) {
                 ChannelDetails fresh;
                 fresh.name = m_document.m_table->Details(channel).name;
                 fresh.kept =

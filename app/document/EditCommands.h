@@ -57,7 +57,9 @@ public:
     // Fills the channels from `fromChannel` on with the lines of `text` (a frequency, and
     // maybe a name, each), as one step; lines past channel 27 are not pasted, and a message
     // says so. One line of text pasted into a name (`intoTheName`) is that name.
-    void PasteText(int fromChannel, const QString& text, bool intoTheName = false);
+    // Copied within the program, `settings` holds each channel's settings, a line each.
+    void PasteText(int fromChannel, const QString& text, bool intoTheName = false,
+                   const QStringList& settings = {});
     // Sets one channel's name, as one step.
     void Rename(int channel, const QString& name);
     void Undo();
@@ -71,6 +73,8 @@ private:
     void StepDetails(int channel, const ChannelDetails& details, const QString& step);
     // Whether the channel has lines kept from the companion; the status line says when not.
     bool HasKept(int channel);
+    // Each channel's settings, a line each, as the companion file holds them.
+    QStringList CopiedSettings(const QList<int>& channels) const;
     void ChannelsSettings(const QList<int>& channels);
 
     PlanDocument& m_document;

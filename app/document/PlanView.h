@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The selected cells: their channels, which of them have their entry or their name selected,
 // and how many cells (the current cell when none is selected); and where the cursor is.
@@ -28,5 +29,10 @@ public:
     virtual bool ClipInText(Clip clip) = 0;
     virtual Selection Selected() const = 0;
     virtual QString ClipboardText() const = 0;
-    virtual void SetClipboardText(const QString& text) = 0;
+    // The clipboard's text, and beside it, for a copy within the program, each copied
+    // channel's settings (a line each, as the companion file holds them).
+    virtual void SetClipboard(const QString& text, const QStringList& settings) = 0;
+    // The settings beside the clipboard's text, while that text is still the one copied with
+    // them; else nothing.
+    virtual QStringList ClipboardSettings() const = 0;
 };

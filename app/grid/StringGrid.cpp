@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QVBoxLayout>
@@ -150,6 +151,21 @@ QString StringGrid::ClipboardText() const {
     return QApplication::clipboard()->text();
 }
 
-void StringGrid::SetClipboardText(const QString& text) {
-    QApplication::clipboard()->setText(text);
+namespace {
+// The channels' settings beside the text of a copy within the program.
+const QString kSettingsFormat = QStringLiteral("application/x-quarn-channel-settings");
+} // namespace
+
+void StringGrid::SetClipboard(const QString& text, const QStringList& settings) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(kSettingsFormat, settings.join(u'\n').toUtf8());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QStringList StringGrid::ClipboardSettings() const {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kSettingsFormat))
+        return {};
+    return QString::fromUtf8(data->data(kSettingsFormat)).split(u'\n');
 }

@@ -40,7 +40,8 @@ public:
     bool ClipInText(Clip clip) override;
     Selection Selected() const override;
     QString ClipboardText() const override;
-    void SetClipboardText(const QString& text) override;
+    void SetClipboard(const QString& text, const QStringList& settings) override;
+    QStringList ClipboardSettings() const override;
 
 private:
     void FollowCurrentRow(int row);
