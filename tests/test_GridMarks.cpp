@@ -192,6 +192,41 @@ private slots:
                               "Pack removed CH 03 \"46.25625\": below 100 MHz"}));
         QCOMPARE(Table().Entries(), Padded({"462.5625"}));
     }
+
+    // The columns a user may choose to see say what each channel holds, to a screen reader
+    // too; they are hidden until chosen.
+    void chosenColumnsTellWhatAChannelHolds() {
+        Table().SetEntries(Padded({"146.9400", "462.5625"}));
+        ChannelDetails repeater;
+        repeater.squelch = ToneSquelch();
+        repeater.squelch->mode = QStringLiteral("Tone");
+        repeater.squelch->rToneFreq = QStringLiteral("100.0");
+        repeater.duplex = QStringLiteral("-");
+        repeater.offset = QStringLiteral("0.600000");
+        repeater.power = QStringLiteral("5.0W");
+        repeater.skip = QStringLiteral("S");
+        Table().SetDetails(1, repeater);
+        const auto text = [this](int channel, int column, int role = Qt::DisplayRole) {
+            return grid->Model()->index(channel - 1, column).data(role).toString();
+        };
+        QCOMPARE(text(1, ChannelTableModel::ModeColumn), QStringLiteral("FM"));
+        QCOMPARE(text(2, ChannelTableModel::ModeColumn), QStringLiteral("NFM")); // FRS's
+        QCOMPARE(text(1, ChannelTableModel::TonesColumn), QStringLiteral("Tone 100.0 Hz"));
+        QCOMPARE(text(1, ChannelTableModel::DuplexColumn), QStringLiteral("- 0.6000"));
+        QCOMPARE(text(1, ChannelTableModel::PowerColumn), QStringLiteral("5.0W"));
+        QCOMPARE(text(1, ChannelTableModel::SkipColumn), QStringLiteral("S"));
+        QCOMPARE(text(1, ChannelTableModel::TonesColumn, Qt::AccessibleTextRole),
+                 QStringLiteral("CH 01, L1: tones Tone 100.0 Hz"));
+        QCOMPARE(text(2, ChannelTableModel::TonesColumn, Qt::AccessibleTextRole),
+                 QStringLiteral("CH 02, L2: tones none"));
+        QVERIFY(!(grid->Model()->flags(grid->Model()->index(0, ChannelTableModel::PowerColumn)) &
+                  Qt::ItemIsEditable));
+        for (int column = ChannelTableModel::FirstChosenColumn;
+             column < ChannelTableModel::ColumnCount; ++column)
+            QVERIFY(!grid->IsColumnShown(column));
+        grid->ShowColumn(ChannelTableModel::TonesColumn, true);
+        QVERIFY(grid->IsColumnShown(ChannelTableModel::TonesColumn));
+    }
 };
 
 QTEST_MAIN(TestGridMarks)

@@ -75,7 +75,10 @@ private slots:
         QCOMPARE(window->StatusText(), QString()); // empty until shown
 
         QCOMPARE(window->Grid->RowCount(), 28);
-        QCOMPARE(window->Grid->Model()->columnCount(), 4); // label, frequency, name, service
+        int shown = 0; // label, frequency, name, service; the others only when chosen
+        for (int column = 0; column < window->Grid->Model()->columnCount(); ++column)
+            shown += window->Grid->IsColumnShown(column) ? 1 : 0;
+        QCOMPARE(shown, 4);
         QCOMPARE(window->Grid->View()->columnWidth(0), 64);
         QCOMPARE(window->Grid->View()->columnWidth(1), 117);
         QCOMPARE(window->Grid->View()->rowHeight(5), 20);

@@ -65,6 +65,12 @@ const QHash<QString, QList<AddedItem>> kAdded = {
       {"LetGoKept1", nullptr},
       {"", nullptr},
       {"FillWithService1", nullptr}}},
+    {"&View",
+     {{"ShowModeColumn1", nullptr},
+      {"ShowTonesColumn1", nullptr},
+      {"ShowDuplexColumn1", nullptr},
+      {"ShowPowerColumn1", nullptr},
+      {"ShowSkipColumn1", nullptr}}},
 };
 
 } // namespace
@@ -104,13 +110,13 @@ private slots:
         QCOMPARE((*owner)->text(), menu);
     }
 
-    // The menus in the described order, File, Edit, Help, each with its described items in
-    // their order and the program's own where they belong.
+    // The menus in the described order, File, Edit, Help, then the program's own View; each
+    // with its described items in their order and the program's own where they belong.
     void menusInTheirOrder() {
         QStringList titles;
         for (QAction* title : window->menuBar()->actions())
             titles << title->text();
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help", "&View"}));
         for (QAction* title : window->menuBar()->actions()) {
             QStringList expected;
             for (const DescribedItem& item : kDescribed)

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -650,6 +652,27 @@ private slots:
             "\nWidth=" + QByteArray::number(window->OuterBounds().width()) +
             "\nHeight=" + QByteArray::number(window->OuterBounds().height()) + "\n"));
         QVERIFY(fixture->reported.isEmpty());
+    }
+
+    // The columns chosen in the View menu (after the described menus) or on the table's
+    // header are shown, and shown again at the next start; the others stay hidden.
+    void chosenColumnsAreRemembered() {
+        Start();
+        QCOMPARE(window->menuBar()->actions().last()->menu()->objectName(),
+                 QStringLiteral("View1"));
+        QVERIFY(!window->Grid->IsColumnShown(ChannelTableModel::TonesColumn));
+        QAction* tones = fixture->Action("ShowTonesColumn1");
+        QVERIFY(tones);
+        QVERIFY(window->Grid->View()->horizontalHeader()->actions().contains(tones));
+        tones->trigger();
+        QVERIFY(window->Grid->IsColumnShown(ChannelTableModel::TonesColumn));
+        QVERIFY(Close());
+        QVERIFY(ReadBytes(ConfigPath()).contains("[View]\nColumns=tones\n"));
+
+        Start();
+        QVERIFY(fixture->Action("ShowTonesColumn1")->isChecked());
+        QVERIFY(window->Grid->IsColumnShown(ChannelTableModel::TonesColumn));
+        QVERIFY(!window->Grid->IsColumnShown(ChannelTableModel::ModeColumn));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "grid/ChannelTableModel.h"
 
 #include "plan/PlanEntry.h"
+#include "plan/Services.h"
 #include "platform/uUtility.h"
 
 #include <QApplication>
@@ -13,12 +14,17 @@ ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {
     for (int column = 0; column < ColumnCount; ++column)
         m_headers << QString();
+    m_headers[ModeColumn] = QStringLiteral("Mode");
+    m_headers[TonesColumn] = QStringLiteral("Tones");
+    m_headers[DuplexColumn] = QStringLiteral("Duplex");
+    m_headers[PowerColumn] = QStringLiteral("Power");
+    m_headers[SkipColumn] = QStringLiteral("Skip");
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
     UpdateMarks();
     connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
         UpdateMarks();
-        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, ServiceColumn));
+        emit dataChanged(index(first - 1, EntryColumn), index(last - 1, ColumnCount - 1));
     });
 }
 
@@ -122,8 +128,10 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
         return ServiceData(channel, role);
     case NameColumn:
         return NameData(channel, role);
-    default:
+    case LabelColumn:
         return LabelData(channel, role);
+    default:
+        return ChosenData(channel, index.column(), role);
     }
 }
 
@@ -142,6 +150,47 @@ QVariant ChannelTableModel::ServiceData(int channel, int role) const {
     case Qt::AccessibleTextRole:
         return FullName(channel) + QStringLiteral(": ") +
                (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));
+    case Qt::ForegroundRole: // read only, yet as legible as the entries
+        return QApplication::palette().text();
+    default:
+        return {};
+    }
+}
+
+QString ChannelTableModel::ChosenText(int channel, int column) const {
+    const ChannelDetails details = m_table.Details(channel);
+    switch (column) {
+    case TonesColumn:
+        return details.squelch ? details.squelch->Text() : QString();
+    case PowerColumn:
+        return details.power;
+    case SkipColumn:
+        return details.skip;
+    default:
+        break;
+    }
+    const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(m_table.Entry(channel), details);
+    if (!resolved.entry.IsValid())
+        return QString();
+    if (column == ModeColumn)
+        return ModeText(resolved.mode);
+    if (resolved.duplex == QStringLiteral("off"))
+        return QStringLiteral("receive only");
+    return resolved.duplex.isEmpty()
+               ? QString()
+               : resolved.duplex + u' ' + Services::Megahertz(resolved.offsetHertz);
+}
+
+QVariant ChannelTableModel::ChosenData(int channel, int column, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return ChosenText(channel, column);
+    case Qt::AccessibleTextRole: {
+        const QString text = ChosenText(channel, column);
+        return FullName(channel) + QStringLiteral(": ") + Header(column).toLower() + u' ' +
+               (text.isEmpty() ? QStringLiteral("none") : text);
+    }
     case Qt::ForegroundRole: // read only, yet as legible as the entries
         return QApplication::palette().text();
     default:
@@ -251,10 +300,11 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
-    // The label column can be neither selected nor edited, the service column only selected.
+    // The label column can be neither selected nor edited, the service column and the chosen
+    // ones only selected (a channel's settings are set in Channel Settings).
     if (!index.isValid() || index.column() == LabelColumn)
         return Qt::NoItemFlags;
-    if (index.column() == ServiceColumn)
+    if (index.column() == ServiceColumn || index.column() >= FirstChosenColumn)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }

@@ -21,7 +21,15 @@ public:
     static constexpr int EntryColumn = 1;
     static constexpr int NameColumn = 2;
     static constexpr int ServiceColumn = 3;
-    static constexpr int ColumnCount = 4;
+    // What else a channel holds, read only, each shown where the user chooses it: its mode,
+    // tone squelch, where it transmits, power and skip.
+    static constexpr int ModeColumn = 4;
+    static constexpr int TonesColumn = 5;
+    static constexpr int DuplexColumn = 6;
+    static constexpr int PowerColumn = 7;
+    static constexpr int SkipColumn = 8;
+    static constexpr int ColumnCount = 9;
+    static constexpr int FirstChosenColumn = ModeColumn;
 
     enum class MarkKind { None, Invalid, OffChannel, Duplicate };
     struct Mark {
@@ -59,6 +67,9 @@ private:
     QVariant LabelData(int channel, int role) const;
     QVariant ServiceData(int channel, int role) const;
     QVariant NameData(int channel, int role) const;
+    QVariant ChosenData(int channel, int column, int role) const;
+    // The text of a column the user chooses to see, for a channel.
+    QString ChosenText(int channel, int column) const;
     QString KeptText(int channel) const;
     static QString FullName(int channel);
 

@@ -30,6 +30,9 @@ StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
     m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
     m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);
     m_view->setColumnWidth(ChannelTableModel::NameColumn, kNameColumnWidth);
+    for (int column = ChannelTableModel::FirstChosenColumn; column < ChannelTableModel::ColumnCount;
+         ++column)
+        m_view->setColumnHidden(column, true);
     m_view->horizontalHeader()->setStretchLastSection(true); // the service, in what is left
     // The table's current row is the grid's; the user's moves go back to the table.
     connect(&m_table, &ChannelTable::currentRowChanged, this, &StringGrid::FollowCurrentRow);
@@ -95,6 +98,15 @@ void StringGrid::FollowCurrentRow(int row) {
     if (m_view->currentIndex() != cell)
         m_view->setCurrentIndex(cell);
     m_view->scrollTo(cell);
+}
+
+void StringGrid::ShowColumn(int column, bool shown) {
+    if (column >= ChannelTableModel::FirstChosenColumn && column < ChannelTableModel::ColumnCount)
+        m_view->setColumnHidden(column, !shown);
+}
+
+bool StringGrid::IsColumnShown(int column) const {
+    return !m_view->isColumnHidden(column);
 }
 
 Selection StringGrid::Selected() const {

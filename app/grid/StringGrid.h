@@ -33,6 +33,10 @@ public:
     void SetRowCount(int rows); // the channel table has its channels: Rows is all there is
 
     ChannelTableModel* Model() const { return m_model; }
+    // The columns the user chooses to see (ChannelTableModel::FirstChosenColumn on), hidden
+    // until chosen.
+    void ShowColumn(int column, bool shown);
+    bool IsColumnShown(int column) const;
     GridView* View() const { return m_view; }
     // The open cell editor, if any (for tests and for giving it the focus back).
     QLineEdit* CellEditor() const;

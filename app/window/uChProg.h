@@ -88,6 +88,7 @@ private:
                EventGuard::Delivery delivery = EventGuard::Delivery::Now);
 
     void BuildLayout();
+    void BuildViewMenu();
     QSize MinimumOuterSize();
 
     void FormCreate();
