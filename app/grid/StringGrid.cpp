@@ -15,6 +15,7 @@ constexpr int kLabelColumnWidth = 64;
 constexpr int kTextColumnWidth = 117;
 // A name of 12 or so characters at first; the view widens it with the window.
 constexpr int kNameColumnWidth = 120;
+constexpr int kChosenColumnWidth = 80;
 } // namespace
 
 StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
@@ -100,9 +101,21 @@ void StringGrid::FollowCurrentRow(int row) {
     m_view->scrollTo(cell);
 }
 
+// A chosen column comes at a width of its own; with any of them shown, the table scrolls
+// sideways where the window is too narrow for them all.
 void StringGrid::ShowColumn(int column, bool shown) {
-    if (column >= ChannelTableModel::FirstChosenColumn && column < ChannelTableModel::ColumnCount)
-        m_view->setColumnHidden(column, !shown);
+    if (column < ChannelTableModel::FirstChosenColumn || column >= ChannelTableModel::ColumnCount)
+        return;
+    m_view->setColumnHidden(column, !shown);
+    if (shown)
+        m_view->setColumnWidth(column, column == ChannelTableModel::TonesColumn
+                                           ? kChosenColumnWidth * 2
+                                           : kChosenColumnWidth);
+    bool any = false;
+    for (int chosen = ChannelTableModel::FirstChosenColumn;
+         chosen < ChannelTableModel::ColumnCount; ++chosen)
+        any = any || IsColumnShown(chosen);
+    m_view->setHorizontalScrollBarPolicy(any ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 bool StringGrid::IsColumnShown(int column) const {
