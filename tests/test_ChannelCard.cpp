@@ -102,6 +102,25 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Marine 70 (data only)")), qPrintable(text));
     }
 
+    // A channel's tone squelch, the "privacy code" users tell each other, is on the card
+    // beside what the entry is.
+    void theToneIsOnTheCard() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ChannelTable table;
+        table.SetEntry(1, QStringLiteral("462.5625"));
+        ChannelDetails toned;
+        toned.squelch = ToneSquelch();
+        toned.squelch->mode = QStringLiteral("TSQL");
+        toned.squelch->cToneFreq = QStringLiteral("100.0");
+        table.SetDetails(1, toned);
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Family"), QDate(2026, 12, 17));
+        const QString text = PdfText(pdftotext, path, QStringLiteral("-layout")).simplified();
+        QVERIFY2(text.contains(QStringLiteral("FRS/GMRS 1, TSQL 100.0 Hz")), qPrintable(text));
+    }
+
     // No text of the card runs into another or off the page, whatever the entries (up to 40
     // characters, invalid ones with their reason) and however long the list file's name: seen
     // in the words' boxes that pdftotext reads from the PDF.
@@ -149,6 +168,10 @@ private slots:
                  found.captured(5)});
         }
         QVERIFY(words.size() > 27 * 2);
+        // The longest name of the widest letters is never cut: on a line of its own.
+        QCOMPARE(std::count_if(words.cbegin(), words.cend(),
+                               [&named](const auto& word) { return word.second == named.name; }),
+                 qsizetype(27));
         for (qsizetype i = 0; i < words.size(); ++i) {
             QVERIFY2(sheet.contains(words[i].first), qPrintable(words[i].second));
             for (qsizetype j = i + 1; j < words.size(); ++j) {

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace ChannelCard {
@@ -84,7 +85,11 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     const qreal column = page.width() / 3;
     const qreal gap = 12 * point; // between the banks
     const qreal entryAt = 28 * point;
-    const qreal rowHeight = 28 * point; // the entry, and under it what it is
+    const qreal line = 11 * point;
+    // The entry (and the name beside it where it fits whole), under it the name where it does
+    // not, and what the entry is with its tone squelch: the rows share the page's height.
+    const qreal rowHeight =
+        std::clamp((page.height() - y) / (ChannelPlan::BankSize + 1.4), 3.2 * line, 4 * line);
     QFont noteFont = bodyFont;
     noteFont.setPointSizeF(8);
     QFont nameFont = bodyFont;
@@ -103,17 +108,32 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
             const RowTexts texts = RowOf(table.Entry(channel));
             const qreal width = column - gap - entryAt;
             DrawFitted(painter, QPointF(x + entryAt, rowY), width, texts.entry, bodyFont);
-            // The name beside the frequency, in what room the frequency leaves: it gives way,
-            // the frequency never does.
-            const QString name = table.Details(channel).name;
+            // The name beside the frequency where it fits there whole, else on a line of its
+            // own: never cut, and the frequency never gives way to it.
+            const ChannelDetails details = table.Details(channel);
+            const QString& name = details.name;
             const qreal entryWidth =
                 QFontMetricsF(bodyFont, &device).horizontalAdvance(texts.entry + u' ');
-            if (!name.isEmpty() && !texts.entry.isEmpty() && entryWidth < width)
+            const bool beside =
+                !name.isEmpty() && !texts.entry.isEmpty() &&
+                QFontMetricsF(nameFont, &device).horizontalAdvance(name) <= width - entryWidth;
+            qreal underY = rowY + line;
+            if (beside) {
                 DrawFitted(painter, QPointF(x + entryAt + entryWidth, rowY), width - entryWidth,
                            name, nameFont);
+            } else if (!name.isEmpty() && !texts.entry.isEmpty()) {
+                DrawFitted(painter, QPointF(x + entryAt, underY), width, name, nameFont);
+                underY += line;
+            }
+            // What the entry is, and the tone squelch users tell each other ("privacy code").
+            QStringList notes;
             if (!texts.note.isEmpty())
-                DrawFitted(painter, QPointF(x + entryAt, rowY + 11 * point), width, texts.note,
-                           noteFont);
+                notes << texts.note;
+            if (details.squelch && !texts.entry.isEmpty())
+                notes << details.squelch->Text();
+            if (!notes.isEmpty())
+                DrawFitted(painter, QPointF(x + entryAt, underY), width,
+                           notes.join(QStringLiteral(", ")), noteFont);
         }
     }
 }
