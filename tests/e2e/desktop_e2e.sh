@@ -216,6 +216,25 @@ wait_until 30 "the name typed before the restart" companion_has "$work/plans/pas
     'L1\t462.5625\tname=Front desk'
 wait_until 30 "the name pasted with its frequency" companion_has "$work/plans/pasted.cfg.channels" \
     'L2\t462.5875\tname=Second'
+to_channel_1
+
+step "7e: one tone for three selected channels, saved, and in the Tones column after a restart"
+keys shift+Down shift+Down ctrl+t
+wait_until 30 "the dialog for three channels" xdotool search --onlyvisible --name '^Channel Settings: 3 channels$'
+keys Tab Tab Down Down Return # Tone squelch: TSQL
+wait_until 30 "the dialog closing" bash -c "! xdotool search --onlyvisible --name '^Channel Settings: 3 channels$' | grep -q ."
+save_through_dialog "$work/plans/toned.cfg"
+for line in 'L1\t462.5625\tname=Front desk\ttone=TSQL' 'L2\t462.5875\tname=Second\ttone=TSQL' \
+    'L3\t462.6125\ttone=TSQL'; do
+    wait_until 30 "a tone in the companion file: $line" companion_has "$work/plans/toned.cfg.channels" "$line"
+done
+keys alt+v t # View > Tones
+keys alt+x
+wait_until 30 "the program ending" program_ended
+wait_until 30 "the Tones column remembered" grep -qx 'Columns=tones' "$settings"
+start_program # the plan read again, its tones in the column the settings show
+frame=$(xwininfo -id "$window" -children | awk '/Parent window id/{print $4}')
+import -window "$frame" "$shots/tones.png" || fail "no screenshot of the Tones column"
 to_channel_1 # where the steps after this one begin
 
 step "8: files dragged onto the window open or import"
