@@ -477,7 +477,7 @@ private slots:
         const ChannelDetails details = taken.details.first();
         QCOMPARE(details.duplex + u' ' + details.offset, kept);
         QCOMPARE(details.power + details.skip + details.comment, QStringLiteral("5.0WSClub"));
-        QVERIFY(rows.rows.first().dropped.isEmpty());
+        QCOMPARE(rows.rows.first().dropped.isEmpty(), !exported.startsWith(QStringLiteral("off")));
 
         const QString out = dir.PathOf("out.csv");
         QCOMPARE(ChirpCsv::Write(taken.entries, taken.details, out), 1);

@@ -53,6 +53,12 @@ Resolved Resolve(const QString& entry) {
     return resolved;
 }
 
+bool MayTransmitElsewhereAt(qint64 hertz) {
+    const QList<Services::Channel> there = Services::At(hertz);
+    return hertz > 0 && (there.isEmpty() ? !Services::BesideAChannelNotToTransmitOn(hertz)
+                                         : there.first().MayTransmit());
+}
+
 Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
     Channel channel;
     channel.entry = Resolve(text);
@@ -84,12 +90,8 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
         channel.transmitHertz.reset();
     // Elsewhere than it receives, a radio transmits only where a rule lets it.
     if (const std::optional<qint64> transmit = channel.transmitHertz;
-        transmit && *transmit != channel.receiveHertz) {
-        const QList<Services::Channel> there = Services::At(*transmit);
-        if (*transmit <= 0 || (!there.isEmpty() && !there.first().MayTransmit()) ||
-            (there.isEmpty() && Services::BesideAChannelNotToTransmitOn(*transmit)))
-            channel.transmitHertz.reset();
-    }
+        transmit && *transmit != channel.receiveHertz && !MayTransmitElsewhereAt(*transmit))
+        channel.transmitHertz.reset();
     if (const std::optional<qint64> transmit = channel.transmitHertz) {
         const qint64 apart = *transmit - channel.receiveHertz;
         channel.duplex = split        ? QStringLiteral("split")

@@ -56,6 +56,9 @@ struct Channel {
     qint64 offsetHertz = 0;
 };
 Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
+// Whether a radio may transmit on a frequency it does not receive on: no rule keeps radios from
+// transmitting there or beside it.
+bool MayTransmitElsewhereAt(qint64 hertz);
 
 // The frequency the list file keeps of a valid one, in whole hertz: rounded to four decimals.
 qint64 SavedHertz(long double megahertz);
