@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "DocumentFixture.h"
+#include "TestChannels.h"
 #include "TestEntries.h"
 
 using namespace TestSupport;
@@ -197,15 +198,7 @@ private slots:
     // too; they are hidden until chosen.
     void chosenColumnsTellWhatAChannelHolds() {
         Table().SetEntries(Padded({"146.9400", "462.5625"}));
-        ChannelDetails repeater;
-        repeater.squelch = ToneSquelch();
-        repeater.squelch->mode = QStringLiteral("Tone");
-        repeater.squelch->rToneFreq = QStringLiteral("100.0");
-        repeater.duplex = QStringLiteral("-");
-        repeater.offset = QStringLiteral("0.600000");
-        repeater.power = QStringLiteral("5.0W");
-        repeater.skip = QStringLiteral("S");
-        Table().SetDetails(1, repeater);
+        Table().SetDetails(1, AUsersRepeater());
         const auto text = [this](int channel, int column, int role = Qt::DisplayRole) {
             return grid->Model()->index(channel - 1, column).data(role).toString();
         };

@@ -15,6 +15,7 @@
 
 #include "DocumentFixture.h"
 #include "ScriptedPrompts.h"
+#include "TestChannels.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
 
@@ -729,16 +730,7 @@ private slots:
         ScriptedView view;
         document->SetView(&view);
         document->Table().SetEntries(Padded({"146.9400"}));
-        ChannelDetails repeater;
-        repeater.name = QStringLiteral("W1AW");
-        repeater.squelch = ToneSquelch();
-        repeater.squelch->mode = QStringLiteral("Tone");
-        repeater.squelch->rToneFreq = QStringLiteral("100.0");
-        repeater.duplex = QStringLiteral("-");
-        repeater.offset = QStringLiteral("0.600000");
-        repeater.power = QStringLiteral("5.0W");
-        repeater.skip = QStringLiteral("S");
-        repeater.comment = QStringLiteral("Club");
+        const ChannelDetails repeater = AUsersRepeater();
         document->Table().SetDetails(1, repeater);
         view.selection.channels = {1};
         view.selection.entries = {1};
