@@ -667,7 +667,8 @@ private slots:
         tones->trigger();
         QVERIFY(window->Grid->IsColumnShown(ChannelTableModel::TonesColumn));
         QVERIFY(Close());
-        QVERIFY(ReadBytes(ConfigPath()).contains("[View]\nColumns=tones\n"));
+        // (a new file has the system's line ends)
+        QVERIFY(ReadBytes(ConfigPath()).replace("\r\n", "\n").contains("[View]\nColumns=tones\n"));
 
         Start();
         QVERIFY(fixture->Action("ShowTonesColumn1")->isChecked());
