@@ -2,11 +2,13 @@
 
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
+#include "grid/StringGrid.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,11 +16,29 @@
 namespace {
 // How wide an Open Recent item may be, in average characters.
 constexpr int kRecentCaptionChars = 70;
+
+// The columns the user chose to see beside the described ones, by their keys, comma apart.
+const Setting<QString> kShownColumns{"View", "Columns", QString()};
+
+struct ChosenColumn {
+    int column;
+    const char* key;     // in the setting
+    const char* name;    // the action's
+    const char* caption; // the View menu's
+};
+constexpr ChosenColumn kChosenColumns[] = {
+    {ChannelTableModel::ModeColumn, "mode", "ShowModeColumn1", "&Mode"},
+    {ChannelTableModel::TonesColumn, "tones", "ShowTonesColumn1", "&Tones"},
+    {ChannelTableModel::DuplexColumn, "duplex", "ShowDuplexColumn1", "&Duplex"},
+    {ChannelTableModel::PowerColumn, "power", "ShowPowerColumn1", "&Power"},
+    {ChannelTableModel::SkipColumn, "skip", "ShowSkipColumn1", "S&kip"},
+};
 } // namespace
 
 WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsStore& settings,
-                         Guarded guarded, const Own& own)
-    : QObject(&window), m_document(document), m_settings(settings), m_guarded(std::move(guarded)) {
+                         StringGrid& grid, Guarded guarded, const Own& own)
+    : QObject(&window), m_document(document), m_settings(settings), m_grid(grid),
+      m_guarded(std::move(guarded)) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
@@ -47,6 +67,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     help->setObjectName(QStringLiteral("Help1"));
     for (const Commands::Command& command : Commands::Help())
         AddCommand(help, command, own);
+    BuildViewMenu(window);
 
     connect(&m_settings, &SettingsStore::changed, this, [this](SettingsStore::Part part) {
         if (part == SettingsStore::Part::Recent)
@@ -114,5 +135,38 @@ void WindowMenus::ShowRecentFiles() {
         RecentFiles cleared = m_settings.Recent();
         cleared.Clear();
         m_settings.SetRecent(cleared);
+    });
+}
+
+// The View menu, after the described ones, and the table's header on a right-click: which of
+// the columns beside the described ones the table shows, as the settings remember it.
+void WindowMenus::BuildViewMenu(QMainWindow& window) {
+    QMenu* view = window.menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    QHeaderView* header = m_grid.View()->horizontalHeader();
+    header->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ChosenColumn& chosen : kChosenColumns) {
+        QAction* shown = view->addAction(QString::fromLatin1(chosen.caption));
+        shown->setObjectName(QString::fromLatin1(chosen.name));
+        shown->setCheckable(true);
+        header->addAction(shown);
+        const int column = chosen.column;
+        const QString key = QString::fromLatin1(chosen.key);
+        connect(shown, &QAction::toggled, this, [this, column, key](bool on) {
+            m_grid.ShowColumn(column, on);
+            QStringList keys = m_settings.Value(kShownColumns).split(u',', Qt::SkipEmptyParts);
+            keys.removeAll(key);
+            if (on)
+                keys << key;
+            m_settings.Set(kShownColumns, keys.join(u','));
+        });
+    }
+    connect(&m_settings, &SettingsStore::settingChanged, this, [this, &window](const QString& id) {
+        if (id != kShownColumns.Id())
+            return;
+        const QStringList keys = m_settings.Value(kShownColumns).split(u',');
+        for (const ChosenColumn& chosen : kChosenColumns)
+            if (auto* shown = window.findChild<QAction*>(QString::fromLatin1(chosen.name)))
+                shown->setChecked(keys.contains(QString::fromLatin1(chosen.key)));
     });
 }

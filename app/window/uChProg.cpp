@@ -43,23 +43,6 @@
 
 namespace {
 
-// The columns the user chose to see beside the described ones, by their keys, comma apart.
-const Setting<QString> kShownColumns{"View", "Columns", QString()};
-
-struct ChosenColumn {
-    int column;
-    const char* key;     // in the setting
-    const char* name;    // the action's
-    const char* caption; // the View menu's
-};
-constexpr ChosenColumn kChosenColumns[] = {
-    {ChannelTableModel::ModeColumn, "mode", "ShowModeColumn1", "&Mode"},
-    {ChannelTableModel::TonesColumn, "tones", "ShowTonesColumn1", "&Tones"},
-    {ChannelTableModel::DuplexColumn, "duplex", "ShowDuplexColumn1", "&Duplex"},
-    {ChannelTableModel::PowerColumn, "power", "ShowPowerColumn1", "&Power"},
-    {ChannelTableModel::SkipColumn, "skip", "ShowSkipColumn1", "S&kip"},
-};
-
 constexpr int kMinimumOuterWidth = 535;
 constexpr int kMinimumOuterHeight = 435;
 constexpr QSize kClientSize(521, 365); // tab control, control box and status line
@@ -82,12 +65,11 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
     m_document->SetView(Grid);
     const auto guarded = [this](const std::function<void()>& action) { Guard(action); };
     m_menus = new WindowMenus(
-        *this, *m_document, *m_settings, guarded,
+        *this, *m_document, *m_settings, *Grid, guarded,
         {// Exit closes the window the way its close box does, settings included.
          {QStringLiteral("Exit1"), [this] { close(); }},
          {QStringLiteral("UserGuide1"), [this] { Guard([this] { UserGuide1Click(); }); }},
          {QStringLiteral("About1"), [this] { Guard([this] { About1Click(); }); }}});
-    BuildViewMenu();
     qApp->installEventFilter(new MenuShortcutFilter(m_menus->Actions(), this));
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     m_frame = new WindowFrame(*this, MinimumOuterSize());
@@ -354,39 +336,6 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
         event->ignore(); // the close is abandoned; the window stays open
     else
         event->accept();
-}
-
-// The View menu, after the described ones, and the table's header on a right-click: which of
-// the columns beside the described ones the table shows, as the settings remember it.
-void TfQuarn_UHF_Radio::BuildViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("View1"));
-    QHeaderView* header = Grid->View()->horizontalHeader();
-    header->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const ChosenColumn& chosen : kChosenColumns) {
-        QAction* shown = view->addAction(QString::fromLatin1(chosen.caption));
-        shown->setObjectName(QString::fromLatin1(chosen.name));
-        shown->setCheckable(true);
-        header->addAction(shown);
-        const int column = chosen.column;
-        const QString key = QString::fromLatin1(chosen.key);
-        connect(shown, &QAction::toggled, this, [this, column, key](bool on) {
-            Grid->ShowColumn(column, on);
-            QStringList keys = m_settings->Value(kShownColumns).split(u',', Qt::SkipEmptyParts);
-            keys.removeAll(key);
-            if (on)
-                keys << key;
-            m_settings->Set(kShownColumns, keys.join(u','));
-        });
-    }
-    connect(m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id != kShownColumns.Id())
-            return;
-        const QStringList keys = m_settings->Value(kShownColumns).split(u',');
-        for (const ChosenColumn& chosen : kChosenColumns)
-            if (auto* shown = findChild<QAction*>(QString::fromLatin1(chosen.name)))
-                shown->setChecked(keys.contains(QString::fromLatin1(chosen.key)));
-    });
 }
 
 // --- Settings ----------------------------------------------------------------------------------

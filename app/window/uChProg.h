@@ -88,7 +88,6 @@ private:
                EventGuard::Delivery delivery = EventGuard::Delivery::Now);
 
     void BuildLayout();
-    void BuildViewMenu();
     QSize MinimumOuterSize();
 
     void FormCreate();
