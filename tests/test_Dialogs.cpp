@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -129,6 +130,39 @@ private slots:
         QCOMPARE(dialog.LeftAlone(), QStringList({"pair"}));
         QCOMPARE(dialog.Details().name, QStringLiteral("Net"));
         QCOMPARE(dialog.Details().squelch.value_or(ToneSquelch()).mode, QStringLiteral("TSQL"));
+    }
+
+    // A typed value that cannot be held keeps the dialog open and says why, rather than being
+    // dropped without a word.
+    void aValueThatCannotBeHeldIsRefused_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a power CHIRP cannot read") << "ChannelPower"
+                                                   << "High"
+                                                   << "power \"High\"";
+        QTest::newRow("an offset that is no frequency") << "ChannelOffset"
+                                                        << "abc"
+                                                        << "offset \"abc\"";
+    }
+    void aValueThatCannotBeHeldIsRefused() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("146.9400");
+        request.ownDuplex = true;
+        request.details.duplex = QStringLiteral("+");
+        ChannelDialog dialog(nullptr, request);
+        dialog.findChild<QLineEdit*>(control)->setText(text);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected)); // not accepted: still open
+        auto* problem = dialog.findChild<QLabel*>(QStringLiteral("SettingsProblem"));
+        QVERIFY2(problem->text().contains(why), qPrintable(problem->text()));
+        dialog.findChild<QLineEdit*>(control)->setText(QString());
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 };
 

@@ -105,8 +105,13 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     }
     layout->addLayout(form);
 
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("SettingsProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    layout->addWidget(m_problem);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChannelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(m_tone, &QComboBox::currentTextChanged, this, &ChannelDialog::ShowToneFields);
@@ -163,7 +168,8 @@ QString ChannelDialog::ControlText(const ChannelField& field) const {
 
 ChannelDetails ChannelDialog::Details() const {
     ChannelDetails details;
-    // Each control offers only what its field holds, so none is refused.
+    // A list offers only what its field holds, and OK is refused while a typed text cannot be
+    // held: none is refused here.
     for (const ChannelField& field : ChannelFields())
         if (m_controls.contains(field.key))
             if (const QString text = ControlText(field); !text.isEmpty())
@@ -172,6 +178,23 @@ ChannelDetails ChannelDialog::Details() const {
     details.receiveOnly = m_receiveOnly->isChecked() && !m_mustNotTransmit;
     details.pairChosen = m_pair && m_pair->isChecked();
     return details;
+}
+
+void ChannelDialog::accept() {
+    for (const ChannelField& field : ChannelFields()) {
+        auto* line = qobject_cast<QLineEdit*>(m_controls.value(field.key));
+        if (!line || !line->isEnabled())
+            continue;
+        const QString text = ControlText(field);
+        if (const std::optional<QString> why = text.isEmpty() ? std::nullopt : field.check(text)) {
+            m_problem->setText(QStringLiteral("Not set: %1.").arg(*why));
+            m_problem->show();
+            line->setFocus(Qt::OtherFocusReason);
+            line->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 QStringList ChannelDialog::LeftAlone() const {

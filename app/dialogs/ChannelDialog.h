@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class ChannelDialog : public QDialog {
@@ -22,6 +23,10 @@ public:
     ChannelDetails Details() const;
     // For several channels: the keys of the fields the user left mixed.
     QStringList LeftAlone() const;
+
+    // OK: refused while a typed value cannot be held (a power CHIRP cannot read, an offset
+    // that is no frequency); the dialog then says why and stays open.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +42,7 @@ private:
     QHash<QString, QWidget*> m_controls;
     QComboBox* m_tone;
     QCheckBox* m_receiveOnly;
+    QLabel* m_problem;           // why OK was refused
     QCheckBox* m_pair = nullptr; // for an output only
     bool m_several = false;      // sets several channels at once
 };
