@@ -32,7 +32,7 @@ QDir CasesOf(const char* kind) {
 using Memory = QMap<QString, QString>;
 QList<Memory> MemoriesOf(const QString& path) {
     QList<Memory> memories;
-    QStringList lines = QString::fromUtf8(ReadBytes(path)).split(QStringLiteral("\r\n"));
+    QStringList lines = QString::fromUtf8(ReadBytes(path)).remove(u'\r').split(u'\n');
     lines.removeAll(QString());
     const QStringList header = lines.takeFirst().split(u',');
     for (const QString& line : std::as_const(lines)) {
