@@ -112,8 +112,8 @@ void StringGrid::ShowColumn(int column, bool shown) {
                                            ? kChosenColumnWidth * 2
                                            : kChosenColumnWidth);
     bool any = false;
-    for (int chosen = ChannelTableModel::FirstChosenColumn;
-         chosen < ChannelTableModel::ColumnCount; ++chosen)
+    for (int chosen = ChannelTableModel::FirstChosenColumn; chosen < ChannelTableModel::ColumnCount;
+         ++chosen)
         any = any || IsColumnShown(chosen);
     m_view->setHorizontalScrollBarPolicy(any ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
