@@ -155,7 +155,7 @@ private slots:
 
         QCOMPARE(QDir(settings->Value(Exports::ChirpCsvFolder)), QDir(dir.PathOf("downloads")));
         prompts->answer.reset();
-        document->ExportChirp();
+        document->Export(Exports::ChirpCsv());
         QCOMPARE(QDir(prompts->requests.last().initialDir), QDir(dir.PathOf("downloads")));
     }
 
@@ -166,11 +166,11 @@ private slots:
         document->Table().SetEntries(Padded({"162.5500", "461.0250", "446.0070"}));
         QSignalSpy logged(document, &PlanDocument::logged);
         prompts->answer.reset();
-        document->ExportChirp(); // cancelled
+        document->Export(Exports::ChirpCsv()); // cancelled
         QCOMPARE(prompts->requests.size(), 1);
         QVERIFY(!QFileInfo::exists(dir.PathOf("plan.csv")));
         prompts->answer = dir.PathOf("plan.csv");
-        document->ExportChirp();
+        document->Export(Exports::ChirpCsv());
         const QByteArray csv = ReadBytes(dir.PathOf("plan.csv"));
         QVERIFY(csv.contains("\r\n1,WX 1,162.550000,off,"));
         QVERIFY(csv.contains("\r\n2,L2,461.025000,,"));
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(logged.first().first().toString().startsWith("Export left out CH 03"));
 
         prompts->answer = dir.PathOf("card.pdf");
-        document->ExportCard();
+        document->Export(Exports::ChannelCard());
         QVERIFY(ReadBytes(dir.PathOf("card.pdf")).startsWith("%PDF"));
         QCOMPARE(prompts->informed.size(), 1); // the card leaves nothing out
     }
@@ -574,7 +574,7 @@ private slots:
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         restarted.Edits().PasteText(2, "476.4750\n"); // over CB 3, filled as a pair
         prompts->answer = dir.PathOf("back.csv");
-        restarted.ExportChirp();
+        restarted.Export(Exports::ChirpCsv());
         QStringList duplexes;
         for (const QByteArray& line : ReadBytes(dir.PathOf("back.csv")).split('\n').mid(1, 4))
             duplexes << QString::fromLatin1(line.split(',').value(2) + ' ' +
@@ -613,7 +613,7 @@ private slots:
         restarted.SetAsks(prompts);
         QVERIFY(restarted.ReadAtStart(dir.PathOf("plan.cfg"), PlanDocument::StartFile::Remembered));
         prompts->answer = dir.PathOf("back.csv");
-        restarted.ExportChirp();
+        restarted.Export(Exports::ChirpCsv());
 
         const auto memories = [](const QByteArray& bytes) {
             QStringList rows;

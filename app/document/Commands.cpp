@@ -141,12 +141,18 @@ const QList<Command>& Help() {
     return commands;
 }
 
-QString StepName(const char* name) {
-    for (const QList<Command>* table : {&File(), &Edit()})
+const Command* Find(const char* name) {
+    for (const QList<Command>* table : {&File(), &Edit(), &Fill()})
         for (const Command& command : *table)
-            if (std::strcmp(command.name, name) == 0 && command.step)
-                return QString::fromLatin1(command.step);
-    return QString::fromLatin1(name);
+            if (std::strcmp(command.name, name) == 0)
+                return &command;
+    return nullptr;
+}
+
+QString StepName(const char* name) {
+    const Command* command = Find(name);
+    return command && command->step ? QString::fromLatin1(command->step)
+                                    : QString::fromLatin1(name);
 }
 
 } // namespace Commands

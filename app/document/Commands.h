@@ -37,6 +37,9 @@ const QList<Command>& Edit();
 const QList<Command>& Fill();
 const QList<Command>& Help();
 
+// The command of the document's with that action name, in any menu; null for none.
+const Command* Find(const char* name);
+
 // The history step the command named `name` makes ("Clear All"); raises nothing, and answers
 // the name itself for a command that makes none.
 QString StepName(const char* name);

@@ -257,10 +257,6 @@ std::optional<QString> PlanDocument::ChooseIn(Folder lastFolder, const RequestIn
 
 // --- CHIRP CSV ---------------------------------------------------------------------------------
 
-void PlanDocument::ExportChirp() {
-    Export(Exports::ChirpCsv());
-}
-
 // Each entry an export leaves out gets a log line, and a box names them all.
 void PlanDocument::Export(const Exports::Format& format) {
     const std::optional<QString> chosen =
@@ -345,10 +341,6 @@ void PlanDocument::PrintCard() {
         Stat(QStringLiteral("Channel card printed"));
         return;
     }
-}
-
-void PlanDocument::ExportCard() {
-    Export(Exports::ChannelCard());
 }
 
 // Nothing leaves the table unseen: each entry Pack removes gets a log line.

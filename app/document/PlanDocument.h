@@ -85,13 +85,11 @@ public:
     // else (several files, a folder, a web address) says why on the status line.
     void OpenDropped(const QList<QUrl>& urls);
     void Save();
-    void ExportChirp();
     // An export of the plan in a format of Exports: its dialog, its writer, what it left out.
     void Export(const Exports::Format& format);
     void ImportChirp();
     void ImportChirpCsv(const QString& path);
     void PrintCard();
-    void ExportCard();
 
     // The Edit commands, each one step of the history.
     EditCommands& Edits() { return *m_edits; }

@@ -113,8 +113,9 @@ void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& d
         row.serviceEntry = *entry;
     } else if (duplex == QStringLiteral("off")) {
         row.kind = RowKind::Valid; // a channel the user keeps receive only
-    } else if (Details::HertzOf(offset) && ServicesAt(Latin1(frequency)).isEmpty() &&
-               (duplex != QStringLiteral("split") || Details::HertzOf(offset) != qint64(0))) {
+    } else if (const std::optional<qint64> apart = Details::HertzOf(offset);
+               apart && ServicesAt(Latin1(frequency)).isEmpty() &&
+               (duplex != QStringLiteral("split") || *apart != 0)) {
         row.kind = RowKind::Valid; // the user's own repeater or split
     }
 }

@@ -226,10 +226,8 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
         held.details.duplex = duplex;
         held.details.offset = Details::MegahertzText(*apart);
         // Kept as the row has it; the export keeps the radio from transmitting there.
-        const qint64 receive = Details::HertzOf(value(QStringLiteral("Frequency"))).value_or(0);
-        const qint64 transmit = duplex == QStringLiteral("+")   ? receive + *apart
-                                : duplex == QStringLiteral("-") ? receive - *apart
-                                                                : *apart;
+        const qint64 transmit = PlanEntry::UsersTransmitHertz(
+            Details::HertzOf(value(QStringLiteral("Frequency"))).value_or(0), held.details);
         if (!PlanEntry::MayTransmitElsewhereAt(transmit))
             held.dropped << QStringLiteral("transmitting on %1 MHz, where a rule keeps radios "
                                            "from transmitting: received only")

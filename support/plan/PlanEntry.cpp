@@ -53,6 +53,17 @@ Resolved Resolve(const QString& entry) {
     return resolved;
 }
 
+qint64 UsersTransmitHertz(qint64 receiveHertz, const ChannelDetails& details) {
+    const qint64 offset = Details::HertzOf(details.offset).value_or(0);
+    if (details.duplex == QStringLiteral("+"))
+        return receiveHertz + offset;
+    if (details.duplex == QStringLiteral("-"))
+        return receiveHertz - offset;
+    if (details.duplex == QStringLiteral("split"))
+        return offset;
+    return receiveHertz;
+}
+
 bool MayTransmitElsewhereAt(qint64 hertz) {
     const QList<Services::Channel> there = Services::At(hertz);
     return hertz > 0 && (there.isEmpty() ? !Services::BesideAChannelNotToTransmitOn(hertz)
@@ -67,15 +78,7 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
     bool split = false;
     if (channel.entry.services.isEmpty()) {
         channel.receiveHertz = channel.entry.hertz;
-        channel.transmitHertz = channel.entry.hertz;
-        // The user's own repeater or split.
-        const qint64 offset = Details::HertzOf(details.offset).value_or(0);
-        if (details.duplex == QStringLiteral("+"))
-            channel.transmitHertz = channel.receiveHertz + offset;
-        else if (details.duplex == QStringLiteral("-"))
-            channel.transmitHertz = channel.receiveHertz - offset;
-        else if (details.duplex == QStringLiteral("split"))
-            channel.transmitHertz = offset;
+        channel.transmitHertz = UsersTransmitHertz(channel.receiveHertz, details);
         split = details.duplex == QStringLiteral("split");
     } else {
         const Services::Memory memory =

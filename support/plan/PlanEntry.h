@@ -56,6 +56,9 @@ struct Channel {
     qint64 offsetHertz = 0;
 };
 Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
+// Where a channel off any service transmits by the user's duplex and offset: the receive
+// frequency for simplex, above or below it by the offset, or the offset itself for a split.
+qint64 UsersTransmitHertz(qint64 receiveHertz, const ChannelDetails& details);
 // Whether a radio may transmit on a frequency it does not receive on: no rule keeps radios from
 // transmitting there or beside it.
 bool MayTransmitElsewhereAt(qint64 hertz);

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QtTest>
-#include <cstring>
 #include <memory>
 
 namespace TestSupport {
@@ -41,14 +40,10 @@ public:
     }
     // Runs the command table's row of that action name on the document, as its menu item does.
     void Trigger(const char* name) {
-        for (const QList<Commands::Command>* table :
-             {&Commands::File(), &Commands::Edit(), &Commands::Fill()})
-            for (const Commands::Command& command : *table)
-                if (std::strcmp(command.name, name) == 0 && command.operation) {
-                    Run([this, &command] { command.operation(document); });
-                    return;
-                }
-        QFAIL(name); // no such command of the document's
+        const Commands::Command* command = Commands::Find(name);
+        if (!command || !command->operation)
+            QFAIL(name); // no such command of the document's
+        Run([this, command] { command->operation(document); });
     }
 
     ScriptedPrompts prompts;
