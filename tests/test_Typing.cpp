@@ -1,6 +1,7 @@
 // Typing into the table: what is typed counts at once, an Edit key acts on it at once, Return
 // goes on down the channels as in a spreadsheet, typing is one step per visit to a cell, and
-// the Undo and Redo keys win over the cell editor.
+// the Undo and Redo keys win over the cell editor; the lists of the Mode and Skip columns open
+// when asked for.
 
 #include "grid/ChannelTableModel.h"
 #include "grid/StringGrid.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -233,8 +235,82 @@ private slots:
         QVERIFY(!fixture->Action("Undo1")->isEnabled());
     }
 
+    // The Mode and Skip columns choose from their lists in place: the arrows reach them and
+    // pass through them, a key opens the list, a choice is one step, Escape chooses nothing.
+    void choicesInTheirCells_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<int>("downs"); // in the list, from the channel's value
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("mode") << int(ChannelTableModel::ModeColumn) << int(Qt::Key_Return) << 2
+                              << QStringLiteral("NFM") << QStringLiteral("U&ndo Mode of CH 03");
+        QTest::newRow("skip") << int(ChannelTableModel::SkipColumn) << int(Qt::Key_Space) << 2
+                              << QStringLiteral("P") << QStringLiteral("U&ndo Skip of CH 03");
+    }
+    void choicesInTheirCells() {
+        QFETCH(int, column);
+        QFETCH(int, opens);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        QFETCH(QString, undo);
+        ShowActive();
+        window->Grid->ShowColumn(column, true);
+        const ChannelField& field = *ChannelTableModel::ChosenField(column);
+        const QList<ChannelDetails> start = AllDetails();
+        GridView* view = window->Grid->View();
+        // Right at the texts' ends goes from the frequency to the name and on past the service.
+        QLineEdit* editor = EditorAt(2);
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Right);
+        QTRY_COMPARE(view->currentIndex().column(), int(ChannelTableModel::NameColumn));
+        window->Grid->CellEditor()->end(false);
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Right);
+        QTRY_COMPARE(view->currentIndex().column(), int(ChannelTableModel::ServiceColumn));
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->currentIndex().column(), column);
+        QCOMPARE(view->currentIndex().row(), 1);
+        QVERIFY(!OpenList()); // no list until asked for
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), 2);
+        QCOMPARE(AllDetails(), start);
+
+        QTest::keyClick(view, Qt::Key(opens));
+        QComboBox* list = OpenList();
+        QVERIFY(list);
+        QCOMPARE(list->accessibleName().toLower(),
+                 QStringLiteral("channel 3 ") + window->Grid->Model()->Header(column).toLower());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!OpenList());
+        QCOMPARE(AllDetails(), start);
+
+        QTest::keyClick(view, Qt::Key(opens));
+        list = OpenList();
+        QVERIFY(list);
+        QTRY_VERIFY(list->view()->isVisible());
+        for (int down = 0; down < downs; ++down)
+            QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!OpenList());
+        QCOMPARE(field.text(Table().Details(3)), chosen);
+        QCOMPARE(fixture->Action("Undo1")->text(), undo);
+        fixture->Action("Undo1")->trigger();
+        QCOMPARE(AllDetails(), start);
+    }
+
 private:
     ChannelTable& Table() { return window->Document().Table(); }
+    QList<ChannelDetails> AllDetails() {
+        QList<ChannelDetails> details;
+        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+            details << Table().Details(channel);
+        return details;
+    }
+    QComboBox* OpenList() {
+        GridView* view = window->Grid->View();
+        return qobject_cast<QComboBox*>(view->indexWidget(view->currentIndex()));
+    }
 };
 
 QTEST_MAIN(TestTyping)

@@ -15,11 +15,6 @@ namespace {
 // What a field shows where the channels set together differ in it.
 const QString kMixed = QStringLiteral("(mixed)");
 
-// The text a field's list shows for "unset": what the service gives, where it says.
-QString UnsetText(const ChannelField& field, const QString& serviceGives) {
-    return field.unset.contains(QStringLiteral("%1")) ? field.unset.arg(serviceGives) : field.unset;
-}
-
 } // namespace
 
 ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& request)
@@ -59,15 +54,11 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
             control = line;
         } else {
             auto* box = new QComboBox(this);
-            const QString unset = UnsetText(field, request.serviceMode);
-            if (!unset.isEmpty())
-                box->addItem(unset, QString());
-            for (qsizetype at = 0; at < field.choices.size(); ++at)
-                box->addItem(field.choiceTexts.value(at, field.choices.at(at)),
-                             field.choices.at(at));
+            const bool hasUnset = !field.unset.isEmpty();
+            for (const ChannelField::Choice& choice : field.Choices(request.serviceMode))
+                box->addItem(choice.text, choice.value);
             // Each item holds its value; unset holds none.
-            const int current =
-                box->findData(!text.isEmpty() || !unset.isEmpty() ? text : field.newMemory);
+            const int current = box->findData(!text.isEmpty() || hasUnset ? text : field.newMemory);
             box->setCurrentIndex(std::max(current, 0));
             if (mixed) { // left alone while chosen: an item of no value
                 box->insertItem(0, kMixed, QVariant());

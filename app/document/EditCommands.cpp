@@ -7,6 +7,7 @@
 #include "plan/CompanionFile.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 
@@ -361,6 +362,19 @@ void EditCommands::Rename(int channel, const QString& name) {
     m_document.m_history->Step(
         QStringLiteral("Naming ") + ChannelPlan::ChannelName(channel),
         [this, channel, &name] { m_document.m_table->SetName(channel, name); });
+}
+
+void EditCommands::SetField(int channel, const ChannelField& field, const QString& value) {
+    ChannelDetails details = m_document.m_table->Details(channel);
+    if (value.isEmpty())
+        field.clear(details);
+    else if (const std::optional<QString> why = field.Set(details, value))
+        throw QuarnError(ChannelPlan::ChannelName(channel) + QStringLiteral(": ") + *why);
+    if (details == m_document.m_table->Details(channel))
+        return;
+    QString named = field.label;
+    named.remove(u'&').remove(u':');
+    StepDetails(channel, details, named + QStringLiteral(" of "));
 }
 
 void EditCommands::Undo() {

@@ -62,6 +62,9 @@ public:
                    const QStringList& settings = {});
     // Sets one channel's name, as one step.
     void Rename(int channel, const QString& name);
+    // Sets one field of a channel's details (empty: unset), as one step named after it ("Mode
+    // of CH 03").
+    void SetField(int channel, const ChannelField& field, const QString& value);
     void Undo();
     void Redo();
 

@@ -36,6 +36,31 @@ void ChannelTableModel::SetNamingHandler(TypingHandler handler) {
     m_naming = std::move(handler);
 }
 
+void ChannelTableModel::SetChoosingHandler(ChoosingHandler handler) {
+    m_choosing = std::move(handler);
+}
+
+const ChannelField* ChannelTableModel::ChosenField(int column) {
+    switch (column) {
+    case ModeColumn:
+        return ChannelFieldOf(QStringLiteral("mode"));
+    case SkipColumn:
+        return ChannelFieldOf(QStringLiteral("skip"));
+    default:
+        return nullptr;
+    }
+}
+
+QList<ChannelField::Choice> ChannelTableModel::ChoicesOf(const QModelIndex& index) const {
+    const ChannelField* field = ChosenField(index.column());
+    if (!field)
+        return {};
+    const int channel = index.row() + 1;
+    const PlanEntry::Channel resolved =
+        PlanEntry::ResolveChannel(m_table.Entry(channel), m_table.Details(channel));
+    return field->Choices(ModeText(resolved.serviceMode));
+}
+
 QString ChannelTableModel::Header(int column) const {
     return m_headers.value(column);
 }
@@ -186,12 +211,16 @@ QVariant ChannelTableModel::ChosenData(int channel, int column, int role) const 
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         return ChosenText(channel, column);
+    case Qt::EditRole:
+        if (const ChannelField* field = ChosenField(column))
+            return field->text(m_table.Details(channel));
+        return {};
     case Qt::AccessibleTextRole: {
         const QString text = ChosenText(channel, column);
         return FullName(channel) + QStringLiteral(": ") + Header(column).toLower() + u' ' +
                (text.isEmpty() ? QStringLiteral("none") : text);
     }
-    case Qt::ForegroundRole: // read only, yet as legible as the entries
+    case Qt::ForegroundRole: // read only ones, yet as legible as the entries
         return QApplication::palette().text();
     default:
         return {};
@@ -301,19 +330,32 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     // The label column can be neither selected nor edited, the service column and the chosen
-    // ones only selected (a channel's settings are set in Channel Settings).
+    // ones without a list only selected (those settings are set in Channel Settings).
     if (!index.isValid() || index.column() == LabelColumn)
         return Qt::NoItemFlags;
-    if (index.column() == ServiceColumn || index.column() >= FirstChosenColumn)
+    if (index.column() == ServiceColumn ||
+        (index.column() >= FirstChosenColumn && !ChosenField(index.column())))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole ||
-        (index.column() != EntryColumn && index.column() != NameColumn))
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const int channel = index.row() + 1;
+    if (const ChannelField* field = ChosenField(index.column())) {
+        if (m_choosing) {
+            m_choosing(channel, *field, value.toString());
+            return true;
+        }
+        ChannelDetails details = m_table.Details(channel);
+        if (value.toString().isEmpty())
+            field->clear(details);
+        else if (field->Set(details, value.toString()))
+            return false;
+        m_table.SetDetails(channel, details);
+        return true;
+    }
     if (index.column() == NameColumn) {
         if (m_naming)
             m_naming(channel, value.toString());

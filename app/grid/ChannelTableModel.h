@@ -8,6 +8,7 @@
 // assistive technology); a name, when lines of the companion file kept for the channel wait to
 // be taken back or let go.
 
+#include "plan/ChannelDetails.h"
 #include "plan/ChannelTable.h"
 
 #include <QAbstractTableModel>
@@ -21,8 +22,9 @@ public:
     static constexpr int EntryColumn = 1;
     static constexpr int NameColumn = 2;
     static constexpr int ServiceColumn = 3;
-    // What else a channel holds, read only, each shown where the user chooses it: its mode,
-    // tone squelch, where it transmits, power and skip.
+    // What else a channel holds, each shown where the user chooses it: its mode, tone
+    // squelch, where it transmits, power and skip. The mode and skip are chosen in place from
+    // their lists; the others are set in Channel Settings.
     static constexpr int ModeColumn = 4;
     static constexpr int TonesColumn = 5;
     static constexpr int DuplexColumn = 6;
@@ -44,6 +46,15 @@ public:
     void SetTypingHandler(TypingHandler handler);
     // What typing a name does; without a handler the name is set directly.
     void SetNamingHandler(TypingHandler handler);
+    // What choosing a value in a column's list does (the field's key and the value, empty for
+    // unset); without a handler the channel's details are set directly.
+    using ChoosingHandler =
+        std::function<void(int channel, const ChannelField& field, const QString& value)>;
+    void SetChoosingHandler(ChoosingHandler handler);
+    // The field a column's cells choose from a list, or nothing.
+    static const ChannelField* ChosenField(int column);
+    // What a cell's list offers, for a column that has one.
+    QList<ChannelField::Choice> ChoicesOf(const QModelIndex& index) const;
 
     QString Header(int column) const;
     void SetHeader(int column, const QString& text);
@@ -76,6 +87,7 @@ private:
     ChannelTable& m_table;
     TypingHandler m_typing;
     TypingHandler m_naming;
+    ChoosingHandler m_choosing;
     QStringList m_headers;
     QStringList m_labels;
     QList<Mark> m_marks;

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -45,8 +46,28 @@ GridView::GridView(QWidget* parent) : QTableView(parent), m_delegate(new LiveCel
 }
 
 void GridView::ShowEditorInCurrentCell() {
-    if (currentIndex().isValid() && !m_delegate->currentEditor())
+    if (currentIndex().isValid() && !m_delegate->currentEditor() &&
+        !ChannelTableModel::ChosenField(currentIndex().column()) &&
+        (model()->flags(currentIndex()) & Qt::ItemIsEditable))
         edit(currentIndex());
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (ChannelTableModel::ChosenField(index.column()) && trigger != DoubleClicked &&
+        trigger != SelectedClicked && trigger != EditKeyPressed)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool asked = (event->modifiers() == Qt::NoModifier &&
+                        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) ||
+                       (event->modifiers() == Qt::AltModifier && key == Qt::Key_Down);
+    if (asked && ChannelTableModel::ChosenField(currentIndex().column()) &&
+        edit(currentIndex(), EditKeyPressed, event))
+        return;
+    QTableView::keyPressEvent(event);
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {

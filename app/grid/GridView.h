@@ -1,7 +1,9 @@
 #pragma once
 
 // The grid's table view: keeps an editor open in the current cell, and gives the name column
-// its share of a wider window.
+// its share of a wider window. A cell with a list of choices opens it only when asked
+// (Return, Space, Alt+Down, a double click or a click on the current cell), so that the
+// arrow keys go on moving through the grid.
 
 #include "grid/LiveCellDelegate.h"
 
@@ -13,8 +15,11 @@ public:
     explicit GridView(QWidget* parent = nullptr);
     LiveCellDelegate* Delegate() const { return m_delegate; }
     void ShowEditorInCurrentCell();
+    using QTableView::edit;
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -3,10 +3,14 @@
 #include "grid/ChannelTableModel.h"
 #include "plan/ChannelPlan.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QTimer>
 
 QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
+    if (ChannelTableModel::ChosenField(index.column()))
+        return CreateChoices(parent, index);
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     m_editor = qobject_cast<QLineEdit*>(editor);
     if (m_editor) {
@@ -23,7 +27,40 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return editor;
 }
 
+// The list opens at once, on the cell's value; a choice is taken, as one edit, and the list
+// closes. Escape closes it with nothing chosen.
+QWidget* LiveCellDelegate::CreateChoices(QWidget* parent, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const ChannelTableModel*>(index.model());
+    auto* box = new QComboBox(parent);
+    box->setAccessibleName(QStringLiteral("Channel %1 %2")
+                               .arg(index.row() + 1)
+                               .arg(model->Header(index.column()).toLower()));
+    for (const ChannelField::Choice& choice : model->ChoicesOf(index))
+        box->addItem(choice.text, choice.value);
+    auto* self = const_cast<LiveCellDelegate*>(this);
+    connect(box, &QComboBox::activated, self, [self, box] {
+        emit self->commitData(box);
+        emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
+    });
+    QTimer::singleShot(0, box, &QComboBox::showPopup);
+    return box;
+}
+
+void LiveCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentData().toString() != index.data(Qt::EditRole).toString())
+            model->setData(index, box->currentData());
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->setCurrentIndex(std::max(box->findData(index.data(Qt::EditRole)), 0));
+        return;
+    }
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -67,13 +104,14 @@ bool LiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
         if ((press->modifiers() & Qt::AltModifier) && !(press->modifiers() & Qt::ControlModifier) &&
             !press->text().isEmpty() && press->text().at(0).isPrint())
             return true;
-        // Right at the end of the text goes on to the name, Left at its start back to the
-        // frequency, as in a spreadsheet.
+        // Right at the end of the text goes on to the name (and from the name to the columns
+        // beside it), Left at its start back to the frequency, as in a spreadsheet.
         if (auto* line = qobject_cast<QLineEdit*>(object);
             line && press->modifiers() == Qt::NoModifier && !line->hasSelectedText()) {
-            if (key == Qt::Key_Right && m_column == ChannelTableModel::EntryColumn &&
-                line->cursorPosition() == line->text().size()) {
-                emit columnWanted(ChannelTableModel::NameColumn);
+            if (key == Qt::Key_Right && line->cursorPosition() == line->text().size()) {
+                emit columnWanted(m_column == ChannelTableModel::EntryColumn
+                                      ? ChannelTableModel::NameColumn
+                                      : ChannelTableModel::ServiceColumn);
                 return true;
             }
             if (key == Qt::Key_Left && m_column == ChannelTableModel::NameColumn &&

@@ -2,7 +2,8 @@
 
 // The grid's cell editor: a line edit that stays open in the current cell (a frequency or a
 // name), whose typed text counts as the cell's text at once, and which shows the entry's mark
-// while it is typed.
+// while it is typed. A cell whose column has a list of choices (the mode, skip) is edited in a
+// list that opens when asked for, and whose choice counts when it is made.
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,6 +18,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
     QLineEdit* currentEditor() const { return m_editor; }
@@ -40,6 +43,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    QWidget* CreateChoices(QWidget* parent, const QModelIndex& index) const;
+
     mutable QPointer<QLineEdit> m_editor;
     mutable QPointer<QAction> m_markAction; // the entry's mark, shown inside the editor
     mutable int m_column = -1;              // of the cell the editor is in

@@ -92,8 +92,9 @@ QLineEdit* StringGrid::CellEditor() const {
 // The grid's current cell follows the table's current row, in the column it is in (an entry or
 // a name).
 void StringGrid::FollowCurrentRow(int row) {
-    const int column = m_view->currentIndex().column() == ChannelTableModel::NameColumn
-                           ? ChannelTableModel::NameColumn
+    // The row changes; the column the user is in stays (a frequency at first).
+    const int column = m_view->currentIndex().column() > ChannelTableModel::LabelColumn
+                           ? m_view->currentIndex().column()
                            : ChannelTableModel::EntryColumn;
     const QModelIndex cell = m_model->index(row - 1, column);
     if (m_view->currentIndex() != cell)

@@ -123,6 +123,10 @@ void TfQuarn_UHF_Radio::BuildLayout() {
         [history](int channel, const QString& text) { history->Type(channel, text); });
     Grid->Model()->SetNamingHandler(
         [history](int channel, const QString& name) { history->Name(channel, name); });
+    Grid->Model()->SetChoosingHandler(
+        [this](int channel, const ChannelField& field, const QString& value) {
+            Guard([&] { m_document->Edits().SetField(channel, field, value); });
+        });
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
     Grid->View()->Delegate()->SetDeleteHandler([this] {

@@ -42,6 +42,16 @@ void ChannelField::Copy(const ChannelDetails& from, ChannelDetails& to) const {
         assign(to, value);
 }
 
+QList<ChannelField::Choice> ChannelField::Choices(const QString& serviceGives) const {
+    QList<Choice> items;
+    if (!unset.isEmpty())
+        items.append(
+            {QString(), unset.contains(QStringLiteral("%1")) ? unset.arg(serviceGives) : unset});
+    for (qsizetype at = 0; at < choices.size(); ++at)
+        items.append({choices.at(at), choiceTexts.value(at, choices.at(at))});
+    return items;
+}
+
 namespace {
 
 // A field of the tone squelch: set only where the channel has a tone mode, which comes first.
@@ -273,6 +283,13 @@ QList<ChannelField> MakeFields() {
 const QList<ChannelField>& ChannelFields() {
     static const QList<ChannelField> fields = MakeFields();
     return fields;
+}
+
+const ChannelField* ChannelFieldOf(const QString& key) {
+    for (const ChannelField& field : ChannelFields())
+        if (field.key == key)
+            return &field;
+    return nullptr;
 }
 
 namespace Details {

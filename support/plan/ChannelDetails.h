@@ -105,10 +105,19 @@ struct ChannelField {
     QStringList choiceTexts; // what the dialog shows of each choice; empty: the choices
     QString unset;
     int length = 0;
+    // The list's items as a person chooses among them: each value (empty for unset) and what is
+    // shown of it, unset first where it has a text; `serviceGives` fills its "%1".
+    struct Choice {
+        QString value;
+        QString text;
+    };
+    QList<Choice> Choices(const QString& serviceGives) const;
     // A value the field can hold other than unset: the tests set every field to it.
     QString sample;
 };
 const QList<ChannelField>& ChannelFields();
+// The table's field of that key ("mode"), or nothing.
+const ChannelField* ChannelFieldOf(const QString& key);
 
 namespace Details {
 
