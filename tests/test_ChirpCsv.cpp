@@ -388,6 +388,19 @@ private slots:
             << QStringList(
                    {"1; keeps name \"A\"", "2; keeps name \"6\" whip\"", "3; keeps name \"C\""})
             << 0;
+        // A comment is kept as written, its spaces too; a tab or a longer text is held as
+        // far as it can be, and the preview says so (it was dropped whole before).
+        QTest::newRow("comments as written, and held as far as they can be")
+            << QByteArray("Location,Name,Frequency,Comment\n1,A,462.5625,Weather \n"
+                          "2,B,462.5875,Training \t\n3,C,462.6125," +
+                          QByteArray(70, 'x') + "\n")
+            << QStringList({"1; keeps name \"A\", comment \"Weather \"",
+                            "2; keeps name \"B\", comment \"Training \"; comment \"Training \t\" "
+                            "kept as \"Training \"",
+                            "3; keeps name \"C\", comment \"" + QString(64, u'x') +
+                                "\"; comment \"" + QString(70, u'x') + "\" kept as \"" +
+                                QString(64, u'x') + "\""})
+            << 0;
         QTest::newRow("text after a closing quote, then a quote")
             << QByteArray("Location,Name,Frequency\n1,\"a,b\"c\"d,462.5625\n2,B,462.5875\n")
             << QStringList({"1; keeps name \"a,bc\"d\"", "2; keeps name \"B\""}) << 0;

@@ -8,6 +8,7 @@
 #include "plan/ChirpCsv.h"
 #include "plan/CompanionFile.h"
 #include "plan/FreqList.h"
+#include "plan/PlanEntry.h"
 #include "plan/PlanFiles.h"
 
 #include <QDir>
@@ -63,6 +64,14 @@ QList<Memory> MemoriesOf(const QString& path) {
                 value = QString::number(value.toInt());
             memory.insert(name, value);
         }
+        // A duplex of no offset is simplex (the radio transmits where it receives), and a
+        // simplex memory's offset is no setting of it: CHIRP uses it only with a duplex.
+        if ((memory.value(QStringLiteral("Duplex")) == QStringLiteral("+") ||
+             memory.value(QStringLiteral("Duplex")) == QStringLiteral("-")) &&
+            memory.value(QStringLiteral("Offset")) == QStringLiteral("0"))
+            memory.insert(QStringLiteral("Duplex"), QString());
+        if (memory.value(QStringLiteral("Duplex")).isEmpty())
+            memory.remove(QStringLiteral("Offset"));
         memories << memory;
     }
     return memories;
@@ -82,11 +91,52 @@ void AddCases(const char* kind) {
         QTest::newRow(qPrintable(name)) << cases.filePath(name);
 }
 
+// Where a memory transmits, in hertz, as CHIRP reads its Duplex and Offset.
+qint64 TransmitOf(const Memory& memory) {
+    const qint64 frequency = memory.value(QStringLiteral("Frequency")).toLongLong();
+    const qint64 offset = memory.value(QStringLiteral("Offset")).toLongLong();
+    const QString duplex = memory.value(QStringLiteral("Duplex"));
+    if (duplex == QStringLiteral("+"))
+        return frequency + offset;
+    if (duplex == QStringLiteral("-"))
+        return frequency - offset;
+    return duplex == QStringLiteral("split") ? offset : frequency;
+}
+
+// What the import told of a row's column that it could not hold, or nothing.
+QString ToldOf(const RowToTake& row, const QString& column) {
+    for (const ChannelField& field : ChannelFields()) {
+        const bool tone = field.importedApart && !field.column.isEmpty();
+        if (field.column != column)
+            continue;
+        for (const QString& dropped : row.dropped)
+            if (dropped.startsWith((tone ? QStringLiteral("tone") : field.key) + u' '))
+                return dropped;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestSampleFiles : public QObject {
     Q_OBJECT
     ScratchDir dir;
+
+    // The memories an export of the rows gives after a save and a new reading of the plan.
+    QList<Memory> SavedReadAndExported(const TakenRows& taken) {
+        const QString listFile = dir.PathOf("plan.cfg");
+        PlanFiles::Save(listFile, taken.entries, taken.details);
+        FreqList::ReadResult read;
+        if (!FreqList::Read(listFile, read))
+            return {};
+        ChannelTable table;
+        table.Apply(read, ChannelTable::Others::Emptied);
+        const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
+        const QString exported = dir.PathOf("exported.csv");
+        QFile::remove(exported);
+        ChirpCsv::Write(table.Entries(), companion.details, exported);
+        return MemoriesOf(exported);
+    }
 
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
@@ -125,46 +175,123 @@ private slots:
         QCOMPARE(got, Expected(folder));
     }
 
-    // A case with a file "round-trip": every row taken goes through a save of the list file
-    // and its companion, a new reading of both and the export, and the export, read as CHIRP
-    // reads a CSV, gives back the row's memory: each column the row has, as CHIRP takes its
-    // value (numbers as numbers), less the Location and the tuning step the export gives.
+    // A case with a file "round-trip": every row that can be taken goes through a save of the
+    // list file and its companion, a new reading of both and the export, 27 channels at a time
+    // as a user takes a longer list in parts, and the export, read as CHIRP reads a CSV, gives
+    // back the row's memory: each column the row has, as CHIRP takes its value (numbers as
+    // numbers), less the Location and the tuning step the export gives. Every row of a
+    // hand-written case can be taken. QUARN_ROUND_TRIP_CASES may name a folder of more cases
+    // (other programs' lists, which stay out of tests/data/): each of its folders is one, and
+    // what their files hold that cannot be taken is told, not failed.
     void savedReadAndExportedGiveTheSameMemories_data() {
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("handWritten");
         const QDir cases = CasesOf("import");
         for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (QFile::exists(cases.filePath(name + QStringLiteral("/round-trip"))))
-                QTest::newRow(qPrintable(name)) << cases.filePath(name);
+                QTest::newRow(qPrintable(name)) << cases.filePath(name) << true;
+        if (const QString more = qEnvironmentVariable("QUARN_ROUND_TRIP_CASES"); !more.isEmpty())
+            for (const QString& name : QDir(more).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                QTest::newRow(qPrintable(name)) << QDir(more).filePath(name) << false;
     }
     void savedReadAndExportedGiveTheSameMemories() {
         QFETCH(QString, folder);
+        QFETCH(bool, handWritten);
         const RowsToTake rows = ChirpCsv::Read(folder + QStringLiteral("/rows.csv"));
         QVERIFY(rows.rows.size() > 0);
-        const TakenRows taken = rows.Take(rows.firstChoice);
-        const QString listFile = dir.PathOf("plan.cfg");
-        PlanFiles::Save(listFile, taken.entries, taken.details);
-
-        FreqList::ReadResult read;
-        QVERIFY(FreqList::Read(listFile, read));
-        ChannelTable table;
-        table.Apply(read, ChannelTable::Others::Emptied);
-        const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
-        const QString exported = dir.PathOf("exported.csv");
-        QFile::remove(exported);
-        ChirpCsv::Write(table.Entries(), companion.details, exported);
-
+        if (handWritten)
+            QCOMPARE(rows.canBeTaken, rows.rowCount);
+        for (const LeftOutRows& left : rows.cannotBeTaken)
+            qInfo("%lld rows cannot be taken: %s", left.count, qPrintable(left.why));
         const QList<Memory> source = MemoriesOf(folder + QStringLiteral("/rows.csv"));
-        const QList<Memory> written = MemoriesOf(exported);
-        QCOMPARE(written.size(), source.size()); // every row taken, each once
-        for (const Memory& row : source) {
-            const auto same = std::find_if(written.begin(), written.end(), [&row](const Memory& m) {
-                return m.value(QStringLiteral("Frequency")) ==
-                       row.value(QStringLiteral("Frequency"));
-            });
-            QVERIFY2(same != written.end(), qPrintable(row.value(QStringLiteral("Frequency"))));
-            for (auto column = row.cbegin(); column != row.cend(); ++column)
-                QCOMPARE(same->value(column.key()), column.value());
+        QCOMPARE(source.size(), rows.rows.size());
+
+        QList<int> toTake;
+        for (int at = 0; at < rows.rows.size(); ++at)
+            if (rows.rows.at(at).CanBeTaken())
+                toTake << at;
+        QList<Memory> written;
+        while (!toTake.isEmpty()) {
+            const QList<int> part = rows.FirstDistinct(toTake);
+            for (const int at : part)
+                toTake.removeOne(at);
+            written << SavedReadAndExported(rows.Take(part));
         }
+        // What differs is what the import told (the preview lists what it cannot hold) or
+        // what a rule makes of the channel: received only where radios may not transmit or on
+        // a repeater's output used without its input; a repeater's input held as its pair
+        // (received on the output, still transmitting where the row does); a memory of no name
+        // named by the export. In a hand-written case, nothing.
+        qsizetype compared = 0;
+        QStringList told, ruled;
+        for (int at = 0; at < rows.rows.size(); ++at) {
+            const RowToTake& taken = rows.rows.at(at);
+            if (!taken.CanBeTaken())
+                continue;
+            const Memory& row = source.at(at);
+            const QString where = taken.location + u' ' + taken.frequency;
+            const qint64 frequency = row.value(QStringLiteral("Frequency")).toLongLong();
+            // The memory of the row's frequency, of its name where several are; else one that
+            // transmits there from another (its pair's output).
+            const auto here = [&row, frequency](const Memory& m, bool named, bool paired) {
+                return (paired ? TransmitOf(m) == frequency &&
+                                     m.value(QStringLiteral("Duplex")) != QString()
+                               : m.value(QStringLiteral("Frequency")).toLongLong() == frequency) &&
+                       (!named ||
+                        m.value(QStringLiteral("Name")) == row.value(QStringLiteral("Name")));
+            };
+            bool paired = false;
+            auto same = written.end();
+            for (const auto& [named, pair] : {std::pair(true, false), std::pair(false, false),
+                                              std::pair(true, true), std::pair(false, true)}) {
+                same = std::find_if(written.begin(), written.end(),
+                                    [&](const Memory& m) { return here(m, named, pair); });
+                paired = pair;
+                if (same != written.end())
+                    break;
+            }
+            QVERIFY2(same != written.end(), qPrintable(where));
+            if (paired)
+                ruled << where + QStringLiteral(": an input, held as its pair");
+            for (auto column = row.cbegin(); column != row.cend(); ++column) {
+                const QString got = same->value(column.key());
+                if (got == column.value())
+                    continue;
+                if (paired && (column.key() == QStringLiteral("Frequency") ||
+                               column.key() == QStringLiteral("Duplex") ||
+                               column.key() == QStringLiteral("Offset")))
+                    continue;
+                if (column.key() == QStringLiteral("Duplex") && got == QStringLiteral("off") &&
+                    PlanEntry::ResolveChannel(taken.entry, taken.details).duplex == got) {
+                    ruled << where + QStringLiteral(": received only");
+                    continue;
+                }
+                if (column.key() == QStringLiteral("Name") && column.value().isEmpty()) {
+                    ruled << where + QStringLiteral(": named \"%1\" by the export").arg(got);
+                    continue;
+                }
+                if (const QString why = ToldOf(taken, column.key()); !why.isEmpty()) {
+                    told << where + QStringLiteral(": ") + why;
+                    continue;
+                }
+                QFAIL(qPrintable(QStringLiteral("Location %1 MHz, %2: \"%3\" came back as \"%4\"")
+                                     .arg(where, column.key(), column.value(), got)));
+            }
+            written.erase(same); // each row once
+            ++compared;
+        }
+        QVERIFY(written.isEmpty()); // nothing but the rows taken
+        if (handWritten) {
+            QCOMPARE(told, QStringList());
+            QCOMPARE(ruled, QStringList());
+        }
+        for (const QString& line : std::as_const(told))
+            qInfo("told at the import, not held: %s", qPrintable(line));
+        for (const QString& line : std::as_const(ruled))
+            qInfo("by a rule: %s", qPrintable(line));
+        qInfo("%lld of %lld rows came back the same, %lld of them with what a rule made of "
+              "them, %lld with what the import told it could not hold",
+              qlonglong(compared), rows.rowCount, qlonglong(ruled.size()), qlonglong(told.size()));
     }
 
     // A line a channel the list file sets: its number, entry, name, receive only, and how many

@@ -269,6 +269,10 @@ QList<ChannelField> MakeFields() {
     comment.check = [](const QString& text) {
         return Details::CheckLine(QStringLiteral("comment"), text, ChannelDetails::CommentLength);
     };
+    // A longer comment is kept in part, as a longer name is, and the import says so.
+    comment.held = [](const QString& text) {
+        return Details::HeldLine(text, ChannelDetails::CommentLength);
+    };
     fields << comment;
 
     // Receive only and the pair meet the service's rule where the channel is resolved; CHIRP
@@ -355,16 +359,20 @@ std::optional<QString> CheckPower(const QString& power) {
     return std::nullopt;
 }
 
-QString HeldName(const QString& typed) {
+QString HeldLine(const QString& text, int length) {
     QString held;
-    for (const QChar c : typed)
+    for (const QChar c : text)
         if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
             c.category() != QChar::Separator_Paragraph)
             held += c;
-    held = held.left(ChannelDetails::NameLength);
+    held = held.left(length);
     if (!held.isEmpty() && held.back().isHighSurrogate()) // never half a character
         held.chop(1);
     return held;
+}
+
+QString HeldName(const QString& typed) {
+    return HeldLine(typed, ChannelDetails::NameLength);
 }
 
 // The tone squelch as CHIRP knows it (chirp_common: TONE_MODES, TONES, DTCS_CODES,

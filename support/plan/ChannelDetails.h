@@ -144,6 +144,9 @@ std::optional<QString> CheckSquelch(const ToneSquelch& squelch);
 // Why the details cannot be held (the first field the table refuses), or nothing.
 std::optional<QString> Check(const ChannelDetails& details);
 
+// A line of text as it can be held in `length` characters: control characters (tabs, line
+// breaks) removed, cut to its length, never in half a character.
+QString HeldLine(const QString& text, int length);
 // A name as the user typed it, held: control characters removed, cut to NameLength.
 QString HeldName(const QString& typed);
 // The duplex values a user may choose: "+", "-" and "split".

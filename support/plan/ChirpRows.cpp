@@ -191,7 +191,11 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     };
     Held held;
     for (const ChannelField& field : ChannelFields()) {
-        const QString text = field.column.isEmpty() ? QString() : value(field.column);
+        // A comment is free text, kept as written, its spaces too.
+        const bool asWritten = field.key == QStringLiteral("comment");
+        const QString text = field.column.isEmpty() ? QString()
+                             : asWritten            ? fields.value(column.value(field.column, -1))
+                                                    : value(field.column);
         if (field.importedApart || text.isEmpty())
             continue;
         const QString kept = field.held ? field.held(text) : text;
