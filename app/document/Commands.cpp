@@ -133,6 +133,19 @@ const QList<Command>& Fill() {
     return commands;
 }
 
+const QList<Command>& Sort() {
+    static const QList<Command> commands = {
+        {"SortByFrequency1",
+         "by &Frequency",
+         {},
+         &OnEdits<&E::SortByFrequency>,
+         "Sort by Frequency"},
+        {"SortByName1", "by &Name", {}, &OnEdits<&E::SortByName>, "Sort by Name"},
+        {"SortByService1", "by &Service", {}, &OnEdits<&E::SortByService>, "Sort by Service"},
+    };
+    return commands;
+}
+
 const QList<Command>& Help() {
     static const QList<Command> commands = {
         {"UserGuide1", "&User Guide", {Qt::Key_F1}, nullptr, nullptr},
@@ -142,7 +155,7 @@ const QList<Command>& Help() {
 }
 
 const Command* Find(const char* name) {
-    for (const QList<Command>* table : {&File(), &Edit(), &Fill()})
+    for (const QList<Command>* table : {&File(), &Edit(), &Fill(), &Sort()})
         for (const Command& command : *table)
             if (std::strcmp(command.name, name) == 0)
                 return &command;

@@ -35,6 +35,8 @@ const QList<Command>& Edit();
 // Fill with Service, after the Edit items: one item a service, with where its rule holds; a
 // service whose channels only receive has nothing to fill with, and its item is disabled.
 const QList<Command>& Fill();
+// Sort, after Fill with Service: by frequency, by name, by service.
+const QList<Command>& Sort();
 const QList<Command>& Help();
 
 // The command of the document's with that action name, in any menu; null for none.

@@ -89,6 +89,38 @@ void EditCommands::FillWithService(const Services::Service& service) {
     m_document.Stat(QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
 }
 
+void EditCommands::Sort(PlanSort::Key key) {
+    ChannelTable& table = *m_document.m_table;
+    QList<int> channels;
+    if (m_document.m_view)
+        channels = m_document.m_view->Selected().channels;
+    const bool selected = channels.size() > 1;
+    if (!selected) {
+        channels.clear();
+        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+            channels << channel;
+    }
+    std::sort(channels.begin(), channels.end());
+    const QStringList entries = table.Entries();
+    const QList<ChannelDetails> details = table.AllDetails();
+    const QList<int> order = PlanSort::Order(channels, entries, details, key);
+    const QString named = (selected ? QStringLiteral("Sort %1 channels by ").arg(channels.size())
+                                    : QStringLiteral("Sort by ")) +
+                          PlanSort::KeyName(key);
+    if (order == channels) {
+        m_document.Stat(named + QStringLiteral(": already in that order"));
+        return;
+    }
+    QStringList sortedEntries = entries;
+    QList<ChannelDetails> sortedDetails = details;
+    for (qsizetype at = 0; at < channels.size(); ++at) {
+        sortedEntries[channels.at(at) - 1] = entries.at(order.at(at) - 1);
+        sortedDetails[channels.at(at) - 1] = details.at(order.at(at) - 1);
+    }
+    m_document.m_history->Step(named, [&] { table.SetChannels(sortedEntries, sortedDetails); });
+    m_document.Stat(named);
+}
+
 void EditCommands::ChannelSettings() {
     if (m_document.m_view) {
         const QList<int> selected = m_document.m_view->Selected().channels;

@@ -5,6 +5,7 @@
 // and Paste on the view's selection, names, Undo and Redo. They work on the document's state.
 
 #include "plan/ChannelDetails.h"
+#include "plan/PlanSort.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,12 @@ public:
     // Fills channels 1.. with the channels of `service` a radio may transmit on, the rest
     // emptied, as one step; a plan that has entries is replaced only when the user agrees.
     void FillWithService(const Services::Service& service);
+    // Sorts the selected channels when several are selected, else the whole plan, each with
+    // its details, empty channels last, as one step named after what it did ("Sort by Name").
+    void Sort(PlanSort::Key key);
+    void SortByFrequency() { Sort(PlanSort::Key::Frequency); }
+    void SortByName() { Sort(PlanSort::Key::Name); }
+    void SortByService() { Sort(PlanSort::Key::Service); }
     // The current channel's settings, in the channel dialog; with several channels selected,
     // theirs together. What the user changes is one step.
     void ChannelSettings();

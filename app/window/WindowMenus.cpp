@@ -58,6 +58,10 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     fill->setObjectName(QStringLiteral("FillWithService1"));
     for (const Commands::Command& command : Commands::Fill())
         AddCommand(fill, command, own);
+    QMenu* sort = edit->addMenu(QStringLiteral("&Sort"));
+    sort->setObjectName(QStringLiteral("Sort1"));
+    for (const Commands::Command& command : Commands::Sort())
+        AddCommand(sort, command, own);
     // Undo and Redo name the step they would take back or bring again, and are disabled when
     // there is none.
     m_document.History().Caption(window.findChild<QAction*>(QStringLiteral("Undo1")),
