@@ -204,6 +204,44 @@ private slots:
         QCOMPARE(preview.result(), int(QDialog::Rejected));
     }
 
+    // Where the plan has free channels, the preview offers to add the rows there: the first
+    // rows are checked again, as many as fit, a row whose frequency the plan has unchecked, and
+    // each checked row shows the free channel it fills; Replace goes back to the first choice.
+    void thePreviewAddsToTheFreeChannels() {
+        WriteBytes(dir.PathOf("murs.csv"), "Location,Name,Frequency\r\n1,MURS 1,151.820000\r\n"
+                                           "2,MURS 2,151.880000\r\n3,MURS 3,151.940000\r\n"
+                                           "4,Blue Dot,154.570000\r\n");
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("murs.csv"));
+        QStringList plan(ChannelPlan::ChannelCount, QStringLiteral("462.5625"));
+        plan[3] = QStringLiteral("151.8800"); // MURS 2 is in the plan already
+        plan[24] = plan[25] = plan[26] = QString();
+        plan[20] = QString();
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("murs.csv"), imported,
+                              ImportInto::Adding(plan));
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        auto* where = preview.findChild<QComboBox*>("ImportWhere");
+        QVERIFY(where);
+        QCOMPARE(preview.Chosen(), QList<int>({0, 1, 2, 3})); // replacing, as before
+        QVERIFY(!preview.Adding());
+        where->setCurrentIndex(1);
+        QVERIFY(preview.Adding());
+        QCOMPARE(preview.Chosen(), QList<int>({0, 2, 3}));
+        QCOMPARE(rows->topLevelItem(0)->text(4), QStringLiteral("CH 21"));
+        QCOMPARE(rows->topLevelItem(1)->text(4), QStringLiteral("in the plan already"));
+        QCOMPARE(rows->topLevelItem(2)->text(4), QStringLiteral("CH 25"));
+        QCOMPARE(rows->topLevelItem(3)->text(4), QStringLiteral("CH 26"));
+        // Four free channels: a fourth check fits, a fifth would not.
+        rows->setCurrentItem(rows->topLevelItem(1), 0);
+        QTest::keyClick(rows, Qt::Key_Space);
+        QCOMPARE(preview.Chosen().size(), 4);
+        QCOMPARE(rows->topLevelItem(3)->text(4), QStringLiteral("CH 27"));
+        where->setCurrentIndex(0);
+        QCOMPARE(preview.Chosen(), QList<int>({0, 1, 2, 3}));
+        QCOMPARE(rows->topLevelItem(0)->text(4), QStringLiteral("CH 01"));
+    }
+
     // CHIRP's FRS/GMRS list holds each of the 22 channels twice, as FRS and as GMRS: the first
     // choice takes a frequency once (FRS 1-22, then the GMRS repeaters), and the GMRS rows
     // say which checked row has their frequency. Shift+Space and Shift+click check or uncheck

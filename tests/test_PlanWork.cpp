@@ -1,5 +1,5 @@
 // Working across plans on the document: sorting the plan or a selection of it, each channel
-// with its details.
+// with its details; an import added to the plan's free channels.
 
 #include "plan/ChannelPlan.h"
 #include "plan/PlanFiles.h"
@@ -123,6 +123,57 @@ private slots:
         if (!selected.isEmpty())
             QCOMPARE(fixture->StatusText(), QStringLiteral("Sort 3 channels by Frequency"));
         document->SetView(nullptr);
+    }
+
+    // A list added to a plan of 20 channels fills the free channels from 21 on and leaves the
+    // plan's own as they were, as one step; a row whose frequency the plan has is not taken
+    // again. A file dropped or given at the start is not offered to be added.
+    void anImportAddedToTheFreeChannels_data() {
+        QTest::addColumn<QString>("inThePlan"); // channel 5's entry
+        QTest::addColumn<QStringList>("added"); // channels 21..
+        QTest::newRow("all five") << "440.1000"
+                                  << QStringList{"151.8200", "151.8800", "151.9400", "154.5700",
+                                                 "154.6000", "",         ""};
+        QTest::newRow("MURS 2 in the plan already")
+            << "151.8800"
+            << QStringList{"151.8200", "151.9400", "154.5700", "154.6000", "", "", ""};
+    }
+    void anImportAddedToTheFreeChannels() {
+        QFETCH(QString, inThePlan);
+        QFETCH(QStringList, added);
+        WriteBytes(dir.PathOf("murs.csv"),
+                   "Location,Name,Frequency,Duplex,Offset,Mode\r\n1,MURS 1,151.820000,,,NFM\r\n"
+                   "2,MURS 2,151.880000,,,NFM\r\n3,MURS 3,151.940000,,,NFM\r\n"
+                   "4,Blue Dot,154.570000,,,FM\r\n5,Green Dot,154.600000,,,FM\r\n");
+        FillNamedChannels(Table());
+        QStringList entries = Table().Entries();
+        entries[4] = inThePlan;
+        for (int channel = 21; channel <= ChannelPlan::ChannelCount; ++channel)
+            entries[channel - 1].clear();
+        QList<ChannelDetails> details = Table().AllDetails();
+        for (int channel = 21; channel <= ChannelPlan::ChannelCount; ++channel)
+            details[channel - 1] = ChannelDetails();
+        Table().SetChannels(entries, details);
+        const ChannelTable::State start = Table().Snapshot();
+
+        fixture->prompts.answer = dir.PathOf("murs.csv");
+        fixture->prompts.addRows = true;
+        fixture->Trigger("ImportChirp1");
+        QCOMPARE(fixture->prompts.addingOffered.size(), 1);
+        QVERIFY(fixture->prompts.addingOffered.last());
+        QCOMPARE(Table().Entries().mid(0, 20), start.entries.mid(0, 20));
+        QCOMPARE(Table().AllDetails().mid(0, 20), start.details.mid(0, 20));
+        QCOMPARE(Table().Entries().mid(20), added);
+        QCOMPARE(Table().Details(21 + int(added.indexOf("154.5700"))).name,
+                 QStringLiteral("Blue Dot"));
+        QVERIFY(fixture->logs.contains(QStringLiteral("CH 21 from Location 1 (line 2): 151.8200")));
+        document->Edits().Undo();
+        QVERIFY(Table().Snapshot() == start);
+
+        document->ImportChirpCsv(dir.PathOf("murs.csv")); // as a drop or the start file
+        QVERIFY(!fixture->prompts.addingOffered.last());
+        QCOMPARE(Table().Entries().mid(0, 5),
+                 QStringList({"151.8200", "151.8800", "151.9400", "154.5700", "154.6000"}));
     }
 };
 

@@ -45,8 +45,8 @@ QStringList ServicesOf(const RowToTake& row) {
 } // namespace
 
 ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QString& path,
-                             const RowsToTake& offered)
-    : QDialog(parent), m_offered(offered) {
+                             const RowsToTake& offered, const std::optional<ImportInto>& adding)
+    : QDialog(parent), m_offered(offered), m_adding(adding) {
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -60,6 +60,8 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    if (m_adding)
+        layout->addLayout(BuildWhereRow());
 
     m_rows = new QTreeWidget(this);
     m_rows->setObjectName(QStringLiteral("ImportRows"));
@@ -103,6 +105,30 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     m_rows->header()->resizeSections(QHeaderView::ResizeToContents);
     m_rows->setFocus();
     resize(760, 480);
+}
+
+// Where the rows go: the plan replaced (as before), or its free channels.
+QHBoxLayout* ImportPreview::BuildWhereRow() {
+    auto* row = new QHBoxLayout;
+    auto* where = new QComboBox(this);
+    where->setObjectName(QStringLiteral("ImportWhere"));
+    where->addItem(QStringLiteral("Replace the plan"));
+    const QList<int>& free = m_adding->channels;
+    where->addItem(QStringLiteral("Add to the free channels (%1 of them, from %2)")
+                       .arg(free.size())
+                       .arg(ChannelPlan::ChannelName(free.first())));
+    auto* label = new QLabel(QStringLiteral("&Put the rows:"), this);
+    label->setBuddy(where);
+    connect(where, &QComboBox::currentIndexChanged, this, [this](int index) { Where(index == 1); });
+    row->addWidget(label);
+    row->addWidget(where, 1);
+    return row;
+}
+
+// The choice of where the rows go checks the first rows again, as many as fit there.
+void ImportPreview::Where(bool adding) {
+    m_into = adding ? *m_adding : ImportInto::Replacing();
+    CheckAllShown();
 }
 
 // Check All, Check None and the service filter, above the rows.
@@ -164,8 +190,8 @@ QList<int> ImportPreview::ShownRows(int* hiddenChecked) const {
 void ImportPreview::CheckAllShown() {
     int hiddenChecked = 0;
     const QList<int> shown = ShownRows(&hiddenChecked);
-    const int room = ChannelPlan::ChannelCount - hiddenChecked;
-    CheckShown(m_offered.FirstDistinct(shown).mid(0, std::max(room, 0)));
+    const int room = Room() - hiddenChecked;
+    CheckShown(m_offered.FirstDistinct(shown, m_into).mid(0, std::max(room, 0)));
 }
 
 // Checks the rows given (indexes in the rows) and unchecks every other row shown; hidden rows
@@ -256,7 +282,7 @@ void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
     m_refused.clear();
     const int at = m_rows->indexOfTopLevelItem(item);
     const bool checked = item->checkState(Location) == Qt::Checked;
-    if (checked && Chosen().size() > ChannelPlan::ChannelCount) {
+    if (checked && Chosen().size() > Room()) {
         m_showing = true;
         item->setCheckState(Location, Qt::Unchecked);
         m_showing = false;
@@ -269,15 +295,18 @@ void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
 }
 
 void ImportPreview::RefuseCheck() {
-    m_refused = QStringLiteral("The plan holds %1 channels: uncheck a row first.")
-                    .arg(ChannelPlan::ChannelCount);
+    m_refused =
+        m_into.IsAdding()
+            ? QStringLiteral("The plan has %1 free channels: uncheck a row first.").arg(Room())
+            : QStringLiteral("The plan holds %1 channels: uncheck a row first.")
+                  .arg(ChannelPlan::ChannelCount);
 }
 
 // Checks or unchecks the rows shown from `from` towards `to` (top-level indexes), as many as
 // the plan has room for.
 void ImportPreview::SetRange(int from, int to, bool checked) {
     const int step = to > from ? 1 : -1;
-    int room = ChannelPlan::ChannelCount - int(Chosen().size());
+    int room = Room() - int(Chosen().size());
     m_showing = true;
     for (int at = from; at != to; at += step) {
         QTreeWidgetItem* row = m_rows->topLevelItem(at);
@@ -298,16 +327,16 @@ void ImportPreview::SetRange(int from, int to, bool checked) {
 // summary counts them.
 void ImportPreview::ShowChannels() {
     m_showing = true;
-    const TakenRows taken = m_offered.Take(Chosen());
+    const TakenRows taken = m_offered.Take(Chosen(), m_into);
     QHash<int, int> channelOf;        // by row
     QHash<qint64, QString> checkedAt; // the Location of the first checked row of a frequency
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const RowToTake& row = m_offered.rows.at(taken.rowOfChannel.at(channel - 1));
-        channelOf.insert(taken.rowOfChannel.at(channel - 1), channel);
+    for (qsizetype at = 0; at < taken.rowOfChannel.size(); ++at) {
+        const RowToTake& row = m_offered.rows.at(taken.rowOfChannel.at(at));
+        channelOf.insert(taken.rowOfChannel.at(at), taken.channels.at(at));
         if (!checkedAt.contains(row.EntryHertz()))
             checkedAt.insert(row.EntryHertz(), row.location);
     }
-    int sameAsChecked = 0;
+    int sameAsChecked = 0, inThePlan = 0;
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const int row = item->data(Location, kRowRole).toInt();
@@ -319,6 +348,9 @@ void ImportPreview::ShowChannels() {
         if (channel == 0 && checkedAt.contains(imported.EntryHertz())) {
             where = QStringLiteral("as Location %1").arg(checkedAt.value(imported.EntryHertz()));
             ++sameAsChecked;
+        } else if (channel == 0 && m_into.held.contains(imported.EntryHertz())) {
+            where = QStringLiteral("in the plan already");
+            ++inThePlan;
         }
         item->setText(Channel, where);
     }
@@ -333,16 +365,22 @@ void ImportPreview::ShowChannels() {
     if (sameAsChecked > 0)
         summary += QStringLiteral(" %1 unchecked rows have the frequency of a checked row.")
                        .arg(sameAsChecked);
+    if (inThePlan > 0)
+        summary +=
+            QStringLiteral(" %1 unchecked rows have a frequency the plan has.").arg(inThePlan);
+    if (m_into.IsAdding())
+        summary += QStringLiteral(" %1 free channels.").arg(Room());
     if (!m_refused.isEmpty())
         summary += u' ' + m_refused;
     m_summary->setText(summary);
     m_showing = false;
 }
 
-std::optional<QList<int>> RunImportPreview(QWidget* parent, const QString& title,
-                                           const QString& path, const RowsToTake& offered) {
-    ImportPreview preview(parent, title, path, offered);
+std::optional<RowsChosen> RunImportPreview(QWidget* parent, const QString& title,
+                                           const QString& path, const RowsToTake& offered,
+                                           const std::optional<ImportInto>& adding) {
+    ImportPreview preview(parent, title, path, offered, adding);
     if (preview.exec() != QDialog::Accepted)
         return std::nullopt;
-    return preview.Chosen();
+    return RowsChosen{preview.Chosen(), preview.Adding()};
 }

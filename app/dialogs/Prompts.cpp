@@ -31,9 +31,10 @@ CloseAnswer DialogPrompts::AskBeforeClosing(QWidget* parent) {
     return RunCloseQuestion(parent);
 }
 
-std::optional<QList<int>> DialogPrompts::ChooseRowsToTake(const QString& title, const QString& path,
-                                                          const RowsToTake& offered) {
-    return RunImportPreview(Window(), title, path, offered);
+std::optional<RowsChosen> DialogPrompts::ChooseRowsToTake(const QString& title, const QString& path,
+                                                          const RowsToTake& offered,
+                                                          const std::optional<ImportInto>& adding) {
+    return RunImportPreview(Window(), title, path, offered, adding);
 }
 
 std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequest& request) {

@@ -41,8 +41,9 @@ public:
     std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
     bool Confirm(const QString& question) override;
     bool OfferBack(const QString& question) override;
-    std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
-                                               const RowsToTake& offered) override;
+    std::optional<RowsChosen> ChooseRowsToTake(const QString& title, const QString& path,
+                                               const RowsToTake& offered,
+                                               const std::optional<ImportInto>& adding) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;

@@ -43,6 +43,13 @@ struct ChannelsEdit {
     QStringList leftAlone; // the keys of the fields left mixed
 };
 
+// The rows of an import the user takes (indexes in its rows), and whether they go to the
+// plan's free channels rather than replace it.
+struct RowsChosen {
+    QList<int> rows;
+    bool adding = false;
+};
+
 // Watches one long read while it runs: what the reader tells after each block goes to it, and
 // it answers false once the user cancelled.
 class ReadWatch {
@@ -62,10 +69,12 @@ public:
     // A question whose Yes keeps something of the user's (a plan kept when the program was
     // ended): true when the user answers Yes.
     virtual bool OfferBack(const QString& question) = 0;
-    // The indexes in `offered.rows` of the rows the user takes from the file at `path`, in a
-    // dialog titled `title`; nothing when the user cancels.
-    virtual std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
-                                                       const RowsToTake& offered) = 0;
+    // The rows the user takes from the file at `path`, in a dialog titled `title`; nothing
+    // when the user cancels. With `adding`, where the rows would go in the plan's free
+    // channels, the user may choose that over replacing the plan.
+    virtual std::optional<RowsChosen> ChooseRowsToTake(const QString& title, const QString& path,
+                                                       const RowsToTake& offered,
+                                                       const std::optional<ImportInto>& adding) = 0;
     // A channel's settings as the user chose them, or nothing when the user cancels.
     virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
     // The same for several channels at once: nothing when the user cancels.

@@ -277,13 +277,14 @@ void PlanDocument::Export(const Exports::Format& format) {
 
 void PlanDocument::ImportChirp() {
     if (const std::optional<QString> chosen = ChooseIn(Exports::ChirpCsvFolder, ImportChirpRequest))
-        ImportChirpCsv(*chosen);
+        ImportChirpCsv(*chosen, true);
 }
 
 // The whole import, and the Pack after it, are one step; a file that cannot be read, a preview
 // cancelled or an import that takes no row change nothing. The log gets the import's report.
-// An imported plan is in no list file: until it is saved, closing asks first.
-void PlanDocument::ImportChirpCsv(const QString& path) {
+// An imported plan is in no list file: until it is saved, closing asks first. Rows added to the
+// free channels leave the plan's own channels as they were, unpacked, and the plan its file.
+void PlanDocument::ImportChirpCsv(const QString& path, bool mayAdd) {
     // A file that cannot be imported leaves no older status on the line, as if it were this.
     const int unwinding = std::uncaught_exceptions();
     const auto statusOnFailure = qScopeGuard([&] {
@@ -299,17 +300,30 @@ void PlanDocument::ImportChirpCsv(const QString& path) {
         Stat(QStringLiteral("No rows to import in ") + path);
         return;
     }
-    const std::optional<QList<int>> chosen =
+    const ImportInto free = ImportInto::Adding(m_table->Entries());
+    const std::optional<RowsChosen> chosen =
         imported.complete ? m_asks->ChooseRowsToTake(
-                                QStringLiteral("Import CHIRP CSV: Choose Rows"), path, imported)
+                                QStringLiteral("Import CHIRP CSV: Choose Rows"), path, imported,
+                                mayAdd && !free.channels.isEmpty() ? std::optional<ImportInto>(free)
+                                                                   : std::nullopt)
                           : std::nullopt;
     if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
         Stat(QStringLiteral("Import cancelled: ") + path);
         return;
     }
-    const TakenRows taken = imported.Take(*chosen);
-    if (!taken.rowOfChannel.isEmpty()) {
+    const TakenRows taken =
+        imported.Take(chosen->rows, chosen->adding ? free : ImportInto::Replacing());
+    if (!taken.rowOfChannel.isEmpty() && chosen->adding) {
+        QStringList entries = m_table->Entries();
+        QList<ChannelDetails> details = m_table->AllDetails();
+        for (const int channel : taken.channels) {
+            entries[channel - 1] = taken.entries.at(channel - 1);
+            details[channel - 1] = taken.details.at(channel - 1);
+        }
+        m_history->Step(QStringLiteral("Import into Free Channels"),
+                        [&] { m_table->SetChannels(entries, details); });
+    } else if (!taken.rowOfChannel.isEmpty()) {
         Step("ImportChirp1", [this, &taken] {
             m_table->SetChannels(taken.entries, taken.details);
             PackAndLog();

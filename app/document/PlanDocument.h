@@ -88,7 +88,9 @@ public:
     // An export of the plan in a format of Exports: its dialog, its writer, what it left out.
     void Export(const Exports::Format& format);
     void ImportChirp();
-    void ImportChirpCsv(const QString& path);
+    // The preview of File > Import offers to add the rows to the plan's free channels
+    // (`mayAdd`); a file dropped or given at the start replaces the plan.
+    void ImportChirpCsv(const QString& path, bool mayAdd = false);
     void PrintCard();
 
     // The Edit commands, each one step of the history.

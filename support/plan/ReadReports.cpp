@@ -95,8 +95,9 @@ QStringList ChirpImport(const QString& path, const RowsToTake& imported, const T
     QStringList lines;
     lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
     QSet<qint64> linesTaken;
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const RowToTake& row = imported.rows.at(taken.rowOfChannel.at(channel - 1));
+    for (qsizetype at = 0; at < taken.rowOfChannel.size(); ++at) {
+        const int channel = taken.channels.at(at);
+        const RowToTake& row = imported.rows.at(taken.rowOfChannel.at(at));
         linesTaken.insert(row.line);
         QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
                            .arg(ChannelPlan::ChannelName(channel), row.location)

@@ -21,6 +21,29 @@ ChannelDetails RowToTake::DetailsAt(int channel) const {
     return kept;
 }
 
+ImportInto ImportInto::Replacing() {
+    ImportInto into;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        into.channels << channel;
+    return into;
+}
+
+ImportInto ImportInto::Adding(const QStringList& entries) {
+    ImportInto into;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const QString entry = entries.value(channel - 1);
+        if (entry.trimmed().isEmpty())
+            into.channels << channel;
+        else if (const PlanEntry::Resolved resolved = PlanEntry::Resolve(entry); resolved.IsValid())
+            into.held.insert(resolved.hertz);
+    }
+    return into;
+}
+
+bool ImportInto::IsAdding() const {
+    return channels != Replacing().channels || !held.isEmpty();
+}
+
 namespace {
 
 // Whether row `a` is taken before row `b`: Location order, then file order.
@@ -36,12 +59,12 @@ auto TakenBeforeIn(const RowsToTake& offered) {
 
 } // namespace
 
-QList<int> RowsToTake::FirstDistinct(QList<int> chosen) const {
+QList<int> RowsToTake::FirstDistinct(QList<int> chosen, const ImportInto& into) const {
     std::sort(chosen.begin(), chosen.end(), TakenBeforeIn(*this));
     QList<int> first;
-    QSet<qint64> frequencies;
+    QSet<qint64> frequencies = into.held;
     for (const int at : chosen) {
-        if (first.size() == ChannelPlan::ChannelCount)
+        if (first.size() == into.channels.size())
             break;
         const RowToTake& row = rows.at(at);
         if (!row.CanBeTaken() || frequencies.contains(row.EntryHertz()))
@@ -52,7 +75,7 @@ QList<int> RowsToTake::FirstDistinct(QList<int> chosen) const {
     return first;
 }
 
-TakenRows RowsToTake::Take(QList<int> chosen) const {
+TakenRows RowsToTake::Take(QList<int> chosen, const ImportInto& into) const {
     chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
                                 [this](int at) {
                                     return at < 0 || at >= rows.size() || !rows.at(at).CanBeTaken();
@@ -61,11 +84,13 @@ TakenRows RowsToTake::Take(QList<int> chosen) const {
     std::sort(chosen.begin(), chosen.end(), TakenBeforeIn(*this));
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     TakenRows taken;
-    taken.rowOfChannel = chosen.mid(0, ChannelPlan::ChannelCount);
+    taken.rowOfChannel = chosen.mid(0, into.channels.size());
+    taken.channels = into.channels.mid(0, taken.rowOfChannel.size());
     taken.entries = QStringList(ChannelPlan::ChannelCount, QString());
     taken.details = QList<ChannelDetails>(ChannelPlan::ChannelCount);
-    for (int channel = 1; channel <= taken.rowOfChannel.size(); ++channel) {
-        const RowToTake& row = rows.at(taken.rowOfChannel.at(channel - 1));
+    for (qsizetype at = 0; at < taken.rowOfChannel.size(); ++at) {
+        const int channel = taken.channels.at(at);
+        const RowToTake& row = rows.at(taken.rowOfChannel.at(at));
         taken.entries[channel - 1] = row.entry;
         taken.details[channel - 1] = row.DetailsAt(channel);
     }

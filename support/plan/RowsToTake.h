@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,11 +44,25 @@ struct LeftOutRows {
     QList<qint64> places; // in file order
 };
 
+// Where rows go: the channels they fill, in order, and the frequencies (in the hertz the list
+// file keeps) the plan holds already, whose rows a first choice passes over.
+struct ImportInto {
+    QList<int> channels;
+    QSet<qint64> held;
+
+    // Channels 1 to 27, the plan replaced.
+    static ImportInto Replacing();
+    // The empty channels of a plan of these entries, its own kept.
+    static ImportInto Adding(const QStringList& entries);
+    bool IsAdding() const;
+};
+
 // The rows chosen as channels, in the order they are taken.
 struct TakenRows {
-    QStringList entries;           // 27 entries, the rest empty
+    QStringList entries;           // 27 entries: the channels taken, the rest empty
     QList<ChannelDetails> details; // theirs
-    QList<int> rowOfChannel;       // index in `rows` of channel 1, 2, ...
+    QList<int> rowOfChannel;       // index in `rows` of the first channel taken, the next, ...
+    QList<int> channels;           // the channel each of them goes to
 };
 
 struct RowsToTake {
@@ -72,10 +87,12 @@ struct RowsToTake {
     bool complete = true; // false when the progress stopped the reading: nothing was taken
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
 
-    // Of the rows given (indexes in `rows`), those a first choice takes: in Location order, up
-    // to 27, a frequency once (a row whose frequency a row before it has is passed over).
-    QList<int> FirstDistinct(QList<int> chosen) const;
+    // Of the rows given (indexes in `rows`), those a first choice takes: in Location order, as
+    // many as there are channels to fill, a frequency once (a row whose frequency a row before
+    // it has, or the plan has, is passed over).
+    QList<int> FirstDistinct(QList<int> chosen,
+                             const ImportInto& into = ImportInto::Replacing()) const;
     // The rows chosen (indexes in `rows`) as channels: those that can be taken, in Location
-    // order (ties in file order), up to 27.
-    TakenRows Take(QList<int> chosen) const;
+    // order (ties in file order), into the channels to fill, as many as there are.
+    TakenRows Take(QList<int> chosen, const ImportInto& into = ImportInto::Replacing()) const;
 };

@@ -33,10 +33,22 @@ CloseAnswer ScriptedPrompts::AskBeforeClosing(QWidget*) {
     return closeAnswer;
 }
 
-std::optional<QList<int>> ScriptedPrompts::ChooseRowsToTake(const QString& title, const QString&,
-                                                            const RowsToTake& offered) {
+std::optional<RowsChosen>
+ScriptedPrompts::ChooseRowsToTake(const QString& title, const QString&, const RowsToTake& offered,
+                                  const std::optional<ImportInto>& adding) {
     previews << title;
-    return choose ? choose(offered) : offered.firstChoice;
+    addingOffered << adding;
+    if (addRows && adding) {
+        QList<int> all;
+        for (int at = 0; at < offered.rows.size(); ++at)
+            all << at;
+        return RowsChosen{offered.FirstDistinct(all, *adding), true};
+    }
+    if (choose) {
+        const std::optional<QList<int>> rows = choose(offered);
+        return rows ? std::optional<RowsChosen>(RowsChosen{*rows, false}) : std::nullopt;
+    }
+    return RowsChosen{offered.firstChoice, false};
 }
 
 std::optional<ChannelDetails> ScriptedPrompts::EditChannel(const ChannelDialogRequest& request) {

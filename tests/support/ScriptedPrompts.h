@@ -18,8 +18,9 @@ public:
     bool Confirm(const QString& question) override;
     bool OfferBack(const QString& question) override;
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
-    std::optional<QList<int>> ChooseRowsToTake(const QString& title, const QString& path,
-                                               const RowsToTake& offered) override;
+    std::optional<RowsChosen> ChooseRowsToTake(const QString& title, const QString& path,
+                                               const RowsToTake& offered,
+                                               const std::optional<ImportInto>& adding) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     // The real progress dialog, over the window, after `progressDelay`.
@@ -39,6 +40,10 @@ public:
     // Which rows an import preview checks; unset, it keeps its first choice.
     std::function<std::optional<QList<int>>(const RowsToTake&)> choose;
     QStringList previews; // the title of each import preview shown
+    // Whether a preview that offers it adds its first choice to the plan's free channels, and
+    // where each preview offered to add.
+    bool addRows = false;
+    QList<std::optional<ImportInto>> addingOffered;
     // How the channel dialog answers; unset, it is cancelled.
     std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
     // How the dialog for several channels answers; unset, it is cancelled.
