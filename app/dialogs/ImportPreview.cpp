@@ -127,6 +127,7 @@ QHBoxLayout* ImportPreview::BuildWhereRow() {
 
 // The choice of where the rows go checks the first rows again, as many as fit there.
 void ImportPreview::Where(bool adding) {
+    m_addingChosen = adding;
     m_into = adding ? *m_adding : ImportInto::Replacing();
     CheckAllShown();
 }
@@ -296,7 +297,7 @@ void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
 
 void ImportPreview::RefuseCheck() {
     m_refused =
-        m_into.IsAdding()
+        m_addingChosen
             ? QStringLiteral("The plan has %1 free channels: uncheck a row first.").arg(Room())
             : QStringLiteral("The plan holds %1 channels: uncheck a row first.")
                   .arg(ChannelPlan::ChannelCount);
@@ -368,7 +369,7 @@ void ImportPreview::ShowChannels() {
     if (inThePlan > 0)
         summary +=
             QStringLiteral(" %1 unchecked rows have a frequency the plan has.").arg(inThePlan);
-    if (m_into.IsAdding())
+    if (m_addingChosen)
         summary += QStringLiteral(" %1 free channels.").arg(Room());
     if (!m_refused.isEmpty())
         summary += u' ' + m_refused;

@@ -30,7 +30,7 @@ public:
                   const RowsToTake& offered, const std::optional<ImportInto>& adding = {});
 
     QList<int> Chosen() const;
-    bool Adding() const { return m_into.IsAdding(); }
+    bool Adding() const { return m_addingChosen; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +53,7 @@ private:
     const RowsToTake& m_offered;
     const std::optional<ImportInto> m_adding; // where rows added would go, if offered
     ImportInto m_into = ImportInto::Replacing();
+    bool m_addingChosen = false;
     QTreeWidget* m_rows = nullptr;
     QLabel* m_summary = nullptr;
     QComboBox* m_filter = nullptr;

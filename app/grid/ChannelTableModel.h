@@ -46,8 +46,8 @@ public:
     void SetTypingHandler(TypingHandler handler);
     // What typing a name does; without a handler the name is set directly.
     void SetNamingHandler(TypingHandler handler);
-    // What choosing a value in a column's list does (the field's key and the value, empty for
-    // unset); without a handler the channel's details are set directly.
+    // What choosing a value in a column's list does (the channel, its field, and the value,
+    // empty for unset); without a handler the channel's details are set directly.
     using ChoosingHandler =
         std::function<void(int channel, const ChannelField& field, const QString& value)>;
     void SetChoosingHandler(ChoosingHandler handler);

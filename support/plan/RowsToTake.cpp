@@ -40,10 +40,6 @@ ImportInto ImportInto::Adding(const QStringList& entries) {
     return into;
 }
 
-bool ImportInto::IsAdding() const {
-    return channels != Replacing().channels || !held.isEmpty();
-}
-
 namespace {
 
 // Whether row `a` is taken before row `b`: Location order, then file order.

@@ -54,7 +54,6 @@ struct ImportInto {
     static ImportInto Replacing();
     // The empty channels of a plan of these entries, its own kept.
     static ImportInto Adding(const QStringList& entries);
-    bool IsAdding() const;
 };
 
 // The rows chosen as channels, in the order they are taken.
