@@ -208,21 +208,26 @@ private slots:
     // rows are checked again, as many as fit, a row whose frequency the plan has unchecked, and
     // each checked row shows the free channel it fills; Replace goes back to the first choice.
     void thePreviewAddsToTheFreeChannels() {
-        WriteBytes(dir.PathOf("murs.csv"), "Location,Name,Frequency\r\n1,MURS 1,151.820000\r\n"
-                                           "2,MURS 2,151.880000\r\n3,MURS 3,151.940000\r\n"
-                                           "4,Blue Dot,154.570000\r\n");
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("murs.csv"));
+        WriteBytes(dir.PathOf("murs %2.csv"), "Location,Name,Frequency\r\n1,MURS 1,151.820000\r\n"
+                                              "2,MURS 2,151.880000\r\n3,MURS 3,151.940000\r\n"
+                                              "4,Blue Dot,154.570000\r\n");
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("murs %2.csv"));
         QStringList plan(ChannelPlan::ChannelCount, QStringLiteral("462.5625"));
         plan[3] = QStringLiteral("151.8800"); // MURS 2 is in the plan already
         plan[24] = plan[25] = plan[26] = QString();
         plan[20] = QString();
-        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("murs.csv"), imported,
+        ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("murs %2.csv"), imported,
                               ImportInto::Adding(plan));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
         auto* where = preview.findChild<QComboBox*>("ImportWhere");
         QVERIFY(where);
+        // The path is shown as it is, a "%2" in it too.
+        const QString intro = preview.findChild<QLabel*>("ImportIntro")->text();
+        QVERIFY2(intro.contains(QStringLiteral("murs %2.csv")) &&
+                     intro.contains(QStringLiteral("free channels")),
+                 qPrintable(intro));
         QCOMPARE(preview.Chosen(), QList<int>({0, 1, 2, 3})); // replacing, as before
         QVERIFY(!preview.Adding());
         where->setCurrentIndex(1);

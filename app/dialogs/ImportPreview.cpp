@@ -52,12 +52,14 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
-                       "%2; a row whose frequency a checked row has starts unchecked. Space "
+                       "%2%3; a row whose frequency a checked row has starts unchecked. Space "
                        "checks or unchecks a row, Shift+Space or Shift+click every row from the "
                        "last one checked or unchecked; Return imports.")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(ChannelPlan::ChannelCount),
+            .arg(QDir::toNativeSeparators(path), QString::number(ChannelPlan::ChannelCount),
+                 m_adding ? QStringLiteral(" (added to the free channels, as many as there are)")
+                          : QString()),
         this);
+    intro->setObjectName(QStringLiteral("ImportIntro"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
     if (m_adding)
