@@ -398,9 +398,7 @@ void EditCommands::Rename(int channel, const QString& name) {
 
 void EditCommands::SetField(int channel, const ChannelField& field, const QString& value) {
     ChannelDetails details = m_document.m_table->Details(channel);
-    if (value.isEmpty())
-        field.clear(details);
-    else if (const std::optional<QString> why = field.Set(details, value))
+    if (const std::optional<QString> why = field.SetOrClear(details, value))
         throw QuarnError(ChannelPlan::ChannelName(channel) + QStringLiteral(": ") + *why);
     if (details == m_document.m_table->Details(channel))
         return;

@@ -349,9 +349,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
             return true;
         }
         ChannelDetails details = m_table.Details(channel);
-        if (value.toString().isEmpty())
-            field->clear(details);
-        else if (field->Set(details, value.toString()))
+        if (field->SetOrClear(details, value.toString()))
             return false;
         m_table.SetDetails(channel, details);
         return true;

@@ -35,6 +35,14 @@ std::optional<QString> ChannelField::Set(ChannelDetails& details, const QString&
     return std::nullopt;
 }
 
+std::optional<QString> ChannelField::SetOrClear(ChannelDetails& details,
+                                                const QString& text) const {
+    if (!text.isEmpty())
+        return Set(details, text);
+    clear(details);
+    return std::nullopt;
+}
+
 void ChannelField::Copy(const ChannelDetails& from, ChannelDetails& to) const {
     if (const QString value = text(from); value.isEmpty())
         clear(to);

@@ -88,6 +88,8 @@ struct ChannelField {
     std::function<void(ChannelDetails&)> clear;
     // Takes the value from its text: nothing, or why it cannot be held (then nothing changes).
     std::optional<QString> Set(ChannelDetails& details, const QString& text) const;
+    // The same, where an empty text leaves the field unset.
+    std::optional<QString> SetOrClear(ChannelDetails& details, const QString& text) const;
     // Gives `to` the field as `from` has it, unset too.
     void Copy(const ChannelDetails& from, ChannelDetails& to) const;
     // What a text typed or imported becomes when held (a name cut to its length); unset: the
