@@ -156,7 +156,7 @@ void BM_ImportChirpToPreview(benchmark::State& state) {
     window.SetPrompts(&prompts);
     ShowAndSettle(window);
     for (auto _ : state) {
-        window.Document().ImportChirpCsv(path);
+        window.Document().ImportCsv(path);
         QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -339,7 +339,7 @@ int MeasureMemory(int megabytes) {
     std::printf("memory: reading a %d MB list file raised peak resident memory by %.1f MB "
                 "over the idle window (%.1f MB); goal <= 20 MB\n",
                 megabytes, (reading - idle) / 1024.0, idle / 1024.0);
-    window.Document().ImportChirpCsv(chirp);
+    window.Document().ImportCsv(chirp);
     std::printf("memory: importing a %d MB CHIRP CSV file raised it by %.1f MB more\n", megabytes,
                 (PeakResidentKiB() - reading) / 1024.0);
     QFile::remove(list);

@@ -313,7 +313,7 @@ private slots:
         preview.reject();
 
         // The log says why the rows of a frequency taken already were left.
-        document->ImportChirpCsv(dir.PathOf("frs-gmrs.csv"));
+        document->ImportCsv(dir.PathOf("frs-gmrs.csv"));
         QVERIFY2(fixture->logs.contains(
                      "25 rows past channel 27 or with a frequency taken already: Locations "
                      "23-44, 50-52"),
@@ -406,7 +406,7 @@ private slots:
                                      : QByteArray::number(400 + row * 0.0125, 'f', 4)) +
                     "\r\n";
         WriteBytes(dir.PathOf("long.csv"), file);
-        document->ImportChirpCsv(dir.PathOf("long.csv"));
+        document->ImportCsv(dir.PathOf("long.csv"));
         QCOMPARE(fixture->StatusText(),
                  "Imported 27 rows from " + dir.PathOf("long.csv") + " (1073 left out)");
         const QStringList lines = fixture->logs;
@@ -424,7 +424,7 @@ private slots:
         WriteBytes(dir.PathOf("plans/plan.cfg"), "L1:462.5625,A\r\n");
         QCOMPARE(document->Title(), QStringLiteral("plan"));
         WriteBytes(dir.PathOf("stock/EU PMR.csv"), "Location,Frequency\r\n1,446.006250\r\n");
-        document->ImportChirpCsv(dir.PathOf("stock/EU PMR.csv"));
+        document->ImportCsv(dir.PathOf("stock/EU PMR.csv"));
         QCOMPARE(document->Title(), QStringLiteral("EU PMR"));
 
         for (const char* command : {"Save1", "ExportChirp1", "ExportCard1"})
@@ -446,7 +446,7 @@ private slots:
     void aFileWithoutRowsChangesNothing() {
         document->Table().SetEntries(Padded({"462.5625"}));
         WriteBytes(dir.PathOf("header.csv"), "Location,Name,Frequency\r\n# no rows\r\n");
-        document->ImportChirpCsv(dir.PathOf("header.csv"));
+        document->ImportCsv(dir.PathOf("header.csv"));
         QCOMPARE(fixture->prompts.previews.size(), 0);
         QCOMPARE(fixture->StatusText(), "No rows to import in " + dir.PathOf("header.csv"));
         QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
@@ -472,7 +472,7 @@ private slots:
         WriteBytes(dir.PathOf("lines.csv"),
                    "Location,Name,Frequency\r\n1,\"a\nb\r\nc\",462.5625\r\n");
         const qsizetype before = fixture->logs.size();
-        document->ImportChirpCsv(dir.PathOf("lines.csv"));
+        document->ImportCsv(dir.PathOf("lines.csv"));
         const QStringList logged = fixture->logs.mid(before);
         QVERIFY(std::none_of(logged.begin(), logged.end(),
                              [](const QString& line) { return line.contains(u'\n'); }));

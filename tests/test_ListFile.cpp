@@ -223,7 +223,7 @@ private slots:
         };
         QTimer::singleShot(0, window, answer);
         if (csv)
-            window->Document().ImportChirpCsv(path);
+            window->Document().ImportCsv(path);
         else
             window->Document().OpenFile(path);
 
@@ -268,7 +268,7 @@ private slots:
     void anImportedPlanIsUnsavedUntilSaved() {
         QVERIFY(fixture->ShowActive());
         WriteBytes(dir.PathOf("plan.csv"), "Location,Frequency\r\n1,462.562500\r\n");
-        window->Document().ImportChirpCsv(dir.PathOf("plan.csv"));
+        window->Document().ImportCsv(dir.PathOf("plan.csv"));
         QCOMPARE(Entries(*window), Padded({"462.5625"}));
         fixture->prompts.closeAnswer = CloseAnswer::Cancel;
         QVERIFY(!window->close());

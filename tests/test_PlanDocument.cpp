@@ -580,7 +580,7 @@ private slots:
             "8,Front desk,461.037500,,0.000000,Tone,110.9,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,"
             ",,,,\r\n";
         WriteBytes(dir.PathOf("stock.csv"), stock);
-        document->ImportChirpCsv(dir.PathOf("stock.csv"));
+        document->ImportCsv(dir.PathOf("stock.csv"));
         prompts->answer = dir.PathOf("plan.cfg");
         document->Save();
 

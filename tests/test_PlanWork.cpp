@@ -170,7 +170,7 @@ private slots:
         document->Edits().Undo();
         QVERIFY(Table().Snapshot() == start);
 
-        document->ImportChirpCsv(dir.PathOf("murs.csv")); // as a drop or the start file
+        document->ImportCsv(dir.PathOf("murs.csv")); // as a drop or the start file
         QVERIFY(!fixture->prompts.addingOffered.last());
         QCOMPARE(Table().Entries().mid(0, 5),
                  QStringList({"151.8200", "151.8800", "151.9400", "154.5700", "154.6000"}));

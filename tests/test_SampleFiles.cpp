@@ -1,12 +1,13 @@
 // Sample files kept in tests/data/, each a case of its own folder, read as the program reads
-// them: a CHIRP CSV imported (its first choice of rows) and exported again, a list file with
-// its companion. Each folder's `expected` holds what the channels come out as, a line each.
-// The files are hand-written here, never a vendor's.
+// them: a CSV (CHIRP's, RT Systems') imported (its first choice of rows) and exported again, a list
+// file with its companion. Each folder's `expected` holds what the channels come out as, a line
+// each. The files are hand-written here, never a vendor's.
 
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "plan/CompanionFile.h"
+#include "plan/FileKind.h"
 #include "plan/FreqList.h"
 #include "plan/PlanEntry.h"
 #include "plan/PlanFiles.h"
@@ -151,7 +152,8 @@ private slots:
     void importedAndExportedAgain_data() { AddCases("import"); }
     void importedAndExportedAgain() {
         QFETCH(QString, folder);
-        const RowsToTake rows = ChirpCsv::Read(folder + QStringLiteral("/rows.csv"));
+        const QString path = folder + QStringLiteral("/rows.csv");
+        const RowsToTake rows = FileKind::ImportReading(path).read(path, nullptr);
         const TakenRows taken = rows.Take(rows.firstChoice);
         const QString exported = dir.PathOf("exported.csv");
         QFile::remove(exported);

@@ -3,6 +3,7 @@
 #include "card/ChannelCard.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
+#include "plan/RtSystemsCsv.h"
 
 #include <QDate>
 
@@ -10,15 +11,18 @@ namespace Exports {
 
 namespace {
 
+QString LeftOutLine(const ChirpCsv::Skipped& entry) {
+    return QStringLiteral("%1 \"%2\": %3")
+        .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason);
+}
+
 Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
                       const QString& path) {
     QList<ChirpCsv::Skipped> skipped;
     const int written = ChirpCsv::Write(table.Entries(), table.AllDetails(), path, &skipped);
     Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
     for (const ChirpCsv::Skipped& entry : skipped)
-        result.leftOut << QStringLiteral("%1 \"%2\": %3")
-                              .arg(ChannelPlan::ChannelName(entry.channel), entry.text,
-                                   entry.reason);
+        result.leftOut << LeftOutLine(entry);
     if (written == 0) {
         result.status = QStringLiteral("Nothing exported: CHIRP can take none of the plan's "
                                        "channels, and %1 was not written")
@@ -27,6 +31,32 @@ Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
             result.leftOut << QStringLiteral("The plan holds no channel");
     } else if (!skipped.isEmpty()) {
         result.status += QStringLiteral(" (%1 left out)").arg(skipped.size());
+    }
+    return result;
+}
+
+Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*/,
+                          const QString& path) {
+    RtSystemsCsv::LeftOut left;
+    const int written = RtSystemsCsv::Write(table.Entries(), table.AllDetails(), path, &left);
+    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
+    for (const ChirpCsv::Skipped& entry : left.channels)
+        result.leftOut << LeftOutLine(entry);
+    for (const ChirpCsv::Skipped& entry : left.settings)
+        result.leftOut << LeftOutLine(entry);
+    if (written == 0) {
+        result.status = QStringLiteral("Nothing exported: RT Systems' CSV can take none of the "
+                                       "plan's channels, and %1 was not written")
+                            .arg(path);
+        if (result.leftOut.isEmpty())
+            result.leftOut << QStringLiteral("The plan holds no channel");
+    } else if (!left.channels.isEmpty() || !left.settings.isEmpty()) {
+        QStringList parts;
+        if (!left.channels.isEmpty())
+            parts << QStringLiteral("%1 left out").arg(left.channels.size());
+        if (!left.settings.isEmpty())
+            parts << QStringLiteral("%1 without its power").arg(left.settings.size());
+        result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
     }
     return result;
 }
@@ -48,6 +78,14 @@ const QList<Format>& All() {
          {"Export CHIRP CSV File", "CHIRP CSV Files (*.csv)", "csv", true},
          &ChirpCsvFolder,
          WriteChirpCsv},
+        {"ExportRtSystems1",
+         "Export R&T Systems CSV...",
+         {},
+         "ExportChirp1",
+         "Export RT Systems CSV",
+         {"Export RT Systems CSV File", "RT Systems CSV Files (*.csv)", "csv", true},
+         &RtSystemsCsvFolder,
+         WriteRtSystemsCsv},
         {"ExportCard1",
          "Export Channel Card as P&DF...",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
@@ -64,8 +102,12 @@ const Format& ChirpCsv() {
     return All().at(0);
 }
 
-const Format& ChannelCard() {
+const Format& RtSystemsCsv() {
     return All().at(1);
+}
+
+const Format& ChannelCard() {
+    return All().at(2);
 }
 
 } // namespace Exports

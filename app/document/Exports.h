@@ -21,6 +21,7 @@ namespace Exports {
 // The folder each kind of file was last chosen in, so that its dialogs open there the next
 // time; missing, the current list file's.
 inline const Setting<QString> ChirpCsvFolder{"Folders", "ChirpCsv", QString()};
+inline const Setting<QString> RtSystemsCsvFolder{"Folders", "RtSystemsCsv", QString()};
 inline const Setting<QString> ChannelCardFolder{"Folders", "ChannelCard", QString()};
 
 // What an export wrote: the status line's text, and each entry it left out, with why.
@@ -46,6 +47,7 @@ struct Format {
 // Every export, in the order their commands are added to the File menu.
 const QList<Format>& All();
 const Format& ChirpCsv();
+const Format& RtSystemsCsv();
 const Format& ChannelCard();
 
 } // namespace Exports

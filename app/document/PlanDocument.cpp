@@ -173,12 +173,12 @@ void PlanDocument::Open() {
 }
 
 // Reading the file and packing it are one step. A file that cannot be read to its end, or whose
-// reading was cancelled, changes nothing, and does not become the current list file. A CHIRP
-// CSV is imported as Import does, and does not become the current list file either: a Save
-// to it would replace the user's CSV with a list.
+// reading was cancelled, changes nothing, and does not become the current list file. A CSV the
+// import reads (CHIRP's, RT Systems') is imported as Import does, and does not become the
+// current list file either: a Save to it would replace the user's CSV with a list.
 void PlanDocument::OpenFile(const QString& path) {
-    if (FileKind::Of(path) == FileKind::Kind::ChirpCsv) {
-        ImportChirpCsv(path);
+    if (FileKind::ImportOf(path)) {
+        ImportCsv(path);
         return;
     }
     bool complete = false;
@@ -277,14 +277,14 @@ void PlanDocument::Export(const Exports::Format& format) {
 
 void PlanDocument::ImportChirp() {
     if (const std::optional<QString> chosen = ChooseIn(Exports::ChirpCsvFolder, ImportChirpRequest))
-        ImportChirpCsv(*chosen, true);
+        ImportCsv(*chosen, true);
 }
 
 // The whole import, and the Pack after it, are one step; a file that cannot be read, a preview
 // cancelled or an import that takes no row change nothing. The log gets the import's report.
 // An imported plan is in no list file: until it is saved, closing asks first. Rows added to the
 // free channels leave the plan's own channels as they were, unpacked, and the plan its file.
-void PlanDocument::ImportChirpCsv(const QString& path, bool mayAdd) {
+void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     // A file that cannot be imported leaves no older status on the line, as if it were this.
     const int unwinding = std::uncaught_exceptions();
     const auto statusOnFailure = qScopeGuard([&] {
@@ -293,7 +293,8 @@ void PlanDocument::ImportChirpCsv(const QString& path, bool mayAdd) {
     });
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
-    const RowsToTake imported = ChirpCsv::Read(path, watch->Reporter());
+    const FileKind::Import& kind = FileKind::ImportReading(path);
+    const RowsToTake imported = kind.read(path, watch->Reporter());
     if (imported.complete && imported.rowCount == 0) {
         Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
                 .arg(path));
@@ -302,11 +303,13 @@ void PlanDocument::ImportChirpCsv(const QString& path, bool mayAdd) {
     }
     const ImportInto free = ImportInto::Adding(m_table->Entries());
     const std::optional<RowsChosen> chosen =
-        imported.complete ? m_asks->ChooseRowsToTake(
-                                QStringLiteral("Import CHIRP CSV: Choose Rows"), path, imported,
-                                mayAdd && !free.channels.isEmpty() ? std::optional<ImportInto>(free)
-                                                                   : std::nullopt)
-                          : std::nullopt;
+        imported.complete
+            ? m_asks->ChooseRowsToTake(
+                  QStringLiteral("Import %1: Choose Rows").arg(QLatin1String(kind.name)), path,
+                  imported,
+                  mayAdd && !free.channels.isEmpty() ? std::optional<ImportInto>(free)
+                                                     : std::nullopt)
+            : std::nullopt;
     if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
         Stat(QStringLiteral("Import cancelled: ") + path);

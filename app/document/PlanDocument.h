@@ -90,7 +90,7 @@ public:
     void ImportChirp();
     // The preview of File > Import offers to add the rows to the plan's free channels
     // (`mayAdd`); a file dropped or given at the start replaces the plan.
-    void ImportChirpCsv(const QString& path, bool mayAdd = false);
+    void ImportCsv(const QString& path, bool mayAdd = false);
     void PrintCard();
 
     // The Edit commands, each one step of the history.

@@ -28,7 +28,7 @@ void Session::ShowStartPlan(const Guarded& guarded) {
                            .arg(m_startFiles.size())
                            .arg(given));
     m_startFiles.clear();
-    const bool importGiven = !given.isEmpty() && FileKind::Of(given) == FileKind::Kind::ChirpCsv;
+    const bool importGiven = !given.isEmpty() && FileKind::ImportOf(given);
     if (!given.isEmpty() && !importGiven && OpenStartFile(given, guarded))
         return;
     m_document.ShowRemembered();

@@ -258,7 +258,7 @@ void TfQuarn_UHF_Radio::StartPlan() {
     m_started = true;
     Guard([this] { m_session.OfferRecoveredPlan(); });
     if (const QString csv = m_session.TakeStartImport(); !csv.isEmpty())
-        Guard([this, &csv] { m_document->ImportChirpCsv(csv); });
+        Guard([this, &csv] { m_document->ImportCsv(csv); });
 }
 
 void TfQuarn_UHF_Radio::FormClose() {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ChirpCsv {
 
@@ -23,6 +24,15 @@ struct Skipped {
     int channel;
     QString text;
     QString reason;
+};
+
+// A channel as the export writes it: its number, its entry and the memory's fields, in the
+// order of Columns.
+struct Exported {
+    int channel;
+    QString text;
+    QStringList fields;
+    QString Field(const char* column) const; // by its column's name
 };
 
 // Writes every entry holding a valid frequency as a CHIRP memory (Location the channel,
@@ -41,6 +51,10 @@ struct Skipped {
 // label), mode and tone squelch (else the service's), and receive only as Duplex "off".
 int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
           QList<Skipped>* skipped = nullptr);
+// The memories Write writes, and what it leaves out: for another CSV dialect to write them in
+// its own terms.
+QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>& details,
+                         QList<Skipped>* skipped);
 
 // A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
 QString Frequency(qint64 hertz);
@@ -58,5 +72,18 @@ bool IsChirpCsv(const QString& path);
 // FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The
 // progress hears of each block read and may stop the reading.
 RowsToTake Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
+
+// Another program's CSV read as CHIRP's: its header and each of its rows given in CHIRP's
+// columns, then taken by CHIRP's rules, with the same preview and report.
+class Translation {
+public:
+    virtual ~Translation() = default;
+    // CHIRP's columns the rows will hold, in their order.
+    virtual QStringList Header(const QStringList& fields) = 0;
+    // The row in those columns; nothing for a row that holds no memory (an empty channel).
+    virtual std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) = 0;
+};
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress,
+                Translation& translation);
 
 } // namespace ChirpCsv

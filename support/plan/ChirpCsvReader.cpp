@@ -414,7 +414,10 @@ bool IsChirpCsv(const QString& path) {
     return false;
 }
 
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
+namespace {
+
+RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& progress,
+                       Translation* translation) {
     if (LooksLikeUtf16(path))
         throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
                                          "it as UTF-8, as CHIRP writes its CSV files")
@@ -425,6 +428,8 @@ RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
     qint64 lineNumber = 0;
     QByteArray record; // a record whose quoted field holds line breaks, joined
     CsvText::QuoteState quotes;
+    bool headerRead = false;
+    QByteArray translated;
     while (!file.AtEnd()) {
         QByteArrayView line = file.ReadLineBytes();
         const qint64 firstLine = ++lineNumber;
@@ -457,6 +462,16 @@ RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
         }
         if (file.Stopped())
             break;
+        if (translation && !IsSkipped(line)) {
+            const QStringList fields = Fields(QString::fromUtf8(line));
+            const std::optional<QStringList> row = std::exchange(headerRead, true)
+                                                       ? translation->Row(fields, firstLine)
+                                                       : translation->Header(fields);
+            if (!row)
+                continue;
+            translated = CsvText::Record(*row).toUtf8();
+            line = translated;
+        }
         importer.Line(line, firstLine, cut);
     }
     if (file.Stopped()) {
@@ -467,6 +482,17 @@ RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
     RowsToTake imported = importer.Finish();
     imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
     return imported;
+}
+
+} // namespace
+
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
+    return ReadRecords(path, progress, nullptr);
+}
+
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress,
+                Translation& translation) {
+    return ReadRecords(path, progress, &translation);
 }
 
 } // namespace ChirpCsv

@@ -2,6 +2,7 @@
 
 #include "plan/ChirpCsv.h"
 
+#include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
 
 #include "platform/TextFile.h"
@@ -98,23 +99,11 @@ void ApplyDetails(Memory& memory, const ChannelDetails& details) {
             memory[field.column] = text;
 }
 
-// CHIRP's quoting: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
-QString Quoted(const QString& field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r'))
-        return field;
-    QString quoted = field;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 } // namespace
 
-int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
-          QList<Skipped>* skipped) {
-    TextFileWriter file(path);
-    file.Write(Columns.join(u',').toUtf8() + "\r\n");
-    int written = 0;
+QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>& details,
+                         QList<Skipped>* skipped) {
+    QList<Exported> memories;
     const auto skip = [&](int channel, const QString& text, const QString& reason) {
         if (skipped)
             skipped->append({channel, text, reason});
@@ -163,16 +152,27 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             memory["Offset"] = Frequency(resolved.offsetHertz);
         memory["Mode"] = ModeText(resolved.mode);
         ApplyDetails(memory, held);
-        QStringList fields = memory.Fields();
-        for (QString& field : fields)
-            field = Quoted(field);
-        file.Write(fields.join(u',').toUtf8() + "\r\n");
-        ++written;
+        memories.append({channel, text, memory.Fields()});
     }
+    return memories;
+}
+
+QString Exported::Field(const char* column) const {
+    return fields.value(Columns.indexOf(QLatin1String(column)));
+}
+
+int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
+          QList<Skipped>* skipped) {
+    const QList<Exported> memories = Memories(entries, details, skipped);
     // A file of no memory is one CHIRP refuses ("No channels found"): none is written, and an
     // old file stays as it was.
-    if (written > 0)
-        file.Commit();
-    return written;
+    if (memories.isEmpty())
+        return 0;
+    TextFileWriter file(path);
+    file.Write(Columns.join(u',').toUtf8() + "\r\n");
+    for (const Exported& memory : memories)
+        file.Write(CsvText::Record(memory.fields).toUtf8() + "\r\n");
+    file.Commit();
+    return int(memories.size());
 }
 } // namespace ChirpCsv

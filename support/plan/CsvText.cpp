@@ -56,4 +56,25 @@ void QuoteState::Scan(QByteArrayView line) {
     }
 }
 
+namespace {
+
+QString Quoted(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r'))
+        return field;
+    QString quoted = field;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+QString Record(const QStringList& fields) {
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& field : fields)
+        quoted << Quoted(field);
+    return quoted.join(u',');
+}
+
 } // namespace CsvText

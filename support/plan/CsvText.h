@@ -14,6 +14,10 @@ namespace CsvText {
 // The fields of one record.
 QStringList Fields(const QString& record);
 
+// A record of those fields, as CHIRP writes it: a field holding a comma, a quote or a line end
+// is quoted, its quotes doubled.
+QString Record(const QStringList& fields);
+
 // Follows the quotes of a record as its lines are read, each byte once, by the rules of Fields:
 // whether the record's last line ended inside a quoted field, whose line break then belongs to
 // the field and the record goes on.

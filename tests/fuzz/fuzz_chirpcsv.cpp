@@ -1,7 +1,9 @@
-// Arbitrary bytes as a CHIRP CSV import: it either fails with its own error, or yields the 27
-// entries of a plan, each empty or a valid frequency, and no more taken rows than channels.
+// Arbitrary bytes as a CHIRP CSV import, and as an RT Systems one: each either fails with its own
+// error, or yields the 27 entries of a plan, each empty or a valid frequency, and no more taken
+// rows than channels.
 
 #include "plan/ChirpCsv.h"
+#include "plan/RtSystemsCsv.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -10,17 +12,16 @@
 #include <cstdlib>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QString path =
-        QDir::tempPath() + QStringLiteral("/quarn-fuzz-%1.csv").arg(getpid());
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
+namespace {
+
+RowsToTake ReadChirp(const QString& path, const TextFileReader::Progress& progress) {
+    return ChirpCsv::Read(path, progress);
+}
+
+void Check(RowsToTake (*read)(const QString&, const TextFileReader::Progress&),
+           const QString& path) {
     try {
-        const RowsToTake imported = ChirpCsv::Read(path);
+        const RowsToTake imported = read(path, nullptr);
         if (imported.entries.size() != ChannelPlan::ChannelCount || imported.taken > 27)
             std::abort();
         int valid = 0;
@@ -36,5 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FormatError&) {
     } catch (const FileAccessError&) {
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QString path =
+        QDir::tempPath() + QStringLiteral("/quarn-fuzz-%1.csv").arg(getpid());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            std::abort();
+    }
+    for (const auto read : {&ReadChirp, &RtSystemsCsv::Read})
+        Check(read, path);
     return 0;
 }

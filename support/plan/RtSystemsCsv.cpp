@@ -1,0 +1,298 @@
+#include "plan/RtSystemsCsv.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/CsvText.h"
+
+#include "platform/Errors.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace RtSystemsCsv {
+
+const QStringList Columns = {QStringLiteral("Channel Number"),
+                             QStringLiteral("Receive Frequency"),
+                             QStringLiteral("Transmit Frequency"),
+                             QStringLiteral("Offset Frequency"),
+                             QStringLiteral("Offset Direction"),
+                             QStringLiteral("Operating Mode"),
+                             QStringLiteral("Name"),
+                             QStringLiteral("Tone Mode"),
+                             QStringLiteral("CTCSS"),
+                             QStringLiteral("DCS"),
+                             QStringLiteral("Skip"),
+                             QStringLiteral("Step"),
+                             QStringLiteral("Mask"),
+                             QStringLiteral("Comment"),
+                             QStringLiteral("Half Dev")};
+
+namespace {
+
+// CHIRP's names for a memory's values and RT Systems' for the same, as RTCSVRadio maps them.
+struct Term {
+    const char* chirp;
+    const char* rt;
+};
+constexpr Term kDuplexes[] = {{"", "Simplex"}, {"+", "Plus"}, {"-", "Minus"}, {"split", "Split"}};
+constexpr Term kToneModes[] = {{"", "None"}, {"Tone", "Tone"}, {"TSQL", "T Sql"}, {"DTCS", "DCS"}};
+// RT Systems writes "Scan" too for a channel scanned, and "On" for one skipped.
+constexpr Term kSkips[] = {{"", "Off"}, {"S", "Skip"}, {"P", "P Scan"}, {"", "Scan"}, {"S", "On"}};
+
+template <std::size_t N> std::optional<QString> RtOf(const Term (&terms)[N], const QString& chirp) {
+    for (const Term& term : terms)
+        if (chirp == QLatin1String(term.chirp))
+            return QString::fromLatin1(term.rt);
+    return std::nullopt;
+}
+
+// What CHIRP makes of RT Systems' value; a value it does not know stays as it is, for CHIRP's
+// rules to refuse with its reason.
+template <std::size_t N> QString ChirpOf(const Term (&terms)[N], const QString& rt) {
+    for (const Term& term : terms)
+        if (rt == QLatin1String(term.rt))
+            return QString::fromLatin1(term.chirp);
+    return rt;
+}
+
+// MHz as RT Systems writes it, five decimals, six where the frequency needs them.
+QString Megahertz(qint64 hertz) {
+    QString text = ChirpCsv::Frequency(hertz);
+    if (text.endsWith(u'0'))
+        text.chop(1);
+    return text;
+}
+
+// An offset as RT Systems writes it: "600 kHz" below a megahertz, else "5.00000 MHz".
+QString OffsetText(qint64 hertz) {
+    if (hertz < 1'000'000 && hertz % 1000 == 0)
+        return QStringLiteral("%1 kHz").arg(hertz / 1000);
+    return Megahertz(hertz) + QStringLiteral(" MHz");
+}
+
+// A tuning step as RT Systems writes it: "12.5 kHz" of CHIRP's "12.50".
+QString StepText(const QString& chirpStep) {
+    return QString::number(chirpStep.toDouble()) + QStringLiteral(" kHz");
+}
+
+// What RT Systems writes of a memory, or why it cannot hold it.
+struct Row {
+    QStringList fields;
+    QString cannot;
+};
+Row RowOf(const ChirpCsv::Exported& memory) {
+    const auto field = [&memory](const char* column) { return memory.Field(column); };
+    const QString duplex = field("Duplex");
+    if (duplex == QStringLiteral("off"))
+        return {{},
+                QStringLiteral("it is received only, and RT Systems' CSV has no way to keep a "
+                               "radio from transmitting")};
+    const QString mode = field("Mode");
+    if (mode != QStringLiteral("FM") && mode != QStringLiteral("NFM") &&
+        mode != QStringLiteral("AM"))
+        return {{}, QStringLiteral("RT Systems' CSV has no mode %1 (FM, narrow FM, AM)").arg(mode)};
+    const QString tone = field("Tone");
+    const std::optional<QString> toneMode = RtOf(kToneModes, tone);
+    if (!toneMode ||
+        (tone == QStringLiteral("DTCS") && field("DtcsPolarity") != QStringLiteral("NN")))
+        return {
+            {},
+            QStringLiteral("RT Systems' Tone Mode has no value for its tone %1 (it holds None, "
+                           "Tone, T Sql, and DCS of normal polarity)")
+                .arg(ToneSquelch{tone, field("rToneFreq"), field("cToneFreq"), field("DtcsCode"),
+                                 field("DtcsPolarity"), field("RxDtcsCode"), field("CrossMode")}
+                         .Text())};
+    const qint64 receive = Details::HertzOf(field("Frequency")).value_or(0);
+    const qint64 offset = Details::HertzOf(field("Offset")).value_or(0);
+    const qint64 transmit = duplex == QStringLiteral("+")       ? receive + offset
+                            : duplex == QStringLiteral("-")     ? receive - offset
+                            : duplex == QStringLiteral("split") ? offset
+                                                                : receive;
+    QHash<QString, QString> cells;
+    cells.insert(QStringLiteral("Channel Number"), QString::number(memory.channel));
+    cells.insert(QStringLiteral("Receive Frequency"), Megahertz(receive));
+    cells.insert(QStringLiteral("Transmit Frequency"), Megahertz(transmit));
+    cells.insert(QStringLiteral("Offset Frequency"),
+                 duplex == QStringLiteral("+") || duplex == QStringLiteral("-") ? OffsetText(offset)
+                                                                                : QString());
+    cells.insert(QStringLiteral("Offset Direction"), *RtOf(kDuplexes, duplex));
+    cells.insert(QStringLiteral("Operating Mode"),
+                 mode == QStringLiteral("AM") ? QStringLiteral("AM") : QStringLiteral("FM"));
+    cells.insert(QStringLiteral("Name"), field("Name"));
+    cells.insert(QStringLiteral("Tone Mode"), *toneMode);
+    // One tone, as RT Systems keeps it: the one sent, or under tone squelch the one expected.
+    cells.insert(QStringLiteral("CTCSS"),
+                 (tone == QStringLiteral("TSQL") ? field("cToneFreq") : field("rToneFreq")) +
+                     QStringLiteral(" Hz"));
+    cells.insert(QStringLiteral("DCS"), field("DtcsCode"));
+    cells.insert(QStringLiteral("Skip"),
+                 RtOf(kSkips, field("Skip")).value_or(QStringLiteral("Off")));
+    cells.insert(QStringLiteral("Step"), StepText(field("TStep")));
+    cells.insert(QStringLiteral("Mask"), QStringLiteral("Off"));
+    cells.insert(QStringLiteral("Comment"), field("Comment"));
+    cells.insert(QStringLiteral("Half Dev"),
+                 mode == QStringLiteral("NFM") ? QStringLiteral("On") : QStringLiteral("Off"));
+    Row row;
+    for (const QString& column : Columns)
+        row.fields << cells.value(column);
+    return row;
+}
+
+} // namespace
+
+int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
+          LeftOut* leftOut) {
+    LeftOut left;
+    QList<QStringList> rows;
+    for (const ChirpCsv::Exported& memory : ChirpCsv::Memories(entries, details, &left.channels)) {
+        const Row row = RowOf(memory);
+        if (!row.cannot.isEmpty()) {
+            left.channels.append({memory.channel, memory.text, row.cannot});
+            continue;
+        }
+        rows << row.fields;
+        if (const QString power = memory.Field("Power"); !power.isEmpty())
+            left.settings.append({memory.channel, memory.text,
+                                  QStringLiteral("its power %1: RT Systems names a radio's own "
+                                                 "power levels, not watts")
+                                      .arg(power)});
+    }
+    std::sort(left.channels.begin(), left.channels.end(),
+              [](const ChirpCsv::Skipped& a, const ChirpCsv::Skipped& b) {
+                  return a.channel < b.channel;
+              });
+    if (leftOut)
+        *leftOut = left;
+    if (rows.isEmpty())
+        return 0;
+    TextFileWriter file(path);
+    file.Write(Columns.join(u',').toUtf8() + "\r\n");
+    for (const QStringList& row : rows)
+        file.Write(CsvText::Record(row).toUtf8() + "\r\n");
+    file.Commit();
+    return int(rows.size());
+}
+
+namespace {
+
+constexpr QLatin1String kReceive("Receive Frequency");
+
+// RT Systems' rows in CHIRP's columns, as RTCSVRadio reads them.
+class Rows : public ChirpCsv::Translation {
+public:
+    explicit Rows(const QString& path) : m_path(path) {}
+
+    QStringList Header(const QStringList& fields) override {
+        for (int at = 0; at < fields.size(); ++at)
+            m_column.insert(fields.at(at).trimmed(), at);
+        m_needed = 0;
+        for (const char* column :
+             {"Receive Frequency", "Transmit Frequency", "Offset Frequency", "Offset Direction"})
+            m_needed = std::max<qsizetype>(m_needed, m_column.value(QLatin1String(column), -1) + 1);
+        return kChirpColumns;
+    }
+
+    std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) override {
+        ++m_rows;
+        if (fields.size() < m_needed)
+            throw FormatError(
+                QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                    .arg(m_path)
+                    .arg(lineNumber)
+                    .arg(fields.size()));
+        const auto value = [this, &fields](const char* column) {
+            return fields.value(m_column.value(QLatin1String(column), -1)).trimmed();
+        };
+        const QString receive = Plain(value("Receive Frequency"));
+        if (receive.isEmpty() || value("Mask") == QStringLiteral("On"))
+            return std::nullopt; // an empty channel
+        const QString duplex = ChirpOf(kDuplexes, value("Offset Direction"));
+        QString offset;
+        if (duplex == QStringLiteral("split")) {
+            offset = Plain(value("Transmit Frequency"));
+        } else if (duplex == QStringLiteral("+") || duplex == QStringLiteral("-")) {
+            std::optional<qint64> apart = HertzOf(value("Offset Frequency"));
+            const std::optional<qint64> from = Details::HertzOf(receive);
+            const std::optional<qint64> to = Details::HertzOf(Plain(value("Transmit Frequency")));
+            if (!apart && from && to)
+                apart = std::abs(*to - *from);
+            offset = apart ? Details::MegahertzText(*apart) : value("Offset Frequency");
+        }
+        QString mode = value("Operating Mode");
+        const QString halfDeviation =
+            value("Half Dev").isEmpty() ? value("Half Deviation") : value("Half Dev");
+        if (mode == QStringLiteral("FM Narrow") ||
+            (mode == QStringLiteral("FM") &&
+             (halfDeviation == QStringLiteral("On") || halfDeviation == QStringLiteral("Y"))))
+            mode = QStringLiteral("NFM");
+        const QString ctcss = value("CTCSS").section(u' ', 0, 0);
+        const QString channel = m_column.contains(QStringLiteral("Channel Number"))
+                                    ? value("Channel Number")
+                                    : QString::number(m_rows);
+        return QStringList{channel,
+                           value("Name"),
+                           receive,
+                           duplex,
+                           offset,
+                           ChirpOf(kToneModes, value("Tone Mode")),
+                           ctcss,
+                           ctcss,
+                           value("DCS"),
+                           ChirpOf(kSkips, value("Skip")),
+                           mode,
+                           value("Tx Power"),
+                           fields.value(m_column.value(QStringLiteral("Comment"), -1))};
+    }
+
+private:
+    inline static const QStringList kChirpColumns = {
+        QStringLiteral("Location"),  QStringLiteral("Name"),      QStringLiteral("Frequency"),
+        QStringLiteral("Duplex"),    QStringLiteral("Offset"),    QStringLiteral("Tone"),
+        QStringLiteral("rToneFreq"), QStringLiteral("cToneFreq"), QStringLiteral("DtcsCode"),
+        QStringLiteral("Skip"),      QStringLiteral("Mode"),      QStringLiteral("Power"),
+        QStringLiteral("Comment")};
+
+    // A frequency in MHz without its unit: "146.52000" of "146.52000" or "146.52000 MHz".
+    static QString Plain(const QString& megahertz) {
+        return megahertz.endsWith(QStringLiteral(" MHz")) ? megahertz.chopped(4).trimmed()
+                                                          : megahertz;
+    }
+    // Hertz of an offset: "600 kHz", "5.00000 MHz" or MHz without a unit.
+    static std::optional<qint64> HertzOf(const QString& text) {
+        if (text.endsWith(QStringLiteral(" kHz"))) {
+            const std::optional<qint64> thousands = Details::HertzOf(text.chopped(4).trimmed());
+            if (thousands && *thousands % 1000 == 0)
+                return *thousands / 1000;
+            return std::nullopt;
+        }
+        return Details::HertzOf(Plain(text));
+    }
+
+    QString m_path;
+    QHash<QString, int> m_column;
+    qsizetype m_needed = 0;
+    qint64 m_rows = 0;
+};
+
+} // namespace
+
+bool IsRtSystemsCsv(const QString& path) {
+    constexpr qint64 kLooked = qint64(64) * 1024;
+    for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        for (const QString& name : CsvText::Fields(QString::fromUtf8(line)))
+            if (name.trimmed() == kReceive)
+                return true;
+        return false;
+    }
+    return false;
+}
+
+RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
+    Rows rows(path);
+    return ChirpCsv::Read(path, progress, rows);
+}
+
+} // namespace RtSystemsCsv
