@@ -53,7 +53,10 @@ struct AddedItem {
     const char* before; // null: at the end
 };
 const QHash<QString, QList<AddedItem>> kAdded = {
-    {"&File", {{"ExportRtSystems1", "ImportChirp1"}, {"OpenRecent1", "Exit1"}}},
+    {"&File",
+     {{"ExportRtSystems1", "ImportChirp1"},
+      {"CompareWith1", "PrintCard1"},
+      {"OpenRecent1", "Exit1"}}},
     {"&Edit",
      {{"Undo1", nullptr},
       {"Redo1", nullptr},

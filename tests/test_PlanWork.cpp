@@ -1,6 +1,8 @@
 // Working across plans on the document: sorting the plan or a selection of it, each channel
-// with its details; an import added to the plan's free channels.
+// with its details; an import added to the plan's free channels; the plan compared with
+// another file's and the other side's channels taken.
 
+#include "document/TableHistory.h"
 #include "plan/ChannelPlan.h"
 #include "plan/PlanFiles.h"
 
@@ -9,6 +11,7 @@
 #include "DocumentFixture.h"
 #include "ScriptedView.h"
 #include "TestChannels.h"
+#include "TestEntries.h"
 #include "TestFiles.h"
 
 using namespace TestSupport;
@@ -174,6 +177,105 @@ private slots:
         QVERIFY(!fixture->prompts.addingOffered.last());
         QCOMPARE(Table().Entries().mid(0, 5),
                  QStringList({"151.8200", "151.8800", "151.9400", "154.5700", "154.6000"}));
+    }
+
+    // Two list files that differ in two channels (a name and a tone in one, a channel only the
+    // other has) list exactly those two; taking them is one step, which Undo takes back, and
+    // neither file changes. A plan compared with its own file says so in one line.
+    void comparingTwoListFiles() {
+        FillNamedChannels(Table());
+        const QString ours = dir.PathOf(QStringLiteral("club.cfg"));
+        const QString theirs = dir.PathOf(QStringLiteral("family.cfg"));
+        PlanFiles::Save(ours, Table().Entries(), Table().AllDetails());
+        QStringList entries = Table().Entries();
+        QList<ChannelDetails> details = Table().AllDetails();
+        details[3].name = QStringLiteral("Family");
+        details[3].squelch = ToneSquelch();
+        details[3].squelch->mode = QStringLiteral("TSQL");
+        details[3].squelch->cToneFreq = QStringLiteral("123.0");
+        entries[26].clear();
+        details[26] = ChannelDetails();
+        PlanFiles::Save(theirs, entries, details);
+        document->SetListFile(ours);
+        const QByteArray oursBefore =
+            ReadBytes(ours) + ReadBytes(ours + QStringLiteral(".channels"));
+        const QByteArray theirsBefore =
+            ReadBytes(theirs) + ReadBytes(theirs + QStringLiteral(".channels"));
+        const ChannelTable::State start = Table().Snapshot();
+
+        fixture->prompts.answer = theirs;
+        fixture->prompts.takeChannels = [](const ComparisonShown& shown) {
+            QList<int> all;
+            for (const PlanComparison::Channel& channel : shown.channels)
+                all << channel.channel;
+            return std::optional<QList<int>>(all);
+        };
+        fixture->Trigger("CompareWith1");
+        QCOMPARE(fixture->prompts.comparisons.size(), 1);
+        const ComparisonShown& shown = fixture->prompts.comparisons.last();
+        QCOMPARE(shown.channels.size(), 2);
+        QCOMPARE(shown.channels.at(0).channel, 4);
+        QCOMPARE(shown.channels.at(0).fields,
+                 QList<PlanComparison::Field>(
+                     {{"name", "Name 23", "Family"}, {"tone", "", "TSQL 123.0 Hz"}}));
+        QCOMPARE(shown.channels.at(1).channel, 27);
+        QVERIFY(shown.channels.at(1).onlyOurs);
+        QCOMPARE(shown.channels.at(1).fields.first(),
+                 PlanComparison::Field({"frequency", start.entries.at(26), ""}));
+        QCOMPARE(shown.theirs, QStringLiteral("family.cfg"));
+
+        QCOMPARE(Table().Entries(), entries);
+        QCOMPARE(Table().AllDetails(), details);
+        QCOMPARE(fixture->StatusText(), QStringLiteral("Took 2 channels from family.cfg"));
+        QCOMPARE(document->History().Undo(), QStringLiteral("Take 2 Channels from family.cfg"));
+        QVERIFY(Table().Snapshot() == start);
+        QCOMPARE(ReadBytes(ours) + ReadBytes(ours + QStringLiteral(".channels")), oursBefore);
+        QCOMPARE(ReadBytes(theirs) + ReadBytes(theirs + QStringLiteral(".channels")), theirsBefore);
+
+        // Only what is checked is taken.
+        fixture->prompts.takeChannels = [](const ComparisonShown&) {
+            return std::optional<QList<int>>(QList<int>{27});
+        };
+        fixture->Trigger("CompareWith1");
+        QCOMPARE(Table().Entry(27), QString());
+        QCOMPARE(Table().Details(4), start.details.at(3));
+        QCOMPARE(document->History().Undo(), QStringLiteral("Take CH 27 from family.cfg"));
+
+        // Closed without taking: nothing changes.
+        fixture->prompts.takeChannels = nullptr;
+        fixture->Trigger("CompareWith1");
+        QVERIFY(Table().Snapshot() == start);
+
+        fixture->prompts.answer = ours;
+        fixture->Trigger("CompareWith1");
+        QCOMPARE(fixture->prompts.comparisons.size(), 3);
+        QCOMPARE(fixture->prompts.informed.last(),
+                 QStringLiteral("Compare With\nThe plan and club.cfg hold the same channels."));
+        QVERIFY(Table().Snapshot() == start);
+    }
+
+    // A CSV is compared as the import's preview takes its rows, an entry of one frequency the
+    // same however it is written; a cancelled preview compares nothing.
+    void comparingWithACsv() {
+        Table().SetChannels(Padded({"446.0063", "151.8200"}), {});
+        WriteBytes(dir.PathOf("pmr.csv"), "Location,Name,Frequency\r\n1,,446.006250\r\n"
+                                          "2,MURS 1,151.820000\r\n3,,446.018750\r\n");
+        fixture->prompts.answer = dir.PathOf("pmr.csv");
+        fixture->Trigger("CompareWith1");
+        QCOMPARE(fixture->prompts.previews.last(),
+                 QStringLiteral("Compare With CHIRP CSV: Choose Rows"));
+        QCOMPARE(fixture->prompts.comparisons.size(), 1);
+        const QList<PlanComparison::Channel>& channels =
+            fixture->prompts.comparisons.last().channels;
+        QCOMPARE(channels.size(), 1);
+        QCOMPARE(channels.at(0).channel, 3);
+        QVERIFY(channels.at(0).onlyTheirs);
+
+        fixture->prompts.choose = [](const RowsToTake&) { return std::nullopt; };
+        fixture->Trigger("CompareWith1");
+        QCOMPARE(fixture->prompts.comparisons.size(), 1);
+        QCOMPARE(fixture->StatusText(),
+                 QStringLiteral("Comparison cancelled: ") + dir.PathOf("pmr.csv"));
     }
 };
 

@@ -385,11 +385,11 @@ private slots:
         QTest::newRow("a cross tone") << "146.5200"
                                       << "cross"
                                       << ""
-                                      << "Tone Mode holds";
+                                      << "Tone Mode has no value";
         QTest::newRow("a DCS of reverse polarity") << "146.5200"
                                                    << "reverse"
                                                    << ""
-                                                   << "Tone Mode holds";
+                                                   << "Tone Mode has no value";
     }
     void leftOutWithTheirReasons() {
         QFETCH(QString, entry);

@@ -2,6 +2,7 @@
 
 #include "dialogs/CardPrinter.h"
 #include "dialogs/ChannelDialog.h"
+#include "dialogs/ComparisonDialog.h"
 #include "dialogs/Confirm.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/ImportPreview.h"
@@ -35,6 +36,10 @@ std::optional<RowsChosen> DialogPrompts::ChooseRowsToTake(const QString& title, 
                                                           const RowsToTake& offered,
                                                           const std::optional<ImportInto>& adding) {
     return RunImportPreview(Window(), title, path, offered, adding);
+}
+
+std::optional<QList<int>> DialogPrompts::ChooseChannelsToTake(const ComparisonShown& shown) {
+    return RunComparisonDialog(Window(), shown);
 }
 
 std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequest& request) {

@@ -1,12 +1,13 @@
 #pragma once
 
 // What the plan document asks of the person who uses it, with no widget in sight: which file,
-// yes or no, which rows of an import, a channel's settings, a message to read, the progress of
-// a long read and the printing of the card. The window gives the document the real dialogs
-// (dialogs/Prompts); a test gives it scripted answers.
+// yes or no, which rows of an import, which channels of a comparison, a channel's settings, a
+// message to read, the progress of a long read and the printing of the card. The window gives the
+// document the real dialogs (dialogs/Prompts); a test gives it scripted answers.
 
 #include "document/FileRequests.h"
 #include "plan/ChannelDetails.h"
+#include "plan/PlanComparison.h"
 #include "plan/RowsToTake.h"
 #include "platform/TextFile.h"
 
@@ -50,6 +51,15 @@ struct RowsChosen {
     bool adding = false;
 };
 
+// A comparison of the plan with another file's plan, as it is shown: the file, what each side
+// is called, and each channel that differs.
+struct ComparisonShown {
+    QString path;
+    QString ours;   // "This plan (club.cfg)"
+    QString theirs; // "family.cfg"
+    QList<PlanComparison::Channel> channels;
+};
+
 // Watches one long read while it runs: what the reader tells after each block goes to it, and
 // it answers false once the user cancelled.
 class ReadWatch {
@@ -75,6 +85,10 @@ public:
     virtual std::optional<RowsChosen> ChooseRowsToTake(const QString& title, const QString& path,
                                                        const RowsToTake& offered,
                                                        const std::optional<ImportInto>& adding) = 0;
+    // The channels whose frequency and settings the user takes from the other side of a
+    // comparison; nothing, or none, when the user only looks. The user may print the
+    // comparison and export it from there.
+    virtual std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) = 0;
     // A channel's settings as the user chose them, or nothing when the user cancels.
     virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
     // The same for several channels at once: nothing when the user cancels.

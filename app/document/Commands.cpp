@@ -32,6 +32,7 @@ const QList<Command>& File() {
              {Qt::CTRL | Qt::Key_I},
              &D::ImportChirp,
              "Import"},
+            {"CompareWith1", "&Compare With...", {}, &D::CompareWith, nullptr},
             {"PrintCard1",
              "&Print Channel Card...",
              {Qt::CTRL | Qt::Key_P},

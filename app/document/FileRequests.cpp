@@ -81,3 +81,24 @@ FileDialogRequest ImportChirpRequest(const QString& current, const QString& last
     StartIn(request, lastFolder);
     return request;
 }
+
+// Another plan to compare with: a list file or a CSV, from the list file's folder; no file is
+// proposed, as the current one is the plan itself.
+FileDialogRequest CompareRequest(const QString& current) {
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Compare With"),
+                  {{QStringLiteral("Frequency Files and CSV Files (*.cfg, *.frq, *.csv)"),
+                    {QStringLiteral("*.cfg"), QStringLiteral("*.frq"), QStringLiteral("*.csv")}},
+                   {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
+                  QString());
+    return request;
+}
+
+// Where the comparison is exported to, beside the list file.
+FileDialogRequest ComparisonExportRequest(const QString& current) {
+    FileDialogRequest request = RequestIn(
+        current, FileDialogRequest::Kind::Save, QStringLiteral("Export Comparison"),
+        {{QStringLiteral("CSV Files (*.csv)"), {QStringLiteral("*.csv")}}}, QStringLiteral("csv"));
+    request.confirmOverwrite = true;
+    return request;
+}

@@ -28,6 +28,8 @@ struct FileDialogRequest {
 // The list file dialogs' settings, starting at `current` (its folder and its name).
 FileDialogRequest OpenListRequest(const QString& current);
 FileDialogRequest SaveListRequest(const QString& current);
+FileDialogRequest CompareRequest(const QString& current);
+FileDialogRequest ComparisonExportRequest(const QString& current);
 
 // The Import CHIRP CSV dialog and the exports', starting in the folder that kind of file was
 // last chosen in, or when there is none (or it is gone) in the folder of the current list file.

@@ -82,13 +82,13 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
     return true;
 }
 
+namespace {
+
 // The channels the list file set get what its companion keeps for them, and nothing else.
-void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadResult& report) {
-    const QStringList entries = m_table->Entries();
-    const CompanionFile::ReadResult companion = CompanionFile::Read(filename, entries);
-    for (const QString& line : companion.log)
-        Log(line);
-    QList<ChannelDetails> details = m_table->AllDetails();
+QList<ChannelDetails> DetailsWithCompanion(const ChannelTable& table,
+                                           const CompanionFile::ReadResult& companion,
+                                           const FreqList::ReadResult& report) {
+    QList<ChannelDetails> details = table.AllDetails();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const ChannelDetails& read = companion.details.at(channel - 1);
         if (report.channels.contains(channel))
@@ -96,7 +96,16 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
         else // lines for a channel the list file leaves empty are kept too
             details[channel - 1].kept = read.kept;
     }
-    m_table->SetChannels(entries, details);
+    return details;
+}
+
+} // namespace
+
+void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadResult& report) {
+    const CompanionFile::ReadResult companion = CompanionFile::Read(filename, m_table->Entries());
+    for (const QString& line : companion.log)
+        Log(line);
+    m_table->SetChannels(m_table->Entries(), DetailsWithCompanion(*m_table, companion, report));
     m_unplacedCompanionLines = companion.unplaced;
     if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
@@ -340,6 +349,89 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
              .arg(rowsTaken)
              .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
              .arg(imported.rowCount - rowsTaken));
+}
+
+// --- Compare With ------------------------------------------------------------------------------
+
+// The plan of another file as Open or Import would show it, packed, without changing this
+// plan or either file; a CSV's rows are chosen in the import's preview. Nothing when the
+// reading or the preview is cancelled.
+std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& path) {
+    const std::unique_ptr<ReadWatch> watch =
+        m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
+    ChannelTable other;
+    if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
+        const RowsToTake imported = kind->read(path, watch->Reporter());
+        const std::optional<RowsChosen> chosen =
+            !imported.complete ? std::nullopt
+            : imported.rowCount == 0
+                ? std::optional<RowsChosen>(RowsChosen{})
+                : m_asks->ChooseRowsToTake(
+                      QStringLiteral("Compare With %1: Choose Rows").arg(QLatin1String(kind->name)),
+                      path, imported, std::nullopt);
+        if (!chosen)
+            return std::nullopt;
+        const TakenRows taken = imported.Take(chosen->rows, ImportInto::Replacing());
+        other.SetChannels(taken.entries, taken.details);
+    } else {
+        FreqList::ReadResult report;
+        if (!FreqList::Read(path, report, watch->Reporter()))
+            return std::nullopt;
+        other.Apply(report, ChannelTable::Others::Emptied);
+        other.SetChannels(
+            other.Entries(),
+            DetailsWithCompanion(other, CompanionFile::Read(path, other.Entries()), report));
+    }
+    other.Pack();
+    return PlanComparison::Side{other.Entries(), other.AllDetails()};
+}
+
+// The channels taken from the other plan are one step.
+void PlanDocument::CompareWith() {
+    const std::optional<QString> chosen = m_asks->ChooseFile(CompareRequest(m_listFile));
+    if (!chosen)
+        return;
+    const QString path = *chosen;
+    const std::optional<PlanComparison::Side> other = ReadOtherPlan(path);
+    if (!other) {
+        Stat(QStringLiteral("Comparison cancelled: ") + path);
+        return;
+    }
+    const PlanComparison::Side ours{m_table->Entries(), m_table->AllDetails()};
+    const QList<PlanComparison::Channel> channels = PlanComparison::Compare(ours, *other);
+    const QString name = QFileInfo(path).fileName();
+    if (channels.isEmpty()) {
+        const QString same = QStringLiteral("The plan and %1 hold the same channels").arg(name);
+        Log(QStringLiteral("Compared with %1: the same channels").arg(path));
+        Stat(same);
+        m_asks->Inform(QStringLiteral("Compare With"), same + u'.');
+        return;
+    }
+    const QString differ =
+        QStringLiteral("Compared with %1: %2 %3 differ")
+            .arg(name)
+            .arg(channels.size())
+            .arg(channels.size() == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+    Log(differ);
+    Stat(differ);
+    const std::optional<QList<int>> taken = m_asks->ChooseChannelsToTake(
+        {path, QStringLiteral("This plan (%1)").arg(Title()), name, channels});
+    QList<int> differing;
+    for (const PlanComparison::Channel& channel : channels)
+        if (taken && taken->contains(channel.channel))
+            differing << channel.channel;
+    if (differing.isEmpty())
+        return;
+    const PlanComparison::Side result = PlanComparison::Take(ours, *other, differing);
+    const QString what = differing.size() == 1
+                             ? ChannelPlan::ChannelName(differing.first())
+                             : QStringLiteral("%1 Channels").arg(differing.size());
+    m_history->Step(QStringLiteral("Take %1 from %2").arg(what, name),
+                    [this, &result] { m_table->SetChannels(result.entries, result.details); });
+    for (const int channel : differing)
+        Log(QStringLiteral("Took %1 from %2: \"%3\"")
+                .arg(ChannelPlan::ChannelName(channel), path, result.entries.at(channel - 1)));
+    Stat(QStringLiteral("Took %1 from %2").arg(what.toLower(), name));
 }
 
 // --- The channel card --------------------------------------------------------------------------

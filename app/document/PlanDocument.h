@@ -11,6 +11,7 @@
 #include "document/EditCommands.h"
 #include "document/PlanView.h"
 #include "plan/ChannelTable.h"
+#include "plan/PlanComparison.h"
 #include "settings/Setting.h"
 
 #include <QObject>
@@ -88,6 +89,9 @@ public:
     // An export of the plan in a format of Exports: its dialog, its writer, what it left out.
     void Export(const Exports::Format& format);
     void ImportChirp();
+    // Compares the plan with a list file (and its companion) or a CSV, channel by channel,
+    // and takes the other side's channels the user chooses, as one step. Neither file changes.
+    void CompareWith();
     // The preview of File > Import offers to add the rows to the plan's free channels
     // (`mayAdd`); a file dropped or given at the start replaces the plan.
     void ImportCsv(const QString& path, bool mayAdd = false);
@@ -114,6 +118,7 @@ private:
     // Packs the table, a log line for each entry it removes.
     void PackAndLog();
     void ReadCompanion(const QString& filename, const FreqList::ReadResult& report);
+    std::optional<PlanComparison::Side> ReadOtherPlan(const QString& path);
     void Remember(const QString& listFile);
     // The file chosen in a dialog that starts where its kind of file was last chosen; that
     // folder becomes the one of the chosen file.

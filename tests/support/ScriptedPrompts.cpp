@@ -51,6 +51,11 @@ ScriptedPrompts::ChooseRowsToTake(const QString& title, const QString&, const Ro
     return RowsChosen{offered.firstChoice, false};
 }
 
+std::optional<QList<int>> ScriptedPrompts::ChooseChannelsToTake(const ComparisonShown& shown) {
+    comparisons << shown;
+    return takeChannels ? takeChannels(shown) : std::nullopt;
+}
+
 std::optional<ChannelDetails> ScriptedPrompts::EditChannel(const ChannelDialogRequest& request) {
     channelRequests << request;
     return editChannel ? editChannel(request) : std::nullopt;

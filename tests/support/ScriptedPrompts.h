@@ -21,6 +21,7 @@ public:
     std::optional<RowsChosen> ChooseRowsToTake(const QString& title, const QString& path,
                                                const RowsToTake& offered,
                                                const std::optional<ImportInto>& adding) override;
+    std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     // The real progress dialog, over the window, after `progressDelay`.
@@ -44,6 +45,9 @@ public:
     // where each preview offered to add.
     bool addRows = false;
     QList<std::optional<ImportInto>> addingOffered;
+    // Each comparison shown, and the channels taken from it; unset, it is closed.
+    QList<ComparisonShown> comparisons;
+    std::function<std::optional<QList<int>>(const ComparisonShown&)> takeChannels;
     // How the channel dialog answers; unset, it is cancelled.
     std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
     // How the dialog for several channels answers; unset, it is cancelled.
