@@ -1,13 +1,19 @@
 // The dialogs on their own, without the window: what Channel Settings shows of a channel and
-// gives back.
+// gives back; the comparison of two plans, what it takes, prints and exports.
 
 #include "dialogs/ChannelDialog.h"
+#include "dialogs/ComparisonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include "TestFiles.h"
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -163,6 +169,55 @@ private slots:
         dialog.findChild<QLineEdit*>(control)->setText(QString());
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A channel row for each channel that differs, its differences under it; Take is offered
+    // once a channel is checked and gives the checked ones. Export writes the differences as
+    // CSV where the user chose; Print to a PDF file writes a whole PDF there.
+    void theComparison() {
+        const TestSupport::ScratchDir dir;
+        ComparisonShown shown{dir.PathOf("family.cfg"), "This plan (club)", "family.cfg", {}};
+        PlanComparison::Channel name;
+        name.channel = 2;
+        name.fields = {{"name", "Gate", "Back gate, west"}};
+        PlanComparison::Channel only;
+        only.channel = 11;
+        only.onlyTheirs = true;
+        only.fields = {{"frequency", "", "446.0063"}, {"name", "", "PMR 1"}};
+        shown.channels = {name, only};
+        QString exportedTo = dir.PathOf("comparison.csv");
+        ComparisonDialog dialog(nullptr, shown,
+                                {[&exportedTo](QWidget*, const FileDialogRequest& request) {
+                                     return request.confirmOverwrite
+                                                ? std::optional<QString>(exportedTo)
+                                                : std::nullopt;
+                                 },
+                                 [&dir](QWidget*, QPrinter& printer) {
+                                     printer.setOutputFormat(QPrinter::PdfFormat);
+                                     printer.setOutputFileName(dir.PathOf("comparison.pdf"));
+                                     return true;
+                                 }});
+        auto* tree = dialog.findChild<QTreeWidget*>("Differences");
+        QVERIFY(tree);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("only in family.cfg"));
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->text(2), QStringLiteral("(none)"));
+        auto* take = dialog.findChild<QPushButton*>("TakeChecked");
+        QVERIFY(!take->isEnabled());
+        tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        QVERIFY(take->isEnabled());
+        QCOMPARE(dialog.Checked(), QList<int>({11}));
+
+        dialog.findChild<QPushButton*>("ExportComparison")->click();
+        QCOMPARE(TestSupport::ReadBytes(exportedTo),
+                 QByteArray("Channel,What,This plan (club),family.cfg\r\n"
+                            "CH 02,name,Gate,\"Back gate, west\"\r\n"
+                            "CH 11,frequency,,446.0063\r\nCH 11,name,,PMR 1\r\n"));
+        dialog.findChild<QPushButton*>("PrintComparison")->click();
+        const QByteArray pdf = TestSupport::ReadBytes(dir.PathOf("comparison.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     }
 };
 

@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(shown.channels.at(0).channel, 4);
         QCOMPARE(shown.channels.at(0).fields,
                  QList<PlanComparison::Field>(
-                     {{"name", "Name 23", "Family"}, {"tone", "", "TSQL 123.0 Hz"}}));
+                     {{"name", "Name 23", "Family"}, {"tone", "None", "TSQL 123.0 Hz"}}));
         QCOMPARE(shown.channels.at(1).channel, 27);
         QVERIFY(shown.channels.at(1).onlyOurs);
         QCOMPARE(shown.channels.at(1).fields.first(),

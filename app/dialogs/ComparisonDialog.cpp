@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,9 @@ QString Shown(const QString& value) {
 
 } // namespace
 
-ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown)
-    : QDialog(parent), m_shown(shown) {
+ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown,
+                                   ComparisonOutputs outputs)
+    : QDialog(parent), m_shown(shown), m_outputs(std::move(outputs)) {
     setWindowTitle(QStringLiteral("Compare With %1").arg(shown.theirs));
     setObjectName(QStringLiteral("ComparisonDialog"));
     auto* layout = new QVBoxLayout(this);
@@ -121,16 +123,9 @@ QList<int> ComparisonDialog::Checked() const {
 
 // To a printer, or as a PDF the print dialog names, written as a whole over an old file.
 void ComparisonDialog::Print() {
-    if (WindowSystem::PrintDialogNeedsAPrinter() &&
-        QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Print Comparison"),
-                                 QStringLiteral("No printer is installed. To keep the "
-                                                "comparison as a file, use Export CSV."));
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    if (!RunPrintDialog(this, printer))
+    if (!m_outputs.setUpPrinter(this, printer))
         return;
     QTextDocument document;
     document.setHtml(
@@ -151,12 +146,23 @@ void ComparisonDialog::Print() {
 
 void ComparisonDialog::ExportCsv() {
     if (const std::optional<QString> path =
-            RunFileDialog(this, ComparisonExportRequest(m_shown.path)))
+            m_outputs.chooseFile(this, ComparisonExportRequest(m_shown.path)))
         PlanComparison::WriteCsv(*path, m_shown.channels, m_shown.ours, m_shown.theirs);
 }
 
 std::optional<QList<int>> RunComparisonDialog(QWidget* parent, const ComparisonShown& shown) {
-    ComparisonDialog dialog(parent, shown);
+    // Where the system's print dialog needs a printer and none is installed, nothing is asked.
+    const auto setUpPrinter = [](QWidget* over, QPrinter& printer) {
+        if (WindowSystem::PrintDialogNeedsAPrinter() &&
+            QPrinterInfo::availablePrinterNames().isEmpty()) {
+            QMessageBox::information(over, QStringLiteral("Print Comparison"),
+                                     QStringLiteral("No printer is installed. To keep the "
+                                                    "comparison as a file, use Export CSV."));
+            return false;
+        }
+        return RunPrintDialog(over, printer);
+    };
+    ComparisonDialog dialog(parent, shown, {RunFileDialog, setUpPrinter});
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Checked();

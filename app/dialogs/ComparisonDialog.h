@@ -8,15 +8,24 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QPushButton;
 class QTreeWidget;
+
+// How the dialog asks, over itself, where its comparison goes: the file to export to (nothing:
+// cancelled), and the printer set up as the user chooses (false: cancelled).
+struct ComparisonOutputs {
+    std::function<std::optional<QString>(QWidget* over, const FileDialogRequest&)> chooseFile;
+    std::function<bool(QWidget* over, QPrinter&)> setUpPrinter;
+};
 
 class ComparisonDialog : public QDialog {
     Q_OBJECT
 public:
-    ComparisonDialog(QWidget* parent, const ComparisonShown& shown);
+    ComparisonDialog(QWidget* parent, const ComparisonShown& shown, ComparisonOutputs outputs);
 
     // The channels checked.
     QList<int> Checked() const;
@@ -27,6 +36,7 @@ private:
     QString Heading() const;
 
     ComparisonShown m_shown;
+    ComparisonOutputs m_outputs;
     QTreeWidget* m_tree = nullptr;
     QPushButton* m_take = nullptr;
 };

@@ -40,11 +40,19 @@ Field FieldOf(const ChannelField& field, const QString& ours, const QString& the
             };
             return {QString::fromLatin1(flag.what), said(ours), said(theirs)};
         }
-    return {field.key, ours, theirs};
+    // An unset value reads as the field's own word for it ("Scanned", "As the service").
+    const auto said = [&field](const QString& text) {
+        if (!text.isEmpty() || field.unset.isEmpty())
+            return text;
+        return field.unset.contains(QStringLiteral("%1"))
+                   ? field.unset.section(QStringLiteral(" (%1)"), 0, 0)
+                   : field.unset;
+    };
+    return {field.key, said(ours), said(theirs)};
 }
 
 QString ToneText(const ChannelDetails& details) {
-    return details.squelch ? details.squelch->Text() : QString();
+    return details.squelch ? details.squelch->Text() : QStringLiteral("None");
 }
 
 } // namespace

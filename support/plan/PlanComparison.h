@@ -19,7 +19,8 @@ struct Side {
 };
 
 // One thing that differs in a channel: what it is ("frequency", "name", "tone"...) and each
-// side's value as a person reads it (empty: none, or as the service gives).
+// side's value as a person reads it: an unset one in the field's own word for it ("As the
+// service", "Scanned", "None"), or empty.
 struct Field {
     QString what;
     QString ours;
