@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include "TestChannels.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
 
@@ -59,6 +60,24 @@ private slots:
                 keys << key;
             }
         }
+    }
+
+    // The RT Systems export counts the channels it leaves out and the powers it does not write,
+    // and names each.
+    void rtSystemsTellsWhatItLeftOut() {
+        ChannelTable table;
+        table.SetChannels(Padded({"162.5500", "146.9400"}), {ChannelDetails(), AUsersRepeater()});
+        const QString path = dir.PathOf(QStringLiteral("plan-rt.csv"));
+        const Exports::Written written =
+            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), path);
+        QCOMPARE(written.status, QStringLiteral("Exported 1 channels to %1 (1 left out, 1 without "
+                                                "its power)")
+                                     .arg(path));
+        QCOMPARE(written.leftOut.size(), 2);
+        QVERIFY(written.leftOut.at(0).startsWith(QStringLiteral("CH 01 \"162.5500\": it is "
+                                                                "received only")));
+        QVERIFY(written.leftOut.at(1).startsWith(QStringLiteral("CH 02 \"146.9400\": its power "
+                                                                "5.0W")));
     }
 };
 

@@ -16,49 +16,46 @@ QString LeftOutLine(const ChirpCsv::Skipped& entry) {
         .arg(ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason);
 }
 
+// What a CSV export did: the channels written, each one left out and each written without
+// a setting (`without` names the setting), and whether a file was written at all.
+Written CsvWritten(const QString& reader, int written, const QString& path,
+                   const QList<ChirpCsv::Skipped>& channels,
+                   const QList<ChirpCsv::Skipped>& settings = {}, const QString& without = {}) {
+    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
+    for (const QList<ChirpCsv::Skipped>* entries : {&channels, &settings})
+        for (const ChirpCsv::Skipped& entry : *entries)
+            result.leftOut << LeftOutLine(entry);
+    if (written == 0) {
+        result.status = QStringLiteral("Nothing exported: %1 can take none of the plan's "
+                                       "channels, and %2 was not written")
+                            .arg(reader, path);
+        if (result.leftOut.isEmpty())
+            result.leftOut << QStringLiteral("The plan holds no channel");
+        return result;
+    }
+    QStringList parts;
+    if (!channels.isEmpty())
+        parts << QStringLiteral("%1 left out").arg(channels.size());
+    if (!settings.isEmpty())
+        parts << QStringLiteral("%1 without %2").arg(settings.size()).arg(without);
+    if (!parts.isEmpty())
+        result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+    return result;
+}
+
 Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
                       const QString& path) {
     QList<ChirpCsv::Skipped> skipped;
     const int written = ChirpCsv::Write(table.Entries(), table.AllDetails(), path, &skipped);
-    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
-    for (const ChirpCsv::Skipped& entry : skipped)
-        result.leftOut << LeftOutLine(entry);
-    if (written == 0) {
-        result.status = QStringLiteral("Nothing exported: CHIRP can take none of the plan's "
-                                       "channels, and %1 was not written")
-                            .arg(path);
-        if (result.leftOut.isEmpty())
-            result.leftOut << QStringLiteral("The plan holds no channel");
-    } else if (!skipped.isEmpty()) {
-        result.status += QStringLiteral(" (%1 left out)").arg(skipped.size());
-    }
-    return result;
+    return CsvWritten(QStringLiteral("CHIRP"), written, path, skipped);
 }
 
 Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*/,
                           const QString& path) {
     RtSystemsCsv::LeftOut left;
     const int written = RtSystemsCsv::Write(table.Entries(), table.AllDetails(), path, &left);
-    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
-    for (const ChirpCsv::Skipped& entry : left.channels)
-        result.leftOut << LeftOutLine(entry);
-    for (const ChirpCsv::Skipped& entry : left.settings)
-        result.leftOut << LeftOutLine(entry);
-    if (written == 0) {
-        result.status = QStringLiteral("Nothing exported: RT Systems' CSV can take none of the "
-                                       "plan's channels, and %1 was not written")
-                            .arg(path);
-        if (result.leftOut.isEmpty())
-            result.leftOut << QStringLiteral("The plan holds no channel");
-    } else if (!left.channels.isEmpty() || !left.settings.isEmpty()) {
-        QStringList parts;
-        if (!left.channels.isEmpty())
-            parts << QStringLiteral("%1 left out").arg(left.channels.size());
-        if (!left.settings.isEmpty())
-            parts << QStringLiteral("%1 without its power").arg(left.settings.size());
-        result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
-    }
-    return result;
+    return CsvWritten(QStringLiteral("RT Systems' CSV"), written, path, left.channels,
+                      left.settings, QStringLiteral("its power"));
 }
 
 Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, const QString& path) {
