@@ -1,0 +1,243 @@
+#include "plan/Intermod.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/PlanEntry.h"
+#include "plan/Services.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace Intermod {
+
+namespace {
+
+QString OrderName(int order) {
+    switch (order) {
+    case 2:
+        return QStringLiteral("second order");
+    case 3:
+        return QStringLiteral("third order");
+    default:
+        return QStringLiteral("fifth order");
+    }
+}
+
+QString Kilohertz(qint64 hertz) {
+    return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
+}
+
+int Rank(Severity severity) {
+    return severity == Severity::Critical ? 0 : 1;
+}
+
+// A transmitter's frequency once: a second channel on it adds no product of its own.
+QList<Transmitter> Distinct(const QList<Transmitter>& transmitters) {
+    QList<Transmitter> distinct;
+    for (const Transmitter& transmitter : transmitters)
+        if (std::none_of(distinct.begin(), distinct.end(),
+                         [&](const Transmitter& kept) { return kept.hertz == transmitter.hertz; }))
+            distinct << transmitter;
+    return distinct;
+}
+
+Product Of(int order, qint64 hertz, std::initializer_list<Product::Term> terms) {
+    Product product;
+    product.order = order;
+    product.hertz = hertz;
+    for (const Product::Term& term : terms)
+        product.terms[std::size_t(product.termCount++)] = term;
+    return product;
+}
+
+// Every product of the transmitters, handed to `take`.
+template <typename Take> void EachProduct(const QList<Transmitter>& at, Take take) {
+    const qsizetype count = at.size();
+    if (count < 2)
+        return;
+    const auto [lowest, highest] =
+        std::minmax_element(at.begin(), at.end(), [](const Transmitter& a, const Transmitter& b) {
+            return a.hertz < b.hertz;
+        });
+    const bool overAnOctave = highest->hertz > 2 * lowest->hertz;
+    for (qsizetype a = 0; a < count; ++a) {
+        const qint64 first = at[a].hertz;
+        for (qsizetype b = 0; b < count; ++b) {
+            if (a == b)
+                continue;
+            const qint64 second = at[b].hertz;
+            const int one = at[a].channel;
+            const int two = at[b].channel;
+            take(Of(3, 2 * first - second, {{2, one}, {-1, two}}));
+            take(Of(5, 3 * first - 2 * second, {{3, one}, {-2, two}}));
+            if (overAnOctave && first > second)
+                take(Of(2, first - second, {{1, one}, {-1, two}}));
+            if (b < a)
+                continue;
+            if (overAnOctave)
+                take(Of(2, first + second, {{1, one}, {1, two}}));
+            for (qsizetype c = 0; c < count; ++c)
+                if (c != a && c != b)
+                    take(Of(3, first + second - at[c].hertz,
+                            {{1, one}, {1, two}, {-1, at[c].channel}}));
+        }
+    }
+}
+
+qint64 WidthOf(RadioMode mode) {
+    switch (mode) {
+    case RadioMode::Digital:
+        return 6'250;
+    case RadioMode::NFM:
+        return 12'500;
+    default:
+        return 25'000;
+    }
+}
+
+} // namespace
+
+QString Product::Formula() const {
+    QString text;
+    for (const Term& term : *this) {
+        const int size = std::abs(term.coefficient);
+        if (!text.isEmpty())
+            text += term.coefficient < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ");
+        else if (term.coefficient < 0)
+            text += QStringLiteral("−");
+        if (size > 1)
+            text += QStringLiteral("%1 × ").arg(size);
+        text += ChannelPlan::ChannelName(term.channel);
+    }
+    return text;
+}
+
+QString Hit::Text() const {
+    return QStringLiteral("hit by %1 = %2 MHz, %3, %4 away")
+        .arg(product.Formula(), Services::Megahertz(product.hertz), OrderName(product.order),
+             Kilohertz(awayHertz));
+}
+
+QString Adjacent::Text() const {
+    return QStringLiteral("%1 transmits %2 from %3, closer than a channel's width")
+        .arg(ChannelPlan::ChannelName(channel), Kilohertz(apartHertz),
+             ChannelPlan::ChannelName(other));
+}
+
+int Report::Critical() const {
+    return int(std::count_if(hits.begin(), hits.end(),
+                             [](const Hit& hit) { return hit.severity == Severity::Critical; }));
+}
+
+int Report::Warnings() const {
+    return int(hits.size()) - Critical();
+}
+
+QList<Hit> Report::HitsOf(int channel) const {
+    QList<Hit> of;
+    for (const Hit& hit : hits)
+        if (hit.victim == channel)
+            of << hit;
+    return of;
+}
+
+QList<Adjacent> Report::AdjacentOf(int channel) const {
+    QList<Adjacent> of;
+    for (const Adjacent& pair : adjacent)
+        if (pair.channel == channel)
+            of << pair;
+    return of;
+}
+
+QList<Product> Products(const QList<Transmitter>& transmitters) {
+    QList<Product> products;
+    EachProduct(Distinct(transmitters),
+                [&products](const Product& product) { products << product; });
+    return products;
+}
+
+Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
+             Margin margin) {
+    const qint64 factor = margin == Margin::Strict ? 2 : 1;
+    QList<Receiver> byHertz = receivers;
+    std::sort(byHertz.begin(), byHertz.end(),
+              [](const Receiver& a, const Receiver& b) { return a.hertz < b.hertz; });
+    qint64 widest = 0;
+    QHash<int, qint64> widthOf;
+    for (const Receiver& receiver : receivers) {
+        widest = std::max(widest, receiver.widthHertz * factor);
+        widthOf.insert(receiver.channel, receiver.widthHertz);
+    }
+    const QList<Transmitter> distinct = Distinct(transmitters);
+    QHash<int, qint64> sentOn;
+    for (const Transmitter& transmitter : distinct)
+        sentOn.insert(transmitter.channel, transmitter.hertz);
+    Report report;
+    EachProduct(distinct, [&](const Product& product) {
+        auto at = std::lower_bound(
+            byHertz.begin(), byHertz.end(), product.hertz - widest,
+            [](const Receiver& receiver, qint64 hertz) { return receiver.hertz < hertz; });
+        for (; at != byHertz.end() && at->hertz <= product.hertz + widest; ++at) {
+            const qint64 away = std::llabs(product.hertz - at->hertz);
+            const qint64 width = at->widthHertz * factor;
+            if (away > width)
+                continue;
+            // A transmitter's own frequency is not hit by what it makes.
+            if (std::any_of(product.begin(), product.end(), [&](const Product::Term& term) {
+                    return sentOn.value(term.channel) == at->hertz;
+                }))
+                continue;
+            report.hits.append({at->channel, product, away,
+                                2 * away <= width ? Severity::Critical : Severity::Warning});
+        }
+    });
+    std::sort(report.hits.begin(), report.hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.victim != b.victim)
+            return a.victim < b.victim;
+        if (a.severity != b.severity)
+            return Rank(a.severity) < Rank(b.severity);
+        return a.awayHertz < b.awayHertz;
+    });
+    for (const Transmitter& one : transmitters)
+        for (const Transmitter& other : transmitters) {
+            const qint64 apart = std::llabs(one.hertz - other.hertz);
+            const qint64 width =
+                std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
+            if (one.channel != other.channel && apart > 0 && apart < width)
+                report.adjacent.append({one.channel, other.channel, apart});
+        }
+    return report;
+}
+
+QList<Transmitter> TransmittersOf(const QStringList& entries,
+                                  const QList<ChannelDetails>& details) {
+    QList<Transmitter> transmitters;
+    for (int channel = 1; channel <= entries.size(); ++channel) {
+        const PlanEntry::Channel resolved =
+            PlanEntry::ResolveChannel(entries.at(channel - 1), Details::At(details, channel - 1));
+        if (!resolved.entry.IsValid() || !resolved.transmitHertz)
+            continue;
+        const bool repeater =
+            resolved.duplex == QStringLiteral("+") || resolved.duplex == QStringLiteral("-");
+        transmitters.append({channel, repeater ? resolved.receiveHertz : *resolved.transmitHertz});
+    }
+    return transmitters;
+}
+
+QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details) {
+    QList<Receiver> receivers;
+    for (int channel = 1; channel <= entries.size(); ++channel) {
+        const PlanEntry::Channel resolved =
+            PlanEntry::ResolveChannel(entries.at(channel - 1), Details::At(details, channel - 1));
+        if (resolved.entry.IsValid())
+            receivers.append({channel, resolved.receiveHertz, WidthOf(resolved.mode)});
+    }
+    return receivers;
+}
+
+Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details, Margin margin) {
+    return Check(TransmittersOf(entries, details), ReceiversOf(entries, details), margin);
+}
+
+} // namespace Intermod

@@ -1,0 +1,95 @@
+#pragma once
+
+// Intermodulation at one site where several of the plan's radios transmit at once: the
+// products of the transmitters' frequencies (third order 2A-B and A+B-C, fifth order 3A-2B,
+// second order A+B and A-B only where the plan spans more than an octave) that land on a
+// channel the plan receives, and transmitters closer together than a channel's width. A product
+// within half the width of the channel it lands on is critical, within the width a warning,
+// as frequency coordination tools grade them (noIM3: a product within 6.25 kHz of a 12.5 kHz
+// channel is critical, within 12.5 kHz a warning).
+
+#include "plan/ChannelDetails.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace Intermod {
+
+// A frequency a radio of the plan transmits on at the site (a repeater's channel: its output).
+struct Transmitter {
+    int channel;
+    qint64 hertz;
+};
+// A channel the plan receives on, and how wide it is.
+struct Receiver {
+    int channel;
+    qint64 hertz;
+    qint64 widthHertz;
+};
+
+enum class Severity { Critical, Warning };
+
+// A product: each transmitter's channel with its coefficient (2 x CH 02 - CH 01: {2, 2},
+// {-1, 1}), its order and its frequency.
+struct Product {
+    struct Term {
+        int coefficient;
+        int channel;
+    };
+    std::array<Term, 3> terms{};
+    int termCount = 0;
+    int order = 3;
+    qint64 hertz = 0;
+    const Term* begin() const { return terms.data(); }
+    const Term* end() const { return terms.data() + termCount; }
+    // "2 × CH 02 − CH 01"
+    QString Formula() const;
+};
+
+struct Hit {
+    int victim;
+    Product product;
+    qint64 awayHertz; // from the victim's centre
+    Severity severity;
+    // "hit by 2 × CH 02 − CH 01 = 462.6125 MHz, third order, 0.0 kHz away"
+    QString Text() const;
+};
+
+// Two transmitters closer together than the channel width of either.
+struct Adjacent {
+    int channel;
+    int other;
+    qint64 apartHertz;
+    QString Text() const; // "CH 02 is 6.3 kHz from CH 01, closer than a channel's width"
+};
+
+// How strict the check is: the distances as the channel's width gives them, or twice them.
+enum class Margin { Normal, Strict };
+
+struct Report {
+    QList<Hit> hits; // by victim, then critical first, nearest first
+    QList<Adjacent> adjacent;
+    int Critical() const;
+    int Warnings() const;
+    // The hits and adjacent transmitters of one channel, its worst first.
+    QList<Hit> HitsOf(int channel) const;
+    QList<Adjacent> AdjacentOf(int channel) const;
+};
+
+// Every product of the transmitters (distinct frequencies; a second one on a frequency adds
+// none) of the orders the check computes.
+QList<Product> Products(const QList<Transmitter>& transmitters);
+Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
+             Margin margin = Margin::Normal);
+
+// The transmitters and receivers of a plan's channels: every valid channel receives, in the
+// width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may
+// transmit transmits where it does, a repeater's channel at the repeater's output.
+QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details);
+QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details);
+Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
+                 Margin margin = Margin::Normal);
+
+} // namespace Intermod

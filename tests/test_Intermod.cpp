@@ -1,0 +1,228 @@
+// Intermodulation of the plan's transmitters: the products the literature gives, how many there
+// are, which channel each lands on and how near, and the largest sets of a service's channels
+// free of critical hits.
+
+#include "plan/ChannelPlan.h"
+#include "plan/Intermod.h"
+#include "plan/Services.h"
+
+#include <QSet>
+#include <QtTest>
+#include <algorithm>
+
+#include "TestEntries.h"
+
+using namespace TestSupport;
+using Intermod::Severity;
+
+namespace {
+
+QList<Intermod::Transmitter> TransmittersAt(const QList<qint64>& hertz) {
+    QList<Intermod::Transmitter> transmitters;
+    for (int at = 0; at < hertz.size(); ++at)
+        transmitters.append({at + 1, hertz.at(at)});
+    return transmitters;
+}
+
+QList<qint64> FrequenciesOfOrder(const QList<Intermod::Product>& products, int order) {
+    QList<qint64> hertz;
+    for (const Intermod::Product& product : products)
+        if (product.order == order)
+            hertz << product.hertz;
+    std::sort(hertz.begin(), hertz.end());
+    hertz.erase(std::unique(hertz.begin(), hertz.end()), hertz.end());
+    return hertz;
+}
+
+const Services::Service& ServiceNamed(const char* name) {
+    for (const Services::Service* service : Services::All())
+        if (qstrcmp(service->name, name) == 0)
+            return *service;
+    qFatal("no service %s", name);
+}
+
+// The largest subset of the channels whose plan has no critical hit, by an exact search.
+int LargestCleanSet(const QList<qint64>& channels, qint64 width) {
+    int best = 0;
+    QList<qint64> chosen;
+    const std::function<void(int)> search = [&](int next) {
+        if (chosen.size() + (channels.size() - next) <= best)
+            return;
+        if (next == channels.size()) {
+            best = std::max(best, int(chosen.size()));
+            return;
+        }
+        chosen << channels.at(next);
+        QList<Intermod::Receiver> receivers;
+        for (int at = 0; at < chosen.size(); ++at)
+            receivers.append({at + 1, chosen.at(at), width});
+        if (Intermod::Check(TransmittersAt(chosen), receivers).Critical() == 0)
+            search(next + 1);
+        chosen.removeLast();
+        search(next + 1);
+    };
+    search(0);
+    return best;
+}
+
+} // namespace
+
+class TestIntermod : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Two carriers give their third-order products 2A-B and 2B-A (and, of the fifth order,
+    // 3A-2B and 3B-2A); second-order ones only across an octave.
+    void productsOfTwoCarriers_data() {
+        QTest::addColumn<QList<qint64>>("carriers");
+        QTest::addColumn<QList<qint64>>("third");
+        QTest::addColumn<QList<qint64>>("fifth");
+        QTest::addColumn<QList<qint64>>("second");
+        QTest::newRow("501 and 502 MHz")
+            << QList<qint64>{501'000'000, 502'000'000} << QList<qint64>{500'000'000, 503'000'000}
+            << QList<qint64>{499'000'000, 504'000'000} << QList<qint64>{};
+        QTest::newRow("600 and 606 MHz")
+            << QList<qint64>{600'000'000, 606'000'000} << QList<qint64>{594'000'000, 612'000'000}
+            << QList<qint64>{588'000'000, 618'000'000} << QList<qint64>{};
+        QTest::newRow("150 and 450 MHz, over an octave")
+            << QList<qint64>{150'000'000, 450'000'000} << QList<qint64>{-150'000'000, 750'000'000}
+            << QList<qint64>{-450'000'000, 1'050'000'000}
+            << QList<qint64>{300'000'000, 600'000'000};
+    }
+    void productsOfTwoCarriers() {
+        QFETCH(QList<qint64>, carriers);
+        QFETCH(QList<qint64>, third);
+        QFETCH(QList<qint64>, fifth);
+        QFETCH(QList<qint64>, second);
+        const QList<Intermod::Product> products = Intermod::Products(TransmittersAt(carriers));
+        QCOMPARE(FrequenciesOfOrder(products, 3), third);
+        QCOMPARE(FrequenciesOfOrder(products, 5), fifth);
+        QCOMPARE(FrequenciesOfOrder(products, 2), second);
+    }
+
+    // N carriers give N²(N-1)/2 third-order products; a second channel on a frequency adds none.
+    void thirdOrderCount_data() {
+        QTest::addColumn<int>("count");
+        for (const int count : {2, 3, 5, 27})
+            QTest::addRow("%d carriers", count) << count;
+    }
+    void thirdOrderCount() {
+        QFETCH(int, count);
+        QList<qint64> hertz;
+        for (int at = 0; at < count; ++at)
+            hertz << 462'550'000 + qint64(at) * 12'500;
+        hertz << hertz.first();
+        const QList<Intermod::Product> products = Intermod::Products(TransmittersAt(hertz));
+        QCOMPARE(std::count_if(products.begin(), products.end(),
+                               [](const Intermod::Product& p) { return p.order == 3; }),
+                 qsizetype(count) * count * (count - 1) / 2);
+    }
+
+    // FRS 1-3 typed into channels 1-3: 2 × CH 02 − CH 01 lands on channel 3 and 2 × CH 02 −
+    // CH 03 on channel 1, both critical; channel 3 moved to 462.7125 clears every hit.
+    void threeFrsChannels() {
+        QStringList entries = Padded({"462.5625", "462.5875", "462.6125"});
+        const Intermod::Report report = Intermod::CheckPlan(entries, {});
+        QCOMPARE(report.Critical(), 2);
+        QCOMPARE(report.HitsOf(3).size(), 1);
+        QCOMPARE(report.HitsOf(3).first().Text(),
+                 QStringLiteral("hit by 2 × CH 02 − CH 01 = 462.6125 MHz, third order, 0.0 kHz "
+                                "away"));
+        QCOMPARE(report.HitsOf(1).first().Text(),
+                 QStringLiteral("hit by 2 × CH 02 − CH 03 = 462.5625 MHz, third order, 0.0 kHz "
+                                "away"));
+        QVERIFY(report.HitsOf(2).isEmpty());
+        entries[2] = QStringLiteral("462.7125");
+        const Intermod::Report moved = Intermod::CheckPlan(entries, {});
+        QCOMPARE(moved.hits.size(), 0);
+        QCOMPARE(moved.adjacent.size(), 0);
+    }
+
+    // How near a product lands grades it by the channel's width: within half of it critical,
+    // within the whole a warning; the strict margin doubles both. 2 × 462.5875 − 462.5625 is
+    // 462.6125, the products nearest a receiver below it.
+    void grades_data() {
+        QTest::addColumn<qint64>("below");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("on it") << qint64(0) << qint64(12'500) << false << "critical";
+        QTest::newRow("5 kHz away") << qint64(5'000) << qint64(12'500) << false << "critical";
+        QTest::newRow("6.25 kHz away") << qint64(6'250) << qint64(12'500) << false << "critical";
+        QTest::newRow("10 kHz away") << qint64(10'000) << qint64(12'500) << false << "warning";
+        QTest::newRow("15 kHz away") << qint64(15'000) << qint64(12'500) << false << "";
+        QTest::newRow("15 kHz away, strict")
+            << qint64(15'000) << qint64(12'500) << true << "warning";
+        QTest::newRow("10 kHz away, 25 kHz wide")
+            << qint64(10'000) << qint64(25'000) << false << "critical";
+        QTest::newRow("5 kHz away, digital")
+            << qint64(5'000) << qint64(6'250) << false << "warning";
+    }
+    void grades() {
+        QFETCH(qint64, below);
+        QFETCH(qint64, width);
+        QFETCH(bool, strict);
+        QFETCH(QString, grade);
+        const Intermod::Report report = Intermod::Check(
+            TransmittersAt({462'562'500, 462'587'500}), {{3, 462'612'500 - below, width}},
+            strict ? Intermod::Margin::Strict : Intermod::Margin::Normal);
+        const QList<Intermod::Hit> hits = report.HitsOf(3);
+        QCOMPARE(hits.isEmpty()                                ? QString()
+                 : hits.first().severity == Severity::Critical ? QStringLiteral("critical")
+                                                               : QStringLiteral("warning"),
+                 grade);
+        if (!hits.isEmpty())
+            QCOMPARE(hits.first().awayHertz, below);
+    }
+
+    // Which channels transmit: not one received only; a repeater's channel at the repeater's
+    // output; two transmitters closer than a channel's width are adjacent.
+    void whoTransmits_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("hits"); // the channels hit, critical each
+        QTest::addColumn<int>("adjacent");
+        QTest::newRow("weather channels receive only")
+            << QStringList{"162.5250", "162.5500", "162.5750"} << "" << 0;
+        QTest::newRow("a GMRS repeater input transmits at its output")
+            << QStringList{"462.5500", "467.5750", "462.6000"} << "1|3" << 0;
+        QTest::newRow("6.25 kHz apart") << QStringList{"446.00625", "446.0125"} << "" << 2;
+    }
+    void whoTransmits() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, hits);
+        QFETCH(int, adjacent);
+        const Intermod::Report report = Intermod::CheckPlan(Padded(entries), {});
+        QStringList hit;
+        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+            if (const QList<Intermod::Hit> of = report.HitsOf(channel); !of.isEmpty()) {
+                QCOMPARE(of.first().severity, Severity::Critical);
+                hit << QString::number(channel);
+            }
+        QCOMPARE(hit.join(u'|'), hits);
+        QCOMPARE(report.adjacent.size(), adjacent);
+    }
+
+    // The largest sets free of critical hits, found by an exact search: 5 of PMR446's 16
+    // channels, 8 of FRS's 22.
+    void largestCleanSets_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("clean");
+        QTest::newRow("PMR446") << "PMR446" << 16 << 5;
+        QTest::newRow("FRS") << "FRS" << 22 << 8;
+    }
+    void largestCleanSets() {
+        QFETCH(QString, service);
+        QFETCH(int, channels);
+        QFETCH(int, clean);
+        QList<qint64> hertz;
+        for (const Services::Channel& channel :
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service))))
+            hertz << channel.hertz;
+        QCOMPARE(hertz.size(), channels);
+        QCOMPARE(LargestCleanSet(hertz, 12'500), clean);
+    }
+};
+
+QTEST_MAIN(TestIntermod)
+#include "test_Intermod.moc"
