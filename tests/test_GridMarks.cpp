@@ -35,6 +35,9 @@ class TestGridMarks : public QObject {
         fixture->document.Edits().USAStandard(); // as the plan shown at a first start
         grid = std::make_unique<StringGrid>(Table());
         grid->resize(520, 600);
+        // The USA Standard list is evenly spaced, so intermodulation hits each of its channels:
+        // these tests are about an entry's own marks.
+        grid->Model()->SetIntermodCheck(false, Intermod::Margin::Normal);
     }
     [[nodiscard]] bool ShowActive() {
         grid->show();
@@ -146,6 +149,48 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("2.5"));
         QCOMPARE(editor->toolTip(), QString());
         QCOMPARE(int(grid->Model()->MarkOf(20).kind), int(MarkKind::None));
+    }
+
+    // Typing FRS 1-3 into channels 1-3 marks channels 3 and 1 critical at once, with the
+    // product in the tool tip and the texts for assistive technology, not by colour alone;
+    // the model counts the hits; moving channel 3 away clears every mark. Off, nothing is
+    // marked.
+    void intermodulationFollowsTyping() {
+        Table().SetChannels(Padded({}), {});
+        grid->Model()->SetIntermodCheck(true, Intermod::Margin::Normal);
+        QSignalSpy changed(grid->Model(), &ChannelTableModel::intermodulationChanged);
+        QVERIFY(ShowActive());
+        for (const auto& [row, typed] :
+             {std::pair{1, "462.5625"}, std::pair{2, "462.5875"}, std::pair{3, "462.6125"}}) {
+            QLineEdit* editor = EditorAt(row);
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QString::fromLatin1(typed));
+        }
+        for (const int channel : {1, 3})
+            QCOMPARE(int(grid->Model()->MarkOf(channel).kind), int(MarkKind::IntermodCritical));
+        QCOMPARE(int(grid->Model()->MarkOf(2).kind), int(MarkKind::None));
+        QCOMPARE(Entry(3).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Hit by 2 × CH 02 − CH 01 = 462.6125 MHz, third order, 0.0 kHz "
+                                "away (critical)"));
+        QCOMPARE(Entry(1).data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Hit by 2 × CH 02 − CH 03 = 462.5625 MHz, third order, 0.0 kHz "
+                                "away (critical)"));
+        QVERIFY(Entry(3).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!Entry(3).data(Qt::DecorationRole).isNull());
+        QCOMPARE(grid->Model()->Intermodulation().Critical(), 2);
+        QVERIFY(changed.count() > 0);
+
+        QLineEdit* editor = EditorAt(3);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("462.7125"));
+        for (int channel = 1; channel <= 3; ++channel)
+            QCOMPARE(int(grid->Model()->MarkOf(channel).kind), int(MarkKind::None));
+        QCOMPARE(grid->Model()->Intermodulation().hits.size(), 0);
+
+        Table().SetEntry(3, QStringLiteral("462.6125"));
+        QCOMPARE(int(grid->Model()->MarkOf(3).kind), int(MarkKind::IntermodCritical));
+        grid->Model()->SetIntermodCheck(false, Intermod::Margin::Normal);
+        QCOMPARE(int(grid->Model()->MarkOf(3).kind), int(MarkKind::None));
     }
 
     void assistiveTechnologyReadsTheMarks() {

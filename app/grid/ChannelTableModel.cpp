@@ -94,6 +94,54 @@ QString ChannelTableModel::ServiceOf(int channel) const {
 
 // Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
 // model signals every entry as changed so that views show the new marks.
+void ChannelTableModel::SetIntermodCheck(bool on, Intermod::Margin margin) {
+    if (on == m_intermodOn && margin == m_margin)
+        return;
+    m_intermodOn = on;
+    m_margin = margin;
+    UpdateMarks();
+}
+
+// A channel without a mark of its own gets the worst that the plan's transmitters do to it:
+// a critical hit, a transmitter closer than a channel's width, a warning. The tool tip names
+// the worst hit and counts the others.
+void ChannelTableModel::MarkIntermodulation() {
+    const Intermod::Report before = m_intermod;
+    m_intermod = m_intermodOn
+                     ? Intermod::CheckPlan(m_table.Entries(), m_table.AllDetails(), m_margin)
+                     : Intermod::Report();
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        Mark& mark = m_marks[channel - 1];
+        if (mark.kind != MarkKind::None)
+            continue;
+        const QList<Intermod::Hit> hits = m_intermod.HitsOf(channel);
+        const QList<Intermod::Adjacent> adjacent = m_intermod.AdjacentOf(channel);
+        QStringList told;
+        for (const Intermod::Hit& hit : hits)
+            told << hit.Text() + (hit.severity == Intermod::Severity::Critical
+                                      ? QStringLiteral(" (critical)")
+                                      : QStringLiteral(" (warning)"));
+        for (const Intermod::Adjacent& pair : adjacent)
+            told << pair.Text();
+        if (told.isEmpty())
+            continue;
+        const bool critical =
+            !hits.isEmpty() && hits.first().severity == Intermod::Severity::Critical;
+        mark.kind = critical              ? MarkKind::IntermodCritical
+                    : !adjacent.isEmpty() ? MarkKind::Adjacent
+                                          : MarkKind::IntermodWarning;
+        constexpr qsizetype kTold = 3;
+        mark.reason = told.mid(0, kTold).join(QStringLiteral("; "));
+        if (told.size() > kTold)
+            mark.reason += QStringLiteral("; and %1 more").arg(told.size() - kTold);
+        mark.reason[0] = mark.reason.at(0).toUpper();
+    }
+    if (before.hits.size() != m_intermod.hits.size() ||
+        before.adjacent.size() != m_intermod.adjacent.size() ||
+        before.Critical() != m_intermod.Critical())
+        emit intermodulationChanged();
+}
+
 void ChannelTableModel::UpdateMarks() {
     QList<PlanEntry::Resolved> entries;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
@@ -128,6 +176,7 @@ void ChannelTableModel::UpdateMarks() {
         }
         m_marks << mark;
     }
+    MarkIntermodulation();
     if (!before.isEmpty())
         for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
             if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)
@@ -309,14 +358,24 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
         font.setStrikeOut(mark.kind == MarkKind::Invalid);
         font.setUnderline(mark.kind == MarkKind::OffChannel);
         font.setItalic(mark.kind == MarkKind::Duplicate);
+        font.setBold(mark.kind == MarkKind::IntermodCritical);
+        font.setOverline(mark.kind == MarkKind::Adjacent || mark.kind == MarkKind::IntermodWarning);
         return font;
     }
     case Qt::DecorationRole:
-        if (mark.kind == MarkKind::None)
+        switch (mark.kind) {
+        case MarkKind::None:
             return {};
-        return QApplication::style()->standardIcon(mark.kind == MarkKind::Duplicate
-                                                       ? QStyle::SP_MessageBoxInformation
-                                                       : QStyle::SP_MessageBoxWarning);
+        case MarkKind::Duplicate:
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+        case MarkKind::IntermodCritical:
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        case MarkKind::Adjacent:
+        case MarkKind::IntermodWarning:
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+        default:
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
     default:
         return {};
     }

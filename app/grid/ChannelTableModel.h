@@ -4,12 +4,14 @@
 // the name column (the name the user gives the channel) and the service column (read only:
 // which service's channel the entry is), with the header texts above them. Entries come from the
 // ChannelTable; an entry that Pack would remove, that lies a little off a service's channel, or
-// whose frequency another channel holds too, carries a mark (look, tool tip and the texts for
-// assistive technology); a name, when lines of the companion file kept for the channel wait to
-// be taken back or let go.
+// whose frequency another channel holds too, or that intermodulation of the plan's
+// transmitters hits (or that transmits beside another), carries a mark (look, tool tip and the
+// texts for assistive technology); a name, when lines of the companion file kept for the channel
+// wait to be taken back or let go.
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelTable.h"
+#include "plan/Intermod.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -33,7 +35,16 @@ public:
     static constexpr int ColumnCount = 9;
     static constexpr int FirstChosenColumn = ModeColumn;
 
-    enum class MarkKind { None, Invalid, OffChannel, Duplicate };
+    // The worst first: an entry's own fault, then what the plan's transmitters do to it.
+    enum class MarkKind {
+        None,
+        Invalid,
+        OffChannel,
+        Duplicate,
+        IntermodCritical,
+        Adjacent,
+        IntermodWarning
+    };
     struct Mark {
         MarkKind kind = MarkKind::None;
         QString reason; // the tool tip, empty without a mark
@@ -61,6 +72,10 @@ public:
     QString Label(int channel) const;
     void SetLabel(int channel, const QString& text);
     Mark MarkOf(int channel) const;
+    // Whether intermodulation is marked, and how strictly; on at first.
+    void SetIntermodCheck(bool on, Intermod::Margin margin);
+    // The plan's intermodulation as it stands, empty while it is not marked.
+    const Intermod::Report& Intermodulation() const { return m_intermod; }
     // The service channel the entry is ("FRS/GMRS 1"), empty for none.
     QString ServiceOf(int channel) const;
 
@@ -72,8 +87,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+signals:
+    // The plan's intermodulation changed: other hits, or none.
+    void intermodulationChanged();
+
 private:
     void UpdateMarks();
+    void MarkIntermodulation();
     QVariant EntryData(int channel, int role) const;
     QVariant LabelData(int channel, int role) const;
     QVariant ServiceData(int channel, int role) const;
@@ -91,5 +111,8 @@ private:
     QStringList m_headers;
     QStringList m_labels;
     QList<Mark> m_marks;
+    bool m_intermodOn = true;
+    Intermod::Margin m_margin = Intermod::Margin::Normal;
+    Intermod::Report m_intermod;
     QStringList m_services;
 };
