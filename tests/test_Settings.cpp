@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -674,6 +675,36 @@ private slots:
         QVERIFY(fixture->Action("ShowTonesColumn1")->isChecked());
         QVERIFY(window->Grid->IsColumnShown(ChannelTableModel::TonesColumn));
         QVERIFY(!window->Grid->IsColumnShown(ChannelTableModel::ModeColumn));
+    }
+
+    // At a first start the USA Standard list's evenly spaced channels hit each other, and the
+    // status line counts it beside its text; Preferences turns the marks off, the count goes,
+    // and a new start remembers it.
+    void intermodulationPreferencesAreRemembered() {
+        Start();
+        auto* count = window->findChild<QLabel*>(QStringLiteral("IntermodCount"));
+        QVERIFY(count);
+        QVERIFY(count->isVisible());
+        QVERIFY2(count->text().startsWith(QStringLiteral("Intermodulation: ")),
+                 qPrintable(count->text()));
+        QVERIFY(window->Grid->Model()->Intermodulation().Critical() > 0);
+        fixture->prompts.preferences = [](const Preferences& current) {
+            Preferences off = current;
+            off.intermodMarks = false;
+            return std::optional<Preferences>(off);
+        };
+        fixture->Action("Preferences1")->trigger();
+        QVERIFY(!count->isVisible());
+        QCOMPARE(window->Grid->Model()->Intermodulation().hits.size(), 0);
+        QVERIFY(Close());
+        QVERIFY(ReadBytes(ConfigPath())
+                    .replace("\r\n", "\n")
+                    .contains("[Coordination]\nIntermodMarks="));
+
+        Start();
+        QVERIFY(!window->findChild<QLabel*>(QStringLiteral("IntermodCount"))->isVisible());
+        QCOMPARE(int(window->Grid->Model()->MarkOf(1).kind),
+                 int(ChannelTableModel::MarkKind::None));
     }
 };
 

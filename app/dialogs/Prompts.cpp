@@ -83,3 +83,8 @@ bool DialogPrompts::OfferGiveUp(QWidget* parent, const QString& message, const Q
 bool DialogPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
     return WindowSystem::OpenPage(page, notOpened);
 }
+
+std::optional<Preferences> DialogPrompts::EditPreferences(QWidget* parent,
+                                                          const Preferences& current) {
+    return RunPreferencesDialog(parent, current);
+}

@@ -5,6 +5,7 @@
 // real form shows the dialogs over the window and whose scripted form answers for the tests.
 
 #include "dialogs/Confirm.h"
+#include "dialogs/PreferencesDialog.h"
 #include "document/Asks.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // later, `notOpened` is called then, with the reason.
     using NotOpened = std::function<void(const QString& why)>;
     virtual bool ShowPage(const QUrl& page, const NotOpened& notOpened) = 0;
+    // The preferences as the user leaves them; nothing when the user cancels.
+    virtual std::optional<Preferences> EditPreferences(QWidget* parent,
+                                                       const Preferences& current) = 0;
 
 private:
     QWidget* m_window = nullptr;
@@ -55,4 +59,6 @@ public:
     void ShowError(QWidget* parent, const QString& message) override;
     bool OfferGiveUp(QWidget* parent, const QString& message, const QString& giveUp) override;
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
+    std::optional<Preferences> EditPreferences(QWidget* parent,
+                                               const Preferences& current) override;
 };

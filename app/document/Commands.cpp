@@ -147,6 +147,12 @@ const QList<Command>& Sort() {
     return commands;
 }
 
+const Command& Preferences() {
+    // The window runs it: the preferences are the program's, not the plan's.
+    static const Command preferences = {"Preferences1", "Pre&ferences...", {}, nullptr, nullptr};
+    return preferences;
+}
+
 const QList<Command>& Help() {
     static const QList<Command> commands = {
         {"UserGuide1", "&User Guide", {Qt::Key_F1}, nullptr, nullptr},

@@ -29,6 +29,8 @@ struct Command {
 // stands between the File commands and Exit.
 const QList<Command>& File();
 const Command& Exit();
+// Edit > Preferences..., after Sort.
+const Command& Preferences();
 // The described items, then Undo, Redo, Cut, Copy, Paste, Channel Settings and the kept
 // settings' two.
 const QList<Command>& Edit();

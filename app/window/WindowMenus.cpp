@@ -62,6 +62,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     sort->setObjectName(QStringLiteral("Sort1"));
     for (const Commands::Command& command : Commands::Sort())
         AddCommand(sort, command, own);
+    AddCommand(edit, Commands::Preferences(), own);
     // Undo and Redo name the step they would take back or bring again, and are disabled when
     // there is none.
     m_document.History().Caption(window.findChild<QAction*>(QStringLiteral("Undo1")),

@@ -13,6 +13,7 @@
 #include "platform/uGenericLogger.h"
 #include "settings/SettingsStore.h"
 #include "window/BrellinLogo.h"
+#include "window/CoordinationLine.h"
 #include "window/EventGuard.h"
 #include "window/Help.h"
 #include "window/LogPage.h"
@@ -69,7 +70,8 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
         {// Exit closes the window the way its close box does, settings included.
          {QStringLiteral("Exit1"), [this] { close(); }},
          {QStringLiteral("UserGuide1"), [this] { Guard([this] { UserGuide1Click(); }); }},
-         {QStringLiteral("About1"), [this] { Guard([this] { About1Click(); }); }}});
+         {QStringLiteral("About1"), [this] { Guard([this] { About1Click(); }); }},
+         {QStringLiteral("Preferences1"), [this] { Guard([this] { Preferences1Click(); }); }}});
     qApp->installEventFilter(new MenuShortcutFilter(m_menus->Actions(), this));
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     m_frame = new WindowFrame(*this, MinimumOuterSize());
@@ -176,6 +178,8 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     StatusLine = new StatusLabel(bar);
     StatusLine->setObjectName(QStringLiteral("StatusText"));
     bar->addPermanentWidget(StatusLine, 1);
+    Coordination = new CoordinationLine(*Grid->Model(), *m_settings, bar);
+    bar->addPermanentWidget(Coordination);
 }
 
 void TfQuarn_UHF_Radio::SetScreenProvider(ScreenProvider provider) {
@@ -445,6 +449,12 @@ void TfQuarn_UHF_Radio::UserGuide1Click() {
     };
     if (!m_prompts->ShowPage(QUrl::fromLocalFile(guide), failedLater))
         throw InOutError(notOpened);
+}
+
+void TfQuarn_UHF_Radio::Preferences1Click() {
+    if (const std::optional<Preferences> chosen =
+            m_prompts->EditPreferences(this, Coordination->Current()))
+        Coordination->Set(*chosen);
 }
 
 void TfQuarn_UHF_Radio::About1Click() {

@@ -22,6 +22,7 @@ class QTabWidget;
 class QWidget;
 class QUrl;
 class StatusLabel;
+class CoordinationLine;
 class StringGrid;
 class WindowMenus;
 
@@ -64,6 +65,8 @@ public:
     // Help: the user guide in the desktop's browser, and the About box.
     void UserGuide1Click();
     void About1Click();
+    // Edit > Preferences...: what the program checks, remembered in the settings.
+    void Preferences1Click();
 
     // The plan: the menus' commands, the file it is kept in. The window only shows it.
     PlanDocument& Document() { return *m_document; }
@@ -110,7 +113,8 @@ private:
     QGroupBox* gbControl = nullptr;
     QLabel* BrellinLogo = nullptr;
     StatusLabel* StatusLine = nullptr;
-    SettingsStore* m_settings; // read at start, written at close
+    CoordinationLine* Coordination = nullptr; // beside it, while intermodulation hits
+    SettingsStore* m_settings;                // read at start, written at close
     PlanDocument* m_document;
     Session m_session;
     WindowMenus* m_menus = nullptr;

@@ -86,4 +86,8 @@ bool ScriptedPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
     return pageOpens;
 }
 
+std::optional<Preferences> ScriptedPrompts::EditPreferences(QWidget*, const Preferences& current) {
+    return preferences ? preferences(current) : std::nullopt;
+}
+
 } // namespace TestSupport

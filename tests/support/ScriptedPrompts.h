@@ -32,6 +32,8 @@ public:
     void ShowError(QWidget* parent, const QString& message) override;
     bool OfferGiveUp(QWidget* parent, const QString& message, const QString& giveUp) override;
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
+    std::optional<Preferences> EditPreferences(QWidget* parent,
+                                               const Preferences& current) override;
 
     QList<FileDialogRequest> requests; // the file dialogs asked for
     std::optional<QString> answer;     // what every file dialog answers
@@ -48,6 +50,8 @@ public:
     // Each comparison shown, and the channels taken from it; unset, it is closed.
     QList<ComparisonShown> comparisons;
     std::function<std::optional<QList<int>>(const ComparisonShown&)> takeChannels;
+    // How the preferences dialog answers; unset, it is cancelled.
+    std::function<std::optional<Preferences>(const Preferences&)> preferences;
     // How the channel dialog answers; unset, it is cancelled.
     std::function<std::optional<ChannelDetails>(const ChannelDialogRequest&)> editChannel;
     // How the dialog for several channels answers; unset, it is cancelled.

@@ -1,0 +1,47 @@
+#include "dialogs/PreferencesDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferences& current) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Preferences"));
+    dialog.setObjectName(QStringLiteral("PreferencesDialog"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* marks =
+        new QCheckBox(QStringLiteral("Mark &intermodulation in the channel table"), &dialog);
+    marks->setObjectName(QStringLiteral("IntermodMarks"));
+    marks->setChecked(current.intermodMarks);
+    layout->addWidget(marks);
+    auto* assumes = new QLabel(
+        QStringLiteral("The check assumes the plan's radios transmit at once at one place (a "
+                       "fleet, an event, a net). For one radio's scan list, turn it off."),
+        &dialog);
+    assumes->setWordWrap(true);
+    layout->addWidget(assumes);
+    auto* form = new QFormLayout;
+    auto* margin = new QComboBox(&dialog);
+    margin->setObjectName(QStringLiteral("IntermodMargin"));
+    margin->addItem(QStringLiteral("Half a channel's width critical, a width a warning"));
+    margin->addItem(QStringLiteral("Stricter: twice those distances"));
+    margin->setCurrentIndex(current.margin == Intermod::Margin::Strict ? 1 : 0);
+    margin->setEnabled(current.intermodMarks);
+    QObject::connect(marks, &QCheckBox::toggled, margin, &QComboBox::setEnabled);
+    auto* label = new QLabel(QStringLiteral("&Distances:"), &dialog);
+    label->setBuddy(margin);
+    form->addRow(label, margin);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Preferences{marks->isChecked(), margin->currentIndex() == 1 ? Intermod::Margin::Strict
+                                                                       : Intermod::Margin::Normal};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The plan's intermodulation on the status line: a count of the critical hits and warnings,
+// beside the status text, shown only while there are some; and the preferences that decide
+// whether the grid marks them, remembered in the settings.
+
+#include "dialogs/PreferencesDialog.h"
+#include "settings/Setting.h"
+
+#include <QLabel>
+
+class ChannelTableModel;
+class SettingsStore;
+
+class CoordinationLine : public QLabel {
+    Q_OBJECT
+public:
+    static inline const Setting<bool> MarksSetting{"Coordination", "IntermodMarks", true};
+    // "normal" or "strict"
+    static inline const Setting<QString> MarginSetting{"Coordination", "Margin",
+                                                       QStringLiteral("normal")};
+
+    // Follows the model's intermodulation and the settings; all outlive it.
+    CoordinationLine(ChannelTableModel& model, SettingsStore& settings, QWidget* parent);
+
+    Preferences Current() const;
+    void Set(const Preferences& preferences);
+
+private:
+    void Apply();
+    void Count();
+
+    ChannelTableModel& m_model;
+    SettingsStore& m_settings;
+};
