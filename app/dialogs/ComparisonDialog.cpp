@@ -3,17 +3,14 @@
 #include "dialogs/FileDialogs.h"
 #include "dialogs/PrintDialog.h"
 
-#include "desktop/WindowSystem.h"
 #include "plan/ChannelPlan.h"
 #include "platform/TextFile.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -151,16 +148,10 @@ void ComparisonDialog::ExportCsv() {
 }
 
 std::optional<QList<int>> RunComparisonDialog(QWidget* parent, const ComparisonShown& shown) {
-    // Where the system's print dialog needs a printer and none is installed, nothing is asked.
     const auto setUpPrinter = [](QWidget* over, QPrinter& printer) {
-        if (WindowSystem::PrintDialogNeedsAPrinter() &&
-            QPrinterInfo::availablePrinterNames().isEmpty()) {
-            QMessageBox::information(over, QStringLiteral("Print Comparison"),
-                                     QStringLiteral("No printer is installed. To keep the "
-                                                    "comparison as a file, use Export CSV."));
-            return false;
-        }
-        return RunPrintDialog(over, printer);
+        return RunPrintDialogWithAPrinter(
+            over, printer, QStringLiteral("Print Comparison"),
+            QStringLiteral("To keep the comparison as a file, use Export CSV."));
     };
     ComparisonDialog dialog(parent, shown, {RunFileDialog, setUpPrinter});
     if (dialog.exec() != QDialog::Accepted)

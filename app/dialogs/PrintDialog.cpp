@@ -1,5 +1,7 @@
 #include "dialogs/PrintDialog.h"
 
+#include "desktop/WindowSystem.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -43,4 +46,15 @@ bool RunPrintDialog(QWidget* parent, QPrinter& printer) {
     dialog.setWindowTitle(QStringLiteral("Print Channel Card"));
     RefuseFilesThatAreNotRegular(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunPrintDialogWithAPrinter(QWidget* parent, QPrinter& printer, const QString& title,
+                                const QString& instead) {
+    if (WindowSystem::PrintDialogNeedsAPrinter() &&
+        QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox::information(parent, title,
+                                 QStringLiteral("No printer is installed. ") + instead);
+        return false;
+    }
+    return RunPrintDialog(parent, printer);
 }

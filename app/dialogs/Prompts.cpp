@@ -4,6 +4,7 @@
 #include "dialogs/ChannelDialog.h"
 #include "dialogs/ComparisonDialog.h"
 #include "dialogs/Confirm.h"
+#include "dialogs/CoordinationDialog.h"
 #include "dialogs/FileDialogs.h"
 #include "dialogs/ImportPreview.h"
 #include "dialogs/PrintDialog.h"
@@ -87,4 +88,9 @@ bool DialogPrompts::ShowPage(const QUrl& page, const NotOpened& notOpened) {
 std::optional<Preferences> DialogPrompts::EditPreferences(QWidget* parent,
                                                           const Preferences& current) {
     return RunPreferencesDialog(parent, current);
+}
+
+void DialogPrompts::ShowCoordination(QWidget* parent, const CoordinationReport::Plan& plan,
+                                     const QString& listFile) {
+    RunCoordinationDialog(parent, plan, listFile);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/Confirm.h"
 #include "dialogs/PreferencesDialog.h"
 #include "document/Asks.h"
+#include "report/CoordinationReport.h"
 
 #include <QString>
 #include <functional>
@@ -34,6 +35,9 @@ public:
     // The preferences as the user leaves them; nothing when the user cancels.
     virtual std::optional<Preferences> EditPreferences(QWidget* parent,
                                                        const Preferences& current) = 0;
+    // The coordination report of the plan, which the user reads, prints or exports.
+    virtual void ShowCoordination(QWidget* parent, const CoordinationReport::Plan& plan,
+                                  const QString& listFile) = 0;
 
 private:
     QWidget* m_window = nullptr;
@@ -61,4 +65,6 @@ public:
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
     std::optional<Preferences> EditPreferences(QWidget* parent,
                                                const Preferences& current) override;
+    void ShowCoordination(QWidget* parent, const CoordinationReport::Plan& plan,
+                          const QString& listFile) override;
 };

@@ -38,6 +38,8 @@ const QList<Command>& File() {
              {Qt::CTRL | Qt::Key_P},
              &D::PrintCard,
              nullptr},
+            // The window shows it: the marks' preferences are the program's.
+            {"CoordinationReport1", "Coordi&nation Report...", {}, nullptr, nullptr},
         };
         // Each export after the command its row names.
         for (const Exports::Format& format : Exports::All()) {

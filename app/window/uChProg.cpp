@@ -71,7 +71,9 @@ TfQuarn_UHF_Radio::TfQuarn_UHF_Radio(QWidget* parent)
          {QStringLiteral("Exit1"), [this] { close(); }},
          {QStringLiteral("UserGuide1"), [this] { Guard([this] { UserGuide1Click(); }); }},
          {QStringLiteral("About1"), [this] { Guard([this] { About1Click(); }); }},
-         {QStringLiteral("Preferences1"), [this] { Guard([this] { Preferences1Click(); }); }}});
+         {QStringLiteral("Preferences1"), [this] { Guard([this] { Preferences1Click(); }); }},
+         {QStringLiteral("CoordinationReport1"),
+          [this] { Guard([this] { CoordinationReport1Click(); }); }}});
     qApp->installEventFilter(new MenuShortcutFilter(m_menus->Actions(), this));
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     m_frame = new WindowFrame(*this, MinimumOuterSize());
@@ -455,6 +457,16 @@ void TfQuarn_UHF_Radio::Preferences1Click() {
     if (const std::optional<Preferences> chosen =
             m_prompts->EditPreferences(this, Coordination->Current()))
         Coordination->Set(*chosen);
+}
+
+// Computed at the preferences' margin, whether or not the grid marks the hits.
+void TfQuarn_UHF_Radio::CoordinationReport1Click() {
+    const ChannelTable& table = m_document->Table();
+    m_prompts->ShowCoordination(this,
+                                CoordinationReport::Of(m_document->Title(), table.Entries(),
+                                                       table.AllDetails(),
+                                                       Coordination->Current().margin),
+                                m_document->ListFile());
 }
 
 void TfQuarn_UHF_Radio::About1Click() {

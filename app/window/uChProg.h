@@ -67,6 +67,8 @@ public:
     void About1Click();
     // Edit > Preferences...: what the program checks, remembered in the settings.
     void Preferences1Click();
+    // File > Coordination Report...: every intermodulation hit of the plan, and its picture.
+    void CoordinationReport1Click();
 
     // The plan: the menus' commands, the file it is kept in. The window only shows it.
     PlanDocument& Document() { return *m_document; }

@@ -90,4 +90,9 @@ std::optional<Preferences> ScriptedPrompts::EditPreferences(QWidget*, const Pref
     return preferences ? preferences(current) : std::nullopt;
 }
 
+void ScriptedPrompts::ShowCoordination(QWidget*, const CoordinationReport::Plan& plan,
+                                       const QString&) {
+    coordination << plan;
+}
+
 } // namespace TestSupport

@@ -34,6 +34,8 @@ public:
     bool ShowPage(const QUrl& page, const NotOpened& notOpened) override;
     std::optional<Preferences> EditPreferences(QWidget* parent,
                                                const Preferences& current) override;
+    void ShowCoordination(QWidget* parent, const CoordinationReport::Plan& plan,
+                          const QString& listFile) override;
 
     QList<FileDialogRequest> requests; // the file dialogs asked for
     std::optional<QString> answer;     // what every file dialog answers
@@ -50,6 +52,7 @@ public:
     // Each comparison shown, and the channels taken from it; unset, it is closed.
     QList<ComparisonShown> comparisons;
     std::function<std::optional<QList<int>>(const ComparisonShown&)> takeChannels;
+    QList<CoordinationReport::Plan> coordination; // each coordination report shown
     // How the preferences dialog answers; unset, it is cancelled.
     std::function<std::optional<Preferences>(const Preferences&)> preferences;
     // How the channel dialog answers; unset, it is cancelled.

@@ -1,0 +1,127 @@
+#include "dialogs/CoordinationDialog.h"
+
+#include "dialogs/FileDialogs.h"
+#include "dialogs/PrintDialog.h"
+
+#include "card/ChannelCard.h"
+#include "document/FileRequests.h"
+#include "plan/ChannelPlan.h"
+#include "plan/Services.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+SpectrumView::SpectrumView(const CoordinationReport::Plan& plan, QWidget* parent)
+    : QWidget(parent), m_plan(plan) {
+    setObjectName(QStringLiteral("Spectrum"));
+    setAccessibleName(QStringLiteral("The plan on the frequency axis"));
+    setAccessibleDescription(CoordinationReport::Summary(plan.report));
+    setMinimumHeight(160);
+}
+
+void SpectrumView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    CoordinationReport::PaintSpectrum(painter, rect(), m_plan);
+}
+
+CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
+                                       const QString& listFile, ComparisonOutputs outputs)
+    : QDialog(parent), m_plan(plan), m_listFile(listFile), m_outputs(std::move(outputs)) {
+    setWindowTitle(QStringLiteral("Coordination Report: %1").arg(plan.title));
+    setObjectName(QStringLiteral("CoordinationDialog"));
+    auto* layout = new QVBoxLayout(this);
+    auto* summary = new QLabel(
+        QStringLiteral("<b>%1</b>").arg(CoordinationReport::Summary(plan.report).toHtmlEscaped()),
+        this);
+    summary->setObjectName(QStringLiteral("CoordinationScore"));
+    layout->addWidget(summary);
+    auto* assumes = new QLabel(CoordinationReport::Assumption(), this);
+    assumes->setWordWrap(true);
+    layout->addWidget(assumes);
+    layout->addWidget(new SpectrumView(m_plan, this), 1);
+
+    auto* hits = new QTreeWidget(this);
+    hits->setObjectName(QStringLiteral("CoordinationHits"));
+    hits->setAccessibleName(QStringLiteral("Hits"));
+    hits->setRootIsDecorated(false);
+    hits->setHeaderLabels({QStringLiteral("Channel hit"), QStringLiteral("Product"),
+                           QStringLiteral("Lands on"), QStringLiteral("Order"),
+                           QStringLiteral("Away"), QStringLiteral("Grade")});
+    for (const Intermod::Hit& hit : plan.report.hits) {
+        auto* item = new QTreeWidgetItem(hits);
+        item->setText(0, ChannelPlan::ChannelName(hit.victim));
+        item->setText(1, hit.product.Formula());
+        item->setText(2, Services::Megahertz(hit.product.hertz) + QStringLiteral(" MHz"));
+        item->setText(3, QString::number(hit.product.order));
+        item->setText(4, QString::number(hit.awayHertz / 1000.0, 'f', 1) + QStringLiteral(" kHz"));
+        item->setText(5, hit.severity == Intermod::Severity::Critical ? QStringLiteral("critical")
+                                                                      : QStringLiteral("warning"));
+    }
+    for (const Intermod::Adjacent& pair : plan.report.adjacent) {
+        if (pair.channel > pair.other)
+            continue;
+        auto* item = new QTreeWidgetItem(hits);
+        item->setText(0, ChannelPlan::ChannelName(pair.channel));
+        item->setText(1, pair.Text());
+        item->setText(5, QStringLiteral("too close"));
+    }
+    for (int column = 0; column < hits->columnCount(); ++column)
+        hits->resizeColumnToContents(column);
+    layout->addWidget(hits, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* print =
+        buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("PrintCoordination"));
+    QPushButton* pdf =
+        buttons->addButton(QStringLiteral("&Export PDF..."), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("ExportCoordination"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(print, &QPushButton::clicked, this, &CoordinationDialog::Print);
+    connect(pdf, &QPushButton::clicked, this, &CoordinationDialog::ExportPdf);
+    layout->addWidget(buttons);
+    resize(760, 620);
+}
+
+void CoordinationDialog::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!m_outputs.setUpPrinter(this, printer))
+        return;
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        CoordinationReport::WritePdf(file, m_plan, printer.pageLayout());
+        return;
+    }
+    QTextDocument document;
+    document.setPageSize(printer.pageLayout().paintRectPoints().size());
+    CoordinationReport::Fill(document, m_plan,
+                             printer.pageLayout().paintRectPoints().width() * 0.95);
+    document.print(&printer);
+}
+
+void CoordinationDialog::ExportPdf() {
+    const ExportFileType type{"Export Coordination Report as PDF", "PDF Files (*.pdf)", "pdf",
+                              false};
+    if (const std::optional<QString> path =
+            m_outputs.chooseFile(this, ExportRequest(type, m_listFile, QString())))
+        CoordinationReport::WritePdf(*path, m_plan, ChannelCard::DefaultPageLayout());
+}
+
+void RunCoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
+                           const QString& listFile) {
+    const auto setUpPrinter = [](QWidget* over, QPrinter& printer) {
+        return RunPrintDialogWithAPrinter(
+            over, printer, QStringLiteral("Print Coordination Report"),
+            QStringLiteral("To keep the report as a file, use Export PDF."));
+    };
+    CoordinationDialog dialog(parent, plan, listFile, {RunFileDialog, setUpPrinter});
+    dialog.exec();
+}

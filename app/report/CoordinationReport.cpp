@@ -1,0 +1,251 @@
+#include "report/CoordinationReport.h"
+
+#include "plan/ChannelPlan.h"
+#include "plan/Services.h"
+#include "platform/Product.h"
+#include "platform/TextFile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
+
+namespace CoordinationReport {
+
+namespace {
+
+QString Grade(Intermod::Severity severity) {
+    return severity == Intermod::Severity::Critical ? QStringLiteral("critical")
+                                                    : QStringLiteral("warning");
+}
+
+QString Kilohertz(qint64 hertz) {
+    return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
+}
+
+int Pairs(const Intermod::Report& report) {
+    return int(report.adjacent.size()) / 2; // each pair is listed from both sides
+}
+
+} // namespace
+
+Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
+        Intermod::Margin margin) {
+    Plan plan;
+    plan.title = title;
+    plan.transmitters = Intermod::TransmittersOf(entries, details);
+    plan.receivers = Intermod::ReceiversOf(entries, details);
+    plan.report = Intermod::Check(plan.transmitters, plan.receivers, margin);
+    return plan;
+}
+
+int Score(const Intermod::Report& report) {
+    return std::max(0, 100 - 10 * report.Critical() - 5 * Pairs(report) - 2 * report.Warnings());
+}
+
+QString Summary(const Intermod::Report& report) {
+    return QStringLiteral("Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close")
+        .arg(Score(report))
+        .arg(report.Critical())
+        .arg(report.Critical() == 1 ? QStringLiteral("hit") : QStringLiteral("hits"))
+        .arg(report.Warnings())
+        .arg(report.Warnings() == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
+        .arg(Pairs(report))
+        .arg(Pairs(report) == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
+}
+
+QString Assumption() {
+    return QStringLiteral(
+        "The check assumes the plan's radios transmit at once at one place: third-order "
+        "(2A-B, A+B-C) and fifth-order (3A-2B) products, second-order ones where the plan spans "
+        "more than an octave; a product within half a channel's width is critical, within its "
+        "width a warning.");
+}
+
+namespace {
+
+// The stretches of the axis the picture shows: the plan's channels in groups a few megahertz
+// apart or less, each with a margin (a plan of 151 and 462 MHz channels is two pictures side
+// by side, not one where each group is a line).
+struct Stretch {
+    qint64 low;
+    qint64 high;
+};
+QList<Stretch> StretchesOf(QList<Intermod::Receiver> receivers) {
+    constexpr qint64 kApart = 2'000'000;
+    std::sort(
+        receivers.begin(), receivers.end(),
+        [](const Intermod::Receiver& a, const Intermod::Receiver& b) { return a.hertz < b.hertz; });
+    QList<Stretch> stretches;
+    for (const Intermod::Receiver& receiver : receivers) {
+        const qint64 low = receiver.hertz - receiver.widthHertz;
+        const qint64 high = receiver.hertz + receiver.widthHertz;
+        if (!stretches.isEmpty() && low - stretches.last().high <= kApart)
+            stretches.last().high = std::max(stretches.last().high, high);
+        else
+            stretches.append({low, high});
+    }
+    for (Stretch& stretch : stretches) {
+        const qint64 margin = std::max<qint64>((stretch.high - stretch.low) / 8, 25'000);
+        stretch.low -= margin;
+        stretch.high += margin;
+    }
+    return stretches;
+}
+
+// One stretch of the axis in `plot`.
+void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch, const Plan& plan,
+                  const QList<Intermod::Product>& products) {
+    const QFontMetricsF metrics(painter.font());
+    const qreal line = metrics.height();
+    const auto x = [&](qint64 hertz) {
+        return plot.left() +
+               plot.width() * qreal(hertz - stretch.low) / qreal(stretch.high - stretch.low);
+    };
+    const auto within = [&](qint64 hertz) { return hertz >= stretch.low && hertz <= stretch.high; };
+    const qreal axis = plot.top() + plot.height() * 0.55;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QPointF(plot.left(), axis), QPointF(plot.right(), axis));
+    for (const qint64 hertz : {stretch.low, stretch.high}) {
+        const QString text = QString::number(hertz / 1e6, 'f', 4);
+        const qreal width = metrics.horizontalAdvance(text);
+        const qreal left = hertz == stretch.low ? plot.left() : plot.right() - width;
+        painter.drawLine(QPointF(x(hertz), axis), QPointF(x(hertz), axis + line / 3));
+        painter.drawText(QPointF(left, plot.bottom() + line), text);
+    }
+    // The products, below the axis.
+    const qreal tickRoom = plot.bottom() - axis - line / 2;
+    for (const Intermod::Product& product : products) {
+        if (!within(product.hertz))
+            continue;
+        painter.setPen(
+            QPen(QColor(90, 90, 90), 0.8, product.order == 2 ? Qt::DashLine : Qt::SolidLine));
+        const qreal length = tickRoom * (product.order == 5 ? 0.45 : 0.9);
+        painter.drawLine(QPointF(x(product.hertz), axis), QPointF(x(product.hertz), axis + length));
+    }
+    // The channels, above it.
+    QList<int> sending;
+    for (const Intermod::Transmitter& transmitter : plan.transmitters)
+        sending << transmitter.channel;
+    const qreal boxTop = plot.top() + line;
+    for (const Intermod::Receiver& receiver : plan.receivers) {
+        if (!within(receiver.hertz))
+            continue;
+        const qreal left = x(receiver.hertz - receiver.widthHertz / 2);
+        const qreal right = std::max(x(receiver.hertz + receiver.widthHertz / 2), left + 2);
+        const QRectF box(QPointF(left, boxTop), QPointF(right, axis));
+        painter.setPen(QPen(QColor(20, 70, 160), 1));
+        if (sending.contains(receiver.channel))
+            painter.fillRect(box, QColor(120, 160, 230));
+        painter.drawRect(box);
+        const QString number = QString::number(receiver.channel);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QPointF(box.center().x() - metrics.horizontalAdvance(number) / 2, boxTop - line / 4),
+            number);
+    }
+    // The hits, where they land: a cross, heavy for a critical one.
+    for (const Intermod::Hit& hit : plan.report.hits) {
+        if (!within(hit.product.hertz))
+            continue;
+        const QPointF at(x(hit.product.hertz), axis - line / 2);
+        const qreal size = line / 3;
+        QPainterPath cross;
+        cross.moveTo(at + QPointF(-size, -size));
+        cross.lineTo(at + QPointF(size, size));
+        cross.moveTo(at + QPointF(size, -size));
+        cross.lineTo(at + QPointF(-size, size));
+        const bool critical = hit.severity == Intermod::Severity::Critical;
+        painter.setPen(
+            QPen(critical ? QColor(200, 0, 0) : QColor(200, 120, 0), critical ? 2.5 : 1.2));
+        painter.drawPath(cross);
+    }
+}
+
+} // namespace
+
+// Each stretch of the axis that holds channels, side by side: each channel a box as wide as
+// it is (filled where it transmits, outlined where it only receives), its number above; every
+// product a tick below the axis (third order long, fifth order short, second order dashed);
+// a hit a cross where it lands.
+void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    const QList<Stretch> stretches = StretchesOf(plan.receivers);
+    if (stretches.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("The plan holds no channel"));
+        painter.restore();
+        return;
+    }
+    const QList<Intermod::Product> products = Intermod::Products(plan.transmitters);
+    const qreal line = QFontMetricsF(painter.font()).height();
+    const QRectF plots = area.adjusted(line, line, -line, -2 * line);
+    const qreal gap = 2 * line;
+    const qreal width =
+        (plots.width() - gap * qreal(stretches.size() - 1)) / qreal(stretches.size());
+    for (qsizetype at = 0; at < stretches.size(); ++at)
+        PaintStretch(
+            painter,
+            QRectF(plots.left() + qreal(at) * (width + gap), plots.top(), width, plots.height()),
+            stretches.at(at), plan, products);
+    painter.restore();
+}
+
+void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
+    const qreal height = pictureWidth / 3;
+    QImage picture(QSize(int(pictureWidth * 2), int(height * 2)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(2);
+    {
+        QPainter painter(&picture);
+        PaintSpectrum(painter, QRectF(0, 0, pictureWidth, height), plan);
+    }
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("spectrum")), picture);
+    QString html = QStringLiteral("<h2>Coordination report: %1</h2><p><b>%2</b></p><p>%3</p>"
+                                  "<p><img src=\"spectrum\" width=\"%4\"></p>")
+                       .arg(plan.title.toHtmlEscaped(), Summary(plan.report).toHtmlEscaped(),
+                            Assumption().toHtmlEscaped())
+                       .arg(int(pictureWidth));
+    if (!plan.report.hits.isEmpty()) {
+        html += QStringLiteral("<h3>Hits</h3><table border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\"><tr><th>Channel hit</th><th>Product</th>"
+                               "<th>Lands on</th><th>Order</th><th>Away</th><th>Grade</th></tr>");
+        for (const Intermod::Hit& hit : plan.report.hits)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 MHz</td><td>%4</td>"
+                                   "<td>%5</td><td>%6</td></tr>")
+                        .arg(ChannelPlan::ChannelName(hit.victim), hit.product.Formula(),
+                             Services::Megahertz(hit.product.hertz))
+                        .arg(hit.product.order)
+                        .arg(Kilohertz(hit.awayHertz), Grade(hit.severity));
+        html += QStringLiteral("</table>");
+    }
+    if (!plan.report.adjacent.isEmpty()) {
+        html += QStringLiteral("<h3>Transmitters too close</h3><ul>");
+        for (const Intermod::Adjacent& pair : plan.report.adjacent)
+            if (pair.channel < pair.other)
+                html += QStringLiteral("<li>%1</li>").arg(pair.Text().toHtmlEscaped());
+        html += QStringLiteral("</ul>");
+    }
+    document.setHtml(html);
+}
+
+void WritePdf(const QString& path, const Plan& plan, const QPageLayout& page) {
+    TextFileWriter file(path);
+    {
+        QPdfWriter pdf(&file.Device());
+        pdf.setTitle(QStringLiteral("Coordination report: ") + plan.title);
+        pdf.setCreator(QString::fromLatin1(Product::Name));
+        pdf.setPageLayout(page);
+        QTextDocument document;
+        document.setPageSize(pdf.pageLayout().paintRectPoints().size());
+        Fill(document, plan, pdf.pageLayout().paintRectPoints().width() * 0.95);
+        document.print(&pdf);
+    }
+    file.Commit();
+}
+
+} // namespace CoordinationReport

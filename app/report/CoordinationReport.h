@@ -1,0 +1,48 @@
+#pragma once
+
+// The coordination report of a plan: every intermodulation hit (the channel hit, the product,
+// the channels that make it, its order and distance), the transmitters too close together, a
+// score, and the picture of the plan on the frequency axis: each channel as wide as it is, the
+// products as ticks, the hits where they land. Drawn by the program, for the screen, a printer
+// or a PDF.
+
+#include "plan/Intermod.h"
+
+#include <QPageLayout>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+class QTextDocument;
+
+namespace CoordinationReport {
+
+struct Plan {
+    QString title;
+    QList<Intermod::Transmitter> transmitters;
+    QList<Intermod::Receiver> receivers;
+    Intermod::Report report;
+};
+
+Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
+        Intermod::Margin margin);
+
+// 100 for a plan without a hit; each critical hit takes 10, each pair too close 5, each
+// warning 2; never below 0.
+int Score(const Intermod::Report& report);
+// "Score 80 of 100: 2 critical hits, 0 warnings, 0 pairs too close"
+QString Summary(const Intermod::Report& report);
+// What the check assumes, in a sentence.
+QString Assumption();
+
+// The picture of the plan in `area`: the frequency axis, the channels and the products.
+void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan);
+
+// The report as a document to print: its title, score, assumption, picture and tables.
+void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth);
+
+// Writes the report as a PDF, replaced atomically as every file the program writes.
+void WritePdf(const QString& path, const Plan& plan, const QPageLayout& page);
+
+} // namespace CoordinationReport

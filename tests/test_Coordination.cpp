@@ -1,0 +1,99 @@
+// The coordination report: its score, its picture, its PDF, and File > Coordination Report...
+// at the preferences' margin.
+
+#include "grid/StringGrid.h"
+#include "report/CoordinationReport.h"
+#include "window/CoordinationLine.h"
+#include "window/uChProg.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "TestEntries.h"
+#include "TestFiles.h"
+#include "TestProfile.h"
+#include "TestWindow.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// Whether the picture holds a pixel of the critical hits' red.
+bool HasCriticalRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 150 && pixel.green() < 60 && pixel.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+QImage Picture(const CoordinationReport::Plan& plan) {
+    QImage image(640, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CoordinationReport::PaintSpectrum(painter, QRectF(0, 0, 640, 200), plan);
+    return image;
+}
+
+} // namespace
+
+class TestCoordination : public QObject {
+    Q_OBJECT
+
+private slots:
+    // FRS 1-3 score 80 (two critical hits) and the picture draws the hits where they land; a
+    // clean plan scores 100 and draws none; the PDF is whole.
+    void scoreAndPicture() {
+        QStringList entries = Padded({"462.5625", "462.5875", "462.6125", "151.8200"});
+        const CoordinationReport::Plan hit =
+            CoordinationReport::Of("site", entries, {}, Intermod::Margin::Normal);
+        QCOMPARE(CoordinationReport::Summary(hit.report),
+                 QStringLiteral("Score 80 of 100: 2 critical hits, 0 warnings, 0 pairs too close"));
+        QVERIFY(HasCriticalRed(Picture(hit)));
+        entries[2] = QStringLiteral("462.7125");
+        const CoordinationReport::Plan clean =
+            CoordinationReport::Of("site", entries, {}, Intermod::Margin::Normal);
+        QCOMPARE(CoordinationReport::Score(clean.report), 100);
+        QVERIFY(!HasCriticalRed(Picture(clean)));
+
+        const ScratchDir dir;
+        const QString path = dir.PathOf("report.pdf");
+        WriteBytes(path, QByteArray(10'000, 'x'));
+        CoordinationReport::WritePdf(
+            path, hit, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        const QByteArray pdf = ReadBytes(path);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QVERIFY(!pdf.contains(QByteArray(100, 'x')));
+    }
+
+    // The menu's report is the plan's, at the margin the preferences choose, even with the
+    // grid's marks off.
+    void fromTheMenu() {
+        const TestProfile profile;
+        WindowFixture fixture;
+        QVERIFY(fixture.ShowActive());
+        TfQuarn_UHF_Radio& window = fixture.Window();
+        window.Document().Table().SetEntries(Padded({"462.5625", "462.5875", "462.6275"}));
+        fixture.prompts.preferences = [](const Preferences&) {
+            return std::optional<Preferences>(Preferences{false, Intermod::Margin::Strict});
+        };
+        fixture.Action("Preferences1")->trigger();
+        fixture.Action("CoordinationReport1")->trigger();
+        QCOMPARE(fixture.prompts.coordination.size(), 1);
+        const CoordinationReport::Plan& shown = fixture.prompts.coordination.last();
+        // 2 × CH 02 − CH 01 lands 15 kHz from CH 03: a warning only at the strict margin.
+        const CoordinationReport::Plan normal = CoordinationReport::Of(
+            "plan", window.Document().Table().Entries(), {}, Intermod::Margin::Normal);
+        QVERIFY(shown.report.hits.size() > normal.report.hits.size());
+        QVERIFY(std::any_of(
+            shown.report.hits.begin(), shown.report.hits.end(),
+            [](const Intermod::Hit& hit) { return hit.victim == 3 && hit.awayHertz == 15'000; }));
+        QCOMPARE(window.Grid->Model()->Intermodulation().hits.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestCoordination)
+#include "test_Coordination.moc"
