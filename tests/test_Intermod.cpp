@@ -222,6 +222,42 @@ private slots:
         QCOMPARE(hertz.size(), channels);
         QCOMPARE(LargestCleanSet(hertz, 12'500), clean);
     }
+
+    // The greedy clean fill gives a set free of critical hits and pairs too close, no larger
+    // than the exact search's, to which no other channel of the service can be added; ranking
+    // puts what adds nothing first.
+    void greedyCleanSetAndRanking_data() { largestCleanSets_data(); }
+    void greedyCleanSetAndRanking() {
+        QFETCH(QString, service);
+        QFETCH(int, clean);
+        QList<Intermod::Choice> choices;
+        for (const Services::Channel& channel :
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service))))
+            choices.append({QString::number(channel.hertz / 1e6, 'f', 5), {}});
+        const QList<int> taken = Intermod::CleanSet(choices, ChannelPlan::ChannelCount);
+        QVERIFY2(taken.size() > 1 && taken.size() <= clean,
+                 qPrintable(QString::number(taken.size())));
+        QStringList entries;
+        for (const int at : taken)
+            entries << choices.at(at).entry;
+        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, {})).IsClean());
+        for (int at = 0; at < choices.size(); ++at)
+            if (!taken.contains(at))
+                QVERIFY(!Intermod::TallyOf(
+                             Intermod::CheckPlan(entries + QStringList{choices.at(at).entry}, {}))
+                             .IsClean());
+
+        // A third channel beside the first two of the service: the first ranked adds nothing,
+        // and the one that makes 2B-A adds a critical hit.
+        const QStringList two = Padded({choices.at(0).entry, choices.at(1).entry});
+        const QList<Intermod::Ranked> ranked = Intermod::Rank(two, {}, 3, choices);
+        QCOMPARE(ranked.size(), choices.size());
+        QCOMPARE(ranked.first().added, Intermod::Tally());
+        const auto third = std::find_if(ranked.begin(), ranked.end(),
+                                        [](const Intermod::Ranked& r) { return r.choice == 2; });
+        QVERIFY(third->added.critical > 0 || third->added.adjacent > 0);
+        QVERIFY(third - ranked.begin() > 0);
+    }
 };
 
 QTEST_MAIN(TestIntermod)

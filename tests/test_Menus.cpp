@@ -2,6 +2,7 @@
 // keys, in their order, Help's user guide and About box, the shortcuts while the cell editor has
 // the focus, and Exit.
 
+#include "plan/Intermod.h"
 #include "plan/Services.h"
 #include "platform/Version.h"
 #include "window/uChProg.h"
@@ -67,6 +68,7 @@ const QHash<QString, QList<AddedItem>> kAdded = {
       {"ChannelSettings1", nullptr},
       {"TakeBackKept1", nullptr},
       {"LetGoKept1", nullptr},
+      {"SuggestClean1", nullptr},
       {"", nullptr},
       {"FillWithService1", nullptr},
       {"Sort1", nullptr},
@@ -148,7 +150,8 @@ private slots:
         QVERIFY(fill);
         QStringList captions;
         for (QAction* item : fill->actions())
-            captions << item->text();
+            if (!item->isSeparator() && item->objectName() != QStringLiteral("FillCleanOnly1"))
+                captions << item->text();
         QCOMPARE(captions.size(), Services::All().size());
         QVERIFY2(captions.contains("&3 FRS (USA, licence-free)"), qPrintable(captions.join(", ")));
         QVERIFY2(captions.contains("&D Marine (USA)"), qPrintable(captions.join(", ")));
@@ -158,6 +161,26 @@ private slots:
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         QCOMPARE(Entry(*window, 22), QStringLiteral("462.7250")); // FRS 22
         QCOMPARE(Entry(*window, 23), QString());
+
+        // Clean channels only: FRS's that are free of critical hits together, fewer than the
+        // 8 the largest such set has at most.
+        auto* cleanOnly = window->findChild<QAction*>(QStringLiteral("FillCleanOnly1"));
+        QVERIFY(cleanOnly && cleanOnly->isCheckable() && !cleanOnly->isChecked());
+        cleanOnly->trigger();
+        fill->actions().at(2)->trigger();
+        const QStringList entries = window->Document().Table().Entries();
+        const qsizetype filled = std::count_if(entries.begin(), entries.end(),
+                                               [](const QString& e) { return !e.isEmpty(); });
+        QVERIFY2(filled >= 5 && filled <= 8, qPrintable(QString::number(filled)));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        const Intermod::Report report =
+            Intermod::CheckPlan(entries, window->Document().Table().AllDetails());
+        QCOMPARE(report.Critical(), 0);
+        QCOMPARE(window->StatusText(),
+                 QStringLiteral("Filled %1 clean channels with FRS (USA, licence-free): %1 of its "
+                                "22 are free of intermodulation together")
+                     .arg(filled));
+        cleanOnly->trigger();
     }
 
     // F1 opens the user guide that ships with the program in the browser; About names the

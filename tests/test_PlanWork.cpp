@@ -4,7 +4,9 @@
 
 #include "document/TableHistory.h"
 #include "plan/ChannelPlan.h"
+#include "plan/Intermod.h"
 #include "plan/PlanFiles.h"
+#include "plan/Services.h"
 
 #include <QtTest>
 
@@ -276,6 +278,32 @@ private slots:
         QCOMPARE(fixture->prompts.comparisons.size(), 1);
         QCOMPARE(fixture->StatusText(),
                  QStringLiteral("Comparison cancelled: ") + dir.PathOf("pmr.csv"));
+    }
+
+    // Suggest a Clean Frequency for channel 3 beside FRS 1 and 2: the service's channels
+    // cleanest first, FRS 3 (2 × CH 02 − CH 01) not first; the one put in keeps the channel's
+    // name, as one step.
+    void suggestingACleanFrequency() {
+        ChannelDetails named;
+        named.name = QStringLiteral("Gate");
+        Table().SetChannels(Padded({"462.5625", "462.5875"}),
+                            {ChannelDetails(), ChannelDetails(), named});
+        Table().SetCurrentRow(3);
+        const ChannelTable::State start = Table().Snapshot();
+        fixture->prompts.cleanChoice =
+            QPair<QString, int>(QStringLiteral("FRS (USA, licence-free)"), 0);
+        fixture->Trigger("SuggestClean1");
+        const QList<Suggestion>& offered = fixture->prompts.suggested;
+        QCOMPARE(offered.size(), 22);
+        QVERIFY(offered.first().label != QStringLiteral("FRS 3"));
+        for (qsizetype at = 1; at < offered.size(); ++at)
+            QVERIFY(!(offered.at(at).added < offered.at(at - 1).added));
+        QVERIFY(offered.first().added.IsClean());
+        QCOMPARE(Table().Entry(3), offered.first().choice.entry);
+        QCOMPARE(Table().Details(3).name, QStringLiteral("Gate"));
+        QCOMPARE(Intermod::CheckPlan(Table().Entries(), Table().AllDetails()).Critical(), 0);
+        QCOMPARE(document->History().Undo(), QStringLiteral("Clean Frequency for CH 03"));
+        QVERIFY(Table().Snapshot() == start);
     }
 };
 

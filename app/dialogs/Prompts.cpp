@@ -2,6 +2,7 @@
 
 #include "dialogs/CardPrinter.h"
 #include "dialogs/ChannelDialog.h"
+#include "dialogs/CleanFrequencyDialog.h"
 #include "dialogs/ComparisonDialog.h"
 #include "dialogs/Confirm.h"
 #include "dialogs/CoordinationDialog.h"
@@ -41,6 +42,11 @@ std::optional<RowsChosen> DialogPrompts::ChooseRowsToTake(const QString& title, 
 
 std::optional<QList<int>> DialogPrompts::ChooseChannelsToTake(const ComparisonShown& shown) {
     return RunComparisonDialog(Window(), shown);
+}
+
+std::optional<Suggestion>
+DialogPrompts::ChooseCleanFrequency(const CleanFrequencyRequest& request) {
+    return RunCleanFrequencyDialog(Window(), request);
 }
 
 std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequest& request) {

@@ -53,6 +53,7 @@ public:
                                                const RowsToTake& offered,
                                                const std::optional<ImportInto>& adding) override;
     std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) override;
+    std::optional<Suggestion> ChooseCleanFrequency(const CleanFrequencyRequest& request) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;

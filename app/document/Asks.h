@@ -7,6 +7,7 @@
 
 #include "document/FileRequests.h"
 #include "plan/ChannelDetails.h"
+#include "plan/Intermod.h"
 #include "plan/PlanComparison.h"
 #include "plan/RowsToTake.h"
 #include "platform/TextFile.h"
@@ -60,6 +61,20 @@ struct ComparisonShown {
     QList<PlanComparison::Channel> channels;
 };
 
+// A frequency "Suggest a Clean Frequency" offers: a service's channel, what it is called, and
+// what it would add to the plan's intermodulation.
+struct Suggestion {
+    Intermod::Choice choice;
+    QString label; // "PMR446 3"
+    Intermod::Tally added;
+};
+// What it offers for one channel: each service's channels, ranked cleanest first.
+struct CleanFrequencyRequest {
+    QString channel;      // "CH 05, L5"
+    QStringList services; // "PMR446 (Europe, licence-free)"
+    std::function<QList<Suggestion>(int service)> rank;
+};
+
 // Watches one long read while it runs: what the reader tells after each block goes to it, and
 // it answers false once the user cancelled.
 class ReadWatch {
@@ -89,6 +104,9 @@ public:
     // comparison; nothing, or none, when the user only looks. The user may print the
     // comparison and export it from there.
     virtual std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) = 0;
+    // The frequency the user puts in the channel, or nothing when the user cancels.
+    virtual std::optional<Suggestion>
+    ChooseCleanFrequency(const CleanFrequencyRequest& request) = 0;
     // A channel's settings as the user chose them, or nothing when the user cancels.
     virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
     // The same for several channels at once: nothing when the user cancels.

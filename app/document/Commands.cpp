@@ -101,6 +101,11 @@ const QList<Command>& Edit() {
          nullptr},
         {"TakeBackKept1", "Take &Back Kept Settings", {}, &OnEdits<&E::TakeBackKept>, nullptr},
         {"LetGoKept1", "&Let Go of Kept Settings", {}, &OnEdits<&E::LetGoKept>, nullptr},
+        {"SuggestClean1",
+         "Su&ggest a Clean Frequency...",
+         {},
+         &OnEdits<&E::SuggestCleanFrequency>,
+         nullptr},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 #include "document/EditCommands.h"
 
 #include "document/Commands.h"
+#include "document/CoordinationSettings.h"
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
 #include "plan/ClipboardText.h"
@@ -53,10 +54,92 @@ void EditCommands::USAStandard() {
         m_document.m_replacedBy = QStringLiteral("USA Standard");
 }
 
+namespace {
+
+// A service's channels as Fill gives them: each output used through its input.
+QList<Intermod::Choice> ChoicesOf(const QList<Services::Channel>& channels) {
+    QList<Intermod::Choice> choices;
+    for (const Services::Channel& channel : channels) {
+        Intermod::Choice choice{ChannelPlan::EntryTextOf(Services::Megahertz(channel.hertz)), {}};
+        choice.details.pairChosen = channel.pair == Services::Pair::Output;
+        choices << choice;
+    }
+    return choices;
+}
+
+// The services Fill offers, those with channels to fill.
+QList<const Services::Service*> ServicesToFill() {
+    QList<const Services::Service*> services;
+    for (const Services::Service* service : Services::All())
+        if (!Services::ChannelsToFill(*service).isEmpty())
+            services << service;
+    return services;
+}
+
+QString ServiceName(const Services::Service& service) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
+                                         QString::fromLatin1(service.region));
+}
+
+} // namespace
+
+void EditCommands::SuggestCleanFrequency() {
+    ChannelTable& table = *m_document.m_table;
+    const int channel = table.CurrentRow();
+    const QList<const Services::Service*> services = ServicesToFill();
+    const Intermod::Margin margin = CoordinationSettings::MarginOf(m_document.m_settings);
+    CleanFrequencyRequest request;
+    request.channel =
+        ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
+    for (const Services::Service* service : services)
+        request.services << ServiceName(*service);
+    const QStringList entries = table.Entries();
+    const QList<ChannelDetails> details = table.AllDetails();
+    request.rank = [&](int at) {
+        const QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at));
+        const QList<Intermod::Choice> choices = ChoicesOf(channels);
+        QList<Suggestion> suggestions;
+        for (const Intermod::Ranked& ranked :
+             Intermod::Rank(entries, details, channel, choices, margin)) {
+            const Services::Channel& offered = channels.at(ranked.choice);
+            suggestions.append({choices.at(ranked.choice),
+                                QStringLiteral("%1 %2").arg(
+                                    QString::fromLatin1(offered.service->name), offered.number),
+                                ranked.added});
+        }
+        return suggestions;
+    };
+    const std::optional<Suggestion> chosen = m_document.m_asks->ChooseCleanFrequency(request);
+    if (!chosen)
+        return;
+    // The channel keeps its name; the rest starts as the service's channel starts.
+    ChannelDetails put = chosen->choice.details;
+    put.name = table.Details(channel).name;
+    m_document.m_history->Step(
+        QStringLiteral("Clean Frequency for %1").arg(ChannelPlan::ChannelName(channel)), [&] {
+            table.SetEntry(channel, chosen->choice.entry);
+            table.SetDetails(channel, put);
+        });
+    m_document.Stat(
+        QStringLiteral("%1 is %2, %3 MHz")
+            .arg(ChannelPlan::ChannelName(channel), chosen->label, chosen->choice.entry));
+}
+
+// With "clean channels only", the service's channels free of critical hits and pairs too close
+// together, taken greedily cleanest first.
 void EditCommands::FillWithService(const Services::Service& service) {
-    const QList<Services::Channel> channels = Services::ChannelsToFill(service);
-    const QString name = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
-                                                       QString::fromLatin1(service.region));
+    QList<Services::Channel> channels = Services::ChannelsToFill(service);
+    const qsizetype offered = channels.size();
+    const bool cleanOnly = m_document.m_settings.Value(CoordinationSettings::FillCleanOnly);
+    if (cleanOnly) {
+        QList<Services::Channel> clean;
+        for (const int at :
+             Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount,
+                                CoordinationSettings::MarginOf(m_document.m_settings)))
+            clean << channels.at(at);
+        channels = clean;
+    }
+    const QString name = ServiceName(service);
     const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
     const QStringList entries = m_document.m_table->Entries();
     const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
@@ -82,11 +165,17 @@ void EditCommands::FillWithService(const Services::Service& service) {
     if (!m_document.IsSaved())
         m_document.m_replacedBy = QString::fromLatin1(service.name);
     m_document.Log(
-        QStringLiteral("Filled %1 channels with %2 (%3): %4 of its channels may transmit")
+        QStringLiteral("Filled %1 %2channels with %3 (%4): %5 of its channels may transmit")
             .arg(filled)
-            .arg(name, QString::fromLatin1(service.source))
-            .arg(channels.size()));
-    m_document.Stat(QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+            .arg(cleanOnly ? QStringLiteral("clean ") : QString(), name,
+                 QString::fromLatin1(service.source))
+            .arg(offered));
+    m_document.Stat(cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %1 of its %3 "
+                                               "are free of intermodulation together")
+                                    .arg(filled)
+                                    .arg(name)
+                                    .arg(offered)
+                              : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
 }
 
 void EditCommands::Sort(PlanSort::Key key) {

@@ -1,5 +1,6 @@
 #include "window/CoordinationLine.h"
 
+#include "document/CoordinationSettings.h"
 #include "grid/ChannelTableModel.h"
 #include "settings/SettingsStore.h"
 
@@ -9,7 +10,7 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     setObjectName(QStringLiteral("IntermodCount"));
     connect(&m_model, &ChannelTableModel::intermodulationChanged, this, &CoordinationLine::Count);
     connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id == MarksSetting.Id() || id == MarginSetting.Id())
+        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id())
             Apply();
     });
     Apply();
@@ -17,16 +18,14 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
 }
 
 Preferences CoordinationLine::Current() const {
-    return {m_settings.Value(MarksSetting),
-            m_settings.Value(MarginSetting) == QStringLiteral("strict") ? Intermod::Margin::Strict
-                                                                        : Intermod::Margin::Normal};
+    return {m_settings.Value(CoordinationSettings::Marks),
+            CoordinationSettings::MarginOf(m_settings)};
 }
 
 void CoordinationLine::Set(const Preferences& preferences) {
-    m_settings.Set(MarksSetting, preferences.intermodMarks);
-    m_settings.Set(MarginSetting, preferences.margin == Intermod::Margin::Strict
-                                      ? QStringLiteral("strict")
-                                      : QStringLiteral("normal"));
+    m_settings.Set(CoordinationSettings::Marks, preferences.intermodMarks);
+    m_settings.Set(CoordinationSettings::Margin,
+                   CoordinationSettings::MarginText(preferences.margin));
 }
 
 void CoordinationLine::Apply() {

@@ -5,7 +5,6 @@
 // whether the grid marks them, remembered in the settings.
 
 #include "dialogs/PreferencesDialog.h"
-#include "settings/Setting.h"
 
 #include <QLabel>
 
@@ -15,11 +14,6 @@ class SettingsStore;
 class CoordinationLine : public QLabel {
     Q_OBJECT
 public:
-    static inline const Setting<bool> MarksSetting{"Coordination", "IntermodMarks", true};
-    // "normal" or "strict"
-    static inline const Setting<QString> MarginSetting{"Coordination", "Margin",
-                                                       QStringLiteral("normal")};
-
     // Follows the model's intermodulation and the settings; all outlive it.
     CoordinationLine(ChannelTableModel& model, SettingsStore& settings, QWidget* parent);
 

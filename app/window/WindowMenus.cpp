@@ -1,5 +1,6 @@
 #include "window/WindowMenus.h"
 
+#include "document/CoordinationSettings.h"
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
@@ -58,6 +59,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     fill->setObjectName(QStringLiteral("FillWithService1"));
     for (const Commands::Command& command : Commands::Fill())
         AddCommand(fill, command, own);
+    BuildCleanOnly(fill);
     QMenu* sort = edit->addMenu(QStringLiteral("&Sort"));
     sort->setObjectName(QStringLiteral("Sort1"));
     for (const Commands::Command& command : Commands::Sort())
@@ -141,6 +143,23 @@ void WindowMenus::ShowRecentFiles() {
         cleared.Clear();
         m_settings.SetRecent(cleared);
     });
+}
+
+// At the end of Fill with Service: whether it fills only channels free of intermodulation
+// together, as the settings remember it.
+void WindowMenus::BuildCleanOnly(QMenu* fill) {
+    fill->addSeparator();
+    QAction* cleanOnly = fill->addAction(QStringLiteral("Clean Channels &Only"));
+    cleanOnly->setObjectName(QStringLiteral("FillCleanOnly1"));
+    cleanOnly->setCheckable(true);
+    connect(cleanOnly, &QAction::toggled, this,
+            [this](bool on) { m_settings.Set(CoordinationSettings::FillCleanOnly, on); });
+    connect(&m_settings, &SettingsStore::settingChanged, this,
+            [this, cleanOnly](const QString& id) {
+                if (id == CoordinationSettings::FillCleanOnly.Id())
+                    cleanOnly->setChecked(m_settings.Value(CoordinationSettings::FillCleanOnly));
+            });
+    cleanOnly->setChecked(m_settings.Value(CoordinationSettings::FillCleanOnly));
 }
 
 // The View menu, after the described ones, and the table's header on a right-click: which of

@@ -38,6 +38,7 @@ private:
     void BuildRecentMenu(QMenu* file);
     void ShowRecentFiles();
     void BuildViewMenu(QMainWindow& window);
+    void BuildCleanOnly(QMenu* fill);
 
     PlanDocument& m_document;
     SettingsStore& m_settings;

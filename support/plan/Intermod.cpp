@@ -240,4 +240,69 @@ Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& detail
     return Check(TransmittersOf(entries, details), ReceiversOf(entries, details), margin);
 }
 
+Tally TallyOf(const Report& report) {
+    return {report.Critical(), report.Warnings(), int(report.adjacent.size()) / 2};
+}
+
+namespace {
+
+Tally Minus(const Tally& a, const Tally& b) {
+    return {a.critical - b.critical, a.warnings - b.warnings, a.adjacent - b.adjacent};
+}
+
+} // namespace
+
+QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details, int channel,
+                   const QList<Choice>& choices, Margin margin) {
+    QStringList plan = entries;
+    QList<ChannelDetails> held = details;
+    while (held.size() < plan.size())
+        held.append(ChannelDetails());
+    plan[channel - 1].clear();
+    held[channel - 1] = ChannelDetails();
+    const Tally without = TallyOf(CheckPlan(plan, held, margin));
+    QList<Ranked> ranked;
+    for (int at = 0; at < choices.size(); ++at) {
+        plan[channel - 1] = choices.at(at).entry;
+        held[channel - 1] = choices.at(at).details;
+        ranked.append({at, Minus(TallyOf(CheckPlan(plan, held, margin)), without)});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.added < b.added; });
+    return ranked;
+}
+
+QList<int> CleanSet(const QList<Choice>& choices, int room, Margin margin) {
+    QList<int> taken;
+    QStringList entries;
+    QList<ChannelDetails> details;
+    QList<bool> left(choices.size(), true);
+    while (taken.size() < room) {
+        int best = -1;
+        Tally bestAdds;
+        const Tally now = TallyOf(CheckPlan(entries, details, margin));
+        for (int at = 0; at < choices.size(); ++at) {
+            if (!left.at(at))
+                continue;
+            entries << choices.at(at).entry;
+            details << choices.at(at).details;
+            const Tally with = TallyOf(CheckPlan(entries, details, margin));
+            entries.removeLast();
+            details.removeLast();
+            const Tally adds = Minus(with, now);
+            if (with.IsClean() && (best < 0 || adds < bestAdds)) {
+                best = at;
+                bestAdds = adds;
+            }
+        }
+        if (best < 0)
+            break;
+        left[best] = false;
+        taken << best;
+        entries << choices.at(best).entry;
+        details << choices.at(best).details;
+    }
+    return taken;
+}
+
 } // namespace Intermod

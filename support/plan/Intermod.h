@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <tuple>
 
 namespace Intermod {
 
@@ -91,5 +92,39 @@ QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<Channe
 QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details);
 Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
                  Margin margin = Margin::Normal);
+
+// What a report counts: its critical hits, warnings and pairs of transmitters too close.
+struct Tally {
+    int critical = 0;
+    int warnings = 0;
+    int adjacent = 0;
+    bool operator<(const Tally& other) const {
+        return std::tie(critical, adjacent, warnings) <
+               std::tie(other.critical, other.adjacent, other.warnings);
+    }
+    bool operator==(const Tally& other) const {
+        return critical == other.critical && warnings == other.warnings &&
+               adjacent == other.adjacent;
+    }
+    bool IsClean() const { return critical == 0 && adjacent == 0; }
+};
+Tally TallyOf(const Report& report);
+
+// A frequency a channel could be given, with the settings it would start with.
+struct Choice {
+    QString entry;
+    ChannelDetails details;
+};
+struct Ranked {
+    int choice; // its place in the choices
+    Tally added;
+};
+// Each choice put in `channel` of the plan, ranked by what it adds to the plan without that
+// channel, cleanest first (ties in the choices' order).
+QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details, int channel,
+                   const QList<Choice>& choices, Margin margin = Margin::Normal);
+// Up to `room` of the choices that together have no critical hit and no pair too close, taken
+// greedily: each time the one that adds the least, in the choices' order where they tie.
+QList<int> CleanSet(const QList<Choice>& choices, int room, Margin margin = Margin::Normal);
 
 } // namespace Intermod

@@ -56,6 +56,14 @@ std::optional<QList<int>> ScriptedPrompts::ChooseChannelsToTake(const Comparison
     return takeChannels ? takeChannels(shown) : std::nullopt;
 }
 
+std::optional<Suggestion>
+ScriptedPrompts::ChooseCleanFrequency(const CleanFrequencyRequest& request) {
+    if (!cleanChoice)
+        return std::nullopt;
+    suggested = request.rank(int(request.services.indexOf(cleanChoice->first)));
+    return suggested.value(cleanChoice->second);
+}
+
 std::optional<ChannelDetails> ScriptedPrompts::EditChannel(const ChannelDialogRequest& request) {
     channelRequests << request;
     return editChannel ? editChannel(request) : std::nullopt;

@@ -22,6 +22,7 @@ public:
                                                const RowsToTake& offered,
                                                const std::optional<ImportInto>& adding) override;
     std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) override;
+    std::optional<Suggestion> ChooseCleanFrequency(const CleanFrequencyRequest& request) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     // The real progress dialog, over the window, after `progressDelay`.
@@ -53,6 +54,11 @@ public:
     QList<ComparisonShown> comparisons;
     std::function<std::optional<QList<int>>(const ComparisonShown&)> takeChannels;
     QList<CoordinationReport::Plan> coordination; // each coordination report shown
+    // How a clean frequency is chosen: the service (its name as offered) and the suggestion's
+    // place; unset, the dialog is cancelled. The suggestions of the service chosen, as last
+    // offered.
+    std::optional<QPair<QString, int>> cleanChoice;
+    QList<Suggestion> suggested;
     // How the preferences dialog answers; unset, it is cancelled.
     std::function<std::optional<Preferences>(const Preferences&)> preferences;
     // How the channel dialog answers; unset, it is cancelled.
