@@ -294,7 +294,7 @@ private slots:
             QPair<QString, int>(QStringLiteral("FRS (USA, licence-free)"), 0);
         fixture->Trigger("SuggestClean1");
         const QList<Suggestion>& offered = fixture->prompts.suggested;
-        QCOMPARE(offered.size(), 22);
+        QCOMPARE(offered.size(), 20); // not FRS 1 and 2, which the plan holds
         QVERIFY(offered.first().label != QStringLiteral("FRS 3"));
         for (qsizetype at = 1; at < offered.size(); ++at)
             QVERIFY(!(offered.at(at).added < offered.at(at - 1).added));

@@ -10,6 +10,7 @@
 #include "plan/Services.h"
 #include "platform/Errors.h"
 
+#include <QSet>
 #include <algorithm>
 
 EditCommands::EditCommands(PlanDocument& document) : m_document(document) {}
@@ -95,8 +96,19 @@ void EditCommands::SuggestCleanFrequency() {
         request.services << ServiceName(*service);
     const QStringList entries = table.Entries();
     const QList<ChannelDetails> details = table.AllDetails();
+    // A frequency another channel holds is no choice: the plan would hold it twice.
+    QSet<qint64> held;
+    for (int other = 1; other <= ChannelPlan::ChannelCount; ++other)
+        if (const PlanEntry::Resolved entry = PlanEntry::Resolve(table.Entry(other));
+            other != channel && entry.IsValid())
+            held.insert(entry.hertz);
     request.rank = [&](int at) {
-        const QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at));
+        QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at));
+        channels.removeIf([&held](const Services::Channel& offered) {
+            return held.contains(
+                PlanEntry::Resolve(ChannelPlan::EntryTextOf(Services::Megahertz(offered.hertz)))
+                    .hertz);
+        });
         const QList<Intermod::Choice> choices = ChoicesOf(channels);
         QList<Suggestion> suggestions;
         for (const Intermod::Ranked& ranked :

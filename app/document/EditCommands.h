@@ -44,8 +44,9 @@ public:
     // the first one's settings become the channel's, or all of them are dropped; one step each.
     void TakeBackKept();
     void LetGoKept();
-    // The current channel's frequency chosen among a service's channels, ranked by the
-    // intermodulation each would add to the plan; what the user puts in is one step.
+    // The current channel's frequency chosen among a service's channels that no other channel
+    // holds, ranked by the intermodulation each would add to the plan; what the user puts in
+    // is one step.
     void SuggestCleanFrequency();
 
     // Cut, Copy and Paste of whole channels (a frequency and a name a line) from and to the
