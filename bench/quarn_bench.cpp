@@ -9,6 +9,8 @@
 //   quote join    a CHIRP CSV whose quote never closes, before 10,000 / 100,000 / 1,000,000
 //                 empty lines (time per line should stay flat)
 //   reference     SaveFreq of a full table, Pack of 27 invalid entries
+//   intermod      the full check of 27 channels      vs  the products' sums alone, in a loop;
+//                 80 UHF CB channels ranked against a plan of 26  vs  80 such loops
 // With --memory-mb=N it instead reports the peak resident memory of reading an N MB list file
 // above the idle window, and of importing an N MB CHIRP CSV file after it.
 
@@ -16,6 +18,8 @@
 #include "ScriptedPrompts.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
+#include "plan/Intermod.h"
+#include "plan/Services.h"
 #include "platform/Errors.h"
 #include "window/uChProg.h"
 
@@ -222,6 +226,82 @@ void BM_PackAllInvalid(benchmark::State& state) {
 }
 BENCHMARK(BM_PackAllInvalid)->Unit(benchmark::kMicrosecond);
 
+// Intermodulation: 27 channels of UHF CB (12.5 kHz apart, so that products land on channels),
+// the check that follows every change; and "Suggest a Clean Frequency" ranking the 80 UHF CB
+// channels for the 27th. The baseline is the least any check does: the sums of every product
+// of 27 carriers, in plain loops.
+QList<Services::Channel> UhfCb() {
+    QList<Services::Channel> channels;
+    for (const Services::Channel& channel : Services::Channels())
+        if (qstrcmp(channel.service->name, "UHF CB") == 0)
+            channels << channel;
+    return channels;
+}
+
+QStringList UhfCbPlan(int count) {
+    QStringList entries;
+    const QList<Services::Channel> channels = UhfCb();
+    for (int at = 0; at < count; ++at)
+        entries << QString::number(channels.at(at * 2 % channels.size()).hertz / 1e6, 'f', 4);
+    while (entries.size() < 27)
+        entries << QString();
+    return entries;
+}
+
+qint64 ProductSums(const QList<qint64>& hertz) {
+    qint64 sum = 0;
+    for (const qint64 a : hertz)
+        for (const qint64 b : hertz) {
+            if (a == b)
+                continue;
+            sum += 2 * a - b + 3 * a - 2 * b;
+            for (const qint64 c : hertz)
+                if (c != a && c != b && a < b)
+                    sum += a + b - c;
+        }
+    return sum;
+}
+
+QList<qint64> HertzOf(const QStringList& entries) {
+    QList<qint64> hertz;
+    for (const QString& entry : entries)
+        if (!entry.isEmpty())
+            hertz << qRound64(entry.toDouble() * 1e6);
+    return hertz;
+}
+
+void BM_IntermodCheck(benchmark::State& state) {
+    const QStringList plan = UhfCbPlan(27);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Intermod::CheckPlan(plan, {}));
+}
+BENCHMARK(BM_IntermodCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_IntermodProductSums(benchmark::State& state) {
+    const QList<qint64> hertz = HertzOf(UhfCbPlan(27));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProductSums(hertz));
+}
+BENCHMARK(BM_IntermodProductSums)->Unit(benchmark::kMicrosecond);
+
+void BM_IntermodRank(benchmark::State& state) {
+    const QStringList plan = UhfCbPlan(26);
+    QList<Intermod::Choice> choices;
+    for (const Services::Channel& channel : UhfCb())
+        choices.append({QString::number(channel.hertz / 1e6, 'f', 4), {}});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Intermod::Rank(plan, {}, 27, choices));
+}
+BENCHMARK(BM_IntermodRank)->Unit(benchmark::kMillisecond);
+
+void BM_IntermodRankSums(benchmark::State& state) {
+    const QList<qint64> hertz = HertzOf(UhfCbPlan(27));
+    for (auto _ : state)
+        for (int choice = 0; choice < 80; ++choice)
+            benchmark::DoNotOptimize(ProductSums(hertz));
+}
+BENCHMARK(BM_IntermodRankSums)->Unit(benchmark::kMillisecond);
+
 // The entry check on a cell of commas (the thousands separator), which every key runs on all 27
 // cells: its time per character must not grow with the text.
 void BM_CheckEntryOfCommas(benchmark::State& state) {
@@ -273,6 +353,8 @@ public:
                 continue;
             seconds[run.run_name.str()] =
                 run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            realSeconds[run.run_name.str()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     double Of(const std::string& name) const {
@@ -307,10 +389,23 @@ public:
                     ratio("BM_CheckEntryOfCommas/1000000", "BM_CheckEntryOfCommas/1000") / 1000.0);
         std::printf("  unclosed quote, time per line 1,000,000 / 10,000 %6.2f  (flat is 1)\n",
                     ratio("BM_UnclosedQuote/1000000", "BM_UnclosedQuote/10000") / 100.0);
+        std::printf("  intermodulation check of 27 channels %.3f ms (goal < 1 ms), %.1f x the "
+                    "products' sums\n",
+                    Milliseconds("BM_IntermodCheck"),
+                    ratio("BM_IntermodCheck", "BM_IntermodProductSums"));
+        std::printf("  ranking 80 UHF CB channels for a plan of 26 %.1f ms (goal < 50 ms), %.1f x "
+                    "80 sums\n",
+                    Milliseconds("BM_IntermodRank"),
+                    ratio("BM_IntermodRank", "BM_IntermodRankSums"));
     }
 
 private:
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> seconds; // to compare runs of one time unit
+    std::map<std::string, double> realSeconds;
+    double Milliseconds(const std::string& name) const {
+        const auto found = realSeconds.find(name);
+        return found == realSeconds.end() ? 0 : found->second * 1e3;
+    }
 };
 
 // A file of about `megabytes` MB made of one line repeated.
