@@ -78,7 +78,7 @@ private slots:
         TfQuarn_UHF_Radio& window = fixture.Window();
         window.Document().Table().SetEntries(Padded({"462.5625", "462.5875", "462.6275"}));
         fixture.prompts.preferences = [](const Preferences&) {
-            return std::optional<Preferences>(Preferences{false, Intermod::Margin::Strict});
+            return std::optional<Preferences>(Preferences{false, Intermod::Margin::Strict, {}});
         };
         fixture.Action("Preferences1")->trigger();
         fixture.Action("CoordinationReport1")->trigger();

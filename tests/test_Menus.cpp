@@ -154,7 +154,7 @@ private slots:
                 captions << item->text();
         QCOMPARE(captions.size(), Services::All().size());
         QVERIFY2(captions.contains("&3 FRS (USA, licence-free)"), qPrintable(captions.join(", ")));
-        QVERIFY2(captions.contains("&D Marine (USA)"), qPrintable(captions.join(", ")));
+        QVERIFY2(captions.contains("&F Marine (USA)"), qPrintable(captions.join(", ")));
         QVERIFY(!fill->actions().first()->isEnabled()); // NOAA WX
         window->findChild<QAction*>(QStringLiteral("ClearAll1"))->trigger();
         fill->actions().at(2)->trigger();

@@ -98,7 +98,107 @@ class TestServices : public QObject {
     }
 
 private slots:
-    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void init() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        Services::SetReading({});
+    }
+    void cleanup() { Services::SetReading({}); }
+
+    // Where a frequency means different things, the user's region and licences decide: the
+    // Service column's label, and where the export makes the radio receive and transmit.
+    void theReadingDecides_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("gmrs");
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("memory"); // Name, Frequency, Duplex, Offset, Mode
+        QTest::newRow("156.050 in the US: the simplex 01A") << "us" << false << "156.0500"
+                                                            << "Marine 01A/01"
+                                                            << "MAR01A 156.050000  0.000000 FM";
+        QTest::newRow("156.050 elsewhere: the ITU pair")
+            << "international" << false << "156.0500"
+            << "Marine 01/01A (ship side, coast station on 160.6500 MHz)"
+            << "MAR 01 160.650000 - 4.600000 FM";
+        QTest::newRow("22A in the US") << "us" << false << "157.1000"
+                                       << "Marine 22A/22"
+                                       << "MAR22A 157.100000  0.000000 FM";
+        QTest::newRow("marine 15, coast to ship only in US waters")
+            << "us" << false << "156.7500"
+            << "Marine 15 (receive only)"
+            << "MAR15 156.750000 off 0.000000 FM";
+        QTest::newRow("marine 21A, the US Government's") << "us" << false << "157.0500"
+                                                         << "Marine 21A/21 (receive only)"
+                                                         << "MAR21A 157.050000 off 0.000000 FM";
+        QTest::newRow("FRS 1 without a GMRS licence") << "us" << false << "462.5625"
+                                                      << "FRS/GMRS 1"
+                                                      << "FRS 1 462.562500  0.000000 NFM";
+        QTest::newRow("GMRS 1 for a GMRS licensee: wide FM") << "us" << true << "462.5625"
+                                                             << "GMRS/FRS 1"
+                                                             << "GMRS 1 462.562500  0.000000 FM";
+        QTest::newRow("GMRS 15 for a GMRS licensee") << "us" << true << "462.5500"
+                                                     << "GMRS/FRS 15"
+                                                     << "GMRS15 462.550000  0.000000 FM";
+        QTest::newRow("Canada's FRS/GMRS 1") << "canada" << false << "462.5625"
+                                             << "FRS/GMRS 1"
+                                             << "FRS 1 462.562500  0.000000 NFM";
+        QTest::newRow("no GMRS repeater input in Canada")
+            << "canada" << false << "467.5750"
+            << "GMRS 16R (receive only; repeater input of 462.5750 MHz)"
+            << "GMR16R 467.575000 off 0.000000 FM";
+        QTest::newRow("a GMRS repeater input in the US") << "us" << false << "467.5750"
+                                                         << "GMRS 16R (repeater input of GMRS 16)"
+                                                         << "GMR16R 462.575000 + 5.000000 FM";
+        QTest::newRow("New Zealand's PRS 1") << "nz" << false << "476.4250"
+                                             << "PRS 1 (repeater output, input +0.75 MHz)"
+                                             << "PRS 1 476.425000 off 0.000000 NFM";
+        QTest::newRow("UHF CB 1 elsewhere") << "international" << false << "476.4250"
+                                            << "UHF CB 1 (repeater output, input +0.75 MHz)"
+                                            << "CB 1 476.425000 off 0.000000 NFM";
+        QTest::newRow("China's public band 1") << "international" << false << "409.7500"
+                                               << "Public band 1"
+                                               << "PUB 1 409.750000  0.000000 NFM";
+    }
+    void theReadingDecides() {
+        QFETCH(QString, region);
+        QFETCH(bool, gmrs);
+        QFETCH(QString, megahertz);
+        QFETCH(QString, label);
+        QFETCH(QString, memory);
+        Services::SetReading({Services::RegionOfKey(region), gmrs});
+        QCOMPARE(Services::RegionKey(Services::CurrentReading().region), region);
+        QCOMPARE(Services::Label(Services::At(Services::HertzOf(megahertz.toDouble()))), label);
+        const QList<Memory> memories = Export({megahertz});
+        QCOMPARE(memories.size(), 1);
+        const Memory& m = memories.first();
+        QCOMPARE(QStringList({m.value("Name"), m.value("Frequency"), m.value("Duplex"),
+                              m.value("Offset"), m.value("Mode")})
+                     .join(u' '),
+                 memory);
+    }
+
+    // Fill with Service for a Canadian: Canada's 22 FRS/GMRS channels, no repeater input.
+    void aCanadiansGmrsFillHasNoRepeaterInputs() {
+        Services::SetReading({Services::Region::Canada, false});
+        const Services::Service* canada = nullptr;
+        for (const Services::Service* each : Services::All())
+            if (QString::fromLatin1(each->region).startsWith(QStringLiteral("Canada")))
+                canada = each;
+        QVERIFY(canada);
+        const QList<Services::Channel> fill = Services::ChannelsToFill(*canada);
+        QCOMPARE(fill.size(), 22);
+        for (const Services::Channel& channel : fill) {
+            QCOMPARE(channel.pair, Services::Pair::None);
+            QVERIFY(channel.hertz < 467'550'000 || channel.hertz > 467'725'000 ||
+                    (channel.hertz - 467'562'500) % 25'000 == 0);
+        }
+        QStringList entries;
+        for (const Services::Channel& channel : fill)
+            entries << EntryOf(channel.hertz);
+        for (const Memory& memory : Export(entries)) {
+            const auto [receive, transmit] = FrequenciesOf(memory);
+            QCOMPARE(transmit, std::optional<qint64>(receive));
+        }
+    }
 
     // What the grid shows and the export writes for one channel of each kind, from the
     // regulations' own numbers, and from the four decimals a list file keeps of them.
@@ -243,18 +343,6 @@ private slots:
             << "4.600000"
             << "FM"
             << "25.00";
-        QTest::newRow("marine 15, coast to ship only in US waters") << "156.7500"
-                                                                    << "Marine 15 (receive only)"
-                                                                    << "MAR15"
-                                                                    << "156.750000"
-                                                                    << "off" << none << "FM"
-                                                                    << "25.00";
-        QTest::newRow("marine 22A, US simplex") << "157.1000"
-                                                << "Marine 22A/22"
-                                                << "MAR22A"
-                                                << "157.100000"
-                                                << "" << none << "FM"
-                                                << "25.00";
         QTest::newRow("marine 22 coast station alone") << "161.7000"
                                                        << "Marine 22 (coast station, ship -4.6 MHz)"
                                                        << "MAR 22"
@@ -358,8 +446,15 @@ private slots:
         QTest::newRow("Freenet, analogue and digital")
             << "BNetzA Vfg. 45/2025" << 6 + 12 << "149.0219"
             << "149.1156" << 0;
-        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 + 1 << "156.0500"
-                                    << "157.1000" << 1;
+        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 + 1 + 8 << "156.0500"
+                                    << "157.1750" << 1 + 8;
+        QTest::newRow("FRS/GMRS Canada") << "ISED SP 462/467 MHz Issue 2" << 22 << "462.5500"
+                                         << "467.7125" << 0;
+        QTest::newRow("PRS New Zealand")
+            << "NZ General User Radio Licence for CB and PRS (2011)" << 80 << "476.4250"
+            << "477.4125" << 2 + 3;
+        QTest::newRow("Public band China") << "MII Xin Bu Wu [2001] 869" << 20 << "409.7500"
+                                           << "409.9875" << 0;
         QTest::newRow("UHF CB") << "ACMA Citizen Band Radio Stations Class Licence 2025" << 80
                                 << "476.4250"
                                 << "477.4125" << 2 + 3;
@@ -507,18 +602,24 @@ private slots:
                  PlanEntry::SavedHertz(uUtility::FileStrToFloat(text)));
     }
 
-    // Services share a frequency only where their rules do: FRS and GMRS their 22 channels, the
-    // US marine "A" channels the ships' side of the international pairs.
+    // Services share a frequency only where their rules do: FRS, GMRS and Canada's FRS/GMRS
+    // their 22 channels, the US marine "A" channels the ships' side of the international pairs,
+    // Australia's UHF CB and New Zealand's PRS their 80.
     void onlySharedChannelsShareFrequencies() {
         QMap<qint64, QStringList> services;
         for (const Services::Channel& channel : Services::Channels())
             services[channel.hertz] << QString::fromLatin1(channel.service->source);
         for (auto at = services.cbegin(); at != services.cend(); ++at)
             if (at.value().size() > 1)
-                QVERIFY2(at.value() == QStringList({"47 CFR 95.563", "47 CFR 95.1763"}) ||
-                             at.value() == QStringList({"47 CFR 80.373",
-                                                        "ITU Radio Regulations Appendix 18"}),
-                         qPrintable(at.value().join(", ")));
+                QVERIFY2(
+                    at.value() == QStringList({"47 CFR 95.563", "47 CFR 95.1763",
+                                               "ISED SP 462/467 MHz Issue 2"}) ||
+                        at.value() ==
+                            QStringList({"47 CFR 80.373", "ITU Radio Regulations Appendix 18"}) ||
+                        at.value() ==
+                            QStringList({"ACMA Citizen Band Radio Stations Class Licence 2025",
+                                         "NZ General User Radio Licence for CB and PRS (2011)"}),
+                    qPrintable(at.value().join(", ")));
     }
 
     // Every service's channels, exported, read as CHIRP reads them: receive-only and data-only
@@ -601,6 +702,12 @@ private slots:
     void aServicePlanSurvivesTheListFile_data() { everyChannelExportsAsItsRuleHasIt_data(); }
     void aServicePlanSurvivesTheListFile() {
         QFETCH(int, service);
+        // Read where the service is the local one.
+        for (const Services::Region region : Services::Regions())
+            if (Services::All().at(service)->localTo & Services::LocalTo(region)) {
+                Services::SetReading({region, false});
+                break;
+            }
         QStringList exact;
         for (const Services::Channel& channel : Services::Channels())
             if (channel.service == Services::All().at(service) &&

@@ -2,6 +2,7 @@
 
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
+#include "plan/Services.h"
 #include "platform/Version.h"
 #include "window/EventGuard.h"
 #include "window/uChProg.h"
@@ -54,6 +55,7 @@ private slots:
     void cleanup() {
         fixture.reset();
         profile.reset();
+        Services::SetReading({});
     }
 
     void firstStart() {
@@ -705,6 +707,31 @@ private slots:
         QVERIFY(!window->findChild<QLabel*>(QStringLiteral("IntermodCount"))->isVisible());
         QCOMPARE(int(window->Grid->Model()->MarkOf(1).kind),
                  int(ChannelTableModel::MarkKind::None));
+    }
+
+    // The region chosen in Preferences reads the plan at once (156.050 MHz is the US 01A) and
+    // is remembered; the next start reads by it.
+    void regionIsRemembered() {
+        Start();
+        window->Document().Table().SetEntries({QStringLiteral("156.0500")});
+        QCOMPARE(window->Grid->Model()->ServiceOf(1),
+                 QStringLiteral("Marine 01/01A (ship side, coast station on 160.6500 MHz)"));
+        fixture->prompts.preferences = [](const Preferences& current) {
+            Preferences us = current;
+            us.reading.region = Services::Region::UnitedStates;
+            return std::optional<Preferences>(us);
+        };
+        fixture->Action("Preferences1")->trigger();
+        QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A/01"));
+        QVERIFY(Close());
+        QVERIFY(ReadBytes(ConfigPath())
+                    .replace("\r\n", "\n")
+                    .contains("[Region]\nGmrsLicence=false\nRegion=us\n") ||
+                ReadBytes(ConfigPath()).replace("\r\n", "\n").contains("Region=us"));
+        Services::SetReading({});
+        Start();
+        QCOMPARE(Services::CurrentReading().region, Services::Region::UnitedStates);
+        Services::SetReading({});
     }
 };
 

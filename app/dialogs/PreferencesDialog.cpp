@@ -13,6 +13,29 @@ std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferenc
     dialog.setWindowTitle(QStringLiteral("Preferences"));
     dialog.setObjectName(QStringLiteral("PreferencesDialog"));
     auto* layout = new QVBoxLayout(&dialog);
+    auto* where = new QFormLayout;
+    auto* region = new QComboBox(&dialog);
+    region->setObjectName(QStringLiteral("Region"));
+    for (const Services::Region each : Services::Regions())
+        region->addItem(Services::RegionName(each), Services::RegionKey(each));
+    region->setCurrentIndex(int(Services::Regions().indexOf(current.reading.region)));
+    auto* regionLabel = new QLabel(QStringLiteral("&Region:"), &dialog);
+    regionLabel->setBuddy(region);
+    where->addRow(regionLabel, region);
+    auto* gmrs = new QCheckBox(QStringLiteral("I hold a US &GMRS licence"), &dialog);
+    gmrs->setObjectName(QStringLiteral("GmrsLicence"));
+    gmrs->setChecked(current.reading.gmrsLicence);
+    where->addRow(QString(), gmrs);
+    layout->addLayout(where);
+    auto* reads = new QLabel(
+        QStringLiteral("The region decides how a frequency whose meaning differs from place to "
+                       "place is read (156.050 MHz is the US simplex marine 01A, elsewhere the "
+                       "ITU pair 01), and so what the Service column says and how the export "
+                       "writes it. A GMRS licensee's shared FRS/GMRS channels are exported as "
+                       "GMRS, in wide FM."),
+        &dialog);
+    reads->setWordWrap(true);
+    layout->addWidget(reads);
     auto* marks =
         new QCheckBox(QStringLiteral("Mark &intermodulation in the channel table"), &dialog);
     marks->setObjectName(QStringLiteral("IntermodMarks"));
@@ -42,6 +65,8 @@ std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferenc
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return Preferences{marks->isChecked(), margin->currentIndex() == 1 ? Intermod::Margin::Strict
-                                                                       : Intermod::Margin::Normal};
+    return Preferences{
+        marks->isChecked(),
+        margin->currentIndex() == 1 ? Intermod::Margin::Strict : Intermod::Margin::Normal,
+        {Services::RegionOfKey(region->currentData().toString()), gmrs->isChecked()}};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's preferences: whether intermodulation is marked, and how strictly.
+// The program's preferences: the user's region and licences, whether intermodulation is
+// marked, and how strictly.
 
 #include "plan/Intermod.h"
+#include "plan/Services.h"
 
 #include <optional>
 
@@ -11,8 +13,10 @@ class QWidget;
 struct Preferences {
     bool intermodMarks = true;
     Intermod::Margin margin = Intermod::Margin::Normal;
+    Services::Reading reading;
     bool operator==(const Preferences& other) const {
-        return intermodMarks == other.intermodMarks && margin == other.margin;
+        return intermodMarks == other.intermodMarks && margin == other.margin &&
+               reading == other.reading;
     }
 };
 

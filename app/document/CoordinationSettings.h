@@ -1,14 +1,23 @@
 #pragma once
 
-// What the user chose of the plan's coordination, remembered in the settings: whether the grid
-// marks intermodulation, how strictly it is graded, and whether Fill with Service fills only
-// channels free of critical hits.
+// What the user chose of how the plan is read and checked, remembered in the settings: the
+// region and licences frequencies are read by; whether the grid marks intermodulation, how
+// strictly it is graded, and whether Fill with Service fills only channels free of critical
+// hits.
 
 #include "plan/Intermod.h"
+#include "plan/Services.h"
 #include "settings/Setting.h"
 #include "settings/SettingsStore.h"
 
 namespace CoordinationSettings {
+
+inline const Setting<QString> Region{"Region", "Region", QStringLiteral("international")};
+inline const Setting<bool> GmrsLicence{"Region", "GmrsLicence", false};
+
+inline Services::Reading ReadingOf(const SettingsStore& settings) {
+    return {Services::RegionOfKey(settings.Value(Region)), settings.Value(GmrsLicence)};
+}
 
 inline const Setting<bool> Marks{"Coordination", "IntermodMarks", true};
 inline const Setting<QString> Margin{"Coordination", "Margin", QStringLiteral("normal")};

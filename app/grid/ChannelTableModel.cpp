@@ -94,6 +94,11 @@ QString ChannelTableModel::ServiceOf(int channel) const {
 
 // Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
 // model signals every entry as changed so that views show the new marks.
+void ChannelTableModel::Reread() {
+    UpdateMarks();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void ChannelTableModel::SetIntermodCheck(bool on, Intermod::Margin margin) {
     if (on == m_intermodOn && margin == m_margin)
         return;

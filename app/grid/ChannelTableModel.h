@@ -72,6 +72,8 @@ public:
     QString Label(int channel) const;
     void SetLabel(int channel, const QString& text);
     Mark MarkOf(int channel) const;
+    // Shows every channel again, as the region and licences now read it.
+    void Reread();
     // Whether intermodulation is marked, and how strictly; on at first.
     void SetIntermodCheck(bool on, Intermod::Margin margin);
     // The plan's intermodulation as it stands, empty while it is not marked.

@@ -10,7 +10,8 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     setObjectName(QStringLiteral("IntermodCount"));
     connect(&m_model, &ChannelTableModel::intermodulationChanged, this, &CoordinationLine::Count);
     connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id())
+        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id() ||
+            id == CoordinationSettings::Region.Id() || id == CoordinationSettings::GmrsLicence.Id())
             Apply();
     });
     Apply();
@@ -19,17 +20,25 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
 
 Preferences CoordinationLine::Current() const {
     return {m_settings.Value(CoordinationSettings::Marks),
-            CoordinationSettings::MarginOf(m_settings)};
+            CoordinationSettings::MarginOf(m_settings),
+            CoordinationSettings::ReadingOf(m_settings)};
 }
 
 void CoordinationLine::Set(const Preferences& preferences) {
     m_settings.Set(CoordinationSettings::Marks, preferences.intermodMarks);
     m_settings.Set(CoordinationSettings::Margin,
                    CoordinationSettings::MarginText(preferences.margin));
+    m_settings.Set(CoordinationSettings::Region, Services::RegionKey(preferences.reading.region));
+    m_settings.Set(CoordinationSettings::GmrsLicence, preferences.reading.gmrsLicence);
 }
 
+// Every frequency is read again by the reading chosen: the grid shows what it now is.
 void CoordinationLine::Apply() {
     const Preferences preferences = Current();
+    if (!(Services::CurrentReading() == preferences.reading)) {
+        Services::SetReading(preferences.reading);
+        m_model.Reread();
+    }
     m_model.SetIntermodCheck(preferences.intermodMarks, preferences.margin);
     Count();
 }

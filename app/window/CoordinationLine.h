@@ -2,7 +2,8 @@
 
 // The plan's intermodulation on the status line: a count of the critical hits and warnings,
 // beside the status text, shown only while there are some; and the preferences that decide
-// whether the grid marks them, remembered in the settings.
+// how frequencies are read (the region and licences) and whether the grid marks the hits,
+// remembered in the settings and applied as they change.
 
 #include "dialogs/PreferencesDialog.h"
 

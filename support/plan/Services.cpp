@@ -57,29 +57,57 @@ namespace {
 //   41-80 from 476.4375 MHz, 25 kHz apart within each. 1-8 and 41-48 are repeater outputs whose
 //   inputs are 31-38 and 71-78 (750 kHz higher); 5 and 35 are for emergencies only; 22 and 23 carry
 //   data only, no speech, and keep their wide channels; 61-63 are reserved, not for use.
-const Service kNoaa{"NOAA WX", "USA and Canada, receive only", "National Weather Service"};
+// - FRS/GMRS (Canada): ISED, SP 462/467 MHz Issue 2 (August 2016): the 22 FRS/GMRS
+//   frequencies licence-exempt; Issue 2 removed "the channels in the 467 MHz range which were
+//   reserved for possible future use as repeater input channels for GMRS": no repeaters.
+// - PRS (New Zealand): General User Radio Licence for Citizen Band and Personal Radio Services
+//   (Ministry of Economic Development, 2011): the band 476.4-477.4 MHz, 12.5 kHz equipment
+//   beside the older 25 kHz; "PRS operators must not use the repeated input frequency except
+//   for the purpose of operating through the repeater". The channels are numbered as
+//   Australia's 80; Australia's restrictions on them (no voice on 22 and 23, none on 61-63,
+//   5 and 35 for emergencies) are kept, the stricter reading, as the licence's own channel
+//   table was not at hand.
+// - Public band (China): Ministry of Information Industry notice Xin Bu Wu [2001] 869 (public
+//   walkie-talkies, 23 October 2001): 20 channels 409.7500-409.9875 MHz, 12.5 kHz apart, at
+//   most 0.5 W, licence-free.
+// - US marine channels the public may not transmit on: simplex channels 03, 21, 23, 61, 64, 81,
+//   82 and 83 (the US Government's "A" channels), as the makers' manuals reproduce the rule
+//   of 47 CFR Part 80 ("Simplex channels 3, 21, 23, 61, 64, 81, 82, and 83 cannot be lawfully
+//   used by the general public in US waters", Motorola MT 1500, appendix).
+constexpr unsigned kUs = LocalTo(Region::UnitedStates);
+constexpr unsigned kEurope = LocalTo(Region::Europe) | LocalTo(Region::UnitedKingdom);
+const Service kNoaa{"NOAA WX", "USA and Canada, receive only", "National Weather Service",
+                    kUs | LocalTo(Region::Canada)};
 const Service kAis{"AIS", "worldwide, receive only", "ITU Radio Regulations Appendix 18"};
-const Service kFrs{"FRS", "USA, licence-free", "47 CFR 95.563"};
-const Service kGmrs{"GMRS", "USA, licence needed", "47 CFR 95.1763"};
-const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763"};
-const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant"};
-const Service kPmr446{"PMR446", "Europe, licence-free", "ECC Decision (15)05"};
-const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05"};
+const Service kFrs{"FRS", "USA, licence-free", "47 CFR 95.563", kUs};
+const Service kGmrs{"GMRS", "USA, licence needed", "47 CFR 95.1763", kUs};
+const Service kFrsGmrsCanada{"FRS/GMRS", "Canada, licence-exempt, no repeaters",
+                             "ISED SP 462/467 MHz Issue 2", LocalTo(Region::Canada), true};
+const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763", kUs};
+const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant", kUs};
+const Service kPmr446{"PMR446", "Europe, licence-free", "ECC Decision (15)05", kEurope};
+const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05", kEurope};
 const Service kLpd433{"LPD433", "Europe, licence-free where national rules allow voice",
-                      "ERC Recommendation 70-03"};
-const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3"};
-const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025"};
+                      "ERC Recommendation 70-03", kEurope};
+const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3", kEurope};
+const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025", kEurope};
 const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital",
-                              "BNetzA Vfg. 45/2025"};
-const Service kMarineUs{"Marine", "USA", "47 CFR 80.373"};
+                              "BNetzA Vfg. 45/2025", kEurope};
+const Service kChinaPublic{"Public band", "China, licence-free", "MII Xin Bu Wu [2001] 869"};
+const Service kMarineUs{"Marine", "USA", "47 CFR 80.373", kUs};
 const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18"};
 const Service kUhfCb{"UHF CB", "Australia, licence-free",
-                     "ACMA Citizen Band Radio Stations Class Licence 2025"};
+                     "ACMA Citizen Band Radio Stations Class Licence 2025",
+                     LocalTo(Region::Australia)};
+const Service kPrs{"PRS", "New Zealand, licence-free",
+                   "NZ General User Radio Licence for CB and PRS (2011)",
+                   LocalTo(Region::NewZealand), true};
 
 // The services, each once, in the order of their channels.
 const QList<const Service*> kAll = {
-    &kNoaa,   &kAis,    &kFrs,     &kGmrs,           &kMurs,     &kBusiness, &kPmr446, &kDpmr446,
-    &kLpd433, &kKdr444, &kFreenet, &kFreenetDigital, &kMarineUs, &kMarine,   &kUhfCb};
+    &kNoaa,           &kAis,         &kFrs,      &kGmrs,   &kFrsGmrsCanada, &kMurs,
+    &kBusiness,       &kPmr446,      &kDpmr446,  &kLpd433, &kKdr444,        &kFreenet,
+    &kFreenetDigital, &kChinaPublic, &kMarineUs, &kMarine, &kUhfCb,         &kPrs};
 
 // A memory name of a prefix and a number, with a space between where it fits: "PMR 3",
 // "DPMR 9", "DPMR10".
@@ -126,9 +154,9 @@ int StepOf(qint64 hertz) {
 }
 
 void AddGmrs(QList<Channel>& channels) {
-    AddRun(channels, kGmrs, 1, 462'562'500, 7, 25'000, 12'500, Mode::FM, QStringLiteral("GMR"));
-    AddRun(channels, kGmrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("GMR"));
-    AddRun(channels, kGmrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::FM, QStringLiteral("GMR"));
+    AddRun(channels, kGmrs, 1, 462'562'500, 7, 25'000, 12'500, Mode::FM, QStringLiteral("GMRS"));
+    AddRun(channels, kGmrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("GMRS"));
+    AddRun(channels, kGmrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::FM, QStringLiteral("GMRS"));
     for (int n = 0; n < 8; ++n) {
         const QString number = QString::number(15 + n) + u'R';
         const qint64 output = 462'550'000 + n * 25'000;
@@ -185,6 +213,13 @@ void AddMarine(QList<Channel>& channels) {
     channels << Simplex(kMarineUs, QStringLiteral("15"), ShipHertz(15), 25'000, Mode::FM,
                         QStringLiteral("MAR15"));
     channels.last().rule = Rule::ReceiveOnly;
+    // The US Government's simplex channels: a ship of the public receives them.
+    for (const int number : {3, 21, 23, 61, 64, 81, 82, 83}) {
+        const QString name = MarineNumber(number) + u'A';
+        channels << Simplex(kMarineUs, name, ShipHertz(number), 25'000, Mode::FM,
+                            QStringLiteral("MAR") + name);
+        channels.last().rule = Rule::ReceiveOnly;
+    }
     constexpr qint64 kCoastAbove = 4'600'000;
     const auto isPair = [](int number) {
         return (number >= 1 && number <= 5) || number == 7 || (number >= 18 && number <= 28) ||
@@ -215,20 +250,20 @@ void AddMarine(QList<Channel>& channels) {
     }
 }
 
-void AddUhfCb(QList<Channel>& channels) {
+void AddUhfCb(QList<Channel>& channels, const Service& service, const QString& prefix) {
     constexpr qint64 kInputAbove = 750'000;
     for (int number = 1; number <= 80; ++number) {
         const int inRow = (number - 1) % 40;
         const qint64 hertz = (number <= 40 ? 476'425'000 : 476'437'500) + inRow * 25'000;
-        Channel channel = Simplex(kUhfCb, QString::number(number), hertz, 12'500, Mode::NFM,
-                                  NameOf(QStringLiteral("CB"), QString::number(number)));
+        Channel channel = Simplex(service, QString::number(number), hertz, 12'500, Mode::NFM,
+                                  NameOf(prefix, QString::number(number)));
         if (inRow < 8) {
             channel.pair = Pair::Output;
             channel.pairHertz = hertz + kInputAbove;
         } else if (inRow >= 30 && inRow < 38) {
             channel.pair = Pair::Input;
             channel.pairHertz = hertz - kInputAbove;
-            channel.memoryName = NameOf(QStringLiteral("CB"), QString::number(number - 30));
+            channel.memoryName = NameOf(prefix, QString::number(number - 30));
         }
         if (number == 5 || number == 35)
             channel.rule = Rule::EmergencyOnly;
@@ -254,6 +289,12 @@ QList<Channel> MakeChannels() {
     AddRun(channels, kFrs, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
     AddRun(channels, kFrs, 15, 462'550'000, 8, 25'000, 12'500, Mode::NFM, QStringLiteral("FRS"));
     AddGmrs(channels);
+    AddRun(channels, kFrsGmrsCanada, 1, 462'562'500, 7, 25'000, 12'500, Mode::NFM,
+           QStringLiteral("FRS"));
+    AddRun(channels, kFrsGmrsCanada, 8, 467'562'500, 7, 25'000, 12'500, Mode::NFM,
+           QStringLiteral("FRS"));
+    AddRun(channels, kFrsGmrsCanada, 15, 462'550'000, 8, 25'000, 12'500, Mode::NFM,
+           QStringLiteral("FRS"));
     // MURS 1-3 are 11.25 kHz channels, 4 and 5 20 kHz ones.
     AddList(channels, kMurs, {151'820'000, 151'880'000, 151'940'000}, 5'000, Mode::NFM,
             QStringLiteral("MURS"));
@@ -270,8 +311,11 @@ QList<Channel> MakeChannels() {
              444'925'000, 444'975'000},
             25'000, Mode::FM, QStringLiteral("KDR"));
     AddFreenet(channels);
+    AddRun(channels, kChinaPublic, 1, 409'750'000, 20, 12'500, 12'500, Mode::NFM,
+           QStringLiteral("PUB"));
     AddMarine(channels);
-    AddUhfCb(channels);
+    AddUhfCb(channels, kUhfCb, QStringLiteral("CB"));
+    AddUhfCb(channels, kPrs, QStringLiteral("PRS"));
     return channels;
 }
 
@@ -296,11 +340,91 @@ qint64 HertzOf(long double megahertz) {
     return std::llround(BoundedMegahertz(megahertz) * 1'000'000.0L);
 }
 
+namespace {
+
+Reading& Current() {
+    static Reading reading;
+    return reading;
+}
+
+// How early a channel comes for the reading: its region's own, then everyone's, then other
+// regions'; a GMRS licensee's GMRS before all.
+int RankOf(const Channel& channel, const Reading& reading) {
+    if (reading.gmrsLicence && channel.service == &kGmrs)
+        return -1;
+    if (channel.service->localTo == 0)
+        return 1;
+    return channel.service->localTo & LocalTo(reading.region) ? 0 : 2;
+}
+
+} // namespace
+
+const QList<Region>& Regions() {
+    static const QList<Region> regions = {
+        Region::International, Region::UnitedStates, Region::Canada,    Region::Europe,
+        Region::UnitedKingdom, Region::Australia,    Region::NewZealand};
+    return regions;
+}
+
+QString RegionName(Region region) {
+    switch (region) {
+    case Region::UnitedStates:
+        return QStringLiteral("United States");
+    case Region::Canada:
+        return QStringLiteral("Canada");
+    case Region::Europe:
+        return QStringLiteral("Europe (CEPT)");
+    case Region::UnitedKingdom:
+        return QStringLiteral("United Kingdom");
+    case Region::Australia:
+        return QStringLiteral("Australia");
+    case Region::NewZealand:
+        return QStringLiteral("New Zealand");
+    default:
+        return QStringLiteral("International");
+    }
+}
+
+QString RegionKey(Region region) {
+    static const char* const keys[] = {"international", "us", "canada", "europe", "uk", "au", "nz"};
+    return QString::fromLatin1(keys[static_cast<int>(region)]);
+}
+
+Region RegionOfKey(const QString& key) {
+    for (const Region region : Regions())
+        if (RegionKey(region) == key)
+            return region;
+    return Region::International;
+}
+
+const Reading& CurrentReading() {
+    return Current();
+}
+
+void SetReading(const Reading& reading) {
+    Current() = reading;
+}
+
 QList<Channel> At(qint64 hertz) {
+    const Reading& reading = Current();
     QList<Channel> found;
-    for (const Channel& channel : Channels())
-        if (std::llabs(channel.hertz - hertz) <= MatchHertz)
-            found << channel;
+    bool local = false;
+    for (const Channel& channel : Channels()) {
+        if (std::llabs(channel.hertz - hertz) > MatchHertz ||
+            (channel.service->onlyWhereLocal && RankOf(channel, reading) != 0))
+            continue;
+        local = local || RankOf(channel, reading) <= 0;
+        found << channel;
+        // ISED SP 462/467 MHz Issue 2 removed the GMRS repeater inputs in Canada.
+        if (reading.region == Region::Canada && channel.service == &kGmrs &&
+            channel.pair == Pair::Input)
+            found.last().rule = Rule::ReceiveOnly;
+    }
+    if (local)
+        found.removeIf([&reading](const Channel& channel) { return RankOf(channel, reading) > 1; });
+    std::stable_sort(found.begin(), found.end(), [&reading](const Channel& a, const Channel& b) {
+        return RankOf(a, reading) < RankOf(b, reading);
+    });
     return found;
 }
 

@@ -13,10 +13,51 @@
 
 namespace Services {
 
+// Where the user is: it decides how a frequency whose meaning differs from place to place is
+// read (156.050 MHz is the US simplex marine channel 01A and the ITU duplex channel 01).
+enum class Region {
+    International,
+    UnitedStates,
+    Canada,
+    Europe,
+    UnitedKingdom,
+    Australia,
+    NewZealand
+};
+// Every region, in the order the preferences list them: International first.
+const QList<Region>& Regions();
+QString RegionName(Region region);      // "United States"
+QString RegionKey(Region region);       // in the settings: "us"
+Region RegionOfKey(const QString& key); // International for a key it does not know
+
+// The user's region and licences, which the whole program reads frequencies by.
+struct Reading {
+    Region region = Region::International;
+    // A US GMRS licensee uses the channels GMRS shares with FRS as GMRS's: wide FM, "GMRS 1".
+    bool gmrsLicence = false;
+    bool operator==(const Reading& other) const {
+        return region == other.region && gmrsLicence == other.gmrsLicence;
+    }
+};
+// The reading in force: International, without a GMRS licence, until the user chooses.
+const Reading& CurrentReading();
+void SetReading(const Reading& reading);
+
+// A bit for each region whose own reading a service is.
+constexpr unsigned LocalTo(Region region) {
+    return 1u << static_cast<unsigned>(region);
+}
+
 struct Service {
     const char* name;   // as shown: "FRS", "PMR446"
     const char* region; // where its rule holds, and under what: "USA, licence-free"
     const char* source; // the rule itself: "47 CFR 95.563"
+    // The regions that read its frequencies as its channels first (LocalTo bits); 0 for a
+    // service read so everywhere its frequencies have no local meaning.
+    unsigned localTo = 0;
+    // A region's own plan on another service's frequencies (Canada's FRS/GMRS on FRS's, New
+    // Zealand's PRS on Australia's UHF CB): read only in its regions.
+    bool onlyWhereLocal = false;
 };
 
 using Mode = RadioMode;
@@ -74,7 +115,12 @@ constexpr long double MostMegahertz = 1'000'000.0L;
 long double BoundedMegahertz(long double megahertz);
 qint64 HertzOf(long double megahertz);
 
-// The channels a frequency is, within MatchHertz: several where services share a frequency.
+// The channels a frequency is, within MatchHertz: several where services share a frequency,
+// the one a radio is given first. The current reading decides: the user's region's own
+// services first, then those read so everywhere, then other regions' (in each, the order of
+// Channels()), these left out where the region has a service of its own there; GMRS before
+// FRS for a GMRS licensee. In Canada a GMRS repeater input is received only: Canada's
+// FRS/GMRS has none.
 QList<Channel> At(qint64 hertz);
 
 // "FRS/GMRS 1", "PMR446 3", "NOAA WX 2 (receive only)", "UHF CB 31 (repeater input of UHF
