@@ -724,10 +724,8 @@ private slots:
         fixture->Action("Preferences1")->trigger();
         QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A/01"));
         QVERIFY(Close());
-        QVERIFY(ReadBytes(ConfigPath())
-                    .replace("\r\n", "\n")
-                    .contains("[Region]\nGmrsLicence=false\nRegion=us\n") ||
-                ReadBytes(ConfigPath()).replace("\r\n", "\n").contains("Region=us"));
+        const QByteArray saved = ReadBytes(ConfigPath()).replace("\r\n", "\n");
+        QVERIFY(saved.contains("[Region]\n") && saved.contains("\nRegion=us\n"));
         Services::SetReading({});
         Start();
         QCOMPARE(Services::CurrentReading().region, Services::Region::UnitedStates);
