@@ -35,6 +35,9 @@ namespace {
 //   from 446.003125 MHz, as BNetzA Vfg. 42/2016 listed them (Vfg. 46/2020, which revoked it,
 //   gives the band 446.0-446.2 MHz alone). Their centres, like Freenet's digital ones, are odd
 //   multiples of 3.125 kHz: 6.25 kHz apart, yet on no 6.25 kHz step of a radio's tuning.
+//   India shares PMR446's band: its Department of Telecommunications lets "Personal Mobile
+//   Radio (PMR) devices" work "without any license in the frequency band 446.0-446.2 MHz with a
+//   maximum transmit power of 500 mW" (DoT circular on licence-exempt PMR radios, WPC Wing).
 // - LPD433: ERC Recommendation 70-03, Annex 1, gives the band 433.050-434.790 MHz and no
 //   channels; the 69-channel plan (433.075-434.775 MHz, 25 kHz apart, analogue FM) is the one
 //   LPD radios use, as the encyclopaedia article "LPD433" documents it. Voice there is a
@@ -85,7 +88,7 @@ const Service kFrsGmrsCanada{"FRS/GMRS", "Canada, licence-exempt, no repeaters",
                              "ISED SP 462/467 MHz Issue 2", LocalTo(Region::Canada), true};
 const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763", kUs};
 const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant", kUs};
-const Service kPmr446{"PMR446", "Europe, licence-free", "ECC Decision (15)05", kEurope};
+const Service kPmr446{"PMR446", "Europe and India, licence-free", "ECC Decision (15)05", kEurope};
 const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05", kEurope};
 const Service kLpd433{"LPD433", "Europe, licence-free where national rules allow voice",
                       "ERC Recommendation 70-03", kEurope};
