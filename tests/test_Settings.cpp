@@ -723,6 +723,16 @@ private slots:
         };
         fixture->Action("Preferences1")->trigger();
         QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A/01"));
+        // Fill with Service offers the region's services and those read alike everywhere.
+        const QList<QAction*> fill =
+            window->findChild<QMenu*>(QStringLiteral("FillWithService1"))->actions();
+        for (qsizetype at = 0; at < Services::All().size(); ++at) {
+            const QString name = QString::fromLatin1(Services::All().at(at)->name);
+            if (name == QStringLiteral("PMR446") || name == QStringLiteral("UHF CB"))
+                QVERIFY2(!fill.at(at)->isEnabled(), qPrintable(name));
+            if (name == QStringLiteral("FRS") || name == QStringLiteral("MURS"))
+                QVERIFY2(fill.at(at)->isEnabled(), qPrintable(name));
+        }
         QVERIFY(Close());
         const QByteArray saved = ReadBytes(ConfigPath()).replace("\r\n", "\n");
         QVERIFY(saved.contains("[Region]\n") && saved.contains("\nRegion=us\n"));

@@ -4,6 +4,7 @@
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
+#include "plan/Services.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
 
@@ -59,6 +60,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     fill->setObjectName(QStringLiteral("FillWithService1"));
     for (const Commands::Command& command : Commands::Fill())
         AddCommand(fill, command, own);
+    FollowRegion(fill);
     BuildCleanOnly(fill);
     QMenu* sort = edit->addMenu(QStringLiteral("&Sort"));
     sort->setObjectName(QStringLiteral("Sort1"));
@@ -143,6 +145,23 @@ void WindowMenus::ShowRecentFiles() {
         cleared.Clear();
         m_settings.SetRecent(cleared);
     });
+}
+
+// Fill with Service offers the services of the user's region (every one for International),
+// as the region changes.
+void WindowMenus::FollowRegion(QMenu* fill) {
+    const auto offer = [this, fill] {
+        const Services::Region region = CoordinationSettings::ReadingOf(m_settings).region;
+        const QList<QAction*> items = fill->actions();
+        for (qsizetype at = 0; at < Services::All().size() && at < items.size(); ++at)
+            items.at(at)->setEnabled(Commands::Fill().at(at).enabled &&
+                                     Services::OfferedIn(*Services::All().at(at), region));
+    };
+    connect(&m_settings, &SettingsStore::settingChanged, this, [offer](const QString& id) {
+        if (id == CoordinationSettings::Region.Id())
+            offer();
+    });
+    offer();
 }
 
 // At the end of Fill with Service: whether it fills only channels free of intermodulation

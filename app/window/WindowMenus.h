@@ -39,6 +39,7 @@ private:
     void ShowRecentFiles();
     void BuildViewMenu(QMainWindow& window);
     void BuildCleanOnly(QMenu* fill);
+    void FollowRegion(QMenu* fill);
 
     PlanDocument& m_document;
     SettingsStore& m_settings;

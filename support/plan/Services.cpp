@@ -400,6 +400,11 @@ Region RegionOfKey(const QString& key) {
     return Region::International;
 }
 
+bool OfferedIn(const Service& service, Region region) {
+    return region == Region::International || service.localTo == 0 ||
+           (service.localTo & LocalTo(region)) != 0;
+}
+
 const Reading& CurrentReading() {
     return Current();
 }

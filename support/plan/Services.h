@@ -62,6 +62,10 @@ struct Service {
 
 using Mode = RadioMode;
 
+// Whether Fill with Service offers a service in a region: International offers every one,
+// another region its own services and those read alike everywhere.
+bool OfferedIn(const Service& service, Region region);
+
 // What a radio may do on the channel.
 enum class Rule {
     Simplex,       // transmit and receive on it
