@@ -5,6 +5,7 @@
 #include "plan/Services.h"
 #include "platform/Version.h"
 #include "window/EventGuard.h"
+#include "window/StatusLabel.h"
 #include "window/uChProg.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -684,11 +686,20 @@ private slots:
     // and a new start remembers it.
     void intermodulationPreferencesAreRemembered() {
         Start();
-        auto* count = window->findChild<QLabel*>(QStringLiteral("IntermodCount"));
+        auto* count = window->findChild<StatusLabel*>(QStringLiteral("IntermodCount"));
         QVERIFY(count);
         QVERIFY(count->isVisible());
-        QVERIFY2(count->text().startsWith(QStringLiteral("Intermodulation: ")),
-                 qPrintable(count->text()));
+        QVERIFY2(count->Status().startsWith(QStringLiteral("Intermodulation: ")),
+                 qPrintable(count->Status()));
+        // In a window as narrow as it goes, the status text keeps its room: the count gives way.
+        window->resize(window->minimumSize().width(), window->height());
+        window->Stat(QStringLiteral("Ready..."));
+        QTRY_COMPARE(window->statusBar()->findChild<QLabel*>("StatusText")->text(),
+                     QStringLiteral("Ready..."));
+        QVERIFY2(
+            count->width() <= window->statusBar()->width() / 2,
+            qPrintable(
+                QStringLiteral("%1 of %2").arg(count->width()).arg(window->statusBar()->width())));
         QVERIFY(window->Grid->Model()->Intermodulation().Critical() > 0);
         fixture->prompts.preferences = [](const Preferences& current) {
             Preferences off = current;

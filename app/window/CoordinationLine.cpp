@@ -4,10 +4,13 @@
 #include "grid/ChannelTableModel.h"
 #include "settings/SettingsStore.h"
 
-CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& settings,
-                                   QWidget* parent)
-    : QLabel(parent), m_model(model), m_settings(settings) {
+#include <QEvent>
+
+CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& settings, QWidget* line)
+    : StatusLabel(line), m_model(model), m_settings(settings) {
     setObjectName(QStringLiteral("IntermodCount"));
+    line->installEventFilter(this);
+    setMaximumWidth(line->width() / 2);
     connect(&m_model, &ChannelTableModel::intermodulationChanged, this, &CoordinationLine::Count);
     connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
         if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id() ||
@@ -16,6 +19,12 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     });
     Apply();
     Count();
+}
+
+bool CoordinationLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setMaximumWidth(parentWidget()->width() / 2);
+    return StatusLabel::eventFilter(watched, event);
 }
 
 Preferences CoordinationLine::Current() const {
@@ -56,8 +65,6 @@ void CoordinationLine::Count() {
                        .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
     if (adjacent > 0)
         text += QStringLiteral(", %1 too close").arg(adjacent);
-    setText(text);
+    SetStatus(text);
     setAccessibleName(text);
-    setToolTip(QStringLiteral("What the plan's transmitters make, at one place at once: each "
-                              "channel's tool tip names its hits"));
 }
