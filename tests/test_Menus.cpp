@@ -145,6 +145,33 @@ private slots:
 
     // Fill with Service lists every service with where its rule holds; one whose channels only
     // receive has nothing to fill with. An item fills the grid.
+    // Each item the program adds to the File and Edit menus has a key of its own: Alt+F or
+    // Alt+E then that letter reaches it, and only it (Preferences' "F" once led into Fill with
+    // Service). Two described items share "U" (Move Up, USA Standard), as described.
+    void addedItemsHaveKeysOfTheirOwn_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << "File1";
+        QTest::newRow("Edit") << "Edit1";
+    }
+    void addedItemsHaveKeysOfTheirOwn() {
+        QFETCH(QString, menu);
+        QMenu* edit = window->findChild<QMenu*>(menu);
+        QVERIFY(edit);
+        QMap<QString, QStringList> itemsOf; // by key
+        for (QAction* item : edit->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            const qsizetype at = text.indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+            itemsOf[text.mid(at + 1, 1).toLower()] << text;
+        }
+        for (auto key = itemsOf.cbegin(); key != itemsOf.cend(); ++key)
+            QVERIFY2(key.value().size() == 1 ||
+                         key.value() == QStringList({"Move &Up", "&USA Standard"}),
+                     qPrintable(key.value().join(", ")));
+    }
+
     void fillWithServiceFromTheMenu() {
         auto* fill = window->findChild<QMenu*>(QStringLiteral("FillWithService1"));
         QVERIFY(fill);

@@ -21,6 +21,13 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     Count();
 }
 
+QSize CoordinationLine::sizeHint() const {
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(Status()) + margins.left() + margins.right() +
+                2 * margin() + 2,
+            StatusLabel::sizeHint().height()};
+}
+
 bool CoordinationLine::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setMaximumWidth(parentWidget()->width() / 2);

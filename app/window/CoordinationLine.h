@@ -22,6 +22,9 @@ public:
     Preferences Current() const;
     void Set(const Preferences& preferences);
 
+    // As wide as its whole text, where the line has room.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

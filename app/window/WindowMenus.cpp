@@ -56,7 +56,8 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     for (const Commands::Command& command : Commands::Edit())
         AddCommand(edit, command, own);
     edit->addSeparator();
-    QMenu* fill = edit->addMenu(QStringLiteral("&Fill with Service"));
+    // "F" is Preferences': Preferences has no letter of its own left in this menu.
+    QMenu* fill = edit->addMenu(QStringLiteral("Fill &with Service"));
     fill->setObjectName(QStringLiteral("FillWithService1"));
     for (const Commands::Command& command : Commands::Fill())
         AddCommand(fill, command, own);
