@@ -740,7 +740,8 @@ private slots:
             window->findChild<QMenu*>(QStringLiteral("FillWithService1"))->actions();
         for (qsizetype at = 0; at < Services::All().size(); ++at) {
             const QString name = QString::fromLatin1(Services::All().at(at)->name);
-            if (name == QStringLiteral("PMR446") || name == QStringLiteral("UHF CB"))
+            if (name == QStringLiteral("PMR446") || name == QStringLiteral("UHF CB") ||
+                name == QStringLiteral("Public band"))
                 QVERIFY2(!fill.at(at)->isEnabled(), qPrintable(name));
             if (name == QStringLiteral("FRS") || name == QStringLiteral("MURS"))
                 QVERIFY2(fill.at(at)->isEnabled(), qPrintable(name));

@@ -96,7 +96,11 @@ const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3", kEurope
 const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025", kEurope};
 const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital",
                               "BNetzA Vfg. 45/2025", kEurope};
-const Service kChinaPublic{"Public band", "China, licence-free", "MII Xin Bu Wu [2001] 869"};
+// A region the preferences do not list: its services are read, and offered, as another
+// region's, never as read alike everywhere.
+constexpr unsigned kUnlisted = 1u << 31;
+const Service kChinaPublic{"Public band", "China, licence-free", "MII Xin Bu Wu [2001] 869",
+                           kUnlisted};
 const Service kMarineUs{"Marine", "USA", "47 CFR 80.373", kUs};
 const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18"};
 const Service kUhfCb{"UHF CB", "Australia, licence-free",
