@@ -391,7 +391,7 @@ void PlanDocument::CompareWith() {
     const std::optional<QString> chosen = m_asks->ChooseFile(CompareRequest(m_listFile));
     if (!chosen)
         return;
-    const QString path = *chosen;
+    const QString& path = *chosen;
     const std::optional<PlanComparison::Side> other = ReadOtherPlan(path);
     if (!other) {
         Stat(QStringLiteral("Comparison cancelled: ") + path);

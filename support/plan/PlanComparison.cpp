@@ -15,7 +15,7 @@ namespace {
 // An entry as the list file keeps it: a valid frequency by its hertz at four decimals, any
 // other text as it is.
 QString Kept(const QString& entry) {
-    const QString text = entry.trimmed();
+    QString text = entry.trimmed();
     if (!ChannelPlan::IsValidFrequencyText(text))
         return text;
     return QString::number(PlanEntry::SavedHertz(uUtility::FileStrToFloat(text)));
