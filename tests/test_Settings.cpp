@@ -691,7 +691,8 @@ private slots:
         QVERIFY(count->isVisible());
         QVERIFY2(count->Status().startsWith(QStringLiteral("Intermodulation: ")),
                  qPrintable(count->Status()));
-        QTRY_COMPARE(count->text(), count->Status()); // whole where the line has room
+        window->resize(1000, window->height()); // whole where the line has room
+        QTRY_COMPARE(count->text(), count->Status());
         // In a window as narrow as it goes, the status text keeps its room: the count gives way.
         window->resize(window->minimumSize().width(), window->height());
         window->Stat(QStringLiteral("Ready..."));
