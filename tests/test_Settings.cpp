@@ -692,7 +692,11 @@ private slots:
         QVERIFY2(count->Status().startsWith(QStringLiteral("Intermodulation: ")),
                  qPrintable(count->Status()));
         window->resize(1000, window->height()); // whole where the line has room
-        QTRY_COMPARE(count->text(), count->Status());
+        QTRY_VERIFY2(count->text() == count->Status(),
+                     qPrintable(QStringLiteral("\"%1\" in %2 px of a line of %3 px")
+                                    .arg(count->text())
+                                    .arg(count->width())
+                                    .arg(window->statusBar()->width())));
         // In a window as narrow as it goes, the status text keeps its room: the count gives way.
         window->resize(window->minimumSize().width(), window->height());
         window->Stat(QStringLiteral("Ready..."));

@@ -21,10 +21,12 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     Count();
 }
 
+// A character's width to spare: how a font measures a whole text and how it cuts one can differ
+// by a pixel or two.
 QSize CoordinationLine::sizeHint() const {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(Status()) + margins.left() + margins.right() +
-                2 * margin() + 2,
+    return {fontMetrics().horizontalAdvance(Status()) + fontMetrics().averageCharWidth() +
+                margins.left() + margins.right() + 2 * margin(),
             StatusLabel::sizeHint().height()};
 }
 
