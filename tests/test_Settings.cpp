@@ -691,7 +691,8 @@ private slots:
         QVERIFY(count->isVisible());
         QVERIFY2(count->Status().startsWith(QStringLiteral("Intermodulation: ")),
                  qPrintable(count->Status()));
-        window->resize(1000, window->height()); // whole where the line has room
+        // Whole where the line has room: twice the text, whatever the font.
+        window->resize(2 * count->sizeHint().width() + 200, window->height());
         QTRY_VERIFY2(count->text() == count->Status(),
                      qPrintable(QStringLiteral("\"%1\" in %2 px of a line of %3 px")
                                     .arg(count->text())
