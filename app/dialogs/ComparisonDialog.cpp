@@ -27,7 +27,7 @@ QString Shown(const QString& value) {
 } // namespace
 
 ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown,
-                                   ComparisonOutputs outputs)
+                                   DialogOutputs outputs)
     : QDialog(parent), m_shown(shown), m_outputs(std::move(outputs)) {
     setWindowTitle(QStringLiteral("Compare With %1").arg(shown.theirs));
     setObjectName(QStringLiteral("ComparisonDialog"));

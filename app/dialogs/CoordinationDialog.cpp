@@ -6,7 +6,6 @@
 #include "card/ChannelCard.h"
 #include "document/FileRequests.h"
 #include "plan/ChannelPlan.h"
-#include "plan/Services.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -32,7 +31,7 @@ void SpectrumView::paintEvent(QPaintEvent*) {
 }
 
 CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
-                                       const QString& listFile, ComparisonOutputs outputs)
+                                       const QString& listFile, DialogOutputs outputs)
     : QDialog(parent), m_plan(plan), m_listFile(listFile), m_outputs(std::move(outputs)) {
     setWindowTitle(QStringLiteral("Coordination Report: %1").arg(plan.title));
     setObjectName(QStringLiteral("CoordinationDialog"));
@@ -51,18 +50,12 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
     hits->setObjectName(QStringLiteral("CoordinationHits"));
     hits->setAccessibleName(QStringLiteral("Hits"));
     hits->setRootIsDecorated(false);
-    hits->setHeaderLabels({QStringLiteral("Channel hit"), QStringLiteral("Product"),
-                           QStringLiteral("Lands on"), QStringLiteral("Order"),
-                           QStringLiteral("Away"), QStringLiteral("Grade")});
+    hits->setHeaderLabels(CoordinationReport::HitColumns());
     for (const Intermod::Hit& hit : plan.report.hits) {
+        const QStringList cells = CoordinationReport::HitCells(hit);
         auto* item = new QTreeWidgetItem(hits);
-        item->setText(0, ChannelPlan::ChannelName(hit.victim));
-        item->setText(1, hit.product.Formula());
-        item->setText(2, Services::Megahertz(hit.product.hertz) + QStringLiteral(" MHz"));
-        item->setText(3, QString::number(hit.product.order));
-        item->setText(4, QString::number(hit.awayHertz / 1000.0, 'f', 1) + QStringLiteral(" kHz"));
-        item->setText(5, hit.severity == Intermod::Severity::Critical ? QStringLiteral("critical")
-                                                                      : QStringLiteral("warning"));
+        for (int column = 0; column < cells.size(); ++column)
+            item->setText(column, cells.at(column));
     }
     for (const Intermod::Adjacent& pair : plan.report.adjacent) {
         if (pair.channel > pair.other)

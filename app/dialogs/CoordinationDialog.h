@@ -3,7 +3,7 @@
 // The coordination report on screen: the score, what the check assumes, the picture of the
 // plan on the frequency axis and every hit; printed, or exported as a PDF, from there.
 
-#include "dialogs/ComparisonDialog.h"
+#include "dialogs/DialogOutputs.h"
 #include "report/CoordinationReport.h"
 
 #include <QDialog>
@@ -28,7 +28,7 @@ class CoordinationDialog : public QDialog {
 public:
     // `listFile`: where the export's dialog starts.
     CoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
-                       const QString& listFile, ComparisonOutputs outputs);
+                       const QString& listFile, DialogOutputs outputs);
 
 private:
     void Print();
@@ -36,7 +36,7 @@ private:
 
     CoordinationReport::Plan m_plan;
     QString m_listFile;
-    ComparisonOutputs m_outputs;
+    DialogOutputs m_outputs;
 };
 
 void RunCoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,

@@ -123,9 +123,7 @@ void ChannelTableModel::MarkIntermodulation() {
         const QList<Intermod::Adjacent> adjacent = m_intermod.AdjacentOf(channel);
         QStringList told;
         for (const Intermod::Hit& hit : hits)
-            told << hit.Text() + (hit.severity == Intermod::Severity::Critical
-                                      ? QStringLiteral(" (critical)")
-                                      : QStringLiteral(" (warning)"));
+            told << QStringLiteral("%1 (%2)").arg(hit.Text(), Intermod::GradeName(hit.severity));
         for (const Intermod::Adjacent& pair : adjacent)
             told << pair.Text();
         if (told.isEmpty())

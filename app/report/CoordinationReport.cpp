@@ -15,22 +15,7 @@
 
 namespace CoordinationReport {
 
-namespace {
-
-QString Grade(Intermod::Severity severity) {
-    return severity == Intermod::Severity::Critical ? QStringLiteral("critical")
-                                                    : QStringLiteral("warning");
-}
-
-QString Kilohertz(qint64 hertz) {
-    return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
-}
-
-int Pairs(const Intermod::Report& report) {
-    return int(report.adjacent.size()) / 2; // each pair is listed from both sides
-}
-
-} // namespace
+namespace {} // namespace
 
 Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
         Intermod::Margin margin) {
@@ -43,18 +28,36 @@ Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDet
 }
 
 int Score(const Intermod::Report& report) {
-    return std::max(0, 100 - 10 * report.Critical() - 5 * Pairs(report) - 2 * report.Warnings());
+    const Intermod::Tally tally = Intermod::TallyOf(report);
+    return std::max(0, 100 - 10 * tally.critical - 5 * tally.adjacent - 2 * tally.warnings);
 }
 
 QString Summary(const Intermod::Report& report) {
+    const Intermod::Tally tally = Intermod::TallyOf(report);
     return QStringLiteral("Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close")
         .arg(Score(report))
-        .arg(report.Critical())
-        .arg(report.Critical() == 1 ? QStringLiteral("hit") : QStringLiteral("hits"))
-        .arg(report.Warnings())
-        .arg(report.Warnings() == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
-        .arg(Pairs(report))
-        .arg(Pairs(report) == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
+        .arg(tally.critical)
+        .arg(tally.critical == 1 ? QStringLiteral("hit") : QStringLiteral("hits"))
+        .arg(tally.warnings)
+        .arg(tally.warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
+        .arg(tally.adjacent)
+        .arg(tally.adjacent == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
+}
+
+const QStringList& HitColumns() {
+    static const QStringList columns = {QStringLiteral("Channel hit"), QStringLiteral("Product"),
+                                        QStringLiteral("Lands on"),    QStringLiteral("Order"),
+                                        QStringLiteral("Away"),        QStringLiteral("Grade")};
+    return columns;
+}
+
+QStringList HitCells(const Intermod::Hit& hit) {
+    return {ChannelPlan::ChannelName(hit.victim),
+            hit.product.Formula(),
+            Services::Megahertz(hit.product.hertz) + QStringLiteral(" MHz"),
+            QString::number(hit.product.order),
+            Intermod::Kilohertz(hit.awayHertz),
+            Intermod::GradeName(hit.severity)};
 }
 
 QString Assumption() {
@@ -212,15 +215,16 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
                        .arg(int(pictureWidth));
     if (!plan.report.hits.isEmpty()) {
         html += QStringLiteral("<h3>Hits</h3><table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\"><tr><th>Channel hit</th><th>Product</th>"
-                               "<th>Lands on</th><th>Order</th><th>Away</th><th>Grade</th></tr>");
-        for (const Intermod::Hit& hit : plan.report.hits)
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 MHz</td><td>%4</td>"
-                                   "<td>%5</td><td>%6</td></tr>")
-                        .arg(ChannelPlan::ChannelName(hit.victim), hit.product.Formula(),
-                             Services::Megahertz(hit.product.hertz))
-                        .arg(hit.product.order)
-                        .arg(Kilohertz(hit.awayHertz), Grade(hit.severity));
+                               "cellpadding=\"3\"><tr>");
+        for (const QString& column : HitColumns())
+            html += QStringLiteral("<th>%1</th>").arg(column);
+        html += QStringLiteral("</tr>");
+        for (const Intermod::Hit& hit : plan.report.hits) {
+            html += QStringLiteral("<tr>");
+            for (const QString& cell : HitCells(hit))
+                html += QStringLiteral("<td>%1</td>").arg(cell.toHtmlEscaped());
+            html += QStringLiteral("</tr>");
+        }
         html += QStringLiteral("</table>");
     }
     if (!plan.report.adjacent.isEmpty()) {

@@ -33,6 +33,9 @@ Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDet
 int Score(const Intermod::Report& report);
 // "Score 80 of 100: 2 critical hits, 0 warnings, 0 pairs too close"
 QString Summary(const Intermod::Report& report);
+// The hits' table: its columns, and a hit's cells in them.
+const QStringList& HitColumns();
+QStringList HitCells(const Intermod::Hit& hit);
 // What the check assumes, in a sentence.
 QString Assumption();
 

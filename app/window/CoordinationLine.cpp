@@ -63,17 +63,15 @@ void CoordinationLine::Apply() {
 
 // "Intermodulation: 2 critical, 1 warning", and how many transmitters are too close.
 void CoordinationLine::Count() {
-    const Intermod::Report& report = m_model.Intermodulation();
-    const int critical = report.Critical();
-    const int warnings = report.Warnings();
-    const int adjacent = int(report.adjacent.size()) / 2; // each pair is told from both sides
-    setVisible(critical + warnings + adjacent > 0);
-    QString text = QStringLiteral("Intermodulation: %1 critical, %2 %3")
-                       .arg(critical)
-                       .arg(warnings)
-                       .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
-    if (adjacent > 0)
-        text += QStringLiteral(", %1 too close").arg(adjacent);
+    const Intermod::Tally tally = Intermod::TallyOf(m_model.Intermodulation());
+    setVisible(tally.critical + tally.warnings + tally.adjacent > 0);
+    QString text =
+        QStringLiteral("Intermodulation: %1 critical, %2 %3")
+            .arg(tally.critical)
+            .arg(tally.warnings)
+            .arg(tally.warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
+    if (tally.adjacent > 0)
+        text += QStringLiteral(", %1 too close").arg(tally.adjacent);
     SetStatus(text);
     setAccessibleName(text);
 }

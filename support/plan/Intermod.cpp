@@ -24,10 +24,6 @@ QString OrderName(int order) {
     }
 }
 
-QString Kilohertz(qint64 hertz) {
-    return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
-}
-
 int Rank(Severity severity) {
     return severity == Severity::Critical ? 0 : 1;
 }
@@ -97,6 +93,14 @@ qint64 WidthOf(RadioMode mode) {
 }
 
 } // namespace
+
+QString GradeName(Severity severity) {
+    return severity == Severity::Critical ? QStringLiteral("critical") : QStringLiteral("warning");
+}
+
+QString Kilohertz(qint64 hertz) {
+    return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
+}
 
 QString Product::Formula() const {
     QString text;

@@ -31,6 +31,9 @@ struct Receiver {
 };
 
 enum class Severity { Critical, Warning };
+QString GradeName(Severity severity); // "critical", "warning"
+// A distance as the check tells it: "6.3 kHz".
+QString Kilohertz(qint64 hertz);
 
 // A product: each transmitter's channel with its coefficient (2 x CH 02 - CH 01: {2, 2},
 // {-1, 1}), its order and its frequency.

@@ -1,9 +1,9 @@
-// Arbitrary bytes as a CHIRP CSV import, and as an RT Systems one: each either fails with its own
+// Arbitrary bytes as a CSV import of each dialect the import reads: each either fails with its own
 // error, or yields the 27 entries of a plan, each empty or a valid frequency, and no more taken
 // rows than channels.
 
-#include "plan/ChirpCsv.h"
-#include "plan/RtSystemsCsv.h"
+#include "plan/ChannelPlan.h"
+#include "plan/FileKind.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -13,10 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-RowsToTake ReadChirp(const QString& path, const TextFileReader::Progress& progress) {
-    return ChirpCsv::Read(path, progress);
-}
 
 void Check(RowsToTake (*read)(const QString&, const TextFileReader::Progress&),
            const QString& path) {
@@ -50,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             std::abort();
     }
-    for (const auto read : {&ReadChirp, &RtSystemsCsv::Read})
-        Check(read, path);
+    for (const FileKind::Import& import : FileKind::Imports())
+        Check(import.read, path);
     return 0;
 }
