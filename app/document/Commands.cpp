@@ -118,8 +118,7 @@ const QList<Command>& Fill() {
         int place = 0;
         for (const Services::Service* service : Services::All()) {
             ++place;
-            QString caption = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service->name),
-                                                            QString::fromLatin1(service->region));
+            QString caption = Services::NameAndRegion(*service);
             if (place <= 9)
                 caption = QStringLiteral("&%1 ").arg(place) + caption;
             else if (place - 10 < 26)

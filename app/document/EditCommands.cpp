@@ -77,11 +77,6 @@ QList<const Services::Service*> ServicesToFill() {
     return services;
 }
 
-QString ServiceName(const Services::Service& service) {
-    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
-                                         QString::fromLatin1(service.region));
-}
-
 } // namespace
 
 void EditCommands::SuggestCleanFrequency() {
@@ -93,7 +88,7 @@ void EditCommands::SuggestCleanFrequency() {
     request.channel =
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
     for (const Services::Service* service : services)
-        request.services << ServiceName(*service);
+        request.services << Services::NameAndRegion(*service);
     const QStringList entries = table.Entries();
     const QList<ChannelDetails> details = table.AllDetails();
     // A frequency another channel holds is no choice: the plan would hold it twice.
@@ -151,7 +146,7 @@ void EditCommands::FillWithService(const Services::Service& service) {
             clean << channels.at(at);
         channels = clean;
     }
-    const QString name = ServiceName(service);
+    const QString name = Services::NameAndRegion(service);
     const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
     const QStringList entries = m_document.m_table->Entries();
     const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),

@@ -328,6 +328,11 @@ QList<Channel> MakeChannels() {
 
 } // namespace
 
+QString NameAndRegion(const Service& service) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
+                                         QString::fromLatin1(service.region));
+}
+
 const QList<const Service*>& All() {
     return kAll;
 }

@@ -104,6 +104,9 @@ constexpr qint64 MatchHertz = 50;
 // channel's memory name fits it, and no two memories share one.
 constexpr int MemoryNameLength = 6;
 
+// A service as Fill with Service names it: "FRS (USA, licence-free)".
+QString NameAndRegion(const Service& service);
+
 // Every service, in the order they are listed.
 const QList<const Service*>& All();
 
