@@ -3,6 +3,7 @@
 
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
+#include "platform/uUtility.h"
 
 #include <QAction>
 #include <QtTest>
@@ -105,6 +106,50 @@ private slots:
         QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
         fixture->Trigger("Undo1");
         QCOMPARE(document->Table().Entries(), Padded({"abc", "462.5625"})); // the typo is back
+    }
+
+    // Undo of Open gives back the list file it replaced, with what was read of its companion;
+    // a Save after it proposes that file, and replaces the undone one only when the user says.
+    void undoneOpenGivesBackItsFile() {
+        const QString a = dir.filePath("a.cfg");
+        const QString b = dir.filePath("b.cfg");
+        WriteBytes(a, "L1:462.5625,A\r\n");
+        WriteBytes(b, "L1:446.0063,A\r\nL2:446.0188,A\r\n");
+        WriteBytes(b + ".channels", "; Quarn Radio Channel: channel names and settings\r\n"
+                                    "L1=Base\r\n");
+        const QByteArray bBefore = ReadBytes(b);
+        const QByteArray bCompanion = ReadBytes(b + ".channels");
+        fixture->prompts.answer = a;
+        document->Open();
+        document->Open(); // the same file again: the history has one step of a.cfg
+        fixture->prompts.answer = b;
+        document->Open();
+        QCOMPARE(document->ListFile(), b);
+        fixture->Trigger("Undo1");
+        QCOMPARE(fixture->StatusText(), QStringLiteral("Undone: Open"));
+        QCOMPARE(document->ListFile(), a);
+        QCOMPARE(document->Table().Entries(), Padded({"462.5625"}));
+        fixture->Trigger("Redo1");
+        QCOMPARE(document->ListFile(), b);
+        QVERIFY(document->IsSaved());
+        fixture->Trigger("Undo1");
+
+        fixture->prompts.questions.clear();
+        fixture->prompts.confirm = false;
+        fixture->prompts.answer = a; // Return in the dialog, which proposes a.cfg
+        document->Save();
+        QCOMPARE(fixture->prompts.requests.last().fileName, QStringLiteral("a.cfg"));
+        QCOMPARE(fixture->prompts.requests.last().initialDir, uUtility::ExtractFilePath(a));
+        QCOMPARE(fixture->prompts.questions, QStringList()); // its own file: no question
+
+        // Typed over to b.cfg, the question comes, and No leaves both files of b as they were.
+        fixture->prompts.answer = b;
+        document->Save();
+        QCOMPARE(fixture->prompts.questions.size(), 1);
+        QVERIFY(fixture->prompts.questions.first().contains(QStringLiteral("already exists")));
+        QCOMPARE(ReadBytes(b), bBefore);
+        QCOMPARE(ReadBytes(b + ".channels"), bCompanion);
+        QCOMPARE(document->ListFile(), a);
     }
 
     void atMostAThousandSteps() {

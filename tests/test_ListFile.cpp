@@ -123,38 +123,51 @@ private slots:
         QCOMPARE(ReadBytes(path), csv);
     }
 
-    // Save replaces a list file without a word, and asks before it replaces any other file.
+    // Save replaces the plan's own list file without a word, and asks before it replaces any
+    // other file: another list file (a Save after an undone Open proposed the file whose Open
+    // was undone, and replaced it), or a file that is no list file at all.
     void saveAsksBeforeReplacingAFileThatIsNoList_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("itsOwn");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("confirm");
         const QByteArray csv = "Location,Name,Frequency\r\n1,FRS1,462.562500\r\n";
-        QTest::newRow("a list file") << QByteArray("; mine\r\nL1:100.0000,A\r\n") << false << true;
-        QTest::newRow("a damaged list file") << QByteArray("L2:462.5875, A\r\n") << false << true;
-        QTest::newRow("an empty file") << QByteArray() << false << true;
-        QTest::newRow("a CHIRP CSV, kept") << csv << true << false;
-        QTest::newRow("a CHIRP CSV, replaced") << csv << true << true;
-        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true
-                                  << false;
+        const QByteArray list = "; mine\r\nL1:100.0000,A\r\n";
+        const QString exists = QStringLiteral(" already exists, and the plan shown is not from it. "
+                                              "Replace it with the channel plan?");
+        const QString noList =
+            QStringLiteral(" is not a frequency list file. Replace it with the channel plan?");
+        QTest::newRow("its own list file") << list << true << QString() << true;
+        QTest::newRow("another list file, kept") << list << false << exists << false;
+        QTest::newRow("another list file, replaced") << list << false << exists << true;
+        QTest::newRow("a damaged list file")
+            << QByteArray("L2:462.5875, A\r\n") << false << exists << true;
+        QTest::newRow("its own damaged list file")
+            << QByteArray("L2:462.5875, A\r\n") << true << QString() << true;
+        QTest::newRow("an empty file") << QByteArray() << false << exists << true;
+        QTest::newRow("a CHIRP CSV, kept") << csv << false << noList << false;
+        QTest::newRow("a CHIRP CSV, replaced") << csv << false << noList << true;
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false
+                                  << noList << false;
     }
     void saveAsksBeforeReplacingAFileThatIsNoList() {
         QFETCH(QByteArray, content);
-        QFETCH(bool, asked);
+        QFETCH(bool, itsOwn);
+        QFETCH(QString, question);
         QFETCH(bool, confirm);
         const QString path = dir.PathOf("target.txt");
+        const QString current = itsOwn ? path : dir.PathOf("current.cfg");
         WriteBytes(path, content);
         SetEntries(*window, Padded({"462.5625"}));
-        window->Document().SetListFile(dir.PathOf("current.cfg"));
+        window->Document().SetListFile(current);
         fixture->prompts.answer = path;
         fixture->prompts.confirm = confirm;
         window->Document().Save();
-        QCOMPARE(fixture->prompts.questions,
-                 asked ? QStringList{path + " is not a frequency list file. Replace it with the "
-                                            "channel plan?"}
-                       : QStringList());
+        const bool asked = !question.isEmpty();
+        QCOMPARE(fixture->prompts.questions, asked ? QStringList{path + question} : QStringList());
         const bool replaced = !asked || confirm;
         QCOMPARE(ReadBytes(path), replaced ? QByteArray("L1:462.5625,A\r\n") : content);
-        QCOMPARE(window->Document().ListFile(), replaced ? path : dir.PathOf("current.cfg"));
+        QCOMPARE(window->Document().ListFile(), replaced ? path : current);
     }
 
     void openErrorReachesTheErrorBox() {

@@ -440,6 +440,7 @@ private slots:
         WriteBytes(dir.PathOf("radio.txt.channels"), "my notes\n");
         document->Table().SetEntries(Padded({"462.5625"}));
         document->Edits().Rename(1, QStringLiteral("Desk"));
+        document->SetListFile(dir.PathOf("radio.txt")); // the plan's own list file
         prompts->answer = dir.PathOf("radio.txt");
         prompts->confirm = false;
         document->Save();

@@ -38,7 +38,7 @@ void EditCommands::MoveDown() {
 void EditCommands::ClearAll() {
     Edit("ClearAll1", [this] { m_document.m_table->ClearAll(); });
     if (!m_document.IsSaved())
-        m_document.m_replacedBy = QStringLiteral("Untitled");
+        m_document.m_origin.replacedBy = QStringLiteral("Untitled");
 }
 
 void EditCommands::InsertLine() {
@@ -52,7 +52,7 @@ void EditCommands::DeleteLine() {
 void EditCommands::USAStandard() {
     Edit("USAStandard1", [this] { m_document.m_table->USAStandard(); });
     if (!m_document.IsSaved())
-        m_document.m_replacedBy = QStringLiteral("USA Standard");
+        m_document.m_origin.replacedBy = QStringLiteral("USA Standard");
 }
 
 namespace {
@@ -170,7 +170,7 @@ void EditCommands::FillWithService(const Services::Service& service) {
         QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
         [this, &filling, &details] { m_document.m_table->SetChannels(filling, details); });
     if (!m_document.IsSaved())
-        m_document.m_replacedBy = QString::fromLatin1(service.name);
+        m_document.m_origin.replacedBy = QString::fromLatin1(service.name);
     m_document.Log(
         QStringLiteral("Filled %1 %2channels with %3 (%4): %5 of its channels may transmit")
             .arg(filled)

@@ -21,7 +21,8 @@
 
 PlanDocument::PlanDocument(SettingsStore& settings)
     : QObject(nullptr), m_settings(settings), m_table(new ChannelTable(this)),
-      m_history(new TableHistory(*m_table, this)), m_edits(std::make_unique<EditCommands>(*this)) {}
+      m_history(new TableHistory(*m_table, m_origin, this)),
+      m_edits(std::make_unique<EditCommands>(*this)) {}
 
 PlanDocument::~PlanDocument() = default;
 
@@ -30,20 +31,21 @@ bool PlanDocument::IsSaved() const {
 }
 
 QString PlanDocument::ReplacedBy() const {
-    return IsSaved() ? QString() : m_replacedBy;
+    return IsSaved() ? QString() : m_origin.replacedBy;
 }
 
 QString PlanDocument::Title() const {
     if (!ReplacedBy().isEmpty())
         return ReplacedBy();
-    return uUtility::SafeFileExists(m_listFile) ? QFileInfo(m_listFile).completeBaseName()
-                                                : QStringLiteral("Untitled");
+    return uUtility::SafeFileExists(m_origin.listFile)
+               ? QFileInfo(m_origin.listFile).completeBaseName()
+               : QStringLiteral("Untitled");
 }
 
 QString PlanDocument::ProposedListFile() const {
     if (ReplacedBy().isEmpty())
-        return m_listFile;
-    return uUtility::ExtractFilePath(m_listFile) + ReplacedBy() + QStringLiteral(".cfg");
+        return m_origin.listFile;
+    return uUtility::ExtractFilePath(m_origin.listFile) + ReplacedBy() + QStringLiteral(".cfg");
 }
 
 // --- The list file -----------------------------------------------------------------------------
@@ -106,7 +108,7 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
     for (const QString& line : companion.log)
         Log(line);
     m_table->SetChannels(m_table->Entries(), DetailsWithCompanion(*m_table, companion, report));
-    m_unplacedCompanionLines = companion.unplaced;
+    m_origin.unplacedCompanionLines = companion.unplaced;
     if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
             CompanionFile::PathFor(filename));
@@ -125,7 +127,7 @@ void PlanDocument::Write(const QString& filename) {
     for (const QString& line : PlanFiles::Recover(filename))
         Log(line);
     const PlanFiles::Saved saved =
-        PlanFiles::Save(filename, entries, m_table->AllDetails(), m_unplacedCompanionLines);
+        PlanFiles::Save(filename, entries, m_table->AllDetails(), m_origin.unplacedCompanionLines);
     if (!saved.keptAside.isEmpty())
         Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
                 .arg(companion, saved.keptAside));
@@ -149,34 +151,36 @@ bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
         return false;
     Log(QStringLiteral("Read the list file %1 at start").arg(listFile));
     if (which == StartFile::Named) {
-        m_listFile = listFile;
+        m_origin.listFile = listFile;
         Remember(listFile);
     }
     return true;
 }
 
 void PlanDocument::ShowRemembered() {
-    if (uUtility::SafeFileExists(m_listFile)) {
-        ReadAtStart(m_listFile, StartFile::Remembered);
+    if (uUtility::SafeFileExists(m_origin.listFile)) {
+        ReadAtStart(m_origin.listFile, StartFile::Remembered);
         return;
     }
     Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
-            .arg(m_listFile));
+            .arg(m_origin.listFile));
     m_edits->USAStandard();
 }
 
 void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetails>& details,
                            const QString& listFile) {
-    m_history->Step(QStringLiteral("Recover Unsaved Plan"),
-                    [this, &entries, &details] { m_table->SetChannels(entries, details); });
-    if (!listFile.isEmpty())
-        m_listFile = listFile;
-    Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved").arg(m_listFile));
-    Stat(QStringLiteral("Recovered the unsaved plan of ") + m_listFile);
+    m_history->Step(QStringLiteral("Recover Unsaved Plan"), [&] {
+        m_table->SetChannels(entries, details);
+        if (!listFile.isEmpty())
+            m_origin.listFile = listFile;
+    });
+    Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved")
+            .arg(m_origin.listFile));
+    Stat(QStringLiteral("Recovered the unsaved plan of ") + m_origin.listFile);
 }
 
 void PlanDocument::Open() {
-    const std::optional<QString> chosen = m_asks->ChooseFile(OpenListRequest(m_listFile));
+    const std::optional<QString> chosen = m_asks->ChooseFile(OpenListRequest(m_origin.listFile));
     if (chosen) // Cancel leaves the table as it was
         OpenFile(*chosen);
 }
@@ -190,15 +194,18 @@ void PlanDocument::OpenFile(const QString& path) {
         ImportCsv(path);
         return;
     }
+    // The file the plan comes from is part of the step: Undo gives back the one it replaced,
+    // and a Save after it proposes that one, not the file whose Open was undone.
     bool complete = false;
     Step("Open1", [this, &path, &complete] {
         complete = Read(path, ChannelTable::Others::Emptied);
-        if (complete)
-            PackAndLog();
+        if (!complete)
+            return;
+        PackAndLog();
+        m_origin.listFile = path;
+        m_origin.replacedBy.clear();
     });
     if (complete) {
-        m_listFile = path;
-        m_replacedBy.clear();
         m_history->MarkClean();
         Remember(path);
     }
@@ -226,12 +233,19 @@ void PlanDocument::Save() {
     const std::optional<QString> chosen = m_asks->ChooseFile(SaveListRequest(ProposedListFile()));
     if (!chosen)
         return;
-    // Replacing a list file is what Save is for; any other file is the user's to give up.
+    // Replacing the list file the plan came from is what Save is for; any other file, a list
+    // file too, is the user's to give up.
     const QFileInfo target(*chosen);
-    if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen) &&
-        !m_asks->Confirm(QStringLiteral("%1 is not a frequency list file. Replace "
-                                        "it with the channel plan?")
-                             .arg(QDir::toNativeSeparators(*chosen))))
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen)) {
+        if (!m_asks->Confirm(QStringLiteral("%1 is not a frequency list file. Replace "
+                                            "it with the channel plan?")
+                                 .arg(shown)))
+            return;
+    } else if (target.exists() && target != QFileInfo(m_origin.listFile) &&
+               !m_asks->Confirm(QStringLiteral("%1 already exists, and the plan shown is not "
+                                               "from it. Replace it with the channel plan?")
+                                    .arg(shown)))
         return;
     m_edits->Pack(); // what is written is what the table shows
     // A companion's place held by a file of the user's is given up only with the user's word.
@@ -243,8 +257,8 @@ void PlanDocument::Save() {
                      QDir::toNativeSeparators(PlanFiles::AsideName(*chosen)))))
         return;
     Write(*chosen);
-    m_listFile = *chosen; // only a file that was written becomes the current list file
-    m_replacedBy.clear();
+    m_origin.listFile = *chosen; // only a file that was written becomes the current list file
+    m_origin.replacedBy.clear();
     m_history->MarkClean();
     Remember(*chosen);
 }
@@ -336,11 +350,11 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
         m_history->Step(QStringLiteral("Import into Free Channels"),
                         [&] { m_table->SetChannels(entries, details); });
     } else if (!taken.rowOfChannel.isEmpty()) {
-        Step("ImportChirp1", [this, &taken] {
+        Step("ImportChirp1", [this, &taken, &path] {
             m_table->SetChannels(taken.entries, taken.details);
             PackAndLog();
+            m_origin.replacedBy = QFileInfo(path).completeBaseName();
         });
-        m_replacedBy = QFileInfo(path).completeBaseName();
     }
     for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
         Log(line);
@@ -388,7 +402,7 @@ std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& p
 
 // The channels taken from the other plan are one step.
 void PlanDocument::CompareWith() {
-    const std::optional<QString> chosen = m_asks->ChooseFile(CompareRequest(m_listFile));
+    const std::optional<QString> chosen = m_asks->ChooseFile(CompareRequest(m_origin.listFile));
     if (!chosen)
         return;
     const QString& path = *chosen;

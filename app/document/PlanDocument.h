@@ -9,6 +9,7 @@
 
 #include "document/Asks.h"
 #include "document/EditCommands.h"
+#include "document/PlanOrigin.h"
 #include "document/PlanView.h"
 #include "plan/ChannelTable.h"
 #include "plan/PlanComparison.h"
@@ -46,8 +47,8 @@ public:
     void SetView(PlanView* view) { m_view = view; }
 
     // The list file the plan was read from or saved to last, or is to be read from at start.
-    const QString& ListFile() const { return m_listFile; }
-    void SetListFile(const QString& path) { m_listFile = path; }
+    const QString& ListFile() const { return m_origin.listFile; }
+    void SetListFile(const QString& path) { m_origin.listFile = path; }
     // Whether the plan is as it was last read or saved.
     bool IsSaved() const;
     // What made the plan another than the list file's while it is unsaved: the name of the
@@ -130,11 +131,9 @@ private:
     SettingsStore& m_settings;
     Asks* m_asks = nullptr;
     PlanView* m_view = nullptr;
+    PlanOrigin m_origin; // taken back with the steps that change it
     ChannelTable* m_table;
     TableHistory* m_history;
     std::unique_ptr<EditCommands> m_edits;
-    QString m_listFile;
-    QString m_replacedBy;                 // until the plan is saved or opened: see ReplacedBy
-    QStringList m_unplacedCompanionLines; // read, not applied, naming no channel: saved back
-    bool m_historyStatusShown = false;    // the status line says what Undo or Redo did
+    bool m_historyStatusShown = false; // the status line says what Undo or Redo did
 };

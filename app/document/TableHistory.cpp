@@ -6,18 +6,24 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
-TableHistory::TableHistory(ChannelTable& table, QObject* parent)
-    : QObject(parent), m_table(table), m_stack(new QUndoStack(this)) {
+TableHistory::TableHistory(ChannelTable& table, PlanOrigin& origin, QObject* parent)
+    : QObject(parent), m_table(table), m_origin(origin), m_stack(new QUndoStack(this)) {
     m_stack->setUndoLimit(Steps);
     connect(&m_table, &ChannelTable::currentRowChanged, this, [this] { ++m_typingVisit; });
 }
 
 void TableHistory::Step(const QString& name, const std::function<void()>& change) {
     const ChannelTable::State before = m_table.Snapshot();
-    const auto record = qScopeGuard([this, &name, &before] {
+    const PlanOrigin originBefore = m_origin;
+    const auto record = qScopeGuard([this, &name, &before, &originBefore] {
         ChannelTable::State after = m_table.Snapshot();
-        if (after != before)
-            m_stack->push(new TableStep(name, m_table, before, std::move(after)));
+        const bool moved = m_origin != originBefore;
+        if (after == before && !moved)
+            return;
+        auto* step = new TableStep(name, m_table, before, std::move(after));
+        if (moved)
+            step->Moves({m_origin, originBefore, m_origin});
+        m_stack->push(step);
     });
     change();
 }

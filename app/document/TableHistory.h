@@ -2,8 +2,10 @@
 
 // The channel table's history: every change is one step that Undo takes back and Redo brings
 // again; the keys typed in one cell during one visit to it make one step. The Undo and Redo
-// actions given to it name the step they would take back or bring again.
+// actions given to it name the step they would take back or bring again. A step that changes
+// where the plan came from (the document's PlanOrigin) takes that back and brings it again too.
 
+#include "document/PlanOrigin.h"
 #include "plan/ChannelTable.h"
 
 #include <QObject>
@@ -17,10 +19,12 @@ class TableHistory : public QObject {
 public:
     static constexpr int Steps = 1000; // the history holds this many
 
-    explicit TableHistory(ChannelTable& table, QObject* parent = nullptr);
+    // `origin` outlives the history.
+    TableHistory(ChannelTable& table, PlanOrigin& origin, QObject* parent = nullptr);
 
-    // Runs a change of the table as one step named `name` (none if nothing changed). What a
-    // change did before it failed is a step too, so that it can be undone.
+    // Runs a change of the table, or of where the plan came from, as one step named `name`
+    // (none if nothing changed). What a change did before it failed is a step too, so that it
+    // can be undone.
     void Step(const QString& name, const std::function<void()>& change);
     // Sets an entry as typed; the keys of one visit to a cell merge into one step.
     void Type(int channel, const QString& text);
@@ -42,6 +46,7 @@ public:
 
 private:
     ChannelTable& m_table;
+    PlanOrigin& m_origin;
     QUndoStack* m_stack;
     int m_typingVisit = 0; // a new visit to a cell starts a new typing step
 };

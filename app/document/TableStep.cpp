@@ -6,10 +6,14 @@ TableStep::TableStep(const QString& name, ChannelTable& table, ChannelTable::Sta
 
 void TableStep::undo() {
     m_table.Restore(m_before);
+    if (m_moved)
+        m_moved->origin = m_moved->before;
 }
 
 void TableStep::redo() {
     m_table.Restore(m_after); // when first pushed, the table is already in this state
+    if (m_moved)
+        m_moved->origin = m_moved->after;
 }
 
 TypingStep::TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
