@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
 #include <QtTest>
@@ -178,6 +179,38 @@ private slots:
 
     // An entry with more decimals than a line holds (an imported PMR446 channel) is written
     // rounded, and the log says so.
+    // A save ended between its renames (killed, a power cut) left the list file aside: the
+    // start puts the old pair back before it looks for the file, and shows it.
+    void aSaveEndedHalfWayIsMendedAtStart_data() {
+        QTest::addColumn<bool>("companionReplaced");
+        QTest::newRow("both kept aside") << false;
+        QTest::newRow("the companion replaced") << true;
+    }
+    void aSaveEndedHalfWayIsMendedAtStart() {
+        QFETCH(bool, companionReplaced);
+        const QString list = QFileInfo(dir.PathOf("ended.cfg")).absoluteFilePath();
+        const QString companion = list + QStringLiteral(".channels");
+        const QByteArray oldCompanion =
+            "# Quarn Radio Channel: names and settings of the channels of ended.cfg\r\n"
+            "L1\t462.5625\tname=Old desk\r\n";
+        WriteBytes(list + ".quarn-journal", "Quarn files saved together 1\n1\t" + list.toUtf8() +
+                                                "\n1\t" + companion.toUtf8() + "\nend\n");
+        WriteBytes(list + ".quarn-replaced", "L1:462.5625,A\r\n");
+        WriteBytes(list + ".quarn-saving", "L1:446.0063,A\r\n");
+        WriteBytes(companion + ".quarn-replaced", oldCompanion);
+        WriteBytes(companionReplaced ? companion : companion + ".quarn-saving",
+                   "# Quarn Radio Channel: names and settings of the channels of ended.cfg\r\n"
+                   "L1\t446.0063\tname=New desk\r\n");
+        f->document.SetListFile(list);
+        f->document.ShowRemembered();
+        QCOMPARE(f->document.Table().Entries(), Padded({"462.5625"}));
+        QCOMPARE(f->document.Table().Details(1).name, QStringLiteral("Old desk"));
+        QCOMPARE(ReadBytes(companion), oldCompanion);
+        QCOMPARE(QDir(dir.path()).entryList({"ended.cfg*"}, QDir::Files | QDir::Hidden),
+                 QStringList({"ended.cfg", "ended.cfg.channels"}));
+        QVERIFY2(f->logs.join(u'\n').contains("was undone"), qPrintable(f->logs.join(u'\n')));
+    }
+
     void saveLogsWhatItRounds() {
         const QString path = dir.PathOf("rounded.cfg");
         f->document.Table().SetEntries(Padded({"446.00625", "462.5625"}));

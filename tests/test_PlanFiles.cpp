@@ -189,10 +189,12 @@ private slots:
         WriteBytes(dir.PathOf("plan.cfg.quarn-saving.Ab12Cd"), "L1:4");
         WriteBytes(dir.PathOf("plan.cfg.channels.quarn-saving"), "# Quarn");
         WriteBytes(dir.PathOf("plan.cfg.quarn-replaced"), kOldList);
+        // the journal's temporary file, named where the system has no anonymous ones (vfat)
+        WriteBytes(dir.PathOf("plan.cfg.quarn-journal.Xy34Zw"), "Quarn files saved tog");
         WriteBytes(dir.PathOf("plan.cfg.backup"), "mine");
         WriteBytes(dir.PathOf("plan.cfg.channels.2024q1"), "mine too");
         const QStringList log = PlanFiles::Recover(List());
-        QCOMPARE(log.size(), 3);
+        QCOMPARE(log.size(), 4);
         QCOMPARE(FolderFiles(), QStringList({"plan.cfg", "plan.cfg.backup", "plan.cfg.channels",
                                              "plan.cfg.channels.2024q1"}));
         QCOMPARE(ReadBytes(List()), kOldList);

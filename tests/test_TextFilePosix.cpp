@@ -2,6 +2,7 @@
 // links and permission bits, and a file system that fills up (a small tmpfs).
 
 #include "platform/Errors.h"
+#include "platform/FilesSavedTogether.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -115,6 +116,82 @@ private slots:
         QVERIFY(raised);
         QCOMPARE(ReadBytes(path), before);
         QCOMPARE(QDir(smallFs).entryList(QDir::Files | QDir::Hidden), QStringList{"full.cfg"});
+    }
+
+    // In a folder that takes no new file, the file is written over in place, whole or not at
+    // all: a disk that fills up on the way leaves the old content (the companion was cut at
+    // 4,096 bytes, its old lines lost, and the log said both files were as they were), and of
+    // two files saved together the one written first is put back.
+    void aFullDiskInAFolderThatTakesNoFileKeepsTheOldFiles_data() {
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fills up on the way") << false;
+        QTest::newRow("room enough") << true;
+    }
+    void aFullDiskInAFolderThatTakesNoFileKeepsTheOldFiles() {
+        QFETCH(bool, fits);
+        const QString smallFs = qEnvironmentVariable("QUARN_SMALL_FS");
+        if (smallFs.isEmpty())
+            QSKIP("no small file system to fill (needs root or unshare -rm)");
+        const QString folder = smallFs + QStringLiteral("/closed");
+        const QString list = folder + QStringLiteral("/plan.cfg");
+        const QString companion = list + QStringLiteral(".channels");
+        const QString filler = smallFs + QStringLiteral("/filler");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray oldList = "L1:462.5625,A\r\n";
+        const QByteArray oldCompanion = QByteArray(3000, 'c') + "\r\n";
+        WriteBytes(list, oldList);
+        WriteBytes(companion, oldCompanion);
+        // The folder is closed to the one saving: root gives the files to another user and
+        // saves as that user.
+        const uid_t saver = geteuid() == 0 ? 65534 : geteuid();
+        for (const QString& path : {list, companion})
+            QCOMPARE(chown(QFile::encodeName(path).constData(), saver, saver), 0);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        const auto reopen = qScopeGuard([&] {
+            QFile::remove(filler);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (fill.write(QByteArray(512, 'f')) > 0) {
+        }
+        if (fits)
+            fill.resize(0);
+        fill.close();
+
+        const QByteArray newCompanion = QByteArray(2000, 'n') + "\r\n"; // fits in the old space
+        const QByteArray newList = QByteArray(fits ? 200 : 20000, 'L') + "\r\n";
+        QString failure;
+        {
+            const bool asAnother = geteuid() != saver;
+            // The real user too, which is whom the system's access checks ask of; the saved one
+            // stays root, to come back.
+            if (asAnother)
+                QCOMPARE(setresuid(saver, saver, 0), 0);
+            try {
+                FilesSavedTogether files;
+                files.Write(list, newList);
+                files.Write(companion, newCompanion);
+                files.Commit();
+            } catch (const QuarnError& error) {
+                failure = error.message();
+            }
+            if (asAnother)
+                QCOMPARE(setresuid(0, 0, 0), 0);
+        }
+        if (fits) {
+            QCOMPARE(failure, QString());
+            QCOMPARE(ReadBytes(list), newList);
+            QCOMPARE(ReadBytes(companion), newCompanion); // shorter than before: no old tail
+            return;
+        }
+        QVERIFY2(failure.contains(QStringLiteral("No space left on device")), qPrintable(failure));
+        QCOMPARE(ReadBytes(list), oldList);
+        QCOMPARE(ReadBytes(companion), oldCompanion);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"plan.cfg", "plan.cfg.channels"}));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "plan/FileKind.h"
 #include "plan/PlanFiles.h"
 #include "plan/ReadReports.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
@@ -119,15 +120,26 @@ void PlanDocument::Write(const QString& filename) {
     const QStringList entries = m_table->Entries();
     const QString companion = CompanionFile::PathFor(filename);
     const int unwinding = std::uncaught_exceptions();
+    bool putBack = true; // whether a failure left both files as they were
     const auto logFailure = qScopeGuard([&] {
-        if (std::uncaught_exceptions() > unwinding)
+        if (std::uncaught_exceptions() > unwinding && putBack)
             Log(QStringLiteral("Saving %1 failed: it and %2 are as they were")
                     .arg(filename, companion));
     });
     for (const QString& line : PlanFiles::Recover(filename))
         Log(line);
-    const PlanFiles::Saved saved =
-        PlanFiles::Save(filename, entries, m_table->AllDetails(), m_origin.unplacedCompanionLines);
+    const PlanFiles::Saved saved = [&] {
+        try {
+            return PlanFiles::Save(filename, entries, m_table->AllDetails(),
+                                   m_origin.unplacedCompanionLines);
+        } catch (const SaveNotUndoneError& error) {
+            putBack = false;
+            Log(QStringLiteral("Saving %1 failed, and %2 could not be put back: it holds the "
+                               "new plan, the other file the old one")
+                    .arg(filename, error.NotBack().join(QStringLiteral(", "))));
+            throw;
+        }
+    }();
     if (!saved.keptAside.isEmpty())
         Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
                 .arg(companion, saved.keptAside));
@@ -158,6 +170,10 @@ bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
 }
 
 void PlanDocument::ShowRemembered() {
+    // A save the program was ended in may have the list file aside: it is put back before the
+    // start looks for it.
+    for (const QString& line : PlanFiles::Recover(m_origin.listFile))
+        Log(line);
     if (uUtility::SafeFileExists(m_origin.listFile)) {
         ReadAtStart(m_origin.listFile, StartFile::Remembered);
         return;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 class QuarnError : public std::exception {
@@ -44,6 +45,21 @@ private:
     int m_code;
     QString m_action;
     QString m_systemText;
+};
+
+// A save of files that belong together failed, and some of them, already written, could not
+// be put back as they were: they hold the new content while the others hold the old.
+class SaveNotUndoneError : public QuarnError {
+public:
+    SaveNotUndoneError(const QString& failure, const QStringList& notBack)
+        : QuarnError(QStringLiteral("%1. %2 was written already, and cannot be put back as it was: "
+                                    "save again once the cause is mended.")
+                         .arg(failure, notBack.join(QStringLiteral(", ")))),
+          m_notBack(notBack) {}
+    const QStringList& NotBack() const noexcept { return m_notBack; }
+
+private:
+    QStringList m_notBack;
 };
 
 // A directory could not be made.

@@ -50,7 +50,10 @@ QStringList SaveFileLeftovers(const QString& written) {
 
 // Removes what a save of `target` may have left beside it, and says so.
 void RemoveLeftovers(const QString& target, QStringList& log) {
-    QStringList leftovers = SaveFileLeftovers(target + kSaving);
+    // The journal's own temporary file stays where the system makes it by name (a file system
+    // without anonymous temporary files, such as vfat) and the program was ended writing it.
+    QStringList leftovers =
+        SaveFileLeftovers(target + kSaving) + SaveFileLeftovers(target + kJournal);
     leftovers << target + kSaving << target + kReplaced;
     for (const QString& leftover : leftovers) {
         if (!QFileInfo(leftover).isFile())
@@ -204,13 +207,44 @@ void FilesSavedTogether::Commit() {
         QFile::remove(file.target + kReplaced);
 }
 
-// Each file on its own, in place: the companion of a plan first, the file the plan is named
-// after last.
+namespace {
+
+void WriteWhole(const QString& path, const QByteArray& bytes) {
+    TextFileWriter writer(path);
+    writer.Write(bytes);
+    writer.Commit();
+}
+
+} // namespace
+
+// Each file on its own, written over in place, whole or not at all: the companion of a plan
+// first, the file the plan is named after last. A file that cannot be written puts the ones
+// written before it back as they were, so that the files still belong together.
 void FilesSavedTogether::WriteInPlace() {
+    QList<QByteArray> old;
+    for (const File& file : m_files) {
+        QFile reading(file.target);
+        uFileSystem::ClearLastError();
+        if (!reading.open(QIODevice::ReadOnly))
+            RaiseLast(QStringLiteral("Cannot open"), file.shown);
+        old << reading.readAll();
+    }
     for (qsizetype at = m_files.size() - 1; at >= 0; --at) {
-        TextFileWriter writer(m_files.at(at).target);
-        writer.Write(*m_files.at(at).bytes);
-        writer.Commit();
+        try {
+            WriteWhole(m_files.at(at).target, *m_files.at(at).bytes);
+        } catch (const FileAccessError& error) {
+            QStringList notBack;
+            for (qsizetype written = m_files.size() - 1; written > at; --written) {
+                try {
+                    WriteWhole(m_files.at(written).target, old.at(written));
+                } catch (const FileAccessError&) {
+                    notBack << QDir::toNativeSeparators(m_files.at(written).shown);
+                }
+            }
+            if (!notBack.isEmpty())
+                throw SaveNotUndoneError(error.For(m_files.at(at).shown).message(), notBack);
+            throw error.For(m_files.at(at).shown);
+        }
     }
 }
 

@@ -220,21 +220,55 @@ TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path)
         m_owner = target.ownerId();
         m_group = target.groupId();
     }
-    // In a folder where no temporary file can be made, a writable file is written in place.
-    m_file.setDirectWriteFallback(true);
-    if (!m_file.open(QIODevice::WriteOnly))
-        RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file, uFileSystem::LastError());
+    if (m_file.open(QIODevice::WriteOnly))
+        return;
+    // In a folder where no temporary file can be made, a writable file is written over in place,
+    // at Commit, with the whole content known.
+    const int code = uFileSystem::LastError();
+    if (target.isFile() && target.isWritable()) {
+        m_inPlace = true;
+        m_pending.open(QIODevice::WriteOnly);
+        return;
+    }
+    RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file, code);
 }
 
 TextFileWriter::~TextFileWriter() {
-    if (!m_committed)
+    if (!m_committed && !m_inPlace)
         m_file.cancelWriting(); // the old file stays whole and no temporary file is left
 }
 
 void TextFileWriter::Fail(const QString& action) {
     const int code = uFileSystem::LastError(); // before the clean-up's own calls
-    m_file.cancelWriting();
+    if (!m_inPlace)
+        m_file.cancelWriting();
     RaiseFileAccess(action, m_path, m_file, code);
+}
+
+// The file is not cut first: what the new content does not reach keeps the old bytes, and the
+// disk space the old content holds stays the file's. So a write that fails on the way (the
+// disk is full past the old size) can put the old content back into that space.
+void TextFileWriter::CommitInPlace() {
+    const QByteArray& bytes = m_pending.data();
+    QFile file(m_path);
+    uFileSystem::ClearLastError();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        RaiseFileAccess(QStringLiteral("Cannot open"), m_path, file, uFileSystem::LastError());
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        RaiseFileAccess(QStringLiteral("Cannot read"), m_path, file, uFileSystem::LastError());
+    const auto writeWhole = [&file](const QByteArray& content) {
+        return file.seek(0) && file.write(content) == content.size() &&
+               file.resize(content.size()) && file.flush();
+    };
+    uFileSystem::ClearLastError();
+    if (writeWhole(bytes))
+        return;
+    const int code = uFileSystem::LastError();
+    if (writeWhole(old))
+        RaiseFileAccess(QStringLiteral("Cannot write"), m_path, file, code);
+    RaiseFileAccess(QStringLiteral("Cannot write, and cannot put the old content back into"),
+                    m_path, file, code);
 }
 
 // The new file is the writer's own; it gets the old file's owner and group back where the
@@ -250,11 +284,16 @@ void TextFileWriter::WriteLine(const QString& text) {
 
 void TextFileWriter::Write(const QByteArray& bytes) {
     uFileSystem::ClearLastError();
-    if (m_file.write(bytes) != bytes.size())
+    if (Device().write(bytes) != bytes.size())
         Fail(QStringLiteral("Cannot write"));
 }
 
 void TextFileWriter::Commit() {
+    if (m_inPlace) {
+        CommitInPlace();
+        m_committed = true;
+        return;
+    }
     uFileSystem::ClearLastError();
     // QSaveFile can report success after its own final flush failed on a full disk, and would
     // then put an empty file in place of the old one: flush and check first.

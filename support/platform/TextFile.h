@@ -3,10 +3,12 @@
 // Reading and writing text files line by line (and any file the program writes). The reader
 // streams: it reads the file in large blocks, and only a block and a line are in memory, however
 // large the file. The writer replaces the file atomically: the new content goes to a temporary file
-// beside it, which takes the old file's place only when fully written (in a folder where no file
-// can be made, a writable file is written in place instead). Only regular files are read or
-// written. Every failure raises FileAccessError with the system's error code.
+// beside it, which takes the old file's place only when fully written. In a folder where no file
+// can be made, a writable file is written over in place once the whole content is known, and a
+// write that fails on the way (a full disk) puts the old content back. Only regular files are
+// read or written. Every failure raises FileAccessError with the system's error code.
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -98,16 +100,19 @@ public:
     void Write(const QByteArray& bytes);
     // The file being written, for a writer of another format (a PDF writer) to write to; it
     // takes the file's place only at Commit, with the same checks.
-    QIODevice& Device() { return m_file; }
+    QIODevice& Device() { return m_inPlace ? static_cast<QIODevice&>(m_pending) : m_file; }
     // Makes the written content the file's content. Without it the old file stays as it was.
     void Commit();
 
 private:
     [[noreturn]] void Fail(const QString& action);
     void KeepOwnership();
+    void CommitInPlace();
 
     QString m_path;
     QSaveFile m_file;
+    bool m_inPlace = false;      // the folder takes no temporary file: written over at Commit
+    QBuffer m_pending;           // what is to be written in place
     std::optional<uint> m_owner; // the old file's, when there was one
     std::optional<uint> m_group;
     bool m_committed = false;
