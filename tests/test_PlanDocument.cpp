@@ -476,6 +476,28 @@ private slots:
         QVERIFY(ReadBytes(dir.PathOf("radio.txt.channels")).contains("name=Kitchen"));
     }
 
+    // A notes file of the user's where the companion goes, read at Open as lines that name no
+    // channel: a Save of the plan as it was, without names, asks before it moves the file
+    // aside (it did so without a word, as the question looked at the plan without those lines).
+    void aNotesFileBesideTheListIsMovedOnlyWithTheUsersWord() {
+        WriteBytes(dir.PathOf("notes.txt"), "L1:462.5625,A\r\n");
+        WriteBytes(dir.PathOf("notes.txt.channels"), "my notes\n");
+        prompts->answer = dir.PathOf("notes.txt");
+        document->Open();
+        prompts->confirm = false;
+        document->Save();
+        QCOMPARE(prompts->questions.size(), 1);
+        QVERIFY2(prompts->questions.first().contains("notes.txt.channels was not written by this "
+                                                     "program"),
+                 qPrintable(prompts->questions.first()));
+        QCOMPARE(ReadBytes(dir.PathOf("notes.txt.channels")), QByteArray("my notes\n"));
+        QVERIFY(!QFileInfo::exists(dir.PathOf("notes.txt.channels.kept")));
+        prompts->confirm = true;
+        document->Save(); // asked again, and Yes keeps it aside
+        QCOMPARE(prompts->questions.size(), 2);
+        QCOMPARE(ReadBytes(dir.PathOf("notes.txt.channels.kept")), QByteArray("my notes\n"));
+    }
+
     // Paste fills the channels from the one given as one step; lines past channel 27 are not
     // pasted, and a message says so. Cut's clearing is one step too.
     void pasteAndCutAreOneStepEach() {

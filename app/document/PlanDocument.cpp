@@ -265,7 +265,8 @@ void PlanDocument::Save() {
         return;
     m_edits->Pack(); // what is written is what the table shows
     // A companion's place held by a file of the user's is given up only with the user's word.
-    if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails()) &&
+    if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails(),
+                                     m_origin.unplacedCompanionLines) &&
         !m_asks->Confirm(
             QStringLiteral("%1 was not written by this program. Keep it as %2 and save the "
                            "channels' names and settings in its place?")

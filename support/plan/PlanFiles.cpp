@@ -18,9 +18,9 @@ QString AsideName(const QString& listFile) {
 }
 
 bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
-                       const QList<ChannelDetails>& details) {
+                       const QList<ChannelDetails>& details, const QStringList& unplaced) {
     return CompanionFile::StandingOf(listFile) == CompanionFile::Standing::Foreign &&
-           CompanionFile::TextOf(listFile, entries, details).has_value();
+           CompanionFile::TextOf(listFile, entries, details, unplaced).has_value();
 }
 
 Saved Save(const QString& listFile, const QStringList& entries,

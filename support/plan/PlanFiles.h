@@ -24,9 +24,10 @@ struct Saved {
 QString AsideName(const QString& listFile);
 
 // Whether a save of this plan would move a file the program did not write out of the way: the
-// plan has names or settings to keep, and a file of the user's holds the companion's name.
+// plan has names, settings or kept lines (`unplaced` too, as Save takes them) to write, and a
+// file of the user's holds the companion's name.
 bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
-                       const QList<ChannelDetails>& details);
+                       const QList<ChannelDetails>& details, const QStringList& unplaced = {});
 
 // Writes the list file and its companion as one (or removes the program's own companion when no
 // channel has anything to keep). Raises FileAccessError; both files are then as they were.
