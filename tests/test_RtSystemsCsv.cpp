@@ -323,6 +323,29 @@ private slots:
                           "Offset Direction\r\n146.94000,146.34000,,Minus\r\n")
             << "146.9400"
             << "duplex -, offset 0.600000";
+        // Where the direction and the two frequencies disagree, the radio transmits on the
+        // transmit frequency the row names (a split), never on one the file does not hold:
+        // these were exported - 0.6 (146.450) and + 0.6 (147.630).
+        QTest::newRow("Minus beside a transmit frequency above")
+            << QByteArray("Receive Frequency,Transmit Frequency,Offset Frequency,"
+                          "Offset Direction\r\n147.05000,147.65000,,Minus\r\n")
+            << "147.0500"
+            << "duplex split, offset 147.650000";
+        QTest::newRow("Plus with an offset that is no number")
+            << QByteArray("Receive Frequency,Transmit Frequency,Offset Frequency,"
+                          "Offset Direction\r\n147.03000,146.43000,bogus,Plus\r\n")
+            << "147.0300"
+            << "duplex split, offset 146.430000";
+        QTest::newRow("an offset that does not reach the transmit frequency")
+            << QByteArray("Receive Frequency,Transmit Frequency,Offset Frequency,"
+                          "Offset Direction\r\n146.94000,146.34000,5.00000 MHz,Minus\r\n")
+            << "146.9400"
+            << "duplex split, offset 146.340000";
+        QTest::newRow("Simplex beside a transmit frequency of its own")
+            << QByteArray("Receive Frequency,Transmit Frequency,Offset Frequency,"
+                          "Offset Direction\r\n146.52000,146.55000,,Simplex\r\n")
+            << "146.5200"
+            << "duplex split, offset 146.550000";
         QTest::newRow("units on the frequencies")
             << QByteArray("Receive Frequency,Transmit Frequency,Offset Frequency,"
                           "Offset Direction\r\n442.10000 MHz,447.10000 MHz,5.00000 MHz,Plus\r\n")

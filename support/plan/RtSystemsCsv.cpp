@@ -207,18 +207,9 @@ public:
         const QString receive = Plain(value("Receive Frequency"));
         if (receive.isEmpty() || value("Mask") == QStringLiteral("On"))
             return std::nullopt; // an empty channel
-        const QString duplex = ChirpOf(kDuplexes, value("Offset Direction"));
-        QString offset;
-        if (duplex == QStringLiteral("split")) {
-            offset = Plain(value("Transmit Frequency"));
-        } else if (duplex == QStringLiteral("+") || duplex == QStringLiteral("-")) {
-            std::optional<qint64> apart = HertzOf(value("Offset Frequency"));
-            const std::optional<qint64> from = Details::HertzOf(receive);
-            const std::optional<qint64> to = Details::HertzOf(Plain(value("Transmit Frequency")));
-            if (!apart && from && to)
-                apart = std::abs(*to - *from);
-            offset = apart ? Details::MegahertzText(*apart) : value("Offset Frequency");
-        }
+        const auto [duplex, offset] =
+            TransmitOf(receive, value("Offset Direction"), Plain(value("Transmit Frequency")),
+                       value("Offset Frequency"));
         QString mode = value("Operating Mode");
         const QString halfDeviation =
             value("Half Dev").isEmpty() ? value("Half Deviation") : value("Half Dev");
@@ -252,6 +243,33 @@ private:
         QStringLiteral("rToneFreq"), QStringLiteral("cToneFreq"), QStringLiteral("DtcsCode"),
         QStringLiteral("Skip"),      QStringLiteral("Mode"),      QStringLiteral("Power"),
         QStringLiteral("Comment")};
+
+    // CHIRP's duplex and offset of a row. The direction and the offset say where the radio
+    // transmits; where the row names a transmit frequency they do not reach (an offset missing
+    // or unreadable, the other direction), the named frequency is taken as a split: a radio
+    // never transmits where the file does not say.
+    static std::pair<QString, QString> TransmitOf(const QString& receive, const QString& direction,
+                                                  const QString& transmit, const QString& offset) {
+        const QString duplex = ChirpOf(kDuplexes, direction);
+        const std::optional<qint64> from = Details::HertzOf(receive);
+        const std::optional<qint64> to = Details::HertzOf(transmit);
+        if (duplex == QStringLiteral("split"))
+            return {duplex, transmit};
+        if (duplex != QStringLiteral("+") && duplex != QStringLiteral("-")) {
+            if (from && to && *to != *from) // "Simplex" beside a transmit frequency of its own
+                return {QStringLiteral("split"), transmit};
+            return {duplex, QString()};
+        }
+        const qint64 sign = duplex == QStringLiteral("+") ? 1 : -1;
+        std::optional<qint64> apart = HertzOf(offset);
+        if (!to) // only the offset says it: as the file has it (CHIRP's rules refuse a bad one)
+            return {duplex, apart ? Details::MegahertzText(*apart) : offset};
+        if (from && !apart && (*to - *from) * sign > 0)
+            apart = (*to - *from) * sign; // the offset left out, the direction agreeing
+        if (from && apart && *from + sign * *apart == *to)
+            return {duplex, Details::MegahertzText(*apart)};
+        return {QStringLiteral("split"), transmit};
+    }
 
     // A frequency in MHz without its unit: "146.52000" of "146.52000" or "146.52000 MHz".
     static QString Plain(const QString& megahertz) {
