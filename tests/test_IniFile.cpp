@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QtTest>
 #include <memory>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "TestFiles.h"
 
@@ -326,6 +329,46 @@ private slots:
                      qPrintable(error.message()));
         }
         QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=7\n"));
+    }
+
+    // Where the lock goes stands no file (a named pipe held the start up for ever): the start
+    // says so and goes on, and the write at close says what holds it.
+    void whatIsNoLockIsNamed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a named pipe") << "pipe";
+#endif
+    }
+    void whatIsNoLockIsNamed() {
+        QFETCH(QString, kind);
+        WriteBytes(path, "[FORM]\nLeft=7\n");
+        const QString lock = path + ".lock";
+#ifdef Q_OS_UNIX
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+#endif
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(lock));
+        const QStringList said = IniFile::Recover(path);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains("Settings.ini.lock is not a lock file"),
+                 qPrintable(said.first()));
+        IniFile ini(path);
+        QCOMPARE(ini.ReadInteger("FORM", "Left", 0), 7);
+        ini.WriteInteger("FORM", "Left", 12);
+        try {
+            ini.Commit();
+            QFAIL("written without a lock");
+        } catch (const IniWriteError& error) {
+            QVERIFY2(error.message().contains("Settings.ini.lock is not a lock file"),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(ReadBytes(path), QByteArray("[FORM]\nLeft=7\n"));
+        if (kind == "folder")
+            QVERIFY(QDir().rmdir(lock));
+        else
+            QVERIFY(QFile::remove(lock));
     }
 
     // Lines added by hand while the program ran stay: the file is read again before Commit.

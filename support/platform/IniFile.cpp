@@ -294,8 +294,23 @@ namespace {
 // another instance of the program closing at the same time waits for it, up to `wait`. A lock
 // whose program has ended is taken over. Null when it cannot be had; `heldBy` then says who
 // holds it when a lock file tells.
+// Why what stands where the lock goes is none: a pipe would hold the lock's reading up for
+// ever, and a folder or a device is no lock either.
+std::optional<QString> NotALock(const QString& path) {
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (const QFileInfo found(lockPath); !found.exists() || found.isFile())
+        return std::nullopt;
+    return QStringLiteral("%1 is not a lock file (a folder, a pipe or a device); remove it")
+        .arg(QDir::toNativeSeparators(lockPath));
+}
+
 std::unique_ptr<QLockFile> LockOf(const QString& path, std::chrono::milliseconds wait,
                                   std::optional<QString>* heldBy) {
+    if (const std::optional<QString> why = NotALock(path)) {
+        if (heldBy)
+            *heldBy = why;
+        return nullptr;
+    }
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock->setStaleLockTime(std::chrono::seconds(30));
     if (lock->tryLock(wait))
@@ -321,6 +336,8 @@ QStringList IniFile::Recover(const QString& path) {
     // leaves what its write may have left for later.
     if (!QFileInfo(path).absoluteDir().exists())
         return {};
+    if (const std::optional<QString> why = NotALock(path))
+        return {QStringLiteral("What a settings write may have left is left as it is: ") + *why};
     const auto lock = LockOf(path, std::chrono::milliseconds(0), nullptr);
     if (!lock)
         return {};
