@@ -4,6 +4,7 @@
 #include "plan/ChannelPlan.h"
 #include "plan/ChirpCsv.h"
 #include "plan/FileKind.h"
+#include "plan/ReadReports.h"
 #include "plan/RtSystemsCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
@@ -371,6 +372,28 @@ private slots:
         const TakenRows taken = rows.Take(rows.firstChoice);
         QCOMPARE(taken.entries.value(0), entry);
         QCOMPARE(Described(taken.details.value(0)), channel);
+    }
+
+    // A file in Windows' Western code page (as RT Systems' own program writes on Windows) keeps
+    // its letters, in both dialects ("Caf\xE9" became "Caf\uFFFD" without a word); the log
+    // says how many lines were read so.
+    void aLatin1FileKeepsItsLetters_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("RT Systems")
+            << QByteArray("Receive Frequency,Name\r\n146.52000,Caf\xE9\r\n");
+        QTest::newRow("CHIRP") << QByteArray("Location,Name,Frequency\r\n1,Caf\xE9,146.520000\r\n");
+    }
+    void aLatin1FileKeepsItsLetters() {
+        QFETCH(QByteArray, file);
+        const QString path = dir.PathOf("latin1.csv");
+        WriteBytes(path, file);
+        const RowsToTake rows = FileKind::ImportReading(path).read(path, nullptr);
+        const TakenRows taken = rows.Take(rows.firstChoice);
+        QCOMPARE(taken.details.value(0).name, QStringLiteral("Caf\u00e9"));
+        QCOMPARE(rows.latin1Lines, 1);
+        QVERIFY(ReadReports::ChirpImport(path, rows, taken)
+                    .join(u'\n')
+                    .contains("1 lines are not UTF-8 text, read as Latin-1"));
     }
 
     // Masked rows and rows without a receive frequency are empty channels, not rows; a row

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -171,6 +172,48 @@ private slots:
         QCOMPARE(fixture->prompts.previews.size(), given.endsWith(".csv") ? 1 : 0);
         QVERIFY(window->LogLines().join(u'\n').contains(
             "Started with 2 files: only the first is opened, " + profile->ScratchPath(given)));
+    }
+
+    // A UTF-16 CSV opened with the program is told by its header and refused with its encoding
+    // named; the remembered plan stays, and so does the list file (such a file was read as a
+    // list file: the table emptied, and the CSV became the list file remembered at close).
+    void aUtf16CsvNamedOnTheCommandLineIsRefused_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::addColumn<QString>("header");
+        const QString rt = QStringLiteral(",Receive Frequency,Name\r\n1,146.52000,Call\r\n");
+        const QString chirp = QStringLiteral("Location,Name,Frequency\r\n1,Call,146.520000\r\n");
+        QTest::newRow("RT Systems, UTF-16 LE with its mark")
+            << QByteArray("UTF-16LE") << true << rt;
+        QTest::newRow("RT Systems, UTF-16 BE with its mark")
+            << QByteArray("UTF-16BE") << true << rt;
+        QTest::newRow("RT Systems, UTF-16 LE without") << QByteArray("UTF-16LE") << false << rt;
+        QTest::newRow("RT Systems, UTF-16 BE without") << QByteArray("UTF-16BE") << false << rt;
+        QTest::newRow("CHIRP, UTF-16 LE with its mark") << QByteArray("UTF-16LE") << true << chirp;
+    }
+    void aUtf16CsvNamedOnTheCommandLineIsRefused() {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, byteOrderMark);
+        QFETCH(QString, header);
+        const QString csv = profile->ScratchPath("wide.csv");
+        QStringEncoder encoder(
+            encoding == "UTF-16LE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+            byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        WriteBytes(csv, encoder.encode(header));
+        WriteBytes(profile->ScratchPath("remembered.cfg"), "L1:462.5625,A\r\n");
+        WriteBytes(
+            ConfigPath(),
+            ("[OPTIONS]\nSettingsFN=" + profile->ScratchPath("remembered.cfg") + "\n").toUtf8());
+        Create();
+        window->PlanSession().SetStartFiles({csv});
+        QVERIFY(fixture->ShowActive());
+        QTRY_COMPARE(fixture->reported.size(), 1);
+        QVERIFY2(
+            fixture->reported.first().contains("is UTF-16 text, which the import does not read"),
+            qPrintable(fixture->reported.first()));
+        QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
+        QCOMPARE(window->Document().ListFile(), profile->ScratchPath("remembered.cfg"));
+        QVERIFY(window->Document().IsSaved());
     }
 
     // A CHIRP CSV opened with the program (a double-click, Open With) is imported as the Import

@@ -13,8 +13,12 @@
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -400,12 +404,35 @@ bool LooksLikeUtf16(const QString& path) {
 
 } // namespace
 
-bool IsChirpCsv(const QString& path) {
+QStringList FirstTextLines(const QString& path) {
     constexpr qint64 kLooked = qint64(64) * 1024;
-    for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
-        if (IsSkipped(line))
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(kLooked);
+    std::optional<QStringConverter::Encoding> encoding;
+    if (head.startsWith("\xFF\xFE"))
+        encoding = QStringConverter::Utf16LE;
+    else if (head.startsWith("\xFE\xFF"))
+        encoding = QStringConverter::Utf16BE;
+    else if (head.size() >= 2 && head.at(1) == '\0' && head.at(0) != '\0')
+        encoding = QStringConverter::Utf16LE; // ASCII's high bytes follow their low ones
+    else if (head.size() >= 2 && head.at(0) == '\0' && head.at(1) != '\0')
+        encoding = QStringConverter::Utf16BE;
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    QString text = decoder.decode(head);
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text.split(u'\n');
+}
+
+bool IsChirpCsv(const QString& path) {
+    for (const QString& line : FirstTextLines(path)) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
-        QStringList header = Fields(QString::fromUtf8(line));
+        QStringList header = Fields(line);
         for (QString& name : header)
             name = name.trimmed();
         return header.contains(QStringLiteral("Location")) &&
@@ -430,6 +457,8 @@ RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& prog
     CsvText::QuoteState quotes;
     bool headerRead = false;
     QByteArray translated;
+    QByteArray latin1;
+    qint64 latin1Lines = 0;
     while (!file.AtEnd()) {
         QByteArrayView line = file.ReadLineBytes();
         const qint64 firstLine = ++lineNumber;
@@ -462,6 +491,14 @@ RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& prog
         }
         if (file.Stopped())
             break;
+        // A line that is not UTF-8 text (a file written in Windows' Western code page) is read
+        // as Latin-1, so that "Caf\xE9" stays "Café" rather than losing its letter; the log
+        // says how many.
+        if (!QUtf8StringView(line).isValidUtf8()) {
+            latin1 = QString::fromLatin1(line).toUtf8();
+            line = latin1;
+            ++latin1Lines;
+        }
         if (translation && !IsSkipped(line)) {
             const QStringList fields = Fields(QString::fromUtf8(line));
             const std::optional<QStringList> row = std::exchange(headerRead, true)
@@ -481,6 +518,7 @@ RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& prog
     }
     RowsToTake imported = importer.Finish();
     imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
+    imported.latin1Lines = latin1Lines;
     return imported;
 }
 

@@ -133,6 +133,10 @@ QStringList ChirpImport(const QString& path, const RowsToTake& imported, const T
         lines << QStringLiteral("Import: %1 lines end in a carriage return alone (old Mac line "
                                 "ends), read as line ends, as CHIRP reads them")
                      .arg(imported.carriageReturnLineEnds);
+    if (imported.latin1Lines > 0)
+        lines << QStringLiteral("Import: %1 lines are not UTF-8 text, read as Latin-1 (Western "
+                                "European): check their names")
+                     .arg(imported.latin1Lines);
     if (taken.rowOfChannel.isEmpty())
         lines << QStringLiteral("Import of %1 took no row: nothing changed").arg(path);
     // A row's texts may hold line breaks (a quoted name of several lines): each report line

@@ -85,6 +85,7 @@ struct RowsToTake {
     QList<QPair<qint64, qint64>> firstCanBeTaken;
     bool complete = true; // false when the progress stopped the reading: nothing was taken
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
+    qint64 latin1Lines = 0;            // lines that are not UTF-8 text, read as Latin-1
 
     // Of the rows given (indexes in `rows`), those a first choice takes: in Location order, as
     // many as there are channels to fill, a frequency once (a row whose frequency a row before

@@ -296,11 +296,10 @@ private:
 } // namespace
 
 bool IsRtSystemsCsv(const QString& path) {
-    constexpr qint64 kLooked = qint64(64) * 1024;
-    for (const QByteArray& line : TextFileReader::FirstLines(path, kLooked)) {
+    for (const QString& line : ChirpCsv::FirstTextLines(path)) {
         if (line.trimmed().isEmpty())
             continue;
-        for (const QString& name : CsvText::Fields(QString::fromUtf8(line)))
+        for (const QString& name : CsvText::Fields(line))
             if (name.trimmed() == kReceive)
                 return true;
         return false;
