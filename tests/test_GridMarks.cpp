@@ -265,6 +265,21 @@ private slots:
         grid->ShowColumn(ChannelTableModel::TonesColumn, true);
         QVERIFY(grid->IsColumnShown(ChannelTableModel::TonesColumn));
     }
+
+    // The name's tip tells the first few kept lines and how many more (it listed all 40,754 of
+    // a companion's lines, a tip the size of the screen).
+    void theKeptLinesTipStaysATip() {
+        ChannelDetails held = Table().Details(1);
+        for (int line = 0; line < 40754; ++line)
+            held.kept << QStringLiteral("L1\t462.5750\tname=Old %1").arg(line);
+        Table().SetDetails(1, held);
+        const QString tip =
+            grid->Model()->index(0, ChannelTableModel::NameColumn).data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains("name=Old 4 (for 462.5750 MHz); and 40749 more lines"),
+                 qPrintable(tip.left(300)));
+        QVERIFY(!tip.contains("name=Old 5 "));
+        QVERIFY(tip.size() < 400);
+    }
 };
 
 QTEST_MAIN(TestGridMarks)

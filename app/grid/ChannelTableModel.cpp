@@ -279,17 +279,22 @@ QVariant ChannelTableModel::ChosenData(int channel, int column, int role) const 
     }
 }
 
-// What was kept of the companion for a channel, as the name's mark tells it.
+// What was kept of the companion for a channel, as the name's mark tells it: the first few
+// lines and how many more, so that the tip stays the size of a tip (a companion may keep
+// thousands of lines for a channel).
 QString ChannelTableModel::KeptText(int channel) const {
+    constexpr qsizetype kLinesTold = 5;
     const QStringList kept = m_table.Details(channel).kept;
     if (kept.isEmpty())
         return QString();
     QStringList told;
-    for (const QString& line : kept) {
+    for (const QString& line : kept.mid(0, kLinesTold)) {
         const QStringList fields = line.split(u'\t');
         told << QStringLiteral("%1 (for %2 MHz)")
                     .arg(fields.mid(2).join(QStringLiteral(", ")), fields.value(1));
     }
+    if (kept.size() > kLinesTold)
+        told << QStringLiteral("and %1 more lines").arg(kept.size() - kLinesTold);
     return QStringLiteral("Kept from the companion file, not applied: %1. Edit > Take Back Kept "
                           "Settings applies it; Let Go of Kept Settings drops it.")
         .arg(told.join(QStringLiteral("; ")));
