@@ -16,6 +16,7 @@
 
 #include "PeakMemory.h"
 #include "ScriptedPrompts.h"
+#include "grid/ChannelTableModel.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "plan/Intermod.h"
@@ -276,6 +277,24 @@ void BM_IntermodCheck(benchmark::State& state) {
         benchmark::DoNotOptimize(Intermod::CheckPlan(plan, {}));
 }
 BENCHMARK(BM_IntermodCheck)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the grid on the densest plan: 27 FM channels 2.5 kHz apart, the marks on and
+// strict. Each hit's text was made on every change, and a keystroke took 130 ms and more; the
+// tip's few texts alone are made now.
+void BM_KeystrokeOnADensePlan(benchmark::State& state) {
+    ChannelTable table;
+    QStringList entries;
+    for (int channel = 0; channel < 27; ++channel)
+        entries << QString::number(146.0 + channel * 0.0025, 'f', 4);
+    table.SetEntries(entries);
+    ChannelTableModel model(table);
+    model.SetIntermodCheck(true, Intermod::Margin::Strict);
+    bool other = false;
+    for (auto _ : state)
+        table.SetEntry(1,
+                       (other = !other) ? QStringLiteral("146.0001") : QStringLiteral("146.0000"));
+}
+BENCHMARK(BM_KeystrokeOnADensePlan)->Unit(benchmark::kMillisecond);
 
 void BM_IntermodProductSums(benchmark::State& state) {
     const QList<qint64> hertz = HertzOf(UhfCbPlan(27));

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 
 ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {
@@ -121,22 +122,26 @@ void ChannelTableModel::MarkIntermodulation() {
             continue;
         const QList<Intermod::Hit> hits = m_intermod.HitsOf(channel);
         const QList<Intermod::Adjacent> adjacent = m_intermod.AdjacentOf(channel);
-        QStringList told;
-        for (const Intermod::Hit& hit : hits)
-            told << QStringLiteral("%1 (%2)").arg(hit.Text(), Intermod::GradeName(hit.severity));
-        for (const Intermod::Adjacent& pair : adjacent)
-            told << pair.Text();
-        if (told.isEmpty())
+        const qsizetype count = hits.size() + adjacent.size();
+        if (count == 0)
             continue;
+        // Only the texts the tip shows are made: a dense plan has thousands of hits, and
+        // making each one's text took a keystroke 130 ms and more.
+        constexpr qsizetype kTold = 3;
+        QStringList told;
+        for (qsizetype at = 0; at < std::min(hits.size(), kTold); ++at)
+            told << QStringLiteral("%1 (%2)").arg(hits.at(at).Text(),
+                                                  Intermod::GradeName(hits.at(at).severity));
+        for (qsizetype at = 0; told.size() < kTold && at < adjacent.size(); ++at)
+            told << adjacent.at(at).Text();
         const bool critical =
             !hits.isEmpty() && hits.first().severity == Intermod::Severity::Critical;
         mark.kind = critical              ? MarkKind::IntermodCritical
                     : !adjacent.isEmpty() ? MarkKind::Adjacent
                                           : MarkKind::IntermodWarning;
-        constexpr qsizetype kTold = 3;
-        mark.reason = told.mid(0, kTold).join(QStringLiteral("; "));
-        if (told.size() > kTold)
-            mark.reason += QStringLiteral("; and %1 more").arg(told.size() - kTold);
+        mark.reason = told.join(QStringLiteral("; "));
+        if (count > kTold)
+            mark.reason += QStringLiteral("; and %1 more").arg(count - kTold);
         mark.reason[0] = mark.reason.at(0).toUpper();
     }
     if (before.hits.size() != m_intermod.hits.size() ||

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <numeric>
 
 namespace Intermod {
 
@@ -178,6 +179,7 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
     for (const Transmitter& transmitter : distinct)
         sentOn.insert(transmitter.channel, transmitter.hertz);
     Report report;
+    QList<QList<Hit>> hitsOf(byHertz.size()); // of each receiver, in byHertz's order
     EachProduct(distinct, [&](const Product& product) {
         auto at = std::lower_bound(
             byHertz.begin(), byHertz.end(), product.hertz - widest,
@@ -192,17 +194,27 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
                     return sentOn.value(term.channel) == at->hertz;
                 }))
                 continue;
-            report.hits.append({at->channel, product, away,
-                                2 * away <= width ? Severity::Critical : Severity::Warning});
+            hitsOf[at - byHertz.begin()].append(
+                {at->channel, product, away,
+                 2 * away <= width ? Severity::Critical : Severity::Warning});
         }
     });
-    std::sort(report.hits.begin(), report.hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.victim != b.victim)
-            return a.victim < b.victim;
-        if (a.severity != b.severity)
-            return Rank(a.severity) < Rank(b.severity);
-        return a.awayHertz < b.awayHertz;
+    // By victim, then critical first, nearest first, each receiver's hits sorted on their own
+    // (a dense plan has a hundred thousand of them).
+    QList<qsizetype> byVictim(byHertz.size());
+    std::iota(byVictim.begin(), byVictim.end(), 0);
+    std::stable_sort(byVictim.begin(), byVictim.end(), [&byHertz](qsizetype a, qsizetype b) {
+        return byHertz.at(a).channel < byHertz.at(b).channel;
     });
+    for (const qsizetype receiver : byVictim) {
+        QList<Hit>& hits = hitsOf[receiver];
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            if (a.severity != b.severity)
+                return Rank(a.severity) < Rank(b.severity);
+            return a.awayHertz < b.awayHertz;
+        });
+        report.hits.append(hits);
+    }
     for (const Transmitter& one : transmitters)
         for (const Transmitter& other : transmitters) {
             const qint64 apart = std::llabs(one.hertz - other.hertz);
