@@ -179,19 +179,34 @@ private slots:
     // output; two transmitters closer than a channel's width are adjacent.
     void whoTransmits_data() {
         QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("hits"); // the channels hit, critical each
+        QTest::addColumn<QStringList>("firstDuplex"); // the first channel's duplex and offset
+        QTest::addColumn<QString>("hits");            // the channels hit, critical each
         QTest::addColumn<int>("adjacent");
         QTest::newRow("weather channels receive only")
-            << QStringList{"162.5250", "162.5500", "162.5750"} << "" << 0;
+            << QStringList{"162.5250", "162.5500", "162.5750"} << QStringList() << "" << 0;
         QTest::newRow("a GMRS repeater input transmits at its output")
-            << QStringList{"462.5500", "467.5750", "462.6000"} << "1|3" << 0;
-        QTest::newRow("6.25 kHz apart") << QStringList{"446.00625", "446.0125"} << "" << 2;
+            << QStringList{"462.5500", "467.5750", "462.6000"} << QStringList() << "1|3" << 0;
+        QTest::newRow("6.25 kHz apart")
+            << QStringList{"446.00625", "446.0125"} << QStringList() << "" << 2;
+        // A user's repeater through its offset, and the same one through a split (which was
+        // counted as a transmitter on its input and marked one channel).
+        QTest::newRow("a repeater + 5 MHz") << QStringList{"443.5000", "443.5250", "443.5500"}
+                                            << QStringList{"+", "5.000000"} << "1|3" << 0;
+        QTest::newRow("the same repeater as a split")
+            << QStringList{"443.5000", "443.5250", "443.5500"} << QStringList{"split", "448.500000"}
+            << "1|3" << 0;
     }
     void whoTransmits() {
         QFETCH(QStringList, entries);
+        QFETCH(QStringList, firstDuplex);
         QFETCH(QString, hits);
         QFETCH(int, adjacent);
-        const Intermod::Report report = Intermod::CheckPlan(Padded(entries), {});
+        QList<ChannelDetails> details(ChannelPlan::ChannelCount);
+        if (!firstDuplex.isEmpty()) {
+            details[0].duplex = firstDuplex.at(0);
+            details[0].offset = firstDuplex.at(1);
+        }
+        const Intermod::Report report = Intermod::CheckPlan(Padded(entries), details);
         QStringList hit;
         for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
             if (const QList<Intermod::Hit> of = report.HitsOf(channel); !of.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "plan/PlanFiles.h"
 #include "plan/Services.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "DocumentFixture.h"
@@ -304,6 +305,31 @@ private slots:
         QCOMPARE(Intermod::CheckPlan(Table().Entries(), Table().AllDetails()).Critical(), 0);
         QCOMPARE(document->History().Undo(), QStringLiteral("Clean Frequency for CH 03"));
         QVERIFY(Table().Snapshot() == start);
+    }
+
+    // Suggest offers the services of the user's region only: in the US it offered the
+    // international marine plan, whose 161.550 MHz paired to 156.950 (the railroads' channel
+    // there), in Canada the marine channels 21 and 83 that Canada broadcasts on.
+    void suggestOffersTheRegionsServices_data() {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("notOffered");
+        QTest::newRow("US") << int(Services::Region::UnitedStates) << "Marine (international)";
+        QTest::newRow("Canada") << int(Services::Region::Canada) << "Marine (international)";
+        QTest::newRow("Europe") << int(Services::Region::Europe) << "FRS (USA, licence-free)";
+    }
+    void suggestOffersTheRegionsServices() {
+        QFETCH(int, region);
+        QFETCH(QString, notOffered);
+        Services::SetReading({Services::Region(region), false});
+        const auto resetReading = qScopeGuard([] { Services::SetReading({}); });
+        Table().SetCurrentRow(1);
+        fixture->Trigger("SuggestClean1");
+        QVERIFY(!fixture->prompts.cleanServices.isEmpty());
+        QVERIFY2(!fixture->prompts.cleanServices.contains(notOffered),
+                 qPrintable(fixture->prompts.cleanServices.join(", ")));
+        for (const Services::Service* service : Services::All())
+            if (fixture->prompts.cleanServices.contains(Services::NameAndRegion(*service)))
+                QVERIFY(Services::OfferedIn(*service, Services::Region(region)));
     }
 };
 

@@ -113,21 +113,21 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("memory"); // Name, Frequency, Duplex, Offset, Mode
         QTest::newRow("156.050 in the US: the simplex 01A") << "us" << false << "156.0500"
-                                                            << "Marine 01A/01"
+                                                            << "Marine 01A"
                                                             << "MAR01A 156.050000  0.000000 FM";
         QTest::newRow("156.050 elsewhere: the ITU pair")
             << "international" << false << "156.0500"
             << "Marine 01/01A (ship side, coast station on 160.6500 MHz)"
             << "MAR 01 160.650000 - 4.600000 FM";
         QTest::newRow("22A in the US") << "us" << false << "157.1000"
-                                       << "Marine 22A/22"
+                                       << "Marine 22A"
                                        << "MAR22A 157.100000  0.000000 FM";
         QTest::newRow("marine 15, coast to ship only in US waters")
             << "us" << false << "156.7500"
             << "Marine 15 (receive only)"
             << "MAR15 156.750000 off 0.000000 FM";
         QTest::newRow("marine 21A, the US Government's") << "us" << false << "157.0500"
-                                                         << "Marine 21A/21 (receive only)"
+                                                         << "Marine 21A (receive only)"
                                                          << "MAR21A 157.050000 off 0.000000 FM";
         QTest::newRow("FRS 1 without a GMRS licence") << "us" << false << "462.5625"
                                                       << "FRS/GMRS 1"
@@ -143,7 +143,7 @@ private slots:
                                              << "FRS 1 462.562500  0.000000 NFM";
         QTest::newRow("no GMRS repeater input in Canada")
             << "canada" << false << "467.5750"
-            << "GMRS 16R (receive only; repeater input of 462.5750 MHz)"
+            << "GMRS 16R (receive only: not a service of Canada (GMRS: USA, licence needed))"
             << "GMR16R 467.575000 off 0.000000 FM";
         QTest::newRow("a GMRS repeater input in the US") << "us" << false << "467.5750"
                                                          << "GMRS 16R (repeater input of GMRS 16)"
@@ -181,7 +181,7 @@ private slots:
         Services::SetReading({Services::Region::Canada, false});
         const Services::Service* canada = nullptr;
         for (const Services::Service* each : Services::All())
-            if (QString::fromLatin1(each->region).startsWith(QStringLiteral("Canada")))
+            if (QString::fromLatin1(each->name) == QStringLiteral("FRS/GMRS"))
                 canada = each;
         QVERIFY(canada);
         const QList<Services::Channel> fill = Services::ChannelsToFill(*canada);
@@ -329,7 +329,7 @@ private slots:
             << "25.00";
         QTest::newRow("marine 21 coast station alone, Canada's WX8")
             << "161.6500"
-            << "Marine 21 (coast station, ship -4.6 MHz)"
+            << "Marine 21/21B (coast station, ship -4.6 MHz)"
             << "MAR 21"
             << "161.650000"
             << "off" << none << "FM"
@@ -428,7 +428,8 @@ private slots:
         QTest::newRow("NOAA WX") << "National Weather Service" << 7 << "162.4000"
                                  << "162.5500" << 7;
         QTest::newRow("AIS") << "ITU Radio Regulations Appendix 18" << 2 + 90 << "156.0250"
-                             << "162.0250" << 2 + 1; // with marine: AIS 1, 2 and channel 70
+                             << "162.0250"
+                             << 2 + 5; // with marine: AIS 1, 2, channel 70, 75, 76, 2027, 2028
         QTest::newRow("FRS") << "47 CFR 95.563" << 22 << "462.5500"
                              << "467.7125" << 0;
         QTest::newRow("GMRS") << "47 CFR 95.1763" << 30 << "462.5500"
@@ -446,8 +447,11 @@ private slots:
         QTest::newRow("Freenet, analogue and digital")
             << "BNetzA Vfg. 45/2025" << 6 + 12 << "149.0219"
             << "149.1156" << 0;
-        QTest::newRow("Marine USA") << "47 CFR 80.373" << 13 + 1 + 8 << "156.0500"
-                                    << "157.1750" << 1 + 8;
+        QTest::newRow("Marine USA") << "47 CFR 80.373" << 14 + 18 + 1 + 1 + 8 + 2 * 8 << "156.0500"
+                                    << "162.0000" << 1 + 1 + 8;
+        QTest::newRow("Marine Canada")
+            << "Canadian Coast Guard, Radio Aids to Marine Navigation" << 8 << "156.5250"
+            << "162.0000" << 1 + 4;
         QTest::newRow("FRS/GMRS Canada") << "ISED SP 462/467 MHz Issue 2" << 22 << "462.5500"
                                          << "467.7125" << 0;
         QTest::newRow("PRS New Zealand")
@@ -614,8 +618,10 @@ private slots:
                 QVERIFY2(
                     at.value() == QStringList({"47 CFR 95.563", "47 CFR 95.1763",
                                                "ISED SP 462/467 MHz Issue 2"}) ||
-                        at.value() ==
-                            QStringList({"47 CFR 80.373", "ITU Radio Regulations Appendix 18"}) ||
+                        QStringList({"47 CFR 80.373",
+                                     "Canadian Coast Guard, Radio Aids to Marine Navigation",
+                                     "ITU Radio Regulations Appendix 18"})
+                            .contains(at.value().first()) ||
                         at.value() ==
                             QStringList({"ACMA Citizen Band Radio Stations Class Licence 2025",
                                          "NZ General User Radio Licence for CB and PRS (2011)"}),
@@ -682,6 +688,170 @@ private slots:
                 byName.insert(name, same);
             }
         }
+    }
+
+    // In every region, every service channel entered alone (as typed, with its pair chosen,
+    // received only) and every channel Fill gives (Clean Channels Only and Suggest choose
+    // among those): no memory transmits where the region reads the frequency as one not to
+    // transmit on, and none receives or transmits on a frequency the plan does not hold, but
+    // for the pair of a repeater's or a coast station's channel the user chose (an output with
+    // its pair chosen; an input, the side the user transmits on, with its output).
+    void noExportTransmitsWhereTheRegionForbids_data() {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<bool>("gmrsLicence");
+        for (const Services::Region region : Services::Regions())
+            QTest::addRow("%s", qPrintable(Services::RegionName(region))) << int(region) << false;
+        QTest::newRow("United States, a GMRS licensee")
+            << int(Services::Region::UnitedStates) << true;
+    }
+    void noExportTransmitsWhereTheRegionForbids() {
+        QFETCH(int, region);
+        QFETCH(bool, gmrsLicence);
+        const Services::Region where = Services::Region(region);
+        Services::SetReading({where, gmrsLicence});
+        const auto check = [](const QString& entry, const ChannelDetails& held,
+                              const Memory& memory) {
+            const QList<Services::Channel> read = Services::At(HertzOfText(entry));
+            QVERIFY(!read.isEmpty());
+            const Services::Channel& channel = read.first();
+            const auto [receive, transmit] = FrequenciesOf(memory);
+            const bool pairTaken = channel.pair == Services::Pair::Input ||
+                                   (channel.pair == Services::Pair::Output && held.pairChosen);
+            // The entry keeps four decimals: the channel it names is the frequency it holds.
+            const QSet<qint64> heldHertz = pairTaken
+                                               ? QSet<qint64>{channel.hertz, channel.pairHertz}
+                                               : QSet<qint64>{channel.hertz};
+            const QString what = entry + u' ' + Services::Label(read);
+            QVERIFY2(heldHertz.contains(receive), qPrintable(what));
+            if (!channel.MayTransmit() || held.receiveOnly) {
+                QVERIFY2(!transmit, qPrintable(what));
+                QVERIFY2(receive == channel.hertz, qPrintable(what)); // where it is held
+            } else if (transmit) {
+                QVERIFY2(heldHertz.contains(*transmit), qPrintable(what));
+            }
+        };
+        ChannelDetails asTyped;
+        ChannelDetails pairChosen;
+        pairChosen.pairChosen = true;
+        ChannelDetails receiveOnly;
+        receiveOnly.receiveOnly = true;
+        for (const Services::Channel& channel : Services::Channels()) {
+            const QString entry = EntryOf(channel.hertz);
+            for (const ChannelDetails& held : {asTyped, pairChosen, receiveOnly})
+                for (const Memory& memory : Export({entry}, nullptr, {held}))
+                    check(entry, held, memory);
+        }
+        for (const Services::Service* service : Services::All()) {
+            if (!Services::OfferedIn(*service, where))
+                continue;
+            const QList<Services::Channel> fill = Services::ChannelsToFill(*service);
+            for (qsizetype first = 0; first < fill.size(); first += ChannelPlan::ChannelCount) {
+                QStringList entries;
+                QList<ChannelDetails> details;
+                for (const Services::Channel& channel :
+                     fill.mid(first, ChannelPlan::ChannelCount)) {
+                    QVERIFY2(channel.rule != Services::Rule::EmergencyOnly,
+                             qPrintable(channel.number));
+                    entries << EntryOf(channel.hertz);
+                    ChannelDetails filled; // as Fill puts it in
+                    filled.pairChosen = channel.pair == Services::Pair::Output;
+                    details << filled;
+                }
+                for (const Memory& memory : Export(entries, nullptr, details)) {
+                    const int at = memory.value("Location").toInt() - 1;
+                    check(entries.at(at), details.at(at), memory);
+                    // What Fill gives, the region lets transmit.
+                    QVERIFY2(FrequenciesOf(memory).second, qPrintable(entries.at(at)));
+                }
+            }
+        }
+    }
+
+    // The faults found: each a frequency read in a region, as the grid names it and the export
+    // writes it.
+    void readingsOfTheRegion_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("receiveOnly"); // the user's Duplex off
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("memory"); // Frequency, Duplex, Offset
+        // 22A listened to: received on 157.100, not on the coast's 161.700.
+        QTest::newRow("a receive-only 157.100, International")
+            << "international"
+            << "157.1000" << true << "Marine 22/22A/22A (ship side, coast station on 161.7000 MHz)"
+            << "157.100000 off 0.000000";
+        QTest::newRow("the US railroad's 160.650 is no marine pair there")
+            << "us"
+            << "160.6500" << false
+            << "Marine 01 (receive only: not a service of United States (Marine: international))"
+            << "160.650000 off 0.000000";
+        QTest::newRow("161.550 in the US") << "us"
+                                           << "161.5500" << false
+                                           << "Marine 19 (receive only: not a service of United "
+                                              "States (Marine: international))"
+                                           << "161.550000 off 0.000000";
+        QTest::newRow("Canada's continuous marine broadcast on 21B")
+            << "canada"
+            << "161.6500" << false << "Marine 21B (receive only)"
+            << "161.650000 off 0.000000";
+        QTest::newRow("Canada's 22A, the Coast Guard's liaison channel")
+            << "canada"
+            << "157.1000" << false << "Marine 22A"
+            << "157.100000  0.000000";
+        QTest::newRow("Canada's 83A, a Coast Guard working channel")
+            << "canada"
+            << "157.1750" << false << "Marine 83A"
+            << "157.175000  0.000000";
+        QTest::newRow("marine 27 is simplex 1027 since 2019")
+            << "europe"
+            << "157.3500" << false << "Marine 1027"
+            << "157.350000  0.000000";
+        QTest::newRow("marine 2027 carries data")
+            << "europe"
+            << "161.9500" << false << "Marine 2027 (data only)"
+            << "161.950000 off 0.000000";
+        QTest::newRow("marine 27 stays duplex in the US")
+            << "us"
+            << "161.9500" << false << "Marine 27 (coast station, ship -4.6 MHz)"
+            << "161.950000 off 0.000000";
+        QTest::newRow("marine 75, navigation only")
+            << "europe"
+            << "156.7750" << false << "Marine 75 (receive only)"
+            << "156.775000 off 0.000000";
+        QTest::newRow("PMR446 in the US") << "us"
+                                          << "446.0063" << false
+                                          << "PMR446 1 (receive only: not a service of United "
+                                             "States (PMR446: Europe and India, licence-free))"
+                                          << "446.006250 off 0.000000";
+        QTest::newRow("FRS in Europe") << "europe"
+                                       << "462.5625" << false
+                                       << "FRS/GMRS 1 (receive only: not a service of Europe "
+                                          "(CEPT) (FRS: USA, licence-free))"
+                                       << "462.562500 off 0.000000";
+        QTest::newRow("China's public band in Australia")
+            << "au"
+            << "409.7500" << false
+            << "Public band 1 (receive only: not a service of Australia (Public band: China, "
+               "licence-free))"
+            << "409.750000 off 0.000000";
+    }
+    void readingsOfTheRegion() {
+        QFETCH(QString, region);
+        QFETCH(QString, entry);
+        QFETCH(bool, receiveOnly);
+        QFETCH(QString, label);
+        QFETCH(QString, memory);
+        Services::SetReading({Services::RegionOfKey(region), false});
+        QCOMPARE(Services::Label(Services::At(HertzOfText(entry))), label);
+        ChannelDetails held;
+        held.receiveOnly = receiveOnly;
+        QList<ChirpCsv::Skipped> skipped;
+        const QList<Memory> memories = Export({entry}, &skipped, {held});
+        QVERIFY2(memories.size() == 1, qPrintable(skipped.value(0).reason));
+        const Memory& m = memories.first();
+        QCOMPARE(
+            QStringList({m.value("Frequency"), m.value("Duplex"), m.value("Offset")}).join(u' '),
+            memory);
     }
 
     // Names stay distinct across services too: the memories of all of them, cut to six.
@@ -772,14 +942,15 @@ private slots:
         QTest::addColumn<QString>("last"); // the 27th, or the last
         QTest::newRow("GMRS: 22 simplex and the first repeaters") << "GMRS" << 30 << "462.5625"
                                                                   << "467.6500";
-        QTest::newRow("UHF CB: without data, reserved and inputs")
-            << "UHF CB" << 80 - 2 - 3 - 16 << "476.4250"
-            << "477.1250";
+        QTest::newRow("UHF CB: without data, reserved, inputs and the emergency channel")
+            << "UHF CB" << 80 - 2 - 3 - 16 - 1 << "476.4250"
+            << "477.1500";
         QTest::newRow("NOAA WX: nothing") << "NOAA WX" << 0 << ""
                                           << "";
-        QTest::newRow("Marine USA: the A channels among the simplex ones, without 15, 75, 76")
-            << "Marine USA" << 13 + 20 << "156.0500"
-            << "156.7250";
+        QTest::newRow("Marine USA: its simplex channels, the A channels among them, and its "
+                      "pairs; without 15, 75, 76")
+            << "Marine USA" << 14 + 18 + 8 << "156.0500"
+            << "156.4250";
     }
     void fillTakesWhatMayTransmit() {
         QFETCH(QString, service);

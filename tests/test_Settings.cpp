@@ -783,7 +783,7 @@ private slots:
             return std::optional<Preferences>(us);
         };
         fixture->Action("Preferences1")->trigger();
-        QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A/01"));
+        QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A"));
         // Fill with Service offers the region's services and those read alike everywhere.
         const QList<QAction*> fill =
             window->findChild<QMenu*>(QStringLiteral("FillWithService1"))->actions();

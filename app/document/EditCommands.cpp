@@ -68,11 +68,12 @@ QList<Intermod::Choice> ChoicesOf(const QList<Services::Channel>& channels) {
     return choices;
 }
 
-// The services Fill offers, those with channels to fill.
+// The services Fill offers in the user's region, those with channels to fill.
 QList<const Services::Service*> ServicesToFill() {
     QList<const Services::Service*> services;
     for (const Services::Service* service : Services::All())
-        if (!Services::ChannelsToFill(*service).isEmpty())
+        if (Services::OfferedIn(*service, Services::CurrentReading().region) &&
+            !Services::ChannelsToFill(*service).isEmpty())
             services << service;
     return services;
 }

@@ -234,8 +234,11 @@ QList<Transmitter> TransmittersOf(const QStringList& entries,
             PlanEntry::ResolveChannel(entries.at(channel - 1), Details::At(details, channel - 1));
         if (!resolved.entry.IsValid() || !resolved.transmitHertz)
             continue;
-        const bool repeater =
-            resolved.duplex == QStringLiteral("+") || resolved.duplex == QStringLiteral("-");
+        // A repeater's channel, reached through its input by an offset or a split: the site's
+        // transmitter is the repeater, on the channel's output.
+        const bool repeater = resolved.duplex == QStringLiteral("+") ||
+                              resolved.duplex == QStringLiteral("-") ||
+                              resolved.duplex == QStringLiteral("split");
         transmitters.append({channel, repeater ? resolved.receiveHertz : *resolved.transmitHertz});
     }
     return transmitters;

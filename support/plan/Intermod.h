@@ -90,7 +90,8 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
 
 // The transmitters and receivers of a plan's channels: every valid channel receives, in the
 // width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may
-// transmit transmits where it does, a repeater's channel at the repeater's output.
+// transmit transmits where it does, a repeater's channel (an offset or a split) at the
+// repeater's output.
 QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details);
 QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details);
 Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,

@@ -95,6 +95,12 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
     if (const std::optional<qint64> transmit = channel.transmitHertz;
         transmit && *transmit != channel.receiveHertz && !MayTransmitElsewhereAt(*transmit))
         channel.transmitHertz.reset();
+    // A channel received only is received where the plan holds it: the ship side of a marine
+    // pair (157.100 MHz, US 22A) is not listened to on the coast's 161.700.
+    if (!channel.transmitHertz)
+        channel.receiveHertz = channel.entry.services.isEmpty()
+                                   ? channel.entry.hertz
+                                   : channel.entry.services.first().hertz; // exact: 446.00625
     if (const std::optional<qint64> transmit = channel.transmitHertz) {
         const qint64 apart = *transmit - channel.receiveHertz;
         channel.duplex = split        ? QStringLiteral("split")

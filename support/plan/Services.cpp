@@ -102,7 +102,14 @@ constexpr unsigned kUnlisted = 1u << 31;
 const Service kChinaPublic{"Public band", "China, licence-free", "MII Xin Bu Wu [2001] 869",
                            kUnlisted};
 const Service kMarineUs{"Marine", "USA", "47 CFR 80.373", kUs};
-const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18"};
+const Service kMarineCanada{"Marine", "Canada",
+                            "Canadian Coast Guard, Radio Aids to Marine Navigation",
+                            LocalTo(Region::Canada)};
+// The ITU's plan is the one of the regions without a marine plan of their own here; the US
+// and Canada read its pairs' frequencies otherwise.
+const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18",
+                      LocalTo(Region::International) | kEurope | LocalTo(Region::Australia) |
+                          LocalTo(Region::NewZealand)};
 const Service kUhfCb{"UHF CB", "Australia, licence-free",
                      "ACMA Citizen Band Radio Stations Class Licence 2025",
                      LocalTo(Region::Australia)};
@@ -110,11 +117,12 @@ const Service kPrs{"PRS", "New Zealand, licence-free",
                    "NZ General User Radio Licence for CB and PRS (2011)",
                    LocalTo(Region::NewZealand), true};
 
-// The services, each once, in the order of their channels.
+// The services, each once, in the order of their channels (one added later last, so that the
+// Fill menu's keys stay).
 const QList<const Service*> kAll = {
-    &kNoaa,           &kAis,         &kFrs,      &kGmrs,   &kFrsGmrsCanada, &kMurs,
-    &kBusiness,       &kPmr446,      &kDpmr446,  &kLpd433, &kKdr444,        &kFreenet,
-    &kFreenetDigital, &kChinaPublic, &kMarineUs, &kMarine, &kUhfCb,         &kPrs};
+    &kNoaa,     &kAis,     &kFrs,    &kGmrs,   &kFrsGmrsCanada, &kMurs,           &kBusiness,
+    &kPmr446,   &kDpmr446, &kLpd433, &kKdr444, &kFreenet,       &kFreenetDigital, &kChinaPublic,
+    &kMarineUs, &kMarine,  &kUhfCb,  &kPrs,    &kMarineCanada};
 
 // A memory name of a prefix and a number, with a space between where it fits: "PMR 3",
 // "DPMR 9", "DPMR10".
@@ -209,27 +217,74 @@ qint64 ShipHertz(int number) {
     return number < 60 ? 156'000'000 + number * 50'000 : 156'025'000 + (number - 60) * 50'000;
 }
 
-void AddMarine(QList<Channel>& channels) {
-    for (const int number : {1, 5, 7, 18, 19, 20, 22, 63, 65, 66, 78, 79, 80}) {
-        const QString name = MarineNumber(number) + u'A';
-        channels << Simplex(kMarineUs, name, ShipHertz(number), 25'000, Mode::FM,
-                            QStringLiteral("MAR") + name);
-    }
-    // 47 CFR 80.373(f): in US waters channel 15, 156.750 MHz, is coast to ship only
-    // (environmental broadcasts); a ship receives it.
-    channels << Simplex(kMarineUs, QStringLiteral("15"), ShipHertz(15), 25'000, Mode::FM,
-                        QStringLiteral("MAR15"));
-    channels.last().rule = Rule::ReceiveOnly;
-    // The US Government's simplex channels: a ship of the public receives them.
-    for (const int number : {3, 21, 23, 61, 64, 81, 82, 83}) {
-        const QString name = MarineNumber(number) + u'A';
-        channels << Simplex(kMarineUs, name, ShipHertz(number), 25'000, Mode::FM,
-                            QStringLiteral("MAR") + name);
-        channels.last().rule = Rule::ReceiveOnly;
-    }
+// The ship side and the coast station's side, 4.6 MHz above, of a marine duplex channel.
+void AddMarinePair(QList<Channel>& channels, const Service& service, int number) {
     constexpr qint64 kCoastAbove = 4'600'000;
+    const QString text = MarineNumber(number);
+    const QString memoryName = QStringLiteral("MAR ") + text;
+    const qint64 ship = ShipHertz(number);
+    channels.append({&service, text, ship + kCoastAbove, Rule::Simplex, Pair::Output, ship, 25'000,
+                     Mode::FM, memoryName});
+    channels.append({&service, text, ship, Rule::Simplex, Pair::Input, ship + kCoastAbove, 25'000,
+                     Mode::FM, memoryName});
+}
+
+// A simplex marine channel, named "MAR 16", "MAR01A" (or as given).
+Channel MarineSimplex(const Service& service, const QString& number, qint64 hertz,
+                      Rule rule = Rule::Simplex, QString memoryName = QString()) {
+    if (memoryName.isEmpty())
+        memoryName = QStringLiteral("MAR") + QString(number.size() > 2 ? "" : " ") + number;
+    Channel channel = Simplex(service, number, hertz, 25'000, Mode::FM, memoryName);
+    channel.rule = rule;
+    return channel;
+}
+
+// US waters: 47 CFR 80.373(f) and the public correspondence pairs of 80.371(c). The coast
+// frequencies of the international pairs that 80.373 does not give (160.650-161.575 MHz) are
+// land mobile there (the railroads' channels): they are no marine channels in the US.
+void AddMarineUs(QList<Channel>& channels) {
+    // The "A" channels: the ship frequency of an international pair, used simplex.
+    for (const int number : {1, 5, 7, 18, 19, 20, 22, 63, 65, 66, 78, 79, 80, 88})
+        channels << MarineSimplex(kMarineUs, MarineNumber(number) + u'A', ShipHertz(number));
+    for (const int number : {6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 67, 68, 69, 71, 72, 73, 74, 77})
+        channels << MarineSimplex(kMarineUs, MarineNumber(number), ShipHertz(number));
+    channels << MarineSimplex(kMarineUs, QStringLiteral("70"), ShipHertz(70), Rule::DataOnly);
+    // Channel 15 is coast to ship only (environmental broadcasts): a ship receives it.
+    channels << MarineSimplex(kMarineUs, QStringLiteral("15"), ShipHertz(15), Rule::ReceiveOnly,
+                              QStringLiteral("MAR15"));
+    // The US Government's simplex channels: a ship of the public receives them.
+    for (const int number : {3, 21, 23, 61, 64, 81, 82, 83})
+        channels << MarineSimplex(kMarineUs, MarineNumber(number) + u'A', ShipHertz(number),
+                                  Rule::ReceiveOnly);
+    // Public correspondence (the marine operator), duplex; 27 and 28 stay so in US waters.
+    for (const int number : {24, 25, 26, 27, 28, 84, 85, 86})
+        AddMarinePair(channels, kMarineUs, number);
+}
+
+// Canadian waters: the Canadian Coast Guard's working channels with its centres (22A, and 83A
+// since the Pacific centres moved there) and its Continuous Marine Broadcasts (21B and 83B in
+// English, 23B and 28B in French), as the Coast Guard's Radio Aids to Marine Navigation gives
+// them; beside channel 16 and DSC's 70. Canada's other channels are not read from its own
+// table here: they are read as another region's, and received only.
+void AddMarineCanada(QList<Channel>& channels) {
+    channels << MarineSimplex(kMarineCanada, QStringLiteral("16"), ShipHertz(16));
+    channels << MarineSimplex(kMarineCanada, QStringLiteral("70"), ShipHertz(70), Rule::DataOnly);
+    channels << MarineSimplex(kMarineCanada, QStringLiteral("22A"), ShipHertz(22));
+    channels << MarineSimplex(kMarineCanada, QStringLiteral("83A"), ShipHertz(83));
+    constexpr qint64 kCoastAbove = 4'600'000;
+    for (const int number : {21, 23, 28, 83})
+        channels << MarineSimplex(kMarineCanada, MarineNumber(number) + u'B',
+                                  ShipHertz(number) + kCoastAbove, Rule::ReceiveOnly);
+}
+
+// ITU Radio Regulations Appendix 18 as revised at WRC-15: channels 27 and 28 are no pairs
+// since 1 January 2019 (notes z and zz): their ship frequencies are the simplex channels 1027
+// and 1028, their coast frequencies 2027 and 2028 carry ASM data. 75 and 76 are kept to
+// navigation-related messages at about 1 W beside channel 16: not for a voice radio to be
+// given to transmit on.
+void AddMarineInternational(QList<Channel>& channels) {
     const auto isPair = [](int number) {
-        return (number >= 1 && number <= 5) || number == 7 || (number >= 18 && number <= 28) ||
+        return (number >= 1 && number <= 5) || number == 7 || (number >= 18 && number <= 26) ||
                (number >= 60 && number <= 66) || (number >= 78 && number <= 86);
     };
     QList<int> numbers;
@@ -239,21 +294,23 @@ void AddMarine(QList<Channel>& channels) {
         numbers << number;
     std::sort(numbers.begin(), numbers.end(),
               [](int a, int b) { return ShipHertz(a) < ShipHertz(b); });
+    constexpr qint64 kCoastAbove = 4'600'000;
     for (const int number : numbers) {
-        const QString text = MarineNumber(number);
-        const QString memoryName = QStringLiteral("MAR ") + text;
-        const qint64 ship = ShipHertz(number);
-        if (!isPair(number)) {
-            Channel channel = Simplex(kMarine, text, ship, 25'000, Mode::FM, memoryName);
-            if (number == 70)
-                channel.rule = Rule::DataOnly;
-            channels << channel;
-            continue;
+        if (isPair(number)) {
+            AddMarinePair(channels, kMarine, number);
+        } else if (number == 27 || number == 28) {
+            const QString simplex = QString::number(1000 + number);
+            const QString data = QString::number(2000 + number);
+            channels << MarineSimplex(kMarine, simplex, ShipHertz(number), Rule::Simplex,
+                                      QStringLiteral("MR") + simplex);
+            channels << MarineSimplex(kMarine, data, ShipHertz(number) + kCoastAbove,
+                                      Rule::DataOnly, QStringLiteral("MR") + data);
+        } else {
+            const Rule rule = number == 70                   ? Rule::DataOnly
+                              : number == 75 || number == 76 ? Rule::ReceiveOnly
+                                                             : Rule::Simplex;
+            channels << MarineSimplex(kMarine, MarineNumber(number), ShipHertz(number), rule);
         }
-        channels.append({&kMarine, text, ship + kCoastAbove, Rule::Simplex, Pair::Output, ship,
-                         25'000, Mode::FM, memoryName});
-        channels.append({&kMarine, text, ship, Rule::Simplex, Pair::Input, ship + kCoastAbove,
-                         25'000, Mode::FM, memoryName});
     }
 }
 
@@ -320,7 +377,9 @@ QList<Channel> MakeChannels() {
     AddFreenet(channels);
     AddRun(channels, kChinaPublic, 1, 409'750'000, 20, 12'500, 12'500, Mode::NFM,
            QStringLiteral("PUB"));
-    AddMarine(channels);
+    AddMarineUs(channels);
+    AddMarineCanada(channels);
+    AddMarineInternational(channels);
     AddUhfCb(channels, kUhfCb, QStringLiteral("CB"));
     AddUhfCb(channels, kPrs, QStringLiteral("PRS"));
     return channels;
@@ -424,6 +483,7 @@ void SetReading(const Reading& reading) {
 
 QList<Channel> At(qint64 hertz) {
     const Reading& reading = Current();
+    const bool international = reading.region == Region::International;
     QList<Channel> found;
     bool local = false;
     for (const Channel& channel : Channels()) {
@@ -432,16 +492,20 @@ QList<Channel> At(qint64 hertz) {
             continue;
         local = local || RankOf(channel, reading) <= 0;
         found << channel;
-        // ISED SP 462/467 MHz Issue 2 removed the GMRS repeater inputs in Canada.
-        if (reading.region == Region::Canada && channel.service == &kGmrs &&
-            channel.pair == Pair::Input)
-            found.last().rule = Rule::ReceiveOnly;
     }
-    if (local)
+    if (local && !international)
         found.removeIf([&reading](const Channel& channel) { return RankOf(channel, reading) > 1; });
     std::stable_sort(found.begin(), found.end(), [&reading](const Channel& a, const Channel& b) {
         return RankOf(a, reading) < RankOf(b, reading);
     });
+    // Another region's channel, where the user's region has none: its rule is not the user's
+    // to transmit by (ISED SP 462/467 MHz Issue 2 gives Canada no GMRS repeater input; the US
+    // has no licence-free service on PMR446's frequencies, amateur spectrum by 47 CFR 97.301).
+    if (!international && !found.isEmpty() && RankOf(found.first(), reading) > 1)
+        for (Channel& channel : found) {
+            channel.elsewhere = true;
+            channel.rule = Rule::ReceiveOnly;
+        }
     return found;
 }
 
@@ -492,7 +556,7 @@ QString Offset(qint64 hertz) {
 }
 
 QString PairText(const Channel& channel) {
-    const bool marine = channel.service == &kMarine;
+    const bool marine = QLatin1String(channel.service->name) == QLatin1String("Marine");
     if (channel.pair == Pair::Output)
         return marine ? QStringLiteral("coast station, ship %1")
                             .arg(Offset(channel.pairHertz - channel.hertz))
@@ -517,7 +581,10 @@ QString UseText(const Channel& channel) {
     QStringList uses;
     switch (channel.rule) {
     case Rule::ReceiveOnly:
-        uses << QStringLiteral("receive only");
+        uses << (channel.elsewhere ? QStringLiteral("receive only: not a service of %1 (%2: %3)")
+                                         .arg(RegionName(Current().region), ServiceName(channel),
+                                              QString::fromLatin1(channel.service->region))
+                                   : QStringLiteral("receive only"));
         break;
     case Rule::DataOnly:
         uses << QStringLiteral("data only");
@@ -528,7 +595,7 @@ QString UseText(const Channel& channel) {
     case Rule::Simplex:
         break;
     }
-    if (channel.pair != Pair::None)
+    if (channel.pair != Pair::None && !channel.elsewhere)
         uses << PairText(channel);
     return uses.join(QStringLiteral("; "));
 }
@@ -576,25 +643,22 @@ int NumberOf(const Channel& channel) {
 
 QList<Channel> ChannelsToFill(const Service& service) {
     QList<Channel> candidates;
-    for (const Channel& channel : Channels()) {
-        // US waters use the international simplex channels beside their own "A" channels, all
-        // but three 47 CFR 80.373(f) does not give ships to transmit on: 15 (coast to ship
-        // only) and 75 and 76 (not in its table; ITU Radio Regulations Appendix 18 keeps them,
-        // beside channel 16, to navigation-related messages at 1 W).
-        const bool usesItsSimplex = &service == &kMarineUs && channel.service == &kMarine &&
-                                    channel.pair == Pair::None &&
-                                    !QStringList({"15", "75", "76"}).contains(channel.number);
-        if (channel.service == &service || usesItsSimplex)
+    for (const Channel& channel : Channels())
+        if (channel.service == &service)
             candidates << channel;
-    }
-    if (&service == &kMarineUs)
+    // A marine plan is filled in its channels' order: 01A, 05A, 06, ... 16, ...
+    if (&service == &kMarineUs || &service == &kMarineCanada)
         std::stable_sort(
             candidates.begin(), candidates.end(),
             [](const Channel& a, const Channel& b) { return NumberOf(a) < NumberOf(b); });
     QList<Channel> fill;
     QSet<QPair<qint64, qint64>> memories; // receive, transmit
     for (const Channel& channel : candidates) {
-        if (!channel.MayTransmit())
+        // An emergency channel is the user's to put in by name, never a fill's; and none goes
+        // in that the user's region reads as one not to transmit on.
+        const QList<Channel> read = At(channel.hertz);
+        if (!channel.MayTransmit() || channel.rule == Rule::EmergencyOnly ||
+            (!read.isEmpty() && !read.first().MayTransmit()))
             continue;
         const Memory memory = MemoryOf({channel}, true);
         const QPair<qint64, qint64> key{memory.receiveHertz, memory.transmitHertz.value_or(0)};

@@ -93,6 +93,9 @@ struct Channel {
                       // channels, their spacing: their centres lie off its steps)
     Mode mode;
     QString memoryName; // a radio's name for it, at most MemoryNameLength characters
+    // Read as another region's service, where the user's region has none of its kind there:
+    // received only (`rule`), and the label says why.
+    bool elsewhere = false;
 
     // A voice radio may transmit on it (in an emergency, for an emergency channel).
     bool MayTransmit() const { return rule != Rule::ReceiveOnly && rule != Rule::DataOnly; }
@@ -126,8 +129,10 @@ qint64 HertzOf(long double megahertz);
 // the one a radio is given first. The current reading decides: the user's region's own
 // services first, then those read so everywhere, then other regions' (in each, the order of
 // Channels()), these left out where the region has a service of its own there; GMRS before
-// FRS for a GMRS licensee. In Canada a GMRS repeater input is received only: Canada's
-// FRS/GMRS has none.
+// FRS for a GMRS licensee. Outside International, a frequency only another region's service
+// has is that service's channel received only (`elsewhere`): in the US 446.00625 MHz is no
+// PMR446 channel to transmit on, in Canada no GMRS repeater input. International lists every
+// reading and transmits as each service's rule has it.
 QList<Channel> At(qint64 hertz);
 
 // "FRS/GMRS 1", "PMR446 3", "NOAA WX 2 (receive only)", "UHF CB 31 (repeater input of UHF
@@ -155,8 +160,8 @@ Memory MemoryOf(const QList<Channel>& channels, bool pairChosen);
 QString MemoryName(const QList<Channel>& channels);
 
 // The channels of a service a voice radio may be given for transmitting, in the service's
-// order, each once: its simplex and emergency channels and its repeater outputs (an input is
-// reached through its output).
+// order, each once: its simplex channels and its repeater outputs (an input is reached through
+// its output). Emergency channels are left out: the user puts one in by name.
 QList<Channel> ChannelsToFill(const Service& service);
 
 // The channel an entry lies a little off: farther than MatchHertz, nearer than half the

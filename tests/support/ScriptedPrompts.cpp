@@ -58,7 +58,8 @@ std::optional<QList<int>> ScriptedPrompts::ChooseChannelsToTake(const Comparison
 
 std::optional<Suggestion>
 ScriptedPrompts::ChooseCleanFrequency(const CleanFrequencyRequest& request) {
-    if (!cleanChoice)
+    cleanServices = request.services;
+    if (!cleanChoice || !request.services.contains(cleanChoice->first))
         return std::nullopt;
     suggested = request.rank(int(request.services.indexOf(cleanChoice->first)));
     return suggested.value(cleanChoice->second);

@@ -59,6 +59,7 @@ public:
     // offered.
     std::optional<QPair<QString, int>> cleanChoice;
     QList<Suggestion> suggested;
+    QStringList cleanServices; // the services the dialog offered, as last asked
     // How the preferences dialog answers; unset, it is cancelled.
     std::function<std::optional<Preferences>(const Preferences&)> preferences;
     // How the channel dialog answers; unset, it is cancelled.
