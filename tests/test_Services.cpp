@@ -767,6 +767,34 @@ private slots:
         }
     }
 
+    // Until the user chooses, the region is the system locale's country's (it was
+    // International for everyone, so a US user's 156.050 was the ITU pair).
+    void theRegionOfALocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("region");
+        const auto row = [](const char* locale, Services::Region region) {
+            QTest::newRow(locale) << QString::fromLatin1(locale) << int(region);
+        };
+        row("en_US", Services::Region::UnitedStates);
+        row("es_US", Services::Region::UnitedStates);
+        row("en_CA", Services::Region::Canada);
+        row("fr_CA", Services::Region::Canada);
+        row("en_GB", Services::Region::UnitedKingdom);
+        row("en_AU", Services::Region::Australia);
+        row("en_NZ", Services::Region::NewZealand);
+        row("de_DE", Services::Region::Europe);
+        row("sv_SE", Services::Region::Europe);
+        row("tr_TR", Services::Region::Europe);
+        row("ru_RU", Services::Region::International); // suspended from CEPT
+        row("ja_JP", Services::Region::International);
+        row("C", Services::Region::International);
+    }
+    void theRegionOfALocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, region);
+        QCOMPARE(int(Services::RegionOfLocale(QLocale(locale))), region);
+    }
+
     // The faults found: each a frequency read in a region, as the grid names it and the export
     // writes it.
     void readingsOfTheRegion_data() {

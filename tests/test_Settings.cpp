@@ -724,13 +724,26 @@ private slots:
         QVERIFY(!window->Grid->IsColumnShown(ChannelTableModel::ModeColumn));
     }
 
-    // At a first start the USA Standard list's evenly spaced channels hit each other, and the
-    // status line counts it beside its text; Preferences turns the marks off, the count goes,
-    // and a new start remembers it.
+    // A first start marks nothing: the check assumes radios transmitting at once at one place,
+    // which one radio's channel list is not (every USA Standard channel was marked critical).
+    // Turned on, the USA Standard list's evenly spaced channels hit each other, and the status
+    // line counts it beside its text; Preferences turns the marks off, the count goes, and a
+    // new start remembers it.
     void intermodulationPreferencesAreRemembered() {
         Start();
         auto* count = window->findChild<StatusLabel*>(QStringLiteral("IntermodCount"));
         QVERIFY(count);
+        QVERIFY(!count->isVisible());
+        QCOMPARE(window->Grid->Model()->Intermodulation().hits.size(), 0);
+        for (int channel = 1; channel <= 15; ++channel)
+            QCOMPARE(int(window->Grid->Model()->MarkOf(channel).kind),
+                     int(ChannelTableModel::MarkKind::None));
+        fixture->prompts.preferences = [](const Preferences& current) {
+            Preferences on = current;
+            on.intermodMarks = true;
+            return std::optional<Preferences>(on);
+        };
+        fixture->Action("Preferences1")->trigger();
         QVERIFY(count->isVisible());
         QVERIFY2(count->Status().startsWith(QStringLiteral("Intermodulation: ")),
                  qPrintable(count->Status()));
@@ -780,6 +793,7 @@ private slots:
         fixture->prompts.preferences = [](const Preferences& current) {
             Preferences us = current;
             us.reading.region = Services::Region::UnitedStates;
+            us.regionFollowsSystem = false; // chosen: no longer the system's
             return std::optional<Preferences>(us);
         };
         fixture->Action("Preferences1")->trigger();

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferences& current) {
@@ -16,9 +17,15 @@ std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferenc
     auto* where = new QFormLayout;
     auto* region = new QComboBox(&dialog);
     region->setObjectName(QStringLiteral("Region"));
+    // Until the user chooses, the region is the system's, and the first item says which.
+    region->addItem(QStringLiteral("As the system: %1")
+                        .arg(Services::RegionName(Services::RegionOfLocale(QLocale::system()))),
+                    QString());
     for (const Services::Region each : Services::Regions())
         region->addItem(Services::RegionName(each), Services::RegionKey(each));
-    region->setCurrentIndex(int(Services::Regions().indexOf(current.reading.region)));
+    region->setCurrentIndex(current.regionFollowsSystem
+                                ? 0
+                                : int(Services::Regions().indexOf(current.reading.region)) + 1);
     auto* regionLabel = new QLabel(QStringLiteral("&Region:"), &dialog);
     regionLabel->setBuddy(region);
     where->addRow(regionLabel, region);
@@ -65,8 +72,11 @@ std::optional<Preferences> RunPreferencesDialog(QWidget* parent, const Preferenc
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QString key = region->currentData().toString();
     return Preferences{
         marks->isChecked(),
         margin->currentIndex() == 1 ? Intermod::Margin::Strict : Intermod::Margin::Normal,
-        {Services::RegionOfKey(region->currentData().toString()), gmrs->isChecked()}};
+        {key.isEmpty() ? Services::RegionOfLocale(QLocale::system()) : Services::RegionOfKey(key),
+         gmrs->isChecked()},
+        key.isEmpty()};
 }

@@ -11,12 +11,13 @@
 class QWidget;
 
 struct Preferences {
-    bool intermodMarks = true;
+    bool intermodMarks = false;
     Intermod::Margin margin = Intermod::Margin::Normal;
     Services::Reading reading;
+    bool regionFollowsSystem = false; // the region is the system's locale's country's
     bool operator==(const Preferences& other) const {
         return intermodMarks == other.intermodMarks && margin == other.margin &&
-               reading == other.reading;
+               reading == other.reading && regionFollowsSystem == other.regionFollowsSystem;
     }
 };
 

@@ -10,16 +10,26 @@
 #include "settings/Setting.h"
 #include "settings/SettingsStore.h"
 
+#include <QLocale>
+
 namespace CoordinationSettings {
 
-inline const Setting<QString> Region{"Region", "Region", QStringLiteral("international")};
+// The region chosen; none until the user chooses: the system's locale's country then decides.
+inline const Setting<QString> Region{"Region", "Region", QString()};
 inline const Setting<bool> GmrsLicence{"Region", "GmrsLicence", false};
 
+inline bool RegionFollowsSystem(const SettingsStore& settings) {
+    return settings.Value(Region).isEmpty();
+}
 inline Services::Reading ReadingOf(const SettingsStore& settings) {
-    return {Services::RegionOfKey(settings.Value(Region)), settings.Value(GmrsLicence)};
+    return {RegionFollowsSystem(settings) ? Services::RegionOfLocale(QLocale::system())
+                                          : Services::RegionOfKey(settings.Value(Region)),
+            settings.Value(GmrsLicence)};
 }
 
-inline const Setting<bool> Marks{"Coordination", "IntermodMarks", true};
+// The marks assume the plan's radios transmit at once at one place, which one radio's channel
+// list is not: they are the user's to turn on.
+inline const Setting<bool> Marks{"Coordination", "IntermodMarks", false};
 inline const Setting<QString> Margin{"Coordination", "Margin", QStringLiteral("normal")};
 inline const Setting<bool> FillCleanOnly{"Coordination", "FillCleanOnly", false};
 

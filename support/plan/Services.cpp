@@ -468,6 +468,42 @@ Region RegionOfKey(const QString& key) {
     return Region::International;
 }
 
+Region RegionOfLocale(const QLocale& locale) {
+    // CEPT's member administrations, as cept.org lists them ("Membership and Observers": 46
+    // countries; Russia's and Belarus's memberships suspended since 17 March 2022). The United
+    // Kingdom is one, with a region of its own here.
+    static const QList<QLocale::Territory> cept = {
+        QLocale::Albania,    QLocale::Andorra,       QLocale::Austria,
+        QLocale::Azerbaijan, QLocale::Belgium,       QLocale::BosniaAndHerzegovina,
+        QLocale::Bulgaria,   QLocale::Croatia,       QLocale::Cyprus,
+        QLocale::Czechia,    QLocale::Denmark,       QLocale::Estonia,
+        QLocale::Finland,    QLocale::France,        QLocale::Georgia,
+        QLocale::Germany,    QLocale::Greece,        QLocale::Hungary,
+        QLocale::Iceland,    QLocale::Ireland,       QLocale::Italy,
+        QLocale::Latvia,     QLocale::Liechtenstein, QLocale::Lithuania,
+        QLocale::Luxembourg, QLocale::Malta,         QLocale::Moldova,
+        QLocale::Monaco,     QLocale::Montenegro,    QLocale::Netherlands,
+        QLocale::Macedonia,  QLocale::Norway,        QLocale::Poland,
+        QLocale::Portugal,   QLocale::Romania,       QLocale::SanMarino,
+        QLocale::Serbia,     QLocale::Slovakia,      QLocale::Slovenia,
+        QLocale::Spain,      QLocale::Sweden,        QLocale::Switzerland,
+        QLocale::Turkey,     QLocale::Ukraine,       QLocale::VaticanCityState};
+    switch (locale.territory()) {
+    case QLocale::UnitedStates:
+        return Region::UnitedStates;
+    case QLocale::Canada:
+        return Region::Canada;
+    case QLocale::UnitedKingdom:
+        return Region::UnitedKingdom;
+    case QLocale::Australia:
+        return Region::Australia;
+    case QLocale::NewZealand:
+        return Region::NewZealand;
+    default:
+        return cept.contains(locale.territory()) ? Region::Europe : Region::International;
+    }
+}
+
 bool OfferedIn(const Service& service, Region region) {
     return region == Region::International || service.localTo == 0 ||
            (service.localTo & LocalTo(region)) != 0;

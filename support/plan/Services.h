@@ -8,6 +8,7 @@
 #include "plan/RadioMode.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -29,6 +30,9 @@ const QList<Region>& Regions();
 QString RegionName(Region region);      // "United States"
 QString RegionKey(Region region);       // in the settings: "us"
 Region RegionOfKey(const QString& key); // International for a key it does not know
+// The region of a locale's country: the United States, Canada (English or French), the United
+// Kingdom, Australia, New Zealand, a CEPT country Europe, else International.
+Region RegionOfLocale(const QLocale& locale);
 
 // The user's region and licences, which the whole program reads frequencies by.
 struct Reading {
