@@ -2,6 +2,7 @@
 #include "platform/uEndSignals.h"
 #include "platform/uKnownFolders.h"
 #include "window/ColorScheme.h"
+#include "window/Help.h"
 #include "window/uChProg.h"
 
 #include <QApplication>
@@ -11,6 +12,15 @@ int main(int argc, char* argv[]) {
     // Qt sees its options only before a "--": a file named "-reverse" after it is a file.
     const int qtPart = uCommandLine::QtPart(argc, argv);
     int qtArgc = qtPart;
+    // Asked only for its usage or version, the program says it and ends, with no window (and
+    // without a display to open one on).
+    if (const uCommandLine::Request request = uCommandLine::RequestOf(argc, argv, qtPart);
+        request != uCommandLine::Request::Run) {
+        const QCoreApplication core(qtArgc, argv);
+        uCommandLine::Print(request == uCommandLine::Request::Usage ? Help::UsageText()
+                                                                    : Help::VersionLine());
+        return 0;
+    }
     QApplication application(qtArgc, argv);
     application.setApplicationName(QStringLiteral("Quarn_RadioChannel"));
     application.setOrganizationName(QStringLiteral("Quarn"));

@@ -92,6 +92,31 @@ private slots:
                  QStringList({"a.cfg", "-reverse", "--", QFile::decodeName("b\xFF.cfg")}));
         QCOMPARE(uCommandLine::QtPart(3, argv), 3); // no "--": all of it is Qt's
     }
+
+    // --help and --version before "--" ask for the usage and the version (they opened files
+    // named so); after it they are file names.
+    void usageAndVersion_data() {
+        QTest::addColumn<QByteArrayList>("words");
+        QTest::addColumn<int>("request");
+        using R = uCommandLine::Request;
+        QTest::newRow("a file") << QByteArrayList{"a.cfg"} << int(R::Run);
+        QTest::newRow("--help") << QByteArrayList{"--help"} << int(R::Usage);
+        QTest::newRow("-h, with a file") << QByteArrayList{"a.cfg", "-h"} << int(R::Usage);
+        QTest::newRow("--version") << QByteArrayList{"--version"} << int(R::Version);
+        QTest::newRow("a file named --help") << QByteArrayList{"--", "--help"} << int(R::Run);
+    }
+    void usageAndVersion() {
+        QFETCH(QByteArrayList, words);
+        QFETCH(int, request);
+        words.prepend("Quarn_RadioChannel");
+        QList<char*> argv;
+        for (QByteArray& word : words)
+            argv << word.data();
+        const int argc = int(argv.size());
+        QCOMPARE(int(uCommandLine::RequestOf(argc, argv.data(),
+                                             uCommandLine::QtPart(argc, argv.data()))),
+                 request);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPathsPosix)

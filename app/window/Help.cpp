@@ -45,4 +45,24 @@ QString AboutText(const QString& settingsFile, const QString& listFile) {
              QDir::toNativeSeparators(listFile));
 }
 
+QString UsageText() {
+    return QStringLiteral(
+               "Usage: Quarn_RadioChannel [options] [file] [-- file]\n"
+               "%1 prepares the channel plan of a UHF radio.\n\n"
+               "  file         a frequency list file to open, or a CHIRP or RT Systems CSV to\n"
+               "               import through its preview\n"
+               "  --           everything after it is a file name, even one that starts with\n"
+               "               a dash\n"
+               "  -h, --help   shows this text\n"
+               "  --version    shows the version\n"
+               "The other options are Qt's (-platform, -style ...).\n")
+        .arg(QString::fromLatin1(Product::Name));
+}
+
+QString VersionLine() {
+    return QStringLiteral("%1 %2 (%3, %4)\n")
+        .arg(QString::fromLatin1(Product::Name), QString::fromLatin1(Product::Version),
+             Version::VersionText(), Version::BuildText());
+}
+
 } // namespace Help

@@ -15,4 +15,9 @@ QString UserGuideFile();
 // ships with it, and where its settings file and the current list file are.
 QString AboutText(const QString& settingsFile, const QString& listFile);
 
+// What `--help` prints: how the program is started.
+QString UsageText();
+// What `--version` prints: "Quarn Radio Channel 1.0.0 (Ver: ..., Build ...)".
+QString VersionLine();
+
 } // namespace Help

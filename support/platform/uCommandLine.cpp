@@ -1,5 +1,6 @@
 #include "platform/uCommandLine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace uCommandLine {
@@ -18,6 +19,16 @@ QStringList Files(const QStringList& qtArguments, int argc, char* argv[], int qt
     if (dashDash >= 0)
         files.resize(dashDash);
     return files + AfterDashDash(argc, argv, qtPart);
+}
+
+Request RequestOf(int argc, char* argv[], int qtPart) {
+    for (int at = 1; at < std::min(argc, qtPart); ++at) {
+        if (std::strcmp(argv[at], "--help") == 0 || std::strcmp(argv[at], "-h") == 0)
+            return Request::Usage;
+        if (std::strcmp(argv[at], "--version") == 0)
+            return Request::Version;
+    }
+    return Request::Run;
 }
 
 } // namespace uCommandLine

@@ -20,4 +20,13 @@ QStringList Files(const QStringList& qtArguments, int argc, char* argv[], int qt
 // The arguments after the "--" at `qtPart`, as the system gives them.
 QStringList AfterDashDash(int argc, char* argv[], int qtPart);
 
+// What the command line asks for before any "--": the program, or only its usage ("--help",
+// "-h") or its version ("--version"), as programs of the desktop answer them.
+enum class Request { Run, Usage, Version };
+Request RequestOf(int argc, char* argv[], int qtPart);
+
+// Writes a text where the user who started the program reads it: standard output (on Windows
+// the console the program was started from, if any).
+void Print(const QString& text);
+
 } // namespace uCommandLine

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace uCommandLine {
 
 QStringList AfterDashDash(int argc, char* argv[], int qtPart) {
@@ -9,6 +11,11 @@ QStringList AfterDashDash(int argc, char* argv[], int qtPart) {
     for (int at = qtPart + 1; at < argc; ++at)
         after << QFile::decodeName(argv[at]);
     return after;
+}
+
+void Print(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace uCommandLine
