@@ -182,6 +182,24 @@ private slots:
             QVERIFY2(log.join(u'\n').contains("was undone"), qPrintable(log.join(u'\n')));
     }
 
+    // A file saved alone (the settings file) is replaced by one rename: at no step of the save
+    // is it missing for another instance to read (it was put aside, then the new one in).
+    void aFileAloneIsNeverMissing() {
+        PutOldPair(false);
+        QList<Step> steps;
+        bool alwaysThere = true;
+        FilesSavedTogether file([&](Step step, const QString& target) {
+            steps << step;
+            alwaysThere = alwaysThere && QFileInfo(target).isFile();
+        });
+        file.Write(List(), "L1:446.0063,A\r\n");
+        file.Commit();
+        QVERIFY(alwaysThere);
+        QCOMPARE(steps, QList<Step>({Step::Written, Step::Replaced, Step::Committed}));
+        QCOMPARE(ReadBytes(List()), QByteArray("L1:446.0063,A\r\n"));
+        QCOMPARE(FolderFiles(), QStringList({"plan.cfg"}));
+    }
+
     // What a save left of its temporary files is removed; a user's files with names alike are
     // not ("plan.cfg.backup" has six letters after the name, as QSaveFile's own files do).
     void onlyTheSavesOwnLeftoversGo() {

@@ -176,6 +176,21 @@ void FilesSavedTogether::Commit() {
                 QFile::setPermissions(file.target + kSaving, QFileInfo(file.target).permissions());
         }
         At(Step::Written, m_files.first().target);
+        // One file alone is replaced by one rename: there is no moment without it (another
+        // instance reading the settings finds the old file or the new one), and nothing else
+        // to keep together with it.
+        if (m_files.size() == 1 && m_files.first().bytes) {
+            const File& file = m_files.first();
+            const QFileInfo old(file.target);
+            const uint owner = old.ownerId();
+            const uint group = old.groupId();
+            Rename(file.target + kSaving, file.target, file.shown);
+            if (file.existed)
+                uFileSystem::RestoreOwner(file.target, owner, group);
+            At(Step::Replaced, file.target);
+            At(Step::Committed, file.target);
+            return;
+        }
         WriteJournal();
         At(Step::Journalled, m_files.first().target);
         for (const File& file : m_files) {

@@ -6,7 +6,8 @@
 // and the journal goes (that is when the save has happened), then the old files. A failure on
 // the way puts every old file back. A save the system ended half way (a kill, a power cut) is
 // undone or finished by Recover the next time the files are read or saved: the files on disk
-// always belong together, the old ones or the new ones.
+// always belong together, the old ones or the new ones. A file saved alone (the settings file)
+// is written whole beside itself and takes its place by one rename: it is never missing.
 //
 // The files it makes beside a target are named after it, with a suffix that is the program's
 // own, so that it never takes a user's file for one of them:
