@@ -211,6 +211,26 @@ private slots:
         QCOMPARE(Entry(*window, 3), QStringLiteral("462.5625"));
     }
 
+    // Ctrl+End and Ctrl+Home go to the last and first channel's entry from any column (Ctrl+End
+    // went to channel 27's Service column, where what was typed next went nowhere); a key typed
+    // where nothing is typed says so.
+    void ctrlEndAndHomeGoToAnEntry() {
+        ShowActive();
+        QVERIFY(fixture->EditorAt(3));
+        GridView* view = window->Grid->View();
+        view->setCurrentIndex(view->model()->index(2, ChannelTableModel::ServiceColumn));
+        QTest::keyClick(view, Qt::Key_X);
+        QVERIFY2(window->StatusText().startsWith("Nothing is typed in the Service column"),
+                 qPrintable(window->StatusText()));
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view->currentIndex().row(), 26);
+        QCOMPARE(view->currentIndex().column(), ChannelTableModel::EntryColumn);
+        QTRY_VERIFY(window->Grid->CellEditor());
+        QTest::keyClick(window->Grid->CellEditor(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(view->currentIndex().column(), ChannelTableModel::EntryColumn);
+    }
+
     void theNextCellStartsANewStep() {
         ShowActive();
         const QStringList start = Entries(*window);

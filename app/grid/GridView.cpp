@@ -67,7 +67,23 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     if (asked && ChannelTableModel::ChosenField(currentIndex().column()) &&
         edit(currentIndex(), EditKeyPressed, event))
         return;
+    // A key that types goes nowhere in a cell that takes no text: say so, rather than nothing.
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (types && currentIndex().isValid() &&
+        !(model()->flags(currentIndex()) & Qt::ItemIsEditable)) {
+        emit typedWhereNothingIsTyped(
+            model()->headerData(currentIndex().column(), Qt::Horizontal).toString());
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & Qt::ControlModifier) && (cursorAction == MoveHome || cursorAction == MoveEnd))
+        return model()->index(cursorAction == MoveHome ? 0 : model()->rowCount() - 1,
+                              ChannelTableModel::EntryColumn);
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {

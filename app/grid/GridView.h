@@ -17,7 +17,14 @@ public:
     void ShowEditorInCurrentCell();
     using QTableView::edit;
 
+signals:
+    // Text was typed into a cell that cannot be typed into (the Service column, a setting
+    // set in Channel Settings): the column's title, for the status line to say so.
+    void typedWhereNothingIsTyped(const QString& column);
+
 protected:
+    // Ctrl+Home and Ctrl+End go to the first and last channel's entry, whatever the column.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -133,6 +133,11 @@ void TfQuarn_UHF_Radio::BuildLayout() {
         });
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
+    connect(Grid->View(), &GridView::typedWhereNothingIsTyped, this, [this](const QString& column) {
+        Stat(QStringLiteral("Nothing is typed in the %1 column: a frequency goes in Frequency, a "
+                            "name in Name, the rest in Edit > Channel Settings")
+                 .arg(column));
+    });
     Grid->View()->Delegate()->SetDeleteHandler([this] {
         bool cleared = false;
         Guard([this, &cleared] { cleared = m_document->Edits().DeleteSelected(); });
