@@ -27,8 +27,11 @@ void FillNamedChannels(ChannelTable& table) {
     QStringList entries;
     QList<ChannelDetails> details;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        entries << QString::number(440.0 + ((channel * 7) % ChannelPlan::ChannelCount) * 0.025, 'f',
-                                   4);
+        // Every fourth an FRS channel, so that a sort by service moves something.
+        entries << (channel % 4 == 0
+                        ? QString::number(462.5625 + (channel / 4 - 1) * 0.025, 'f', 4)
+                        : QString::number(
+                              440.0 + ((channel * 7) % ChannelPlan::ChannelCount) * 0.025, 'f', 4));
         ChannelDetails held = channel % 3 == 0 ? AUsersRepeater() : ChannelDetails();
         held.name =
             QStringLiteral("Name %1").arg(ChannelPlan::ChannelCount - channel, 2, 10, QChar(u'0'));
@@ -103,6 +106,15 @@ private slots:
             << QStringList{"462.6125", "151.8200", "144.3900", "462.5625", "151.8800"}
             << QStringList{} << QList<int>{}
             << QStringList{"462.5625", "462.6125", "151.8200", "151.8800", "144.3900"};
+        // Those of no service keep their order (they were put in frequency order).
+        QTest::newRow("by service, those of none as they were")
+            << "SortByService1" << QStringList{"144.3900", "462.5625", "144.2000", "abc"}
+            << QStringList{} << QList<int>{}
+            << QStringList{"462.5625", "144.3900", "144.2000", "abc", ""};
+        QTest::newRow("by name, the unnamed as they were")
+            << "SortByName1" << QStringList{"462.6375", "462.5625", "462.6125"}
+            << QStringList{"", "", "Alpha"} << QList<int>{}
+            << QStringList{"462.6125", "462.6375", "462.5625"};
         QTest::newRow("the selected channels only")
             << "SortByFrequency1" << QStringList{"462.6375", "462.6125", "462.5875", "462.5625"}
             << QStringList{} << QList<int>{2, 3, 4}

@@ -58,6 +58,8 @@ bool Before(const SortedBy& a, const SortedBy& b) {
         return b.empty;
     if (a.lacking != b.lacking)
         return b.lacking;
+    if (a.empty || a.lacking) // both without what is sorted by: they keep the order they had
+        return false;
     if (const int text = a.text.compare(b.text, Qt::CaseInsensitive); text != 0)
         return text < 0;
     if (a.hertz != b.hertz) // a frequency before an entry that holds none
