@@ -196,6 +196,20 @@ private slots:
         rows->setCurrentItem(rows->topLevelItem(0), 0); // cannot be taken: no check box
         QTest::keyClick(rows, Qt::Key_Space);
         QVERIFY(!preview.Chosen().contains(0));
+        QVERIFY2(summary->text().contains("The row at Location 1 cannot be taken: "),
+                 qPrintable(summary->text()));
+        // Clicked in another column than the box's, Space still checks the row (it did
+        // nothing once a row had been clicked anywhere but its box).
+        rows->setCurrentItem(rows->topLevelItem(28), 2);
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(!preview.Chosen().contains(28));
+        rows->setCurrentItem(rows->topLevelItem(1), 2);
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(preview.Chosen().contains(1));
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(!preview.Chosen().contains(1));
+        rows->setCurrentItem(rows->topLevelItem(28), 0);
+        QTest::keyClick(rows, Qt::Key_Space);
 
         QTest::keyClick(rows, Qt::Key_Return);
         QCOMPARE(preview.result(), int(QDialog::Accepted));

@@ -208,6 +208,13 @@ private slots:
         tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
         QVERIFY(take->isEnabled());
         QCOMPARE(dialog.Checked(), QList<int>({11}));
+        // Space checks the channel of the current row wherever it was clicked, a difference
+        // under it too.
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0), 2);
+        QTest::keyClick(tree, Qt::Key_Space);
+        QCOMPARE(dialog.Checked(), QList<int>({2, 11}));
+        QTest::keyClick(tree, Qt::Key_Space);
+        QCOMPARE(dialog.Checked(), QList<int>({11}));
 
         dialog.findChild<QPushButton*>("ExportComparison")->click();
         QCOMPARE(TestSupport::ReadBytes(exportedTo),

@@ -2,6 +2,7 @@
 
 #include "dialogs/FileDialogs.h"
 #include "dialogs/PrintDialog.h"
+#include "dialogs/RowChecks.h"
 
 #include "plan/ChannelPlan.h"
 #include "platform/TextFile.h"
@@ -97,6 +98,7 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
     connect(exportCsv, &QPushButton::clicked, this, &ComparisonDialog::ExportCsv);
     connect(m_tree, &QTreeWidget::itemChanged, this,
             [this] { m_take->setEnabled(!Checked().isEmpty()); });
+    new RowChecks(m_tree, 0);
     resize(720, 480);
 }
 

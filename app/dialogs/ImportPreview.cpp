@@ -1,5 +1,6 @@
 #include "dialogs/ImportPreview.h"
 
+#include "dialogs/RowChecks.h"
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
@@ -100,6 +101,12 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     layout->addWidget(buttons);
 
     connect(m_rows, &QTreeWidget::itemChanged, this, &ImportPreview::Toggled);
+    // Installed first, so that the Shift this dialog notes is known when Space checks the row.
+    new RowChecks(m_rows, Location, [this](QTreeWidgetItem* row) {
+        m_refused = QStringLiteral("The row at Location %1 cannot be taken: %2.")
+                        .arg(row->text(Location), row->text(Why));
+        ShowChannels();
+    });
     m_rows->installEventFilter(this);
     m_rows->viewport()->installEventFilter(this);
     ShowChannels();
