@@ -238,6 +238,46 @@ private slots:
         QCOMPARE(LargestCleanSet(hertz, 12'500), clean);
     }
 
+    // Clean Channels Only finds the largest clean set where its search ends in time (the
+    // greedy fill found 6 of FRS's 8, 9 of UHF CB's 10, 8 of LPD433's 10, 6 of dPMR446's 7),
+    // and says where it was cut short; a search given too few checks is. The checks are
+    // counted, not timed: the same answer on every machine.
+    void cleanChannelsOnlyFindsTheLargest_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("clean");
+        QTest::addColumn<bool>("exhaustive");
+        QTest::newRow("PMR446") << "PMR446" << 5 << true;
+        QTest::newRow("FRS") << "FRS" << 8 << true;
+        QTest::newRow("dPMR446") << "dPMR446" << 7 << true;
+        // Found, the largest there is, but not proved so within the search's checks.
+        QTest::newRow("LPD433") << "LPD433" << 10 << false;
+        QTest::newRow("UHF CB") << "UHF CB" << 10 << false;
+    }
+    void cleanChannelsOnlyFindsTheLargest() {
+        QFETCH(QString, service);
+        QFETCH(int, clean);
+        QFETCH(bool, exhaustive);
+        QList<Intermod::Choice> choices;
+        for (const Services::Channel& channel :
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service)))) {
+            Intermod::Choice choice{QString::number(channel.hertz / 1e6, 'f', 6), {}};
+            choice.details.pairChosen = channel.pair == Services::Pair::Output;
+            choices << choice;
+        }
+        const Intermod::CleanFound found = Intermod::CleanSet(choices, ChannelPlan::ChannelCount);
+        QCOMPARE(found.chosen.size(), clean);
+        QCOMPARE(found.exhaustive, exhaustive);
+        QStringList entries;
+        QList<ChannelDetails> details;
+        for (const int at : found.chosen) {
+            entries << choices.at(at).entry;
+            details << choices.at(at).details;
+        }
+        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, details)).IsClean());
+        QVERIFY(!Intermod::CleanSet(choices, ChannelPlan::ChannelCount, Intermod::Margin::Normal, 50)
+                     .exhaustive);
+    }
+
     // The greedy clean fill gives a set free of critical hits and pairs too close, no larger
     // than the exact search's, to which no other channel of the service can be added; ranking
     // puts what adds nothing first.
@@ -249,7 +289,7 @@ private slots:
         for (const Services::Channel& channel :
              Services::ChannelsToFill(ServiceNamed(qPrintable(service))))
             choices.append({QString::number(channel.hertz / 1e6, 'f', 5), {}});
-        const QList<int> taken = Intermod::CleanSet(choices, ChannelPlan::ChannelCount);
+        const QList<int> taken = Intermod::CleanSet(choices, ChannelPlan::ChannelCount).chosen;
         QVERIFY2(taken.size() > 1 && taken.size() <= clean,
                  qPrintable(QString::number(taken.size())));
         QStringList entries;

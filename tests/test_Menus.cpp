@@ -198,7 +198,7 @@ private slots:
         const QStringList entries = window->Document().Table().Entries();
         const qsizetype filled = std::count_if(entries.begin(), entries.end(),
                                                [](const QString& e) { return !e.isEmpty(); });
-        QVERIFY2(filled >= 5 && filled <= 8, qPrintable(QString::number(filled)));
+        QCOMPARE(filled, 8); // the largest there is: FRS 1, 5, 8, 10, 13, 15, 21, 22
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         const Intermod::Report report =
             Intermod::CheckPlan(entries, window->Document().Table().AllDetails());

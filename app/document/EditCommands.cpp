@@ -139,13 +139,16 @@ void EditCommands::FillWithService(const Services::Service& service) {
     QList<Services::Channel> channels = Services::ChannelsToFill(service);
     const qsizetype offered = channels.size();
     const bool cleanOnly = m_document.m_settings.Value(CoordinationSettings::FillCleanOnly);
+    bool exhaustive = true;
     if (cleanOnly) {
+        const Intermod::CleanFound found =
+            Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount,
+                               CoordinationSettings::MarginOf(m_document.m_settings));
         QList<Services::Channel> clean;
-        for (const int at :
-             Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount,
-                                CoordinationSettings::MarginOf(m_document.m_settings)))
+        for (const int at : found.chosen)
             clean << channels.at(at);
         channels = clean;
+        exhaustive = found.exhaustive;
     }
     const QString name = Services::NameAndRegion(service);
     const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
@@ -178,12 +181,19 @@ void EditCommands::FillWithService(const Services::Service& service) {
             .arg(cleanOnly ? QStringLiteral("clean ") : QString(), name,
                  QString::fromLatin1(service.source))
             .arg(offered));
-    m_document.Stat(cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %1 of its %3 "
-                                               "are free of intermodulation together")
-                                    .arg(filled)
-                                    .arg(name)
-                                    .arg(offered)
-                              : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+    // A search cut short says what it found, not that no more exist.
+    m_document.Stat(!cleanOnly ? QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name)
+                    : exhaustive
+                        ? QStringLiteral("Filled %1 clean channels with %2: %1 of its %3 are "
+                                         "free of intermodulation together")
+                              .arg(filled)
+                              .arg(name)
+                              .arg(offered)
+                        : QStringLiteral("Filled %1 clean channels with %2: found %1 of its %3 "
+                                         "free of intermodulation together")
+                              .arg(filled)
+                              .arg(name)
+                              .arg(offered));
 }
 
 void EditCommands::Sort(PlanSort::Key key) {

@@ -127,8 +127,17 @@ struct Ranked {
 // channel, cleanest first (ties in the choices' order).
 QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details, int channel,
                    const QList<Choice>& choices, Margin margin = Margin::Normal);
-// Up to `room` of the choices that together have no critical hit and no pair too close, taken
-// greedily: each time the one that adds the least, in the choices' order where they tie.
-QList<int> CleanSet(const QList<Choice>& choices, int room, Margin margin = Margin::Normal);
+// The most of the choices, up to `room`, that together have no critical hit and no pair too
+// close: an exact search (branch and bound: a set's subsets are clean too), started from the
+// greedy set (each time the choice that adds the least, in the choices' order where they tie)
+// and given at most `checks` checks of a set, some second's worth. Where the search was cut
+// short, the largest set found so far, and `exhaustive` says so.
+struct CleanFound {
+    QList<int> chosen; // in the choices' order
+    bool exhaustive = true;
+};
+constexpr int kCleanSearchChecks = 250'000; // about a second
+CleanFound CleanSet(const QList<Choice>& choices, int room, Margin margin = Margin::Normal,
+                    int checks = kCleanSearchChecks);
 
 } // namespace Intermod
