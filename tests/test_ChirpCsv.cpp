@@ -3,9 +3,11 @@
 
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
+#include "plan/Services.h"
 #include "platform/Errors.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -315,6 +317,42 @@ private slots:
         QCOMPARE(imported.entries, entries);
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.unlisted, 0);
+    }
+
+    // A row that transmits in the file and will be received only says so in the preview, and
+    // why: CHIRP's railroad list (AAR036, 160.650) is no marine pair in the US, the US marine
+    // list's SEA 21 is the Government's 21A (both came back Duplex off without a word).
+    void rowsReceivedOnlySaySo_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("AAR036 in the US")
+            << "us" << QByteArray("1,AAR036,160.650000,,0.000000,,88.5,88.5,023,NN,FM,5.00")
+            << "transmitting: received only, as Marine 01 (receive only: not a service of United "
+               "States (Marine: international)) is";
+        QTest::newRow("SEA 21 in the US")
+            << "us" << QByteArray("1,SEA 21,157.050000,,0.000000,,88.5,88.5,023,NN,FM,25.00")
+            << "transmitting: received only, as Marine 21A (receive only) is";
+        QTest::newRow("SEA 21 received only as the file has it")
+            << "us" << QByteArray("1,SEA 21,157.050000,off,0.000000,,88.5,88.5,023,NN,FM,25.00")
+            << "";
+        QTest::newRow("FRS 1 in the US transmits")
+            << "us" << QByteArray("1,FRS 1,462.562500,,0.000000,,88.5,88.5,023,NN,NFM,12.50") << "";
+    }
+    void rowsReceivedOnlySaySo() {
+        QFETCH(QString, region);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, dropped);
+        Services::SetReading({Services::RegionOfKey(region), false});
+        const auto reset = qScopeGuard([] { Services::SetReading({}); });
+        WriteBytes(dir.PathOf("one.csv"),
+                   "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                   "DtcsPolarity,Mode,TStep\r\n" +
+                       row + "\r\n");
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("one.csv"));
+        QCOMPARE(imported.rows.size(), 1);
+        QVERIFY(imported.rows.first().CanBeTaken());
+        QCOMPARE(imported.rows.first().dropped.join(", "), dropped);
     }
 
     // A long file: the first thousand rows are listed, after them only the rows taken, and

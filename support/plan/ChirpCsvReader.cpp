@@ -299,9 +299,24 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
             ServicesAt(row.serviceEntry).first().pair == Services::Pair::Output;
     // A row a little off a channel that must not be transmitted on is kept receive only, as the
     // export would write it.
-    if (ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry).isEmpty() &&
-        Services::BesideAChannelNotToTransmitOn(row.entryHertz))
+    const QList<Services::Channel> services =
+        ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry);
+    if (services.isEmpty() && Services::BesideAChannelNotToTransmitOn(row.entryHertz))
         row.details.receiveOnly = true;
+    // A row that transmits in the file but will not where the plan holds it says so, and why
+    // (a weather broadcast, a channel of another region, the US Government's marine 21A).
+    if (row.duplex != QStringLiteral("off") && !row.details.receiveOnly &&
+        !PlanEntry::ResolveChannel(ChannelPlan::EntryTextOf(Services::Megahertz(row.entryHertz)),
+                                   row.details)
+             .transmitHertz)
+        row.dropped << (services.isEmpty()
+                            ? QStringLiteral("transmitting: received only, beside a channel not "
+                                             "to transmit on")
+                            : QStringLiteral("transmitting: received only, as %1 is")
+                                  .arg(Services::Label(services)));
+    else if (row.details.receiveOnly && row.duplex != QStringLiteral("off"))
+        row.dropped << QStringLiteral("transmitting: received only, beside a channel not to "
+                                      "transmit on");
 }
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
