@@ -8,6 +8,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -28,6 +31,17 @@ bool HasCriticalRed(const QImage& image) {
                 return true;
         }
     return false;
+}
+
+// How many pixels of the critical hits' red the picture holds.
+int CriticalRed(const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            red += pixel.red() > 150 && pixel.green() < 60 && pixel.blue() < 60 ? 1 : 0;
+        }
+    return red;
 }
 
 QImage Picture(const CoordinationReport::Plan& plan) {
@@ -67,6 +81,39 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         QVERIFY(!pdf.contains(QByteArray(100, 'x')));
+    }
+
+    // PMR446's 16 channels: the critical crosses are drawn over the warnings' (orange covered
+    // the red of 15 of them); the hits' table repeats its header on every page and keeps each
+    // cell on one line (the Product column broke in the middle of a term, rows split across
+    // pages).
+    void aDenseReportStaysReadable() {
+        QStringList entries;
+        for (int channel = 0; channel < 16; ++channel)
+            entries << QString::number(446.00625 + channel * 0.0125, 'f', 5);
+        const CoordinationReport::Plan plan =
+            CoordinationReport::Of("PMR446", Padded(entries), {}, Intermod::Margin::Normal);
+        QVERIFY(plan.report.Warnings() > 0 && plan.report.Critical() > 0);
+        CoordinationReport::Plan criticalOnly = plan;
+        criticalOnly.report.hits.removeIf(
+            [](const Intermod::Hit& hit) { return hit.severity == Intermod::Severity::Warning; });
+        const int all = CriticalRed(Picture(plan));
+        QVERIFY2(all >= CriticalRed(Picture(criticalOnly)),
+                 qPrintable(
+                     QStringLiteral("%1 of %2").arg(all).arg(CriticalRed(Picture(criticalOnly)))));
+
+        QTextDocument document;
+        CoordinationReport::Fill(document, plan, 500);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document.rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(frame)))
+                break;
+        QVERIFY(table);
+        QCOMPARE(table->format().headerRowCount(), 1);
+        QCOMPARE(table->rows(), plan.report.hits.size() + 1);
+        for (int column = 0; column < table->columns(); ++column)
+            QVERIFY(
+                table->cellAt(1, column).firstCursorPosition().blockFormat().nonBreakableLines());
     }
 
     // The menu's report is the plan's, at the margin the preferences choose, even with the

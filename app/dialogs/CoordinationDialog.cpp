@@ -103,8 +103,10 @@ void CoordinationDialog::Print() {
 void CoordinationDialog::ExportPdf() {
     const ExportFileType type{"Export Coordination Report as PDF", "PDF Files (*.pdf)", "pdf",
                               false};
-    if (const std::optional<QString> path =
-            m_outputs.chooseFile(this, ExportRequest(type, m_listFile, QString())))
+    // Named after the report, in the list file's folder: "Club coordination report.pdf".
+    FileDialogRequest request = ExportRequest(type, m_listFile, QString());
+    request.fileName = QStringLiteral("%1 coordination report.pdf").arg(m_plan.title);
+    if (const std::optional<QString> path = m_outputs.chooseFile(this, request))
         CoordinationReport::WritePdf(*path, m_plan, ChannelCard::DefaultPageLayout());
 }
 

@@ -41,9 +41,9 @@ void RefuseFilesThatAreNotRegular(QPrintDialog& dialog) {
 
 } // namespace
 
-bool RunPrintDialog(QWidget* parent, QPrinter& printer) {
+bool RunPrintDialog(QWidget* parent, QPrinter& printer, const QString& title) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Channel Card"));
+    dialog.setWindowTitle(title);
     RefuseFilesThatAreNotRegular(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -56,5 +56,5 @@ bool RunPrintDialogWithAPrinter(QWidget* parent, QPrinter& printer, const QStrin
                                  QStringLiteral("No printer is installed. ") + instead);
         return false;
     }
-    return RunPrintDialog(parent, printer);
+    return RunPrintDialog(parent, printer, title);
 }

@@ -69,8 +69,9 @@ std::unique_ptr<ReadWatch> DialogPrompts::WatchRead(const QString& path, StatusL
 }
 
 Asks::Printed DialogPrompts::PrintCard(const ChannelTable& table, const QString& title) {
-    return PrintChannelCard(
-        table, title, [this](QPrinter& printer) { return RunPrintDialog(Window(), printer); });
+    return PrintChannelCard(table, title, [this](QPrinter& printer) {
+        return RunPrintDialog(Window(), printer, QStringLiteral("Print Channel Card"));
+    });
 }
 
 void DialogPrompts::ShowError(QWidget* parent, const QString& message) {

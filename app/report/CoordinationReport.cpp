@@ -150,8 +150,16 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
             QPointF(box.center().x() - metrics.horizontalAdvance(number) / 2, boxTop - line / 4),
             number);
     }
-    // The hits, where they land: a cross, heavy for a critical one.
-    for (const Intermod::Hit& hit : plan.report.hits) {
+    // The hits, where they land: a cross, heavy for a critical one, drawn over the warnings'
+    // (which had hidden the critical crosses of 15 of PMR446's 16 channels).
+    QList<const Intermod::Hit*> hits;
+    for (const Intermod::Hit& hit : plan.report.hits)
+        hits << &hit;
+    std::stable_partition(hits.begin(), hits.end(), [](const Intermod::Hit* hit) {
+        return hit->severity == Intermod::Severity::Warning;
+    });
+    for (const Intermod::Hit* each : hits) {
+        const Intermod::Hit& hit = *each;
         if (!within(hit.product.hertz))
             continue;
         const QPointF at(x(hit.product.hertz), axis - line / 2);
@@ -214,15 +222,18 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
                             Assumption().toHtmlEscaped())
                        .arg(int(pictureWidth));
     if (!plan.report.hits.isEmpty()) {
+        // The header repeats on every page; a cell's text stays on one line, so that a term
+        // of a product is never cut in two and no row is split across pages.
         html += QStringLiteral("<h3>Hits</h3><table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\"><tr>");
+                               "cellpadding=\"3\"><thead><tr>");
         for (const QString& column : HitColumns())
             html += QStringLiteral("<th>%1</th>").arg(column);
-        html += QStringLiteral("</tr>");
+        html += QStringLiteral("</tr></thead>");
         for (const Intermod::Hit& hit : plan.report.hits) {
             html += QStringLiteral("<tr>");
             for (const QString& cell : HitCells(hit))
-                html += QStringLiteral("<td>%1</td>").arg(cell.toHtmlEscaped());
+                html += QStringLiteral("<td style=\"white-space: nowrap\">%1</td>")
+                            .arg(cell.toHtmlEscaped());
             html += QStringLiteral("</tr>");
         }
         html += QStringLiteral("</table>");
