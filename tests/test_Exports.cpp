@@ -79,6 +79,26 @@ private slots:
         QVERIFY(written.leftOut.at(1).startsWith(QStringLiteral("CH 02 \"146.9400\": its power "
                                                                 "5.0W")));
     }
+
+    // Rows written as RT Systems writes them that CHIRP's reader of the dialect cannot read (a
+    // DCS row, Half Dev On for narrow FM) are named in the export's box.
+    void rtSystemsSaysWhatChirpCannotRead() {
+        ChannelTable table;
+        ChannelDetails dcs;
+        ToneSquelch squelch;
+        squelch.mode = QStringLiteral("DTCS");
+        dcs.squelch = squelch;
+        table.SetChannels(Padded({"146.5200", "462.5625"}), {dcs, ChannelDetails()});
+        const QString path = dir.PathOf(QStringLiteral("plan-chirp-cannot.csv"));
+        const Exports::Written written =
+            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), path);
+        QCOMPARE(written.status,
+                 QStringLiteral("Exported 2 channels to %1 (2 CHIRP cannot read)").arg(path));
+        QCOMPARE(written.leftOut.size(), 2);
+        QVERIFY2(written.leftOut.at(0).contains("its DCS row"), qPrintable(written.leftOut.at(0)));
+        QVERIFY2(written.leftOut.at(1).contains("its Half Dev On"),
+                 qPrintable(written.leftOut.at(1)));
+    }
 };
 
 QTEST_MAIN(TestExports)

@@ -54,8 +54,10 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
     for (const Intermod::Hit& hit : plan.report.hits) {
         const QStringList cells = CoordinationReport::HitCells(hit);
         auto* item = new QTreeWidgetItem(hits);
-        for (int column = 0; column < cells.size(); ++column)
+        for (int column = 0; column < cells.size(); ++column) {
             item->setText(column, cells.at(column));
+            item->setToolTip(column, cells.at(column)); // whole, where the column cuts it
+        }
     }
     for (const Intermod::Adjacent& pair : plan.report.adjacent) {
         if (pair.channel > pair.other)
@@ -63,6 +65,7 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
         auto* item = new QTreeWidgetItem(hits);
         item->setText(0, ChannelPlan::ChannelName(pair.channel));
         item->setText(1, pair.Text());
+        item->setToolTip(1, pair.Text());
         item->setText(5, QStringLiteral("too close"));
     }
     for (int column = 0; column < hits->columnCount(); ++column)

@@ -20,9 +20,10 @@ QString LeftOutLine(const ChirpCsv::Skipped& entry) {
 // a setting (`without` names the setting), and whether a file was written at all.
 Written CsvWritten(const QString& reader, int written, const QString& path,
                    const QList<ChirpCsv::Skipped>& channels,
-                   const QList<ChirpCsv::Skipped>& settings = {}, const QString& without = {}) {
+                   const QList<ChirpCsv::Skipped>& settings = {}, const QString& without = {},
+                   const QList<ChirpCsv::Skipped>& notes = {}) {
     Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
-    for (const QList<ChirpCsv::Skipped>* entries : {&channels, &settings})
+    for (const QList<ChirpCsv::Skipped>* entries : {&channels, &settings, &notes})
         for (const ChirpCsv::Skipped& entry : *entries)
             result.leftOut << LeftOutLine(entry);
     if (written == 0) {
@@ -38,6 +39,8 @@ Written CsvWritten(const QString& reader, int written, const QString& path,
         parts << QStringLiteral("%1 left out").arg(channels.size());
     if (!settings.isEmpty())
         parts << QStringLiteral("%1 without %2").arg(settings.size()).arg(without);
+    if (!notes.isEmpty())
+        parts << QStringLiteral("%1 CHIRP cannot read").arg(notes.size());
     if (!parts.isEmpty())
         result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
     return result;
@@ -55,7 +58,7 @@ Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*
     RtSystemsCsv::LeftOut left;
     const int written = RtSystemsCsv::Write(table.Entries(), table.AllDetails(), path, &left);
     return CsvWritten(QStringLiteral("RT Systems' CSV"), written, path, left.channels,
-                      left.settings, QStringLiteral("its power"));
+                      left.settings, QStringLiteral("its power"), left.chirpCannotRead);
 }
 
 Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, const QString& path) {

@@ -152,6 +152,16 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details, cons
             continue;
         }
         rows << row.fields;
+        if (memory.Field("Tone") == QStringLiteral("DTCS") ||
+            memory.Field("Mode") == QStringLiteral("NFM"))
+            left.chirpCannotRead.append(
+                {memory.channel, memory.text,
+                 memory.Field("Tone") == QStringLiteral("DTCS")
+                     ? QStringLiteral("its DCS row: CHIRP's reader of RT Systems files refuses "
+                                      "DCS, so CHIRP cannot read this row of the file")
+                     : QStringLiteral("its Half Dev On (narrow FM): CHIRP's reader of RT Systems "
+                                      "files reads it as a mode no memory takes, so CHIRP cannot "
+                                      "read this row of the file")});
         if (const QString power = memory.Field("Power"); !power.isEmpty())
             left.settings.append({memory.channel, memory.text,
                                   QStringLiteral("its power %1: RT Systems names a radio's own "

@@ -29,6 +29,10 @@ extern const QStringList Columns;
 struct LeftOut {
     QList<ChirpCsv::Skipped> channels;
     QList<ChirpCsv::Skipped> settings;
+    // Written as RT Systems writes them, yet CHIRP's own reader of the dialect drops them: it
+    // refuses a DCS row and reads Half Dev On as a mode no memory takes (in its newer
+    // versions too).
+    QList<ChirpCsv::Skipped> chirpCannotRead;
 };
 
 // Writes the channels CHIRP's export writes, each as that export has it (frequency, where it
