@@ -192,6 +192,11 @@ private slots:
         // counted as a transmitter on its input and marked one channel).
         QTest::newRow("a repeater + 5 MHz") << QStringList{"443.5000", "443.5250", "443.5500"}
                                             << QStringList{"+", "5.000000"} << "1|3" << 0;
+        // The octave is the plan's, its receivers among it: 462.550 - 300.000 lands on the
+        // weather channel 162.550, received only, and was not looked for (so was a receive-only
+        // MURS 1 under 451.820 - 300.000).
+        QTest::newRow("second order onto a receiver below the transmitters' octave")
+            << QStringList{"300.0000", "462.5500", "162.5500"} << QStringList() << "3" << 0;
         QTest::newRow("the same repeater as a split")
             << QStringList{"443.5000", "443.5250", "443.5500"} << QStringList{"split", "448.500000"}
             << "1|3" << 0;

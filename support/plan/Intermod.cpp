@@ -48,16 +48,24 @@ Product Of(int order, qint64 hertz, std::initializer_list<Product::Term> terms) 
     return product;
 }
 
-// Every product of the transmitters, handed to `take`.
-template <typename Take> void EachProduct(const QList<Transmitter>& at, Take take) {
+// Every product of the transmitters, handed to `take`; the second order ones where the plan,
+// its receivers among it (`receivers`), spans more than an octave.
+template <typename Take>
+void EachProduct(const QList<Transmitter>& at, Take take, const QList<Receiver>& receivers = {}) {
     const qsizetype count = at.size();
     if (count < 2)
         return;
-    const auto [lowest, highest] =
-        std::minmax_element(at.begin(), at.end(), [](const Transmitter& a, const Transmitter& b) {
-            return a.hertz < b.hertz;
-        });
-    const bool overAnOctave = highest->hertz > 2 * lowest->hertz;
+    qint64 lowest = at.first().hertz;
+    qint64 highest = lowest;
+    for (const Transmitter& transmitter : at) {
+        lowest = std::min(lowest, transmitter.hertz);
+        highest = std::max(highest, transmitter.hertz);
+    }
+    for (const Receiver& receiver : receivers) {
+        lowest = std::min(lowest, receiver.hertz);
+        highest = std::max(highest, receiver.hertz);
+    }
+    const bool overAnOctave = highest > 2 * lowest;
     for (qsizetype a = 0; a < count; ++a) {
         const qint64 first = at[a].hertz;
         for (qsizetype b = 0; b < count; ++b) {
@@ -180,25 +188,28 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
         sentOn.insert(transmitter.channel, transmitter.hertz);
     Report report;
     QList<QList<Hit>> hitsOf(byHertz.size()); // of each receiver, in byHertz's order
-    EachProduct(distinct, [&](const Product& product) {
-        auto at = std::lower_bound(
-            byHertz.begin(), byHertz.end(), product.hertz - widest,
-            [](const Receiver& receiver, qint64 hertz) { return receiver.hertz < hertz; });
-        for (; at != byHertz.end() && at->hertz <= product.hertz + widest; ++at) {
-            const qint64 away = std::llabs(product.hertz - at->hertz);
-            const qint64 width = at->widthHertz * factor;
-            if (away > width)
-                continue;
-            // A transmitter's own frequency is not hit by what it makes.
-            if (std::any_of(product.begin(), product.end(), [&](const Product::Term& term) {
-                    return sentOn.value(term.channel) == at->hertz;
-                }))
-                continue;
-            hitsOf[at - byHertz.begin()].append(
-                {at->channel, product, away,
-                 2 * away <= width ? Severity::Critical : Severity::Warning});
-        }
-    });
+    EachProduct(
+        distinct,
+        [&](const Product& product) {
+            auto at = std::lower_bound(
+                byHertz.begin(), byHertz.end(), product.hertz - widest,
+                [](const Receiver& receiver, qint64 hertz) { return receiver.hertz < hertz; });
+            for (; at != byHertz.end() && at->hertz <= product.hertz + widest; ++at) {
+                const qint64 away = std::llabs(product.hertz - at->hertz);
+                const qint64 width = at->widthHertz * factor;
+                if (away > width)
+                    continue;
+                // A transmitter's own frequency is not hit by what it makes.
+                if (std::any_of(product.begin(), product.end(), [&](const Product::Term& term) {
+                        return sentOn.value(term.channel) == at->hertz;
+                    }))
+                    continue;
+                hitsOf[at - byHertz.begin()].append(
+                    {at->channel, product, away,
+                     2 * away <= width ? Severity::Critical : Severity::Warning});
+            }
+        },
+        receivers);
     // By victim, then critical first, nearest first, each receiver's hits sorted on their own
     // (a dense plan has a hundred thousand of them).
     QList<qsizetype> byVictim(byHertz.size());
