@@ -64,12 +64,16 @@ namespace {
 //   frequencies licence-exempt; Issue 2 removed "the channels in the 467 MHz range which were
 //   reserved for possible future use as repeater input channels for GMRS": no repeaters.
 // - PRS (New Zealand): General User Radio Licence for Citizen Band and Personal Radio Services
-//   (Ministry of Economic Development, 2011): the band 476.4-477.4 MHz, 12.5 kHz equipment
-//   beside the older 25 kHz; "PRS operators must not use the repeated input frequency except
-//   for the purpose of operating through the repeater". The channels are numbered as
-//   Australia's 80; Australia's restrictions on them (no voice on 22 and 23, none on 61-63,
-//   5 and 35 for emergencies) are kept, the stricter reading, as the licence's own channel
-//   table was not at hand.
+//   (Ministry of Economic Development, 2011): the band "476.4 MHz to 477.4 MHz" as the
+//   Ministry's notice of it summarises it, 12.5 kHz equipment beside the older 25 kHz; "PRS
+//   operators must not use the repeated input frequency except for the purpose of operating
+//   through the repeater". Channel 80 (477.4125 MHz) lies past that rounded edge but inside
+//   the licence's own frequencies, 476.400-477.425 MHz as the general licence gives them (the
+//   CB associations reproduce it), and AS/NZS 4365, which equipment approved in New Zealand
+//   meets, covers 476.425-477.4125 MHz (Tait's TM9400 specifications): 80 stays. The channels
+//   are numbered as Australia's 80; Australia's restrictions on them (no voice on 22 and 23,
+//   none on 61-63, 5 and 35 for emergencies) are kept, the stricter reading, as the licence's
+//   own channel table was not at hand.
 // - Public band (China): Ministry of Information Industry notice Xin Bu Wu [2001] 869 (public
 //   walkie-talkies, 23 October 2001): 20 channels 409.7500-409.9875 MHz, 12.5 kHz apart, at
 //   most 0.5 W, licence-free.
