@@ -62,7 +62,8 @@ namespace {
 //   data only, no speech, and keep their wide channels; 61-63 are reserved, not for use.
 // - FRS/GMRS (Canada): ISED, SP 462/467 MHz Issue 2 (August 2016): the 22 FRS/GMRS
 //   frequencies licence-exempt; Issue 2 removed "the channels in the 467 MHz range which were
-//   reserved for possible future use as repeater input channels for GMRS": no repeaters.
+//   reserved for possible future use as repeater input channels for GMRS": no repeaters. The
+//   technical rules for the radios are ISED RSS-210 Issue 10, Annex E.
 // - PRS (New Zealand): General User Radio Licence for Citizen Band and Personal Radio Services
 //   (Ministry of Economic Development, 2011): the band "476.4 MHz to 477.4 MHz" as the
 //   Ministry's notice of it summarises it, 12.5 kHz equipment beside the older 25 kHz; "PRS
