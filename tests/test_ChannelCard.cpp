@@ -121,6 +121,40 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("FRS/GMRS 1, TSQL 100.0 Hz")), qPrintable(text));
     }
 
+    // The card says where a channel transmits, and a cross tone whole (it was cut to
+    // "Cross Tone->DTCS (100.0 Hz, 88.5 Hz, D..."); its rows fill the page (a third of it was
+    // left empty below them).
+    void duplexCrossToneAndTheWholePage() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        ChannelTable table;
+        table.SetEntry(1, QStringLiteral("146.9400"));
+        ChannelDetails repeater;
+        repeater.duplex = QStringLiteral("-");
+        repeater.offset = QStringLiteral("0.600000");
+        repeater.squelch = ToneSquelch();
+        repeater.squelch->mode = QStringLiteral("Cross");
+        repeater.squelch->crossMode = QStringLiteral("Tone->DTCS");
+        repeater.squelch->rToneFreq = QStringLiteral("100.0");
+        table.SetDetails(1, repeater);
+        table.SetEntry(27, QStringLiteral("446.00625"));
+        const QString path = dir.filePath(QStringLiteral("card.pdf"));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Club"), QDate(2027, 1, 3));
+        const QString text = PdfText(pdftotext, path, QStringLiteral("-layout")).simplified();
+        QVERIFY2(text.contains(repeater.squelch->Text()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("- 0.6000 MHz")), qPrintable(text));
+        const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
+        const QRegularExpressionMatch page =
+            QRegularExpression(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""))
+                .match(boxes);
+        const QRegularExpressionMatch last =
+            QRegularExpression(QStringLiteral("yMax=\"([\\d.]+)\">H9<")).match(boxes);
+        QVERIFY(page.hasMatch() && last.hasMatch());
+        QVERIFY2(last.captured(1).toDouble() > 0.8 * page.captured(1).toDouble(),
+                 qPrintable(last.captured(1) + " of " + page.captured(1)));
+    }
+
     // No text of the card runs into another or off the page, whatever the entries (up to 40
     // characters, invalid ones with their reason) and however long the list file's name: seen
     // in the words' boxes that pdftotext reads from the PDF.

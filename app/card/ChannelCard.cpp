@@ -1,6 +1,7 @@
 #include "card/ChannelCard.h"
 
 #include "plan/PlanEntry.h"
+#include "plan/Services.h"
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 
@@ -30,6 +31,36 @@ RowTexts RowOf(const QString& text) {
     if (!entry.IsValid()) // marked, not hidden
         return {text, QStringLiteral("(invalid: ") + ChannelPlan::Reason(entry.kind) + u')'};
     return {ChannelPlan::EntryText(entry.megahertz), Services::Label(entry.services)};
+}
+
+// Where a channel's radio transmits other than where it receives, as the card says it:
+// "- 0.6 MHz", "split 448.3000 MHz", "receive only" (for a channel the user keeps so; a
+// service's rule says it in the service's label).
+QString TransmitText(const QString& entry, const ChannelDetails& details) {
+    const PlanEntry::Channel channel = PlanEntry::ResolveChannel(entry, details);
+    if (!channel.entry.IsValid())
+        return QString();
+    if (channel.duplex == QStringLiteral("off"))
+        return channel.entry.mustNotTransmit ? QString() : QStringLiteral("receive only");
+    if (channel.duplex == QStringLiteral("split"))
+        return QStringLiteral("split %1 MHz").arg(Services::Megahertz(channel.offsetHertz));
+    if (channel.duplex.isEmpty())
+        return QString();
+    return QStringLiteral("%1 %2 MHz")
+        .arg(channel.duplex, Services::Megahertz(channel.offsetHertz));
+}
+
+// A text in lines no wider than `width`, broken between words (a word wider than that alone
+// on its line).
+QStringList Wrapped(const QString& text, const QFontMetricsF& metrics, qreal width) {
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
 }
 
 // Draws a text at its baseline within a width: in the font given, or a smaller one down to
@@ -87,9 +118,11 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
     const qreal entryAt = 28 * point;
     const qreal line = 11 * point;
     // The entry (and the name beside it where it fits whole), under it the name where it does
-    // not, and what the entry is with its tone squelch: the rows share the page's height.
+    // not, and what the entry is with its tone squelch and where it transmits: the rows share
+    // the page's height (they had left a third of it empty).
+    const qreal firstRow = y + 2 * line;
     const qreal rowHeight =
-        std::clamp((page.height() - y) / (ChannelPlan::BankSize + 1.4), 3.2 * line, 4 * line);
+        std::clamp((page.height() - firstRow) / ChannelPlan::BankSize, 3.2 * line, 6 * line);
     QFont noteFont = bodyFont;
     noteFont.setPointSizeF(8);
     QFont nameFont = bodyFont;
@@ -103,7 +136,7 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
         painter.setFont(bodyFont);
         for (int row = 0; row < ChannelPlan::BankSize; ++row) {
             const int channel = banked.firstChannel + row;
-            const qreal rowY = y + (row + 1.4) * rowHeight;
+            const qreal rowY = firstRow + row * rowHeight;
             painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
             const RowTexts texts = RowOf(table.Entry(channel));
             const qreal width = column - gap - entryAt;
@@ -125,15 +158,34 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
                 DrawFitted(painter, QPointF(x + entryAt, underY), width, name, nameFont);
                 underY += line;
             }
-            // What the entry is, and the tone squelch users tell each other ("privacy code").
+            // What the entry is, the tone squelch users tell each other ("privacy code") and
+            // where the radio transmits: on one line where they fit, else a line each, as many
+            // as the row has room for (a cross tone was cut short).
             QStringList notes;
             if (!texts.note.isEmpty())
                 notes << texts.note;
             if (details.squelch && !texts.entry.isEmpty())
                 notes << details.squelch->Text();
-            if (!notes.isEmpty())
-                DrawFitted(painter, QPointF(x + entryAt, underY), width,
-                           notes.join(QStringLiteral(", ")), noteFont);
+            if (const QString sent = TransmitText(table.Entry(channel), details); !sent.isEmpty())
+                notes << sent;
+            const QString joined = notes.join(QStringLiteral(", "));
+            const int room = std::max(1, int((rowY + rowHeight - line - underY) / line) + 1);
+            if (notes.size() <= 1 || room == 1 ||
+                QFontMetricsF(noteFont, &device).horizontalAdvance(joined) <= width) {
+                if (!notes.isEmpty())
+                    DrawFitted(painter, QPointF(x + entryAt, underY), width, joined, noteFont);
+            } else {
+                QStringList lines;
+                for (const QString& note : notes)
+                    lines << Wrapped(note, QFontMetricsF(noteFont, &device), width);
+                for (qsizetype at = 0; at < lines.size(); ++at, underY += line) {
+                    const bool last = at + 1 == room;
+                    DrawFitted(painter, QPointF(x + entryAt, underY), width,
+                               last ? lines.mid(at).join(u' ') : lines.at(at), noteFont);
+                    if (last)
+                        break;
+                }
+            }
         }
     }
 }
