@@ -783,9 +783,28 @@ private slots:
                  int(ChannelTableModel::MarkKind::None));
     }
 
+    // Until the user chooses, the region is the system's locale's country's, and Preferences
+    // shows that it follows it; nothing is written for it (so the next locale counts too).
+    void regionFollowsTheSystemUntilChosen() {
+        Start();
+        QCOMPARE(Services::CurrentReading().region, Services::RegionOfLocale(QLocale::system()));
+        std::optional<Preferences> shown;
+        fixture->prompts.preferences = [&shown](const Preferences& current) {
+            shown = current;
+            return std::optional<Preferences>();
+        };
+        fixture->Action("Preferences1")->trigger();
+        QVERIFY(shown && shown->regionFollowsSystem);
+        QVERIFY(Close());
+        QVERIFY(!ReadBytes(ConfigPath()).contains("[Region]"));
+        Services::SetReading({});
+    }
+
     // The region chosen in Preferences reads the plan at once (156.050 MHz is the US 01A) and
     // is remembered; the next start reads by it.
     void regionIsRemembered() {
+        // International to begin with, whatever the system's locale (Wine's is en_US).
+        WriteBytes(ConfigPath(), "[Region]\nRegion=international\n");
         Start();
         window->Document().Table().SetEntries({QStringLiteral("156.0500")});
         QCOMPARE(window->Grid->Model()->ServiceOf(1),
