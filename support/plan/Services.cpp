@@ -44,7 +44,9 @@ namespace {
 //   national allowance, not a European one: ECC/DEC/(04)02 harmonises the band for
 //   non-specific short range devices "excluding audio and voice applications".
 // - KDR 444 (Sweden's SRBR 444): PTS, PTSFS 2012:3, eight channels 444.600-444.975 MHz, FM
-//   with a 16 kHz bandwidth.
+//   with a 16 kHz bandwidth. PTSFS 2012:3 was revoked on 1 October 2013 by PTSFS 2013:4, and
+//   PTS's exemption regulations have been issued anew since (PTSFS 2014:5, ..., 2018:3, itself
+//   revoked); the issue in force was not at hand to check the channels against.
 // - Freenet: Bundesnetzagentur, Allgemeinzuteilung Vfg. 45/2025 (before it Vfg. 60/2019): six
 //   12.5 kHz channels 149.0250-149.1125 MHz, analogue or digital, and twelve 6.25 kHz
 //   channels 149.021875-149.115625 MHz, digital only.
