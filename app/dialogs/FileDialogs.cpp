@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -45,6 +46,12 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     if (!request.initialDir.isEmpty())
         dialog.setDirectory(request.initialDir);
     dialog.selectFile(request.fileName);
+    // A native dialog that closes may leave no window active (seen under Wine after an
+    // export's: the window took no keys until clicked): the keyboard goes back to the window.
+    const auto giveKeysBack = qScopeGuard([parent] {
+        if (parent && parent->window()->isVisible())
+            parent->window()->activateWindow();
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     // Shown and remembered as the system writes paths ("\" on Windows).
