@@ -279,8 +279,9 @@ private slots:
             details << choices.at(at).details;
         }
         QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, details)).IsClean());
-        QVERIFY(!Intermod::CleanSet(choices, ChannelPlan::ChannelCount, Intermod::Margin::Normal, 50)
-                     .exhaustive);
+        QVERIFY(
+            !Intermod::CleanSet(choices, ChannelPlan::ChannelCount, Intermod::Margin::Normal, 50)
+                 .exhaustive);
     }
 
     // The greedy clean fill gives a set free of critical hits and pairs too close, no larger
