@@ -8,10 +8,12 @@
 #include "plan/ChannelPlan.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -86,11 +88,22 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
     resize(760, 620);
 }
 
+namespace {
+
+// A report of thousands of hits takes a second or two to lay out: the cursor says it is busy.
+[[nodiscard]] auto Busy() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+} // namespace
+
 void CoordinationDialog::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     if (!m_outputs.setUpPrinter(this, printer))
         return;
+    const auto busy = Busy();
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
         CoordinationReport::WritePdf(file, m_plan, printer.pageLayout());
@@ -109,8 +122,10 @@ void CoordinationDialog::ExportPdf() {
     // Named after the report, in the list file's folder: "Club coordination report.pdf".
     FileDialogRequest request = ExportRequest(type, m_listFile, QString());
     request.fileName = QStringLiteral("%1 coordination report.pdf").arg(m_plan.title);
-    if (const std::optional<QString> path = m_outputs.chooseFile(this, request))
+    if (const std::optional<QString> path = m_outputs.chooseFile(this, request)) {
+        const auto busy = Busy();
         CoordinationReport::WritePdf(*path, m_plan, ChannelCard::DefaultPageLayout());
+    }
 }
 
 void RunCoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
