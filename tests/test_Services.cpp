@@ -806,7 +806,7 @@ private slots:
         // 22A listened to: received on 157.100, not on the coast's 161.700.
         QTest::newRow("a receive-only 157.100, International")
             << "international"
-            << "157.1000" << true << "Marine 22/22A/22A (ship side, coast station on 161.7000 MHz)"
+            << "157.1000" << true << "Marine 22/22A (ship side, coast station on 161.7000 MHz)"
             << "157.100000 off 0.000000";
         QTest::newRow("the US railroad's 160.650 is no marine pair there")
             << "us"

@@ -579,10 +579,15 @@ QString Names(const QList<Channel>& channels) {
     if (sameNumber)
         return services.join(u'/') + u' ' + channels.first().number;
     QStringList each;
+    QStringList named; // each service's channel once: the US's and Canada's 22A are one name
     for (qsizetype at = 0; at < channels.size(); ++at) {
         const Channel& channel = channels.at(at);
+        const QString name = ServiceName(channel) + u' ' + channel.number;
+        if (named.contains(name))
+            continue;
+        named << name;
         const bool sameService = at > 0 && ServiceName(channels.at(at - 1)) == ServiceName(channel);
-        each << (sameService ? channel.number : ServiceName(channel) + u' ' + channel.number);
+        each << (sameService ? channel.number : name);
     }
     return each.join(u'/');
 }
