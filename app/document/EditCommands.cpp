@@ -182,18 +182,15 @@ void EditCommands::FillWithService(const Services::Service& service) {
                  QString::fromLatin1(service.source))
             .arg(offered));
     // A search cut short says what it found, not that no more exist.
-    m_document.Stat(!cleanOnly ? QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name)
-                    : exhaustive
-                        ? QStringLiteral("Filled %1 clean channels with %2: %1 of its %3 are "
-                                         "free of intermodulation together")
-                              .arg(filled)
-                              .arg(name)
-                              .arg(offered)
-                        : QStringLiteral("Filled %1 clean channels with %2: found %1 of its %3 "
-                                         "free of intermodulation together")
-                              .arg(filled)
-                              .arg(name)
-                              .arg(offered));
+    const QString tally =
+        (exhaustive ? QStringLiteral("%1 of its %2 are") : QStringLiteral("found %1 of its %2"))
+            .arg(filled)
+            .arg(offered);
+    m_document.Stat(cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
+                                               "intermodulation together")
+                                    .arg(filled)
+                                    .arg(name, tally)
+                              : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
 }
 
 void EditCommands::Sort(PlanSort::Key key) {

@@ -61,12 +61,6 @@ QString Frequency(qint64 hertz);
 // A tuning step in kHz as CHIRP names it: "6.25", "12.50", "25.00".
 QString Step(int stepHertz);
 
-// The lines that begin a CSV file, within its first 64 KiB, as text: UTF-8, or UTF-16 (told by
-// its byte-order mark or, without one, by its NUL bytes), so that a file of another encoding is
-// told by its header too, and its reading then refuses it by name. Empty for a file that cannot
-// be read.
-QStringList FirstTextLines(const QString& path);
-
 // Whether a file is a CHIRP CSV: its first line that is not blank nor a comment, within its
 // first 64 KiB, is a header with Location and Frequency columns. False for a file that cannot
 // be read.

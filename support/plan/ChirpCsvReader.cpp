@@ -13,11 +13,8 @@
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <optional>
@@ -305,18 +302,16 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
         row.details.receiveOnly = true;
     // A row that transmits in the file but will not where the plan holds it says so, and why
     // (a weather broadcast, a channel of another region, the US Government's marine 21A).
-    if (row.duplex != QStringLiteral("off") && !row.details.receiveOnly &&
-        !PlanEntry::ResolveChannel(ChannelPlan::EntryTextOf(Services::Megahertz(row.entryHertz)),
-                                   row.details)
-             .transmitHertz)
+    if (row.duplex != QStringLiteral("off") &&
+        (row.details.receiveOnly ||
+         !PlanEntry::ResolveChannel(ChannelPlan::EntryTextOf(Services::Megahertz(row.entryHertz)),
+                                    row.details)
+              .transmitHertz))
         row.dropped << (services.isEmpty()
                             ? QStringLiteral("transmitting: received only, beside a channel not "
                                              "to transmit on")
                             : QStringLiteral("transmitting: received only, as %1 is")
                                   .arg(Services::Label(services)));
-    else if (row.details.receiveOnly && row.duplex != QStringLiteral("off"))
-        row.dropped << QStringLiteral("transmitting: received only, beside a channel not to "
-                                      "transmit on");
 }
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
@@ -405,46 +400,14 @@ RowsToTake Importer::Finish() {
 
 namespace {
 
-// UTF-16 text starts with its byte-order mark, or, without one, holds a NUL byte in every
-// other place of its ASCII text; UTF-8 text holds none.
 bool LooksLikeUtf16(const QString& path) {
-    constexpr qint64 kLooked = 4096;
-    const QList<QByteArray> first = TextFileReader::FirstLines(path, kLooked);
-    if (first.isEmpty())
-        return false;
-    return first.first().startsWith("\xFF\xFE") || first.first().startsWith("\xFE\xFF") ||
-           std::any_of(first.begin(), first.end(),
-                       [](const QByteArray& line) { return line.contains('\0'); });
+    return CsvText::Utf16Of(path).has_value();
 }
 
 } // namespace
 
-QStringList FirstTextLines(const QString& path) {
-    constexpr qint64 kLooked = qint64(64) * 1024;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(kLooked);
-    std::optional<QStringConverter::Encoding> encoding;
-    if (head.startsWith("\xFF\xFE"))
-        encoding = QStringConverter::Utf16LE;
-    else if (head.startsWith("\xFE\xFF"))
-        encoding = QStringConverter::Utf16BE;
-    else if (head.size() >= 2 && head.at(1) == '\0' && head.at(0) != '\0')
-        encoding = QStringConverter::Utf16LE; // ASCII's high bytes follow their low ones
-    else if (head.size() >= 2 && head.at(0) == '\0' && head.at(1) != '\0')
-        encoding = QStringConverter::Utf16BE;
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    QString text = decoder.decode(head);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text.split(u'\n');
-}
-
 bool IsChirpCsv(const QString& path) {
-    for (const QString& line : FirstTextLines(path)) {
+    for (const QString& line : CsvText::FirstLines(path)) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         QStringList header = Fields(line);

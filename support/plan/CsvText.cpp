@@ -1,5 +1,9 @@
 #include "plan/CsvText.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
 #include <utility>
 
 namespace CsvText {
@@ -75,6 +79,41 @@ QString Record(const QStringList& fields) {
     for (const QString& field : fields)
         quoted << Quoted(field);
     return quoted.join(u',');
+}
+
+// Which UTF-16 a file's first bytes are: told by its byte-order mark, or, without one, by the
+// NUL bytes in every other place of its ASCII text (where the first stands says which half of
+// a character comes first); nothing for UTF-8 text, which holds none.
+std::optional<QStringConverter::Encoding> Utf16Of(const QString& path) {
+    constexpr qint64 kLooked = 4096;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray head = file.read(kLooked);
+    if (head.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (head.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const qsizetype nul = head.indexOf('\0');
+    if (nul < 0)
+        return std::nullopt;
+    return nul % 2 == 1 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+QStringList FirstLines(const QString& path) {
+    constexpr qint64 kLooked = qint64(64) * 1024;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder(Utf16Of(path).value_or(QStringConverter::Utf8));
+    QString text = decoder.decode(file.read(kLooked));
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text.split(u'\n');
 }
 
 } // namespace CsvText

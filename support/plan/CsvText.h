@@ -7,9 +7,20 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
+#include <optional>
 
 namespace CsvText {
+
+// Which UTF-16 a file is in, told from its first 4 KiB (its byte-order mark, or the NUL bytes
+// in every other place of ASCII text); nothing for UTF-8 text, or a file that cannot be read.
+std::optional<QStringConverter::Encoding> Utf16Of(const QString& path);
+
+// The lines that begin a CSV file, within its first 64 KiB, as text: UTF-8, or UTF-16 as
+// Utf16Of tells it, so that a file of another encoding is told by its header too, and its
+// reading then refuses it by name. Empty for a file that cannot be read.
+QStringList FirstLines(const QString& path);
 
 // The fields of one record.
 QStringList Fields(const QString& record);

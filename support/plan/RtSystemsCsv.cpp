@@ -306,7 +306,7 @@ private:
 } // namespace
 
 bool IsRtSystemsCsv(const QString& path) {
-    for (const QString& line : ChirpCsv::FirstTextLines(path)) {
+    for (const QString& line : CsvText::FirstLines(path)) {
         if (line.trimmed().isEmpty())
             continue;
         for (const QString& name : CsvText::Fields(line))
