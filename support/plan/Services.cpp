@@ -220,13 +220,15 @@ QString MarineNumber(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// A marine duplex channel's coast station transmits this far above its ships.
+constexpr qint64 kCoastAbove = 4'600'000;
+
 qint64 ShipHertz(int number) {
     return number < 60 ? 156'000'000 + number * 50'000 : 156'025'000 + (number - 60) * 50'000;
 }
 
 // The ship side and the coast station's side, 4.6 MHz above, of a marine duplex channel.
 void AddMarinePair(QList<Channel>& channels, const Service& service, int number) {
-    constexpr qint64 kCoastAbove = 4'600'000;
     const QString text = MarineNumber(number);
     const QString memoryName = QStringLiteral("MAR ") + text;
     const qint64 ship = ShipHertz(number);
@@ -278,7 +280,6 @@ void AddMarineCanada(QList<Channel>& channels) {
     channels << MarineSimplex(kMarineCanada, QStringLiteral("70"), ShipHertz(70), Rule::DataOnly);
     channels << MarineSimplex(kMarineCanada, QStringLiteral("22A"), ShipHertz(22));
     channels << MarineSimplex(kMarineCanada, QStringLiteral("83A"), ShipHertz(83));
-    constexpr qint64 kCoastAbove = 4'600'000;
     for (const int number : {21, 23, 28, 83})
         channels << MarineSimplex(kMarineCanada, MarineNumber(number) + u'B',
                                   ShipHertz(number) + kCoastAbove, Rule::ReceiveOnly);
@@ -301,7 +302,6 @@ void AddMarineInternational(QList<Channel>& channels) {
         numbers << number;
     std::sort(numbers.begin(), numbers.end(),
               [](int a, int b) { return ShipHertz(a) < ShipHertz(b); });
-    constexpr qint64 kCoastAbove = 4'600'000;
     for (const int number : numbers) {
         if (isPair(number)) {
             AddMarinePair(channels, kMarine, number);

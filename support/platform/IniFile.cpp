@@ -290,10 +290,6 @@ QByteArray IniFile::Encoded() const {
 
 namespace {
 
-// Held while the file is re-read, merged and replaced, and while an unfinished write is undone:
-// another instance of the program closing at the same time waits for it, up to `wait`. A lock
-// whose program has ended is taken over. Null when it cannot be had; `heldBy` then says who
-// holds it when a lock file tells.
 // Why what stands where the lock goes is none: a pipe would hold the lock's reading up for
 // ever, and a folder or a device is no lock either.
 std::optional<QString> NotALock(const QString& path) {
@@ -304,6 +300,10 @@ std::optional<QString> NotALock(const QString& path) {
         .arg(QDir::toNativeSeparators(lockPath));
 }
 
+// Held while the file is re-read, merged and replaced, and while an unfinished write is undone:
+// another instance of the program closing at the same time waits for it, up to `wait`. A lock
+// whose program has ended is taken over. Null when it cannot be had; `heldBy` then says who
+// holds it when a lock file tells, or that what stands there is no lock.
 std::unique_ptr<QLockFile> LockOf(const QString& path, std::chrono::milliseconds wait,
                                   std::optional<QString>* heldBy) {
     if (const std::optional<QString> why = NotALock(path)) {
