@@ -4,6 +4,7 @@
 //   opening       the window's Open of as many lines, to the table shown  vs  the same loop
 //   importing     CHIRP CSV import of as many rows                     vs  a std::getline loop;
 //                 and to the preview shown, one frequency or 27 in turn  vs  the import alone
+//                 RT Systems CSV import of as many rows               vs  the CHIRP import
 //   log           Log of 1,000 / 10,000 / 100,000 lines (time per line should stay flat)
 //   entry check   an entry of 1 KB / 32 KB / 1 MB of commas (time per character should stay flat)
 //   quote join    a CHIRP CSV whose quote never closes, before 10,000 / 100,000 / 1,000,000
@@ -20,6 +21,7 @@
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "plan/Intermod.h"
+#include "plan/RtSystemsCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 #include "window/uChProg.h"
@@ -184,6 +186,30 @@ void BM_ImportChirpLineEnds(benchmark::State& state) {
 BENCHMARK(BM_ImportChirpLineEnds)
     ->ArgsProduct({{100000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
+
+// An RT Systems CSV of `rows` channels as the program exports them, made once per size: every
+// row on 462.5625 MHz, as the CHIRP file of as many rows.
+QString RtSystemsFile(qint64 rows) {
+    const QString path = Scratch().filePath(QStringLiteral("rt-%1.csv").arg(rows));
+    if (!QFile::exists(path)) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        out << "Channel Number,Receive Frequency,Transmit Frequency,Offset Frequency,Offset "
+               "Direction,Operating Mode,Name,Tone Mode,CTCSS,DCS,Skip,Step,Mask,Comment,Half "
+               "Dev\r\n";
+        for (qint64 row = 0; row < rows; ++row)
+            out << row + 1
+                << ",462.56250,462.56250,,Simplex,FM,L1,Tone,88.5 Hz,023,Off,5 kHz,Off,,Off\r\n";
+    }
+    return path;
+}
+
+void BM_ImportRtSystems(benchmark::State& state) {
+    const QString path = RtSystemsFile(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RtSystemsCsv::Read(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportRtSystems)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_GetlineLoopChirp(benchmark::State& state) {
     GetlineLoop(state, ChirpFile(state.range(0)).toStdString());
@@ -402,6 +428,8 @@ public:
                               std::string("BM_GetlineLoopChirp/") + rows),
                         std::string(rows) == "1000000" ? "  (goal <= 3)" : "");
         }
+        std::printf("  importing 1000000 rows: RT Systems CSV / CHIRP CSV   %6.2f  (goal <= 2)\n",
+                    ratio("BM_ImportRtSystems/1000000", "BM_ImportChirp/1000000"));
         std::printf("  log, time per line 100,000 / 1,000 lines         %6.2f  (flat is 1)\n",
                     ratio("BM_Log/100000", "BM_Log/1000") / 100.0);
         std::printf("  entry check, time per character 1 MB / 1 KB      %6.2f  (flat is 1)\n",

@@ -58,6 +58,20 @@ QList<Row> RowsOf(const QString& path, QStringList* header = nullptr) {
     return rows;
 }
 
+// The same CSV with every field of every line in quotes.
+QByteArray EveryFieldQuoted(const QByteArray& file) {
+    QByteArrayList lines = file.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const bool crlf = line.endsWith('\r');
+        if (crlf)
+            line.chop(1);
+        line = '"' + line.split(',').join("\",\"") + '"' + (crlf ? "\r" : "");
+    }
+    return lines.join('\n');
+}
+
 qint64 HertzOf(const QString& megahertz) {
     return Details::HertzOf(megahertz).value_or(-1);
 }
@@ -360,18 +374,40 @@ private slots:
                                                           "146.52000,On\r\n")
                                             << "146.5200"
                                             << "skip S";
+        QTest::newRow("a split named so")
+            << QByteArray("Receive Frequency,Transmit Frequency,Offset Direction\r\n"
+                          "146.52000,147.52000,Split\r\n")
+            << "146.5200"
+            << "duplex split, offset 147.520000";
+        QTest::newRow("white space around the values, a comment keeping its own")
+            << QByteArray("Channel Number,Receive Frequency,Transmit Frequency,Offset Direction,"
+                          "Operating Mode,Name,Tone Mode,CTCSS,Half Dev,Comment,Tx Power\r\n"
+                          " 1 , 146.52000 MHz ,146.52000, Simplex ,FM, Calling ,Tone, 88.5 Hz ,"
+                          "On, by the lake ,High\r\n")
+            << "146.5200"
+            << "name Calling, mode NFM, comment  by the lake , tone Tone 88.5 Hz";
+        QTest::newRow("a masked row before the channel")
+            << QByteArray("Channel Number,Receive Frequency,Mask\r\n0,146.55000,On\r\n"
+                          "1,146.52000,Off\r\n")
+            << "146.5200"
+            << "";
     }
+    // Each file is read as it stands and with every field quoted, which takes the reader off
+    // its quick path for plain rows: both give the same channel.
     void rowsBecomeChannels() {
         QFETCH(QByteArray, row);
         QFETCH(QString, entry);
         QFETCH(QString, channel);
         const QString path = dir.PathOf("row.csv");
-        WriteBytes(path, row);
-        const RowsToTake rows = RtSystemsCsv::Read(path);
-        QCOMPARE(rows.rowCount, 1);
-        const TakenRows taken = rows.Take(rows.firstChoice);
-        QCOMPARE(taken.entries.value(0), entry);
-        QCOMPARE(Described(taken.details.value(0)), channel);
+        for (const QByteArray& file : {row, EveryFieldQuoted(row)}) {
+            WriteBytes(path, file);
+            const RowsToTake rows = RtSystemsCsv::Read(path);
+            QCOMPARE(rows.rowCount, 1);
+            const TakenRows taken = rows.Take(rows.firstChoice);
+            QCOMPARE(taken.entries.value(0), entry);
+            QCOMPARE(Described(taken.details.value(0)), channel);
+            QCOMPARE(rows.rows.at(0).location, QStringLiteral("1"));
+        }
     }
 
     // A file in Windows' Western code page (as RT Systems' own program writes on Windows) keeps

@@ -9,6 +9,8 @@
 #include "plan/Services.h"
 #include "platform/TextFile.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -82,6 +84,15 @@ public:
     virtual QStringList Header(const QStringList& fields) = 0;
     // The row in those columns; nothing for a row that holds no memory (an empty channel).
     virtual std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) = 0;
+    // The same straight from a record's bytes, for a row simple enough to need no text made of
+    // it (most rows), as the CSV record Row's fields would be: Translated, NoMemory, or NotSo
+    // for a row that must go through Row.
+    enum class Quick { NotSo, NoMemory, Translated };
+    virtual Quick QuickRow(QByteArrayView record, QByteArray& translated) {
+        Q_UNUSED(record);
+        Q_UNUSED(translated);
+        return Quick::NotSo;
+    }
 };
 RowsToTake Read(const QString& path, const TextFileReader::Progress& progress,
                 Translation& translation);

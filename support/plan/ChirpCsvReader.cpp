@@ -478,13 +478,19 @@ RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& prog
             ++latin1Lines;
         }
         if (translation && !IsSkipped(line)) {
-            const QStringList fields = Fields(QString::fromUtf8(line));
-            const std::optional<QStringList> row = std::exchange(headerRead, true)
-                                                       ? translation->Row(fields, firstLine)
-                                                       : translation->Header(fields);
-            if (!row)
+            using Quick = Translation::Quick;
+            const Quick quick = headerRead ? translation->QuickRow(line, translated) : Quick::NotSo;
+            if (quick == Quick::NoMemory)
                 continue;
-            translated = CsvText::Record(*row).toUtf8();
+            if (quick == Quick::NotSo) {
+                const QStringList fields = Fields(QString::fromUtf8(line));
+                const std::optional<QStringList> row = std::exchange(headerRead, true)
+                                                           ? translation->Row(fields, firstLine)
+                                                           : translation->Header(fields);
+                if (!row)
+                    continue;
+                translated = CsvText::Record(*row).toUtf8();
+            }
             line = translated;
         }
         importer.Line(line, firstLine, cut);

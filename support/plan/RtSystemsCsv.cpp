@@ -1,6 +1,7 @@
 #include "plan/RtSystemsCsv.h"
 
 #include "plan/ChannelPlan.h"
+#include "plan/ChirpRows.h"
 #include "plan/CsvText.h"
 
 #include "platform/Errors.h"
@@ -8,7 +9,10 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace RtSystemsCsv {
 
@@ -196,6 +200,11 @@ public:
     QStringList Header(const QStringList& fields) override {
         for (int at = 0; at < fields.size(); ++at)
             m_column.insert(fields.at(at).trimmed(), at);
+        m_numbered = m_column.contains(QStringLiteral("Channel Number"));
+        m_readAt.assign(std::size_t(fields.size()), -1);
+        for (int read = 0; read < int(std::size(kRead)); ++read)
+            if (const int at = m_column.value(QLatin1String(kRead[read]), -1); at >= 0)
+                m_readAt[std::size_t(at)] = read;
         m_needed = 0;
         for (const char* column :
              {"Receive Frequency", "Transmit Frequency", "Offset Frequency", "Offset Direction"})
@@ -228,9 +237,7 @@ public:
              (halfDeviation == QStringLiteral("On") || halfDeviation == QStringLiteral("Y"))))
             mode = QStringLiteral("NFM");
         const QString ctcss = value("CTCSS").section(u' ', 0, 0);
-        const QString channel = m_column.contains(QStringLiteral("Channel Number"))
-                                    ? value("Channel Number")
-                                    : QString::number(m_rows);
+        const QString channel = m_numbered ? value("Channel Number") : QString::number(m_rows);
         return QStringList{channel,
                            value("Name"),
                            receive,
@@ -246,7 +253,130 @@ public:
                            fields.value(m_column.value(QStringLiteral("Comment"), -1))};
     }
 
+    // Row's work on the bytes of a row of ASCII without quotes (a field then holds no comma,
+    // quote or line break, so the fields are cut where the commas stand and need no quotes in
+    // the record made of them) whose direction needs no arithmetic (simplex or split); any
+    // other row goes through Row, which also tells a short row.
+    Quick QuickRow(QByteArrayView record, QByteArray& translated) override {
+        std::string_view cells[std::size(kRead)] = {};
+        qsizetype field = 0;
+        qsizetype start = 0;
+        for (qsizetype at = 0; at <= record.size(); ++at) {
+            const char c = at < record.size() ? record.at(at) : ',';
+            if (c == '"' || c == '\n' || c == '\r' || static_cast<unsigned char>(c) >= 0x80)
+                return Quick::NotSo;
+            if (c != ',')
+                continue;
+            if (std::size_t(field) < m_readAt.size() && m_readAt[std::size_t(field)] >= 0)
+                cells[m_readAt[std::size_t(field)]] = {record.data() + start,
+                                                       std::size_t(at - start)};
+            ++field;
+            start = at + 1;
+        }
+        if (field < m_needed)
+            return Quick::NotSo;
+        const auto value = [&cells](Read read) { return ChirpCsv::Rows::TrimmedView(cells[read]); };
+        const std::string_view receive = PlainView(value(kReceiveAt));
+        if (receive.empty() || value(kMaskAt) == "On") {
+            ++m_rows;
+            return Quick::NoMemory;
+        }
+        const std::string_view direction = value(kDirectionAt);
+        const std::string_view transmit = PlainView(value(kTransmitAt));
+        std::string_view duplex;
+        std::string_view offset;
+        if (direction == "Split") {
+            duplex = "split";
+            offset = transmit;
+        } else if (direction != "Simplex" && !direction.empty()) {
+            return Quick::NotSo;
+        } else if (!transmit.empty() && transmit != receive) {
+            return Quick::NotSo; // a transmit frequency of its own, maybe
+        }
+        ++m_rows;
+        std::string_view mode = value(kModeAt);
+        const std::string_view halfDeviation =
+            value(kHalfDevAt).empty() ? value(kHalfDeviationAt) : value(kHalfDevAt);
+        if (mode == "FM Narrow" ||
+            (mode == "FM" && (halfDeviation == "On" || halfDeviation == "Y")))
+            mode = "NFM";
+        std::string_view ctcss = value(kCtcssAt);
+        ctcss = ctcss.substr(0, ctcss.find(' '));
+        translated.resize(0); // its buffer kept for the next row
+        const auto add = [&translated](std::string_view text) {
+            translated.append(text.data(), qsizetype(text.size()));
+            translated.append(',');
+        };
+        if (m_numbered)
+            add(value(kChannelAt));
+        else
+            translated.append(QByteArray::number(m_rows)).append(',');
+        add(value(kNameAt));
+        add(receive);
+        add(duplex);
+        add(offset);
+        add(ChirpOfView(kToneModes, value(kToneModeAt)));
+        add(ctcss);
+        add(ctcss);
+        add(value(kDcsAt));
+        add(ChirpOfView(kSkips, value(kSkipAt)));
+        add(mode);
+        add(value(kPowerAt));
+        add(cells[kCommentAt]);
+        translated.chop(1);
+        return Quick::Translated;
+    }
+
 private:
+    // The columns QuickRow reads, by their place in this list.
+    enum Read {
+        kChannelAt,
+        kReceiveAt,
+        kTransmitAt,
+        kDirectionAt,
+        kModeAt,
+        kHalfDevAt,
+        kHalfDeviationAt,
+        kNameAt,
+        kToneModeAt,
+        kCtcssAt,
+        kDcsAt,
+        kSkipAt,
+        kMaskAt,
+        kPowerAt,
+        kCommentAt
+    };
+    static constexpr const char* kRead[] = {"Channel Number",
+                                            "Receive Frequency",
+                                            "Transmit Frequency",
+                                            "Offset Direction",
+                                            "Operating Mode",
+                                            "Half Dev",
+                                            "Half Deviation",
+                                            "Name",
+                                            "Tone Mode",
+                                            "CTCSS",
+                                            "DCS",
+                                            "Skip",
+                                            "Mask",
+                                            "Tx Power",
+                                            "Comment"};
+
+    static std::string_view PlainView(std::string_view megahertz) {
+        constexpr std::string_view unit = " MHz";
+        if (megahertz.size() >= unit.size() &&
+            megahertz.substr(megahertz.size() - unit.size()) == unit)
+            return ChirpCsv::Rows::TrimmedView(megahertz.substr(0, megahertz.size() - unit.size()));
+        return megahertz;
+    }
+    template <std::size_t N>
+    static std::string_view ChirpOfView(const Term (&terms)[N], std::string_view rt) {
+        for (const Term& term : terms)
+            if (rt == term.rt)
+                return term.chirp;
+        return rt;
+    }
+
     inline static const QStringList kChirpColumns = {
         QStringLiteral("Location"),  QStringLiteral("Name"),      QStringLiteral("Frequency"),
         QStringLiteral("Duplex"),    QStringLiteral("Offset"),    QStringLiteral("Tone"),
@@ -299,6 +429,8 @@ private:
 
     QString m_path;
     QHash<QString, int> m_column;
+    bool m_numbered = false;   // the file has a "Channel Number" column
+    std::vector<int> m_readAt; // for each field of the header, the column QuickRow reads there
     qsizetype m_needed = 0;
     qint64 m_rows = 0;
 };

@@ -1,9 +1,11 @@
 // Arbitrary bytes as a CSV import of each dialect the import reads: each either fails with its own
 // error, or yields the 27 entries of a plan, each empty or a valid frequency, and no more taken
-// rows than channels.
+// rows than channels. An RT Systems file of plain ASCII reads the same with every field quoted,
+// which takes each row off the reader's quick path.
 
 #include "plan/ChannelPlan.h"
 #include "plan/FileKind.h"
+#include "plan/RtSystemsCsv.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -35,6 +37,67 @@ void Check(RowsToTake (*read)(const QString&, const TextFileReader::Progress&),
     }
 }
 
+QString Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+    return path;
+}
+
+// What a reading gives: the rows as text, or the error it raises, and the rows' channels.
+struct Outcome {
+    QString text;
+    QList<ChannelDetails> details;
+    bool operator==(const Outcome& other) const {
+        return text == other.text && details == other.details;
+    }
+};
+Outcome OutcomeOf(const QString& path) {
+    try {
+        const RowsToTake read = RtSystemsCsv::Read(path);
+        Outcome outcome;
+        QStringList text = read.entries;
+        text << QString::number(read.rowCount) << QString::number(read.canBeTaken);
+        for (const RowToTake& row : read.rows) {
+            text << row.location << row.name << row.frequency << row.entry << row.leftOut
+                 << row.dropped.join(u'|');
+            outcome.details << row.details;
+        }
+        outcome.text = text.join(u'\n');
+        return outcome;
+    } catch (const QuarnError& error) {
+        return {QString::fromUtf8(error.what()), {}};
+    }
+}
+
+// The same file with every field of its rows quoted; lines that are no rows (blank, a
+// comment) stay as they are.
+QByteArray EveryFieldQuoted(const QByteArray& bytes) {
+    QByteArrayList lines = bytes.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        const bool crlf = line.endsWith('\r');
+        if (crlf)
+            line.chop(1);
+        line = '"' + line.split(',').join("\",\"") + '"' + (crlf ? "\r" : "");
+    }
+    return lines.join('\n');
+}
+
+void CheckQuickRows(const QByteArray& bytes, const QString& path) {
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char c = bytes.at(at);
+        if (c == '"' || c == '\0' || static_cast<unsigned char>(c) >= 0x80 ||
+            (c == '\r' && bytes.mid(at + 1, 1) != "\n"))
+            return; // a CR alone ends a line too
+    }
+    const Outcome plain = OutcomeOf(Write(path, bytes));
+    const Outcome quoted = OutcomeOf(Write(path, EveryFieldQuoted(bytes)));
+    if (!(plain == quoted))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const FileKind::Import& import : FileKind::Imports())
         Check(import.read, path);
+    CheckQuickRows(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), path);
     return 0;
 }
