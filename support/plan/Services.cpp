@@ -79,7 +79,14 @@ namespace {
 //   own channel table was not at hand.
 // - Public band (China): Ministry of Information Industry notice Xin Bu Wu [2001] 869 (public
 //   walkie-talkies, 23 October 2001): 20 channels 409.7500-409.9875 MHz, 12.5 kHz apart, at
-//   most 0.5 W, licence-free.
+//   most 0.5 W, licence-free. The State Radio Office's notice Guo Wu Ban [2025] 1 (150 MHz and
+//   400 MHz walkie-talkies) adds "shared walkie-talkies" on 406.2125-407.7 MHz: digital (4FSK)
+//   only, up to 5 W, each radio with a station licence (free, no examination), and from
+//   1 March 2026 no type approval for radios outside the notice. It is no licence-free service,
+//   and analogue radios cannot use it, so it is not listed. Whether the notice ends the 409 MHz
+//   band: its own text was not at hand; the reports of it found (a 2025 review of the first
+//   such radio, a 2026 note on the fee notice Cai Shui [2026] 35) call the 409 MHz radios the
+//   earlier kind without saying the band closed, so the band stays as the 2001 notice gives it.
 // - US marine channels the public may not transmit on: simplex channels 03, 21, 23, 61, 64, 81,
 //   82 and 83 (the US Government's "A" channels), as the makers' manuals reproduce the rule
 //   of 47 CFR Part 80 ("Simplex channels 3, 21, 23, 61, 64, 81, 82, and 83 cannot be lawfully
