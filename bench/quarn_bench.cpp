@@ -147,7 +147,7 @@ BENCHMARK(BM_GetlineLoop)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 void BM_ImportChirp(benchmark::State& state) {
     const QString path = ChirpFile(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChirpCsv::Read(path));
+        benchmark::DoNotOptimize(ChirpCsv::Read(path, {}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportChirp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -179,7 +179,7 @@ void BM_ImportChirpLineEnds(benchmark::State& state) {
     const LineEnd& lineEnd = kLineEnds[state.range(1)];
     const QString path = ChirpFile(state.range(0), lineEnd);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChirpCsv::Read(path));
+        benchmark::DoNotOptimize(ChirpCsv::Read(path, {}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetLabel(lineEnd.name);
 }
@@ -206,7 +206,7 @@ QString RtSystemsFile(qint64 rows) {
 void BM_ImportRtSystems(benchmark::State& state) {
     const QString path = RtSystemsFile(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(RtSystemsCsv::Read(path));
+        benchmark::DoNotOptimize(RtSystemsCsv::Read(path, {}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ImportRtSystems)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -300,7 +300,7 @@ QList<qint64> HertzOf(const QStringList& entries) {
 void BM_IntermodCheck(benchmark::State& state) {
     const QStringList plan = UhfCbPlan(27);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Intermod::CheckPlan(plan, {}));
+        benchmark::DoNotOptimize(Intermod::CheckPlan(plan, {}, {}));
 }
 BENCHMARK(BM_IntermodCheck)->Unit(benchmark::kMicrosecond);
 
@@ -335,7 +335,7 @@ void BM_IntermodRank(benchmark::State& state) {
     for (const Services::Channel& channel : UhfCb())
         choices.append({QString::number(channel.hertz / 1e6, 'f', 4), {}});
     for (auto _ : state)
-        benchmark::DoNotOptimize(Intermod::Rank(plan, {}, 27, choices));
+        benchmark::DoNotOptimize(Intermod::Rank(plan, {}, {}, 27, choices));
 }
 BENCHMARK(BM_IntermodRank)->Unit(benchmark::kMillisecond);
 
@@ -379,7 +379,7 @@ void BM_UnclosedQuote(benchmark::State& state) {
     const QString path = UnclosedQuoteFile(state.range(0));
     for (auto _ : state) {
         try {
-            ChirpCsv::Read(path);
+            ChirpCsv::Read(path, {});
         } catch (const FormatError&) {
             // "a quoted field is never closed": what is measured is reaching it
         }

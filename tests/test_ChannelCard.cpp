@@ -49,7 +49,7 @@ private slots:
         table.SetEntry(17, QStringLiteral("446.0063"));
         table.SetEntry(27, QStringLiteral("abc"));
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
-        ChannelCard::WritePdf(path, table, QStringLiteral("Untitled"), QDate(2026, 12, 17));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Untitled"), {}, QDate(2026, 12, 17));
         const QString text = PdfText(pdftotext, path, QStringLiteral("-layout"));
         QVERIFY2(text.contains(QStringLiteral("Untitled")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("2026-12-17")));
@@ -81,7 +81,7 @@ private slots:
         named.name = QStringLiteral("Front desk");
         table.SetDetails(1, named);
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
-        ChannelCard::WritePdf(path, table, QStringLiteral("Weather"), QDate(2026, 12, 17));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Weather"), {}, QDate(2026, 12, 17));
         const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
         const auto heightOf = [&](const QString& text) {
             const QRegularExpressionMatch found =
@@ -116,7 +116,7 @@ private slots:
         toned.squelch->cToneFreq = QStringLiteral("100.0");
         table.SetDetails(1, toned);
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
-        ChannelCard::WritePdf(path, table, QStringLiteral("Family"), QDate(2026, 12, 17));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Family"), {}, QDate(2026, 12, 17));
         const QString text = PdfText(pdftotext, path, QStringLiteral("-layout")).simplified();
         QVERIFY2(text.contains(QStringLiteral("FRS/GMRS 1, TSQL 100.0 Hz")), qPrintable(text));
     }
@@ -140,7 +140,7 @@ private slots:
         table.SetDetails(1, repeater);
         table.SetEntry(27, QStringLiteral("446.00625"));
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
-        ChannelCard::WritePdf(path, table, QStringLiteral("Club"), QDate(2027, 1, 3));
+        ChannelCard::WritePdf(path, table, QStringLiteral("Club"), {}, QDate(2027, 1, 3));
         const QString text = PdfText(pdftotext, path, QStringLiteral("-layout")).simplified();
         QVERIFY2(text.contains(repeater.squelch->Text()), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("- 0.6000 MHz")), qPrintable(text));
@@ -183,7 +183,7 @@ private slots:
             table.SetDetails(channel, named);
         }
         const QString path = dir.filePath(QStringLiteral("card.pdf"));
-        ChannelCard::WritePdf(path, table, title, QDate(2026, 12, 17));
+        ChannelCard::WritePdf(path, table, title, {}, QDate(2026, 12, 17));
         const QString boxes = PdfText(pdftotext, path, QStringLiteral("-bbox"));
         const QRegularExpressionMatch page =
             QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))

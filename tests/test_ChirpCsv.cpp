@@ -30,7 +30,7 @@ QStringList Described(const RowsToTake& imported) {
             continue;
         }
         QString text = QString::number(row.channel);
-        const ChannelDetails kept = row.DetailsAt(row.channel);
+        const ChannelDetails kept = row.DetailsAt(row.channel, imported.reading);
         QStringList held;
         if (!kept.name.isEmpty())
             held << "name \"" + kept.name + '"';
@@ -71,7 +71,7 @@ private slots:
         entries[26] = "446,0063"; // PMR446 1, kept to four decimals
         table.SetEntries(entries);
         QList<ChirpCsv::Skipped> skipped;
-        QCOMPARE(ChirpCsv::Write(table.Entries(), {}, dir.PathOf("out.csv"), &skipped), 3);
+        QCOMPARE(ChirpCsv::Write(table.Entries(), {}, {}, dir.PathOf("out.csv"), &skipped), 3);
         // A service's channel is exact, named and in its mode, with the step of its raster; any
         // other entry is named by its bank label, with the largest step that divides it.
         QCOMPARE(ReadBytes(dir.PathOf("out.csv")),
@@ -156,7 +156,8 @@ private slots:
         QFETCH(QString, duplex);
         QFETCH(QString, step);
         QList<ChirpCsv::Skipped> skipped;
-        const int written = ChirpCsv::Write(Padded({entry}), {}, dir.PathOf("out.csv"), &skipped);
+        const int written =
+            ChirpCsv::Write(Padded({entry}), {}, {}, dir.PathOf("out.csv"), &skipped);
         const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
         if (frequency.isEmpty()) {
             QCOMPARE(written, 0);
@@ -184,7 +185,8 @@ private slots:
                 for (int channel = 0; channel < ChannelPlan::ChannelCount; ++channel)
                     entries << QLocale().toString(double(batch + channel * 100) / 1e6, 'f', 4);
                 QList<ChirpCsv::Skipped> skipped;
-                const int written = ChirpCsv::Write(entries, {}, dir.PathOf("out.csv"), &skipped);
+                const int written =
+                    ChirpCsv::Write(entries, {}, {}, dir.PathOf("out.csv"), &skipped);
                 QCOMPARE(written + skipped.size(), ChannelPlan::ChannelCount);
                 const QList<QByteArray> lines = ReadBytes(dir.PathOf("out.csv")).split('\n');
                 for (qsizetype at = 1; at < lines.size(); ++at) {
@@ -205,8 +207,8 @@ private slots:
         ChannelTable table;
         table.USAStandard();
         table.SetEntry(16, QStringLiteral("467,7125"));
-        ChirpCsv::Write(table.Entries(), {}, dir.PathOf("plan.csv"));
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("plan.csv"));
+        ChirpCsv::Write(table.Entries(), {}, {}, dir.PathOf("plan.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("plan.csv"), {});
         QCOMPARE(imported.entries, table.Entries());
         QCOMPARE(imported.taken, 16);
         for (const RowToTake& row : imported.rows)
@@ -313,7 +315,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rows);
         WriteBytes(dir.PathOf("in.csv"), file);
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"), {});
         QCOMPARE(imported.entries, entries);
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.unlisted, 0);
@@ -343,13 +345,12 @@ private slots:
         QFETCH(QString, region);
         QFETCH(QByteArray, row);
         QFETCH(QString, dropped);
-        Services::SetReading({Services::RegionOfKey(region), false});
-        const auto reset = qScopeGuard([] { Services::SetReading({}); });
         WriteBytes(dir.PathOf("one.csv"),
                    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                    "DtcsPolarity,Mode,TStep\r\n" +
                        row + "\r\n");
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("one.csv"));
+        const RowsToTake imported =
+            ChirpCsv::Read(dir.PathOf("one.csv"), {Services::RegionOfKey(region), false});
         QCOMPARE(imported.rows.size(), 1);
         QVERIFY(imported.rows.first().CanBeTaken());
         QCOMPARE(imported.rows.first().dropped.join(", "), dropped);
@@ -375,7 +376,7 @@ private slots:
             file += comment + ',' + QByteArray::number(2000 - row) + ',' + frequency + "\r\n";
         }
         WriteBytes(dir.PathOf("long.csv"), file);
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("long.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("long.csv"), {});
         QCOMPARE(imported.rowCount, 1200);
         QCOMPARE(imported.taken, 27);
         QStringList taken; // Locations 801 to 827, rows 1199 down to 1173
@@ -448,7 +449,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, carriageReturnLineEnds);
         WriteBytes(dir.PathOf("in.csv"), file);
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("in.csv"), {});
         QCOMPARE(Described(imported), rows);
         QCOMPARE(imported.carriageReturnLineEnds, qint64(carriageReturnLineEnds));
         QCOMPARE(imported.entries.mid(0, 2).join(u' ').isEmpty(), false);
@@ -485,7 +486,7 @@ private slots:
         QFETCH(QString, error);
         WriteBytes(dir.PathOf("bad.csv"), file);
         try {
-            ChirpCsv::Read(dir.PathOf("bad.csv"));
+            ChirpCsv::Read(dir.PathOf("bad.csv"), {});
             QFAIL("no error raised");
         } catch (const FormatError& raised) {
             QVERIFY2(raised.message().contains(error), qPrintable(raised.message()));
@@ -522,7 +523,7 @@ private slots:
                    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power,Skip,Comment\r\n"
                    "1,RPT," +
                        row.toLatin1() + ",Tone,100.0,5.0W,S,Club\r\n");
-        const RowsToTake rows = ChirpCsv::Read(path);
+        const RowsToTake rows = ChirpCsv::Read(path, {});
         const TakenRows taken = rows.Take(rows.firstChoice);
         QCOMPARE(taken.entries.first().isEmpty(), false);
         const ChannelDetails details = taken.details.first();
@@ -531,7 +532,7 @@ private slots:
         QCOMPARE(rows.rows.first().dropped.isEmpty(), !exported.startsWith(QStringLiteral("off")));
 
         const QString out = dir.PathOf("out.csv");
-        QCOMPARE(ChirpCsv::Write(taken.entries, taken.details, out), 1);
+        QCOMPARE(ChirpCsv::Write(taken.entries, taken.details, {}, out), 1);
         const QStringList fields =
             QString::fromUtf8(ReadBytes(out).split('\n').value(1)).split(u',');
         QCOMPARE(fields.value(3) + u',' + fields.value(4), exported);

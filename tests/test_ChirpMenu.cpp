@@ -173,7 +173,7 @@ private slots:
             file += QByteArray::number(location) + ',' +
                     QByteArray::number(450 + location * 0.0125, 'f', 4) + ",\r\n";
         WriteBytes(dir.PathOf("thirty.csv"), file);
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("thirty.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("thirty.csv"), {});
         ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("thirty.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -225,7 +225,7 @@ private slots:
         WriteBytes(dir.PathOf("murs %2.csv"), "Location,Name,Frequency\r\n1,MURS 1,151.820000\r\n"
                                               "2,MURS 2,151.880000\r\n3,MURS 3,151.940000\r\n"
                                               "4,Blue Dot,154.570000\r\n");
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("murs %2.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("murs %2.csv"), {});
         QStringList plan(ChannelPlan::ChannelCount, QStringLiteral("462.5625"));
         plan[3] = QStringLiteral("151.8800"); // MURS 2 is in the plan already
         plan[24] = plan[25] = plan[26] = QString();
@@ -281,7 +281,7 @@ private slots:
             file += QByteArray::number(++location) + ",GMRS " + QByteArray::number(channel) + "R," +
                     QByteArray::number(462.55 + (channel - 15) * 0.025, 'f', 6) + ",+,5.000000\r\n";
         WriteBytes(dir.PathOf("frs-gmrs.csv"), file);
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("frs-gmrs.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("frs-gmrs.csv"), {});
         QList<int> expected;
         for (int row = 0; row < 22; ++row)
             expected << row;
@@ -339,7 +339,7 @@ private slots:
     // preview.
     void thePreviewForRealLists() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"), {});
         ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("stock.csv"), imported);
         auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
         QCOMPARE(rows->topLevelItem(0)->text(1), QStringLiteral("RPT")); // cannot be taken
@@ -381,7 +381,7 @@ private slots:
     // Check All, Check None and Space change the rows shown, never a hidden one.
     void checksActOnTheRowsShownOnly() {
         WriteBytes(dir.PathOf("stock.csv"), PmrAndLpdList());
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"), {});
         ImportPreview preview(nullptr, "Choose Rows", dir.PathOf("stock.csv"), imported);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));

@@ -267,8 +267,8 @@ private slots:
             return;
         QVERIFY(ChirpCsv::Columns.contains(field.column));
         const QString csv = dir.PathOf("field.csv");
-        QCOMPARE(ChirpCsv::Write(entries, {details}, csv), 1);
-        const RowsToTake rows = ChirpCsv::Read(csv);
+        QCOMPARE(ChirpCsv::Write(entries, {details}, {}, csv), 1);
+        const RowsToTake rows = ChirpCsv::Read(csv, {});
         QCOMPARE(rows.Take(rows.firstChoice).details.at(0), details);
     }
 };

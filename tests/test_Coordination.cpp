@@ -62,13 +62,13 @@ private slots:
     void scoreAndPicture() {
         QStringList entries = Padded({"462.5625", "462.5875", "462.6125", "151.8200"});
         const CoordinationReport::Plan hit =
-            CoordinationReport::Of("site", entries, {}, Intermod::Margin::Normal);
+            CoordinationReport::Of("site", entries, {}, {}, Intermod::Margin::Normal);
         QCOMPARE(CoordinationReport::Summary(hit.report),
                  QStringLiteral("Score 80 of 100: 2 critical hits, 0 warnings, 0 pairs too close"));
         QVERIFY(HasCriticalRed(Picture(hit)));
         entries[2] = QStringLiteral("462.7125");
         const CoordinationReport::Plan clean =
-            CoordinationReport::Of("site", entries, {}, Intermod::Margin::Normal);
+            CoordinationReport::Of("site", entries, {}, {}, Intermod::Margin::Normal);
         QCOMPARE(CoordinationReport::Score(clean.report), 100);
         QVERIFY(!HasCriticalRed(Picture(clean)));
 
@@ -92,7 +92,7 @@ private slots:
         for (int channel = 0; channel < 16; ++channel)
             entries << QString::number(446.00625 + channel * 0.0125, 'f', 5);
         const CoordinationReport::Plan plan =
-            CoordinationReport::Of("PMR446", Padded(entries), {}, Intermod::Margin::Normal);
+            CoordinationReport::Of("PMR446", Padded(entries), {}, {}, Intermod::Margin::Normal);
         QVERIFY(plan.report.Warnings() > 0 && plan.report.Critical() > 0);
         CoordinationReport::Plan criticalOnly = plan;
         criticalOnly.report.hits.removeIf(
@@ -133,7 +133,7 @@ private slots:
         const CoordinationReport::Plan& shown = fixture.prompts.coordination.last();
         // 2 × CH 02 − CH 01 lands 15 kHz from CH 03: a warning only at the strict margin.
         const CoordinationReport::Plan normal = CoordinationReport::Of(
-            "plan", window.Document().Table().Entries(), {}, Intermod::Margin::Normal);
+            "plan", window.Document().Table().Entries(), {}, {}, Intermod::Margin::Normal);
         QVERIFY(shown.report.hits.size() > normal.report.hits.size());
         QVERIFY(std::any_of(
             shown.report.hits.begin(), shown.report.hits.end(),

@@ -35,14 +35,15 @@ private slots:
         table.SetEntries(Padded({"462.5625", "446.00625", "", "156.8000"}));
         const QString path = dir.PathOf(QStringLiteral("plan.") + format.file.suffix);
         WriteBytes(path, QByteArray(100'000, 'x'));
-        const Exports::Written written = format.write(table, QStringLiteral("Club"), path);
+        const Exports::Written written = format.write(table, QStringLiteral("Club"), {}, path);
         QVERIFY2(written.status.contains(path), qPrintable(written.status));
         const QByteArray bytes = ReadBytes(path);
         QVERIFY(!bytes.isEmpty());
         QVERIFY(!bytes.contains(QByteArray(100, 'x')));
 
         const QString missing = dir.PathOf(QStringLiteral("gone/plan.") + format.file.suffix);
-        QVERIFY_THROWS_EXCEPTION(QuarnError, format.write(table, QStringLiteral("Club"), missing));
+        QVERIFY_THROWS_EXCEPTION(QuarnError,
+                                 format.write(table, QStringLiteral("Club"), {}, missing));
         QVERIFY(!QFileInfo::exists(missing));
     }
 
@@ -69,7 +70,7 @@ private slots:
         table.SetChannels(Padded({"162.5500", "146.9400"}), {ChannelDetails(), AUsersRepeater()});
         const QString path = dir.PathOf(QStringLiteral("plan-rt.csv"));
         const Exports::Written written =
-            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), path);
+            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), {}, path);
         QCOMPARE(written.status, QStringLiteral("Exported 1 channels to %1 (1 left out, 1 without "
                                                 "its power)")
                                      .arg(path));
@@ -91,7 +92,7 @@ private slots:
         table.SetChannels(Padded({"146.5200", "462.5625"}), {dcs, ChannelDetails()});
         const QString path = dir.PathOf(QStringLiteral("plan-chirp-cannot.csv"));
         const Exports::Written written =
-            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), path);
+            Exports::RtSystemsCsv().write(table, QStringLiteral("Club"), {}, path);
         QCOMPARE(written.status,
                  QStringLiteral("Exported 2 channels to %1 (2 CHIRP cannot read)").arg(path));
         QCOMPARE(written.leftOut.size(), 2);

@@ -122,7 +122,7 @@ private slots:
     // CH 03 on channel 1, both critical; channel 3 moved to 462.7125 clears every hit.
     void threeFrsChannels() {
         QStringList entries = Padded({"462.5625", "462.5875", "462.6125"});
-        const Intermod::Report report = Intermod::CheckPlan(entries, {});
+        const Intermod::Report report = Intermod::CheckPlan(entries, {}, {});
         QCOMPARE(report.Critical(), 2);
         QCOMPARE(report.HitsOf(3).size(), 1);
         QCOMPARE(report.HitsOf(3).first().Text(),
@@ -133,7 +133,7 @@ private slots:
                                 "away"));
         QVERIFY(report.HitsOf(2).isEmpty());
         entries[2] = QStringLiteral("462.7125");
-        const Intermod::Report moved = Intermod::CheckPlan(entries, {});
+        const Intermod::Report moved = Intermod::CheckPlan(entries, {}, {});
         QCOMPARE(moved.hits.size(), 0);
         QCOMPARE(moved.adjacent.size(), 0);
     }
@@ -211,7 +211,7 @@ private slots:
             details[0].duplex = firstDuplex.at(0);
             details[0].offset = firstDuplex.at(1);
         }
-        const Intermod::Report report = Intermod::CheckPlan(Padded(entries), details);
+        const Intermod::Report report = Intermod::CheckPlan(Padded(entries), details, {});
         QStringList hit;
         for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
             if (const QList<Intermod::Hit> of = report.HitsOf(channel); !of.isEmpty()) {
@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, clean);
         QList<qint64> hertz;
         for (const Services::Channel& channel :
-             Services::ChannelsToFill(ServiceNamed(qPrintable(service))))
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service)), {}))
             hertz << channel.hertz;
         QCOMPARE(hertz.size(), channels);
         QCOMPARE(LargestCleanSet(hertz, 12'500), clean);
@@ -264,12 +264,13 @@ private slots:
         QFETCH(bool, exhaustive);
         QList<Intermod::Choice> choices;
         for (const Services::Channel& channel :
-             Services::ChannelsToFill(ServiceNamed(qPrintable(service)))) {
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service)), {})) {
             Intermod::Choice choice{QString::number(channel.hertz / 1e6, 'f', 6), {}};
             choice.details.pairChosen = channel.pair == Services::Pair::Output;
             choices << choice;
         }
-        const Intermod::CleanFound found = Intermod::CleanSet(choices, ChannelPlan::ChannelCount);
+        const Intermod::CleanFound found =
+            Intermod::CleanSet(choices, ChannelPlan::ChannelCount, {});
         QCOMPARE(found.chosen.size(), clean);
         QCOMPARE(found.exhaustive, exhaustive);
         QStringList entries;
@@ -278,10 +279,10 @@ private slots:
             entries << choices.at(at).entry;
             details << choices.at(at).details;
         }
-        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, details)).IsClean());
-        QVERIFY(
-            !Intermod::CleanSet(choices, ChannelPlan::ChannelCount, Intermod::Margin::Normal, 50)
-                 .exhaustive);
+        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, details, {})).IsClean());
+        QVERIFY(!Intermod::CleanSet(choices, ChannelPlan::ChannelCount, {},
+                                    Intermod::Margin::Normal, 50)
+                     .exhaustive);
     }
 
     // The greedy clean fill gives a set free of critical hits and pairs too close, no larger
@@ -293,25 +294,25 @@ private slots:
         QFETCH(int, clean);
         QList<Intermod::Choice> choices;
         for (const Services::Channel& channel :
-             Services::ChannelsToFill(ServiceNamed(qPrintable(service))))
+             Services::ChannelsToFill(ServiceNamed(qPrintable(service)), {}))
             choices.append({QString::number(channel.hertz / 1e6, 'f', 5), {}});
-        const QList<int> taken = Intermod::CleanSet(choices, ChannelPlan::ChannelCount).chosen;
+        const QList<int> taken = Intermod::CleanSet(choices, ChannelPlan::ChannelCount, {}).chosen;
         QVERIFY2(taken.size() > 1 && taken.size() <= clean,
                  qPrintable(QString::number(taken.size())));
         QStringList entries;
         for (const int at : taken)
             entries << choices.at(at).entry;
-        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, {})).IsClean());
+        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, {}, {})).IsClean());
         for (int at = 0; at < choices.size(); ++at)
             if (!taken.contains(at))
-                QVERIFY(!Intermod::TallyOf(
-                             Intermod::CheckPlan(entries + QStringList{choices.at(at).entry}, {}))
+                QVERIFY(!Intermod::TallyOf(Intermod::CheckPlan(
+                                               entries + QStringList{choices.at(at).entry}, {}, {}))
                              .IsClean());
 
         // A third channel beside the first two of the service: the first ranked adds nothing,
         // and the one that makes 2B-A adds a critical hit.
         const QStringList two = Padded({choices.at(0).entry, choices.at(1).entry});
-        const QList<Intermod::Ranked> ranked = Intermod::Rank(two, {}, 3, choices);
+        const QList<Intermod::Ranked> ranked = Intermod::Rank(two, {}, {}, 3, choices);
         QCOMPARE(ranked.size(), choices.size());
         QCOMPARE(ranked.first().added, Intermod::Tally());
         const auto third = std::find_if(ranked.begin(), ranked.end(),

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(filled, 8); // the largest there is: FRS 1, 5, 8, 10, 13, 15, 21, 22
         QCOMPARE(Entry(*window, 1), QStringLiteral("462.5625"));
         const Intermod::Report report =
-            Intermod::CheckPlan(entries, window->Document().Table().AllDetails());
+            Intermod::CheckPlan(entries, window->Document().Table().AllDetails(), {});
         QCOMPARE(report.Critical(), 0);
         QCOMPARE(window->StatusText(),
                  QStringLiteral("Filled %1 clean channels with FRS (USA, licence-free): %1 of its "

@@ -558,7 +558,7 @@ private slots:
         WriteBytes(dir.PathOf("weather.csv"), "Location,Name,Frequency,Duplex,Offset\r\n"
                                               "1,WX8,161.650000,,0.000000\r\n"
                                               "2,RPT,476.450000,+,0.750000\r\n");
-        const RowsToTake rows = ChirpCsv::Read(dir.PathOf("weather.csv"));
+        const RowsToTake rows = ChirpCsv::Read(dir.PathOf("weather.csv"), {});
         const TakenRows taken = rows.Take(rows.FirstDistinct({0, 1}));
         document->Table().SetEntry(3, taken.entries.at(0));
         document->Table().SetDetails(3, taken.details.at(0));

@@ -16,6 +16,7 @@
 #include "TestChannels.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
+#include "document/CoordinationSettings.h"
 
 using namespace TestSupport;
 
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(offered.first().added.IsClean());
         QCOMPARE(Table().Entry(3), offered.first().choice.entry);
         QCOMPARE(Table().Details(3).name, QStringLiteral("Gate"));
-        QCOMPARE(Intermod::CheckPlan(Table().Entries(), Table().AllDetails()).Critical(), 0);
+        QCOMPARE(Intermod::CheckPlan(Table().Entries(), Table().AllDetails(), {}).Critical(), 0);
         QCOMPARE(document->History().Undo(), QStringLiteral("Clean Frequency for CH 03"));
         QVERIFY(Table().Snapshot() == start);
     }
@@ -332,8 +333,9 @@ private slots:
     void suggestOffersTheRegionsServices() {
         QFETCH(int, region);
         QFETCH(QString, notOffered);
-        Services::SetReading({Services::Region(region), false});
-        const auto resetReading = qScopeGuard([] { Services::SetReading({}); });
+        fixture->settings.Set(CoordinationSettings::Region,
+                              Services::RegionKey(Services::Region(region)));
+        QCOMPARE(int(document->Reading().region), region);
         Table().SetCurrentRow(1);
         fixture->Trigger("SuggestClean1");
         QVERIFY(!fixture->prompts.cleanServices.isEmpty());

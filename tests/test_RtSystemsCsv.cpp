@@ -196,7 +196,7 @@ QList<Plan> EveryKindOfChannel() {
                       QList<ChannelDetails>(plan.size(), pairChosen)});
     }
     const RowsToTake ham =
-        ChirpCsv::Read(QStringLiteral(QUARN_TEST_DATA "/import/ham-repeaters/rows.csv"));
+        ChirpCsv::Read(QStringLiteral(QUARN_TEST_DATA "/import/ham-repeaters/rows.csv"), {});
     const TakenRows taken = ham.Take(ham.firstChoice);
     plans.append({QStringLiteral("users' own"), taken.entries, taken.details});
     return plans;
@@ -222,9 +222,9 @@ private slots:
             QFile::remove(chirp);
             QFile::remove(rt);
             QList<ChirpCsv::Skipped> skippedByChirp;
-            ChirpCsv::Write(plan.entries, plan.details, chirp, &skippedByChirp);
+            ChirpCsv::Write(plan.entries, plan.details, {}, chirp, &skippedByChirp);
             RtSystemsCsv::LeftOut left;
-            RtSystemsCsv::Write(plan.entries, plan.details, rt, &left);
+            RtSystemsCsv::Write(plan.entries, plan.details, {}, rt, &left);
             QHash<int, Row> written;
             QStringList header;
             for (const Row& row : RowsOf(rt, &header)) {
@@ -271,13 +271,13 @@ private slots:
             const QString rt = dir.PathOf("plan-rt.csv");
             QFile::remove(chirp);
             QFile::remove(rt);
-            if (ChirpCsv::Write(plan.entries, plan.details, chirp) == 0 ||
-                RtSystemsCsv::Write(plan.entries, plan.details, rt) == 0)
+            if (ChirpCsv::Write(plan.entries, plan.details, {}, chirp) == 0 ||
+                RtSystemsCsv::Write(plan.entries, plan.details, {}, rt) == 0)
                 continue;
             QVERIFY(FileKind::ImportOf(rt) &&
                     QLatin1String(FileKind::ImportOf(rt)->name) == QLatin1String("RT Systems CSV"));
-            const RowsToTake fromRt = RtSystemsCsv::Read(rt);
-            const RowsToTake fromChirp = ChirpCsv::Read(chirp);
+            const RowsToTake fromRt = RtSystemsCsv::Read(rt, {});
+            const RowsToTake fromChirp = ChirpCsv::Read(chirp, {});
             QHash<QString, ChannelDetails> chirpChannels;
             for (const RowToTake& row : fromChirp.rows)
                 if (row.CanBeTaken()) {
@@ -306,8 +306,8 @@ private slots:
         const QString folder = QStringLiteral(QUARN_TEST_DATA "/import/rt-systems-ham/");
         const QString path = folder + QStringLiteral("rows.csv");
         QCOMPARE(&FileKind::ImportReading(path), &FileKind::Imports().at(1));
-        const RowsToTake rt = RtSystemsCsv::Read(path);
-        const RowsToTake chirp = ChirpCsv::Read(folder + QStringLiteral("chirp-twin.csv"));
+        const RowsToTake rt = RtSystemsCsv::Read(path, {});
+        const RowsToTake chirp = ChirpCsv::Read(folder + QStringLiteral("chirp-twin.csv"), {});
         QCOMPARE(rt.rowCount, chirp.rowCount);
         QCOMPARE(rt.canBeTaken, rt.rowCount);
         const TakenRows fromRt = rt.Take(rt.firstChoice);
@@ -401,7 +401,7 @@ private slots:
         const QString path = dir.PathOf("row.csv");
         for (const QByteArray& file : {row, EveryFieldQuoted(row)}) {
             WriteBytes(path, file);
-            const RowsToTake rows = RtSystemsCsv::Read(path);
+            const RowsToTake rows = RtSystemsCsv::Read(path, {});
             QCOMPARE(rows.rowCount, 1);
             const TakenRows taken = rows.Take(rows.firstChoice);
             QCOMPARE(taken.entries.value(0), entry);
@@ -423,7 +423,7 @@ private slots:
         QFETCH(QByteArray, file);
         const QString path = dir.PathOf("latin1.csv");
         WriteBytes(path, file);
-        const RowsToTake rows = FileKind::ImportReading(path).read(path, nullptr);
+        const RowsToTake rows = FileKind::ImportReading(path).read(path, {}, nullptr);
         const TakenRows taken = rows.Take(rows.firstChoice);
         QCOMPARE(taken.details.value(0).name, QStringLiteral("Caf\u00e9"));
         QCOMPARE(rows.latin1Lines, 1);
@@ -438,11 +438,11 @@ private slots:
         const QString path = dir.PathOf("rows.csv");
         WriteBytes(path,
                    ",Receive Frequency,Mask\r\n1,146.52000,On\r\n2,,Off\r\n3,446.00625,Off\r\n");
-        const RowsToTake rows = RtSystemsCsv::Read(path);
+        const RowsToTake rows = RtSystemsCsv::Read(path, {});
         QCOMPARE(rows.rowCount, 1);
         QCOMPARE(rows.rows.at(0).location, QStringLiteral("3"));
         WriteBytes(path, "Channel Number,Name,Receive Frequency\r\n1,A,146.52000\r\n2,B\r\n");
-        QVERIFY_THROWS_EXCEPTION(FormatError, RtSystemsCsv::Read(path));
+        QVERIFY_THROWS_EXCEPTION(FormatError, RtSystemsCsv::Read(path, {}));
     }
 
     // A channel the dialect cannot hold is left out with its reason; what is written without
@@ -491,7 +491,7 @@ private slots:
         QFile::remove(path);
         RtSystemsCsv::LeftOut left;
         const int written = RtSystemsCsv::Write({entry, QStringLiteral("146.9400")},
-                                                {details, AUsersRepeater()}, path, &left);
+                                                {details, AUsersRepeater()}, {}, path, &left);
         QCOMPARE(written, 1);
         QCOMPARE(left.channels.size(), 1);
         QCOMPARE(left.channels.at(0).channel, 1);

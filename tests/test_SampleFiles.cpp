@@ -135,7 +135,7 @@ class TestSampleFiles : public QObject {
         const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
         const QString exported = dir.PathOf("exported.csv");
         QFile::remove(exported);
-        ChirpCsv::Write(table.Entries(), companion.details, exported);
+        ChirpCsv::Write(table.Entries(), companion.details, {}, exported);
         return MemoriesOf(exported);
     }
 
@@ -153,11 +153,11 @@ private slots:
     void importedAndExportedAgain() {
         QFETCH(QString, folder);
         const QString path = folder + QStringLiteral("/rows.csv");
-        const RowsToTake rows = FileKind::ImportReading(path).read(path, nullptr);
+        const RowsToTake rows = FileKind::ImportReading(path).read(path, {}, nullptr);
         const TakenRows taken = rows.Take(rows.firstChoice);
         const QString exported = dir.PathOf("exported.csv");
         QFile::remove(exported);
-        ChirpCsv::Write(taken.entries, taken.details, exported);
+        ChirpCsv::Write(taken.entries, taken.details, {}, exported);
         QHash<int, QStringList> written; // by channel: the export's fields
         for (const QByteArray& line : ReadBytes(exported).split('\n').mid(1))
             if (const QStringList fields = QString::fromUtf8(line.trimmed()).split(u',');
@@ -199,7 +199,7 @@ private slots:
     void savedReadAndExportedGiveTheSameMemories() {
         QFETCH(QString, folder);
         QFETCH(bool, handWritten);
-        const RowsToTake rows = ChirpCsv::Read(folder + QStringLiteral("/rows.csv"));
+        const RowsToTake rows = ChirpCsv::Read(folder + QStringLiteral("/rows.csv"), {});
         QVERIFY(rows.rows.size() > 0);
         if (handWritten)
             QCOMPARE(rows.canBeTaken, rows.rowCount);
@@ -264,7 +264,7 @@ private slots:
                                column.key() == QStringLiteral("Offset")))
                     continue;
                 if (column.key() == QStringLiteral("Duplex") && got == QStringLiteral("off") &&
-                    PlanEntry::ResolveChannel(taken.entry, taken.details).duplex == got) {
+                    PlanEntry::ResolveChannel(taken.entry, taken.details, {}).duplex == got) {
                     ruled << where + QStringLiteral(": received only");
                     continue;
                 }

@@ -87,22 +87,23 @@ void CheckAsChirpWould(const Memory& memory) {
 class TestServices : public QObject {
     Q_OBJECT
     ScratchDir dir;
+    // What the test's plan is read by: International unless the test says.
+    Services::Reading reading;
 
     // Exports the entries and gives back each memory written.
     QList<Memory> Export(const QStringList& entries, QList<ChirpCsv::Skipped>* skipped = nullptr,
                          const QList<ChannelDetails>& details = {}) const {
         const QString path = dir.PathOf("export.csv");
         QFile::remove(path); // an export of nothing writes none
-        ChirpCsv::Write(entries, details, path, skipped);
+        ChirpCsv::Write(entries, details, reading, path, skipped);
         return ExportedMemories(path);
     }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        Services::SetReading({});
+        reading = {};
     }
-    void cleanup() { Services::SetReading({}); }
 
     // Where a frequency means different things, the user's region and licences decide: the
     // Service column's label, and where the export makes the radio receive and transmit.
@@ -164,9 +165,10 @@ private slots:
         QFETCH(QString, megahertz);
         QFETCH(QString, label);
         QFETCH(QString, memory);
-        Services::SetReading({Services::RegionOfKey(region), gmrs});
-        QCOMPARE(Services::RegionKey(Services::CurrentReading().region), region);
-        QCOMPARE(Services::Label(Services::At(Services::HertzOf(megahertz.toDouble()))), label);
+        reading = {Services::RegionOfKey(region), gmrs};
+        QCOMPARE(Services::RegionKey(reading.region), region);
+        QCOMPARE(Services::Label(Services::At(Services::HertzOf(megahertz.toDouble()), reading)),
+                 label);
         const QList<Memory> memories = Export({megahertz});
         QCOMPARE(memories.size(), 1);
         const Memory& m = memories.first();
@@ -176,15 +178,45 @@ private slots:
                  memory);
     }
 
+    // Two plans read in two regions side by side: nothing of one reading leaks into the other,
+    // whichever is read first.
+    void oneFrequencyReadsInTwoRegionsAtOnce() {
+        const Services::Reading us{Services::Region::UnitedStates, false};
+        const Services::Reading world{};
+        const qint64 marine01 = 156'050'000;
+        const QString inUs = Services::Label(Services::At(marine01, us));
+        const QString inTheWorld = Services::Label(Services::At(marine01, world));
+        QCOMPARE(inUs, QStringLiteral("Marine 01A"));
+        QCOMPARE(inTheWorld,
+                 QStringLiteral("Marine 01/01A (ship side, coast station on 160.6500 MHz)"));
+        QCOMPARE(Services::Label(Services::At(marine01, us)), inUs);
+        // The exports of the same entry in both, one after the other and back.
+        const QStringList plan = Padded({QStringLiteral("156.0500")});
+        const auto exported = [this, &plan](const Services::Reading& by) {
+            const QString path = dir.PathOf("export.csv");
+            QFile::remove(path);
+            ChirpCsv::Write(plan, {}, by, path);
+            const QList<Memory> memories = ExportedMemories(path);
+            return memories.isEmpty()
+                       ? QString()
+                       : memories.first().value("Duplex") + u' ' + memories.first().value("Offset");
+        };
+        const QString usMemory = exported(us);
+        const QString worldMemory = exported(world);
+        QCOMPARE(usMemory, QStringLiteral(" 0.000000"));
+        QCOMPARE(worldMemory, QStringLiteral("- 4.600000")); // received on the coast's 160.650
+        QCOMPARE(exported(us), usMemory);
+    }
+
     // Fill with Service for a Canadian: Canada's 22 FRS/GMRS channels, no repeater input.
     void aCanadiansGmrsFillHasNoRepeaterInputs() {
-        Services::SetReading({Services::Region::Canada, false});
+        reading = Services::Reading{Services::Region::Canada, false};
         const Services::Service* canada = nullptr;
         for (const Services::Service* each : Services::All())
             if (QString::fromLatin1(each->name) == QStringLiteral("FRS/GMRS"))
                 canada = each;
         QVERIFY(canada);
-        const QList<Services::Channel> fill = Services::ChannelsToFill(*canada);
+        const QList<Services::Channel> fill = Services::ChannelsToFill(*canada, reading);
         QCOMPARE(fill.size(), 22);
         for (const Services::Channel& channel : fill) {
             QCOMPARE(channel.pair, Services::Pair::None);
@@ -400,10 +432,10 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, step);
         const QList<Services::Channel> channels =
-            Services::At(Services::HertzOf(megahertz.toDouble()));
+            Services::At(Services::HertzOf(megahertz.toDouble()), reading);
         QVERIFY(!channels.isEmpty());
         QCOMPARE(Services::Label(channels), label);
-        QVERIFY(!Services::OffChannel(channels.first().hertz));
+        QVERIFY(!Services::OffChannel(channels.first().hertz, reading));
 
         const QList<Memory> memories = Export({megahertz});
         QCOMPARE(memories.size(), 1);
@@ -498,13 +530,13 @@ private slots:
         QFETCH(QString, megahertz);
         QFETCH(QString, label);
         const QList<Services::Channel> channels =
-            Services::At(Services::HertzOf(megahertz.toDouble()));
+            Services::At(Services::HertzOf(megahertz.toDouble()), reading);
         QCOMPARE(Services::Label(channels), label);
         QCOMPARE(channels.first().mode, Services::Mode::Digital);
         // A plan of such channels alone gives CHIRP nothing it takes: no file is written.
         QList<ChirpCsv::Skipped> skipped;
         const QString path = dir.PathOf("digital.csv");
-        QCOMPARE(ChirpCsv::Write(Padded({megahertz}), {}, path, &skipped), 0);
+        QCOMPARE(ChirpCsv::Write(Padded({megahertz}), {}, reading, path, &skipped), 0);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(skipped.size(), 1);
         QVERIFY2(skipped.first().reason.contains(label), qPrintable(skipped.first().reason));
@@ -529,7 +561,8 @@ private slots:
     void entriesOffAChannel() {
         QFETCH(QString, megahertz);
         QFETCH(QString, off);
-        QCOMPARE(Services::OffChannel(Services::HertzOf(megahertz.toDouble())).value_or(QString()),
+        QCOMPARE(Services::OffChannel(Services::HertzOf(megahertz.toDouble()), reading)
+                     .value_or(QString()),
                  off);
     }
 
@@ -560,7 +593,7 @@ private slots:
         const QString csv = dir.PathOf("beside.csv");
         WriteBytes(csv, "Location,Name,Frequency,Duplex,Offset\r\n1,X," + megahertz.toLatin1() +
                             ",,0.000000\r\n");
-        const RowsToTake rows = ChirpCsv::Read(csv);
+        const RowsToTake rows = ChirpCsv::Read(csv, reading);
         const TakenRows taken = rows.Take(rows.FirstDistinct({0}));
         QCOMPARE(taken.details.at(0).receiveOnly, duplex == "off");
     }
@@ -586,10 +619,10 @@ private slots:
         QCOMPARE(Services::HertzOf(-huge), -most);
         QCOMPARE(PlanEntry::SavedHertz(huge), most);
         QCOMPARE(Services::HertzOf(std::nanl("")), qint64(0));
-        QVERIFY(
-            !ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("+"), offset).has_value());
-        QVERIFY(
-            !ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("-"), offset).has_value());
+        QVERIFY(!ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("+"), offset, reading)
+                     .has_value());
+        QVERIFY(!ChirpCsv::Rows::ServiceEntryOf(frequency, QStringLiteral("-"), offset, reading)
+                     .has_value());
     }
 
     // A plain decimal read without a conversion gives the hertz the conversion gives.
@@ -659,7 +692,7 @@ private slots:
             for (const Memory& memory : memories) {
                 CheckAsChirpWould(memory);
                 const QString entry = plan.at(memory.value("Location").toInt() - 1);
-                const QList<Services::Channel> at = Services::At(HertzOfText(entry));
+                const QList<Services::Channel> at = Services::At(HertzOfText(entry), reading);
                 const Services::Channel& channel = at.first();
                 const auto [receive, transmit] = FrequenciesOf(memory);
                 if (!channel.MayTransmit())
@@ -708,10 +741,10 @@ private slots:
         QFETCH(int, region);
         QFETCH(bool, gmrsLicence);
         const Services::Region where = Services::Region(region);
-        Services::SetReading({where, gmrsLicence});
-        const auto check = [](const QString& entry, const ChannelDetails& held,
-                              const Memory& memory) {
-            const QList<Services::Channel> read = Services::At(HertzOfText(entry));
+        reading = Services::Reading{where, gmrsLicence};
+        const auto check = [this](const QString& entry, const ChannelDetails& held,
+                                  const Memory& memory) {
+            const QList<Services::Channel> read = Services::At(HertzOfText(entry), reading);
             QVERIFY(!read.isEmpty());
             const Services::Channel& channel = read.first();
             const auto [receive, transmit] = FrequenciesOf(memory);
@@ -744,7 +777,7 @@ private slots:
         for (const Services::Service* service : Services::All()) {
             if (!Services::OfferedIn(*service, where))
                 continue;
-            const QList<Services::Channel> fill = Services::ChannelsToFill(*service);
+            const QList<Services::Channel> fill = Services::ChannelsToFill(*service, reading);
             for (qsizetype first = 0; first < fill.size(); first += ChannelPlan::ChannelCount) {
                 QStringList entries;
                 QList<ChannelDetails> details;
@@ -869,8 +902,8 @@ private slots:
         QFETCH(bool, receiveOnly);
         QFETCH(QString, label);
         QFETCH(QString, memory);
-        Services::SetReading({Services::RegionOfKey(region), false});
-        QCOMPARE(Services::Label(Services::At(HertzOfText(entry))), label);
+        reading = Services::Reading{Services::RegionOfKey(region), false};
+        QCOMPARE(Services::Label(Services::At(HertzOfText(entry), reading)), label);
         ChannelDetails held;
         held.receiveOnly = receiveOnly;
         QList<ChirpCsv::Skipped> skipped;
@@ -886,7 +919,8 @@ private slots:
     void memoryNamesAreDistinctAcrossServices() {
         QHash<QString, QPair<qint64, std::optional<qint64>>> byName;
         for (const Services::Channel& channel : Services::Channels()) {
-            const Services::Memory memory = Services::MemoryOf(Services::At(channel.hertz), true);
+            const Services::Memory memory =
+                Services::MemoryOf(Services::At(channel.hertz, reading), true);
             const QString name = memory.name.left(Services::MemoryNameLength);
             const QPair<qint64, std::optional<qint64>> frequencies{memory.receiveHertz,
                                                                    memory.transmitHertz};
@@ -903,7 +937,7 @@ private slots:
         // Read where the service is the local one.
         for (const Services::Region region : Services::Regions())
             if (Services::All().at(service)->localTo & Services::LocalTo(region)) {
-                Services::SetReading({region, false});
+                reading = Services::Reading{region, false};
                 break;
             }
         QStringList exact;
@@ -913,7 +947,7 @@ private slots:
                 exact << ChirpCsv::Frequency(channel.hertz);
         WriteBytes(dir.PathOf("stock.csv"), ChirpRows(exact));
 
-        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"));
+        const RowsToTake imported = ChirpCsv::Read(dir.PathOf("stock.csv"), reading);
         const TakenRows taken = imported.Take(imported.firstChoice);
         ChannelTable table;
         table.SetEntries(taken.entries);
@@ -926,7 +960,7 @@ private slots:
         for (const Memory& memory : memories) {
             const int channel = memory.value("Location").toInt();
             const Services::Memory expected = Services::MemoryOf(
-                Services::At(HertzOfText(reopened.Entries().at(channel - 1))), false);
+                Services::At(HertzOfText(reopened.Entries().at(channel - 1)), reading), false);
             QCOMPARE(HertzOfText(memory.value("Frequency")), expected.receiveHertz);
             QCOMPARE(memory.value("Name"), expected.name);
             QCOMPARE(memory.value("Mode"), ModeText(expected.mode));
@@ -941,7 +975,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir.PathOf("export.csv")));
             return;
         }
-        const RowsToTake again = ChirpCsv::Read(dir.PathOf("export.csv"));
+        const RowsToTake again = ChirpCsv::Read(dir.PathOf("export.csv"), reading);
         const auto withoutLocation = [](QList<Memory> memories) {
             QSet<QString> set;
             for (Memory& memory : memories) {
@@ -993,7 +1027,7 @@ private slots:
                     service)
                 found = each;
         QVERIFY(found);
-        const QList<Services::Channel> fill = Services::ChannelsToFill(*found);
+        const QList<Services::Channel> fill = Services::ChannelsToFill(*found, reading);
         QCOMPARE(fill.size(), count);
         if (count == 0)
             return;

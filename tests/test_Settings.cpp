@@ -58,7 +58,6 @@ private slots:
     void cleanup() {
         fixture.reset();
         profile.reset();
-        Services::SetReading({});
     }
 
     void firstStart() {
@@ -787,7 +786,7 @@ private slots:
     // shows that it follows it; nothing is written for it (so the next locale counts too).
     void regionFollowsTheSystemUntilChosen() {
         Start();
-        QCOMPARE(Services::CurrentReading().region, Services::RegionOfLocale(QLocale::system()));
+        QCOMPARE(window->Document().Reading().region, Services::RegionOfLocale(QLocale::system()));
         std::optional<Preferences> shown;
         fixture->prompts.preferences = [&shown](const Preferences& current) {
             shown = current;
@@ -797,7 +796,6 @@ private slots:
         QVERIFY(shown && shown->regionFollowsSystem);
         QVERIFY(Close());
         QVERIFY(!ReadBytes(ConfigPath()).contains("[Region]"));
-        Services::SetReading({});
     }
 
     // The region chosen in Preferences reads the plan at once (156.050 MHz is the US 01A) and
@@ -831,10 +829,10 @@ private slots:
         QVERIFY(Close());
         const QByteArray saved = ReadBytes(ConfigPath()).replace("\r\n", "\n");
         QVERIFY(saved.contains("[Region]\n") && saved.contains("\nRegion=us\n"));
-        Services::SetReading({});
         Start();
-        QCOMPARE(Services::CurrentReading().region, Services::Region::UnitedStates);
-        Services::SetReading({});
+        QCOMPARE(window->Document().Reading().region, Services::Region::UnitedStates);
+        window->Document().Table().SetEntries({QStringLiteral("156.0500")});
+        QCOMPARE(window->Grid->Model()->ServiceOf(1), QStringLiteral("Marine 01A"));
     }
 };
 

@@ -24,8 +24,8 @@ struct RowTexts {
     QString note;
 };
 
-RowTexts RowOf(const QString& text) {
-    const PlanEntry::Resolved entry = PlanEntry::Resolve(text);
+RowTexts RowOf(const QString& text, const Services::Reading& reading) {
+    const PlanEntry::Resolved entry = PlanEntry::Resolve(text, reading);
     if (entry.kind == ChannelPlan::EntryKind::Empty)
         return {};
     if (!entry.IsValid()) // marked, not hidden
@@ -36,8 +36,9 @@ RowTexts RowOf(const QString& text) {
 // Where a channel's radio transmits other than where it receives, as the card says it:
 // "- 0.6 MHz", "split 448.3000 MHz", "receive only" (for a channel the user keeps so; a
 // service's rule says it in the service's label).
-QString TransmitText(const QString& entry, const ChannelDetails& details) {
-    const PlanEntry::Channel channel = PlanEntry::ResolveChannel(entry, details);
+QString TransmitText(const QString& entry, const ChannelDetails& details,
+                     const Services::Reading& reading) {
+    const PlanEntry::Channel channel = PlanEntry::ResolveChannel(entry, details, reading);
     if (!channel.entry.IsValid())
         return QString();
     if (channel.duplex == QStringLiteral("off"))
@@ -91,7 +92,7 @@ void DrawFitted(QPainter& painter, const QPointF& baseline, qreal width, const Q
 } // namespace
 
 void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
-           const QDate& date) {
+           const Services::Reading& reading, const QDate& date) {
     QPainter painter(&device);
     // The painter starts at the printable area's corner.
     const QRectF page(QPointF(0, 0),
@@ -138,7 +139,7 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
             const int channel = banked.firstChannel + row;
             const qreal rowY = firstRow + row * rowHeight;
             painter.drawText(QPointF(x, rowY), ChannelPlan::BankLabel(channel));
-            const RowTexts texts = RowOf(table.Entry(channel));
+            const RowTexts texts = RowOf(table.Entry(channel), reading);
             const qreal width = column - gap - entryAt;
             DrawFitted(painter, QPointF(x + entryAt, rowY), width, texts.entry, bodyFont);
             // The name beside the frequency where it fits there whole, else on a line of its
@@ -166,7 +167,8 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
                 notes << texts.note;
             if (details.squelch && !texts.entry.isEmpty())
                 notes << details.squelch->Text();
-            if (const QString sent = TransmitText(table.Entry(channel), details); !sent.isEmpty())
+            if (const QString sent = TransmitText(table.Entry(channel), details, reading);
+                !sent.isEmpty())
                 notes << sent;
             const QString joined = notes.join(QStringLiteral(", "));
             const int room = std::max(1, int((rowY + rowHeight - line - underY) / line) + 1);
@@ -198,14 +200,14 @@ QPageLayout DefaultPageLayout() {
 }
 
 void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
-              const QDate& date, const QPageLayout& page) {
+              const Services::Reading& reading, const QDate& date, const QPageLayout& page) {
     TextFileWriter file(path);
     {
         QPdfWriter pdf(&file.Device());
         pdf.setTitle(title);
         pdf.setCreator(QString::fromLatin1(Product::Name));
         pdf.setPageLayout(page);
-        Paint(pdf, table, title, date);
+        Paint(pdf, table, title, reading, date);
     }
     file.Commit();
 }

@@ -5,6 +5,7 @@
 // channels, their name. Drawn as text, so that it prints crisply and a PDF reader can select it.
 
 #include "plan/ChannelTable.h"
+#include "plan/Services.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -16,7 +17,7 @@ namespace ChannelCard {
 
 // Draws the card on one page of the device (a printer or a PDF writer).
 void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& title,
-           const QDate& date);
+           const Services::Reading& reading, const QDate& date);
 
 // The page a PDF card gets: Letter where the user's locale measures in inches, A4 elsewhere.
 QPageLayout DefaultPageLayout();
@@ -24,6 +25,7 @@ QPageLayout DefaultPageLayout();
 // Writes the card as a PDF file on the page given, with the rules every file the program
 // writes follows: replaced atomically, only a regular file, its permissions and owner kept.
 void WritePdf(const QString& path, const ChannelTable& table, const QString& title,
-              const QDate& date, const QPageLayout& page = DefaultPageLayout());
+              const Services::Reading& reading, const QDate& date,
+              const QPageLayout& page = DefaultPageLayout());
 
 } // namespace ChannelCard

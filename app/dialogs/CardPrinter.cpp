@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 Asks::Printed PrintChannelCard(const ChannelTable& table, const QString& title,
+                               const Services::Reading& reading,
                                const std::function<bool(QPrinter&)>& setUp) {
     if (WindowSystem::PrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinterNames().isEmpty())
         return Asks::Printed::NoPrinter;
@@ -17,8 +18,9 @@ Asks::Printed PrintChannelCard(const ChannelTable& table, const QString& title,
         return Asks::Printed::Cancelled;
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
-        ChannelCard::WritePdf(file, table, title, QDate::currentDate(), printer.pageLayout());
+        ChannelCard::WritePdf(file, table, title, reading, QDate::currentDate(),
+                              printer.pageLayout());
     else
-        ChannelCard::Paint(printer, table, title, QDate::currentDate());
+        ChannelCard::Paint(printer, table, title, reading, QDate::currentDate());
     return Asks::Printed::Done;
 }

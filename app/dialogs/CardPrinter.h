@@ -18,4 +18,5 @@ class QPrinter;
 // printer that wrote the file itself would block on a named pipe and cut the old file short on
 // a full disk. Raises FileAccessError.
 Asks::Printed PrintChannelCard(const ChannelTable& table, const QString& title,
+                               const Services::Reading& reading,
                                const std::function<bool(QPrinter&)>& setUp);

@@ -29,16 +29,16 @@ const QString kAllServices = QStringLiteral("All services");
 const QString kNoService = QStringLiteral("No service");
 
 // The service channels a row's frequency is; none for a row that cannot be taken.
-QList<Services::Channel> ChannelsOf(const RowToTake& row) {
+QList<Services::Channel> ChannelsOf(const RowToTake& row, const Services::Reading& reading) {
     if (!row.CanBeTaken())
         return {};
-    return PlanEntry::Resolve(row.entry).services;
+    return PlanEntry::Resolve(row.entry, reading).services;
 }
 
 // The services a row's frequency belongs to ("FRS", "GMRS").
-QStringList ServicesOf(const RowToTake& row) {
+QStringList ServicesOf(const RowToTake& row, const Services::Reading& reading) {
     QStringList names;
-    for (const Services::Channel& channel : ChannelsOf(row))
+    for (const Services::Channel& channel : ChannelsOf(row, reading))
         names << QString::fromLatin1(channel.service->name);
     return names;
 }
@@ -246,14 +246,15 @@ void ImportPreview::Filter(const QString& service) {
 
 QTreeWidgetItem* ImportPreview::ItemOf(int row, const RowToTake& imported, bool checked) {
     const QString dropped = imported.dropped.join(QStringLiteral(", "));
-    auto* item = new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
-                                      Services::Label(ChannelsOf(imported)), QString(), dropped,
-                                      imported.CanBeTaken() ? QString() : imported.leftOut});
+    auto* item =
+        new QTreeWidgetItem({imported.location, imported.name, imported.frequency,
+                             Services::Label(ChannelsOf(imported, m_offered.reading)), QString(),
+                             dropped, imported.CanBeTaken() ? QString() : imported.leftOut});
     item->setToolTip(Dropped, dropped);
     item->setToolTip(Why, item->text(Why));
     item->setToolTip(Name, item->text(Name));
     item->setData(Location, kRowRole, row);
-    item->setData(Location, kServiceRole, ServicesOf(imported));
+    item->setData(Location, kServiceRole, ServicesOf(imported, m_offered.reading));
     if (imported.CanBeTaken()) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Location, checked ? Qt::Checked : Qt::Unchecked);

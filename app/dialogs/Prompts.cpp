@@ -68,8 +68,9 @@ std::unique_ptr<ReadWatch> DialogPrompts::WatchRead(const QString& path, StatusL
                                           std::move(status));
 }
 
-Asks::Printed DialogPrompts::PrintCard(const ChannelTable& table, const QString& title) {
-    return PrintChannelCard(table, title, [this](QPrinter& printer) {
+Asks::Printed DialogPrompts::PrintCard(const ChannelTable& table, const QString& title,
+                                       const Services::Reading& reading) {
+    return PrintChannelCard(table, title, reading, [this](QPrinter& printer) {
         return RunPrintDialog(Window(), printer, QStringLiteral("Print Channel Card"));
     });
 }

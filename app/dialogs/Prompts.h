@@ -58,7 +58,8 @@ public:
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;
     std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;
-    Printed PrintCard(const ChannelTable& table, const QString& title) override;
+    Printed PrintCard(const ChannelTable& table, const QString& title,
+                      const Services::Reading& reading) override;
 
     CloseAnswer AskBeforeClosing(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& message) override;

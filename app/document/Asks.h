@@ -117,7 +117,9 @@ public:
     // `status` puts a text on the status line (that input waits, that the read failed).
     using StatusLine = std::function<void(const QString& text)>;
     virtual std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) = 0;
-    // Prints the channel card of the table, titled `title`, as the user sets the printer up.
+    // Prints the channel card of the table, titled `title` and read by `reading`, as the user
+    // sets the printer up.
     enum class Printed { Done, NoPrinter, Cancelled };
-    virtual Printed PrintCard(const ChannelTable& table, const QString& title) = 0;
+    virtual Printed PrintCard(const ChannelTable& table, const QString& title,
+                              const Services::Reading& reading) = 0;
 };

@@ -129,7 +129,9 @@ const QList<Command>& Fill() {
                          {},
                          [service](D& plan) { plan.Edits().FillWithService(*service); },
                          nullptr,
-                         !Services::ChannelsToFill(*service).isEmpty()});
+                         // Whether the service has a channel to fill anywhere, as
+                         // International reads it: the command's list is made once.
+                         !Services::ChannelsToFill(*service, Services::Reading{}).isEmpty()});
         }
         for (qsizetype at = 0; at < fill.size(); ++at) {
             fill[at].name = texts.at(2 * at).constData();

@@ -69,11 +69,11 @@ QList<Intermod::Choice> ChoicesOf(const QList<Services::Channel>& channels) {
 }
 
 // The services Fill offers in the user's region, those with channels to fill.
-QList<const Services::Service*> ServicesToFill() {
+QList<const Services::Service*> ServicesToFill(const Services::Reading& reading) {
     QList<const Services::Service*> services;
     for (const Services::Service* service : Services::All())
-        if (Services::OfferedIn(*service, Services::CurrentReading().region) &&
-            !Services::ChannelsToFill(*service).isEmpty())
+        if (Services::OfferedIn(*service, reading.region) &&
+            !Services::ChannelsToFill(*service, reading).isEmpty())
             services << service;
     return services;
 }
@@ -83,7 +83,8 @@ QList<const Services::Service*> ServicesToFill() {
 void EditCommands::SuggestCleanFrequency() {
     ChannelTable& table = *m_document.m_table;
     const int channel = table.CurrentRow();
-    const QList<const Services::Service*> services = ServicesToFill();
+    const Services::Reading& reading = m_document.Reading();
+    const QList<const Services::Service*> services = ServicesToFill(reading);
     const Intermod::Margin margin = CoordinationSettings::MarginOf(m_document.m_settings);
     CleanFrequencyRequest request;
     request.channel =
@@ -95,20 +96,20 @@ void EditCommands::SuggestCleanFrequency() {
     // A frequency another channel holds is no choice: the plan would hold it twice.
     QSet<qint64> held;
     for (int other = 1; other <= ChannelPlan::ChannelCount; ++other)
-        if (const PlanEntry::Resolved entry = PlanEntry::Resolve(table.Entry(other));
+        if (const PlanEntry::Resolved entry = PlanEntry::Parse(table.Entry(other));
             other != channel && entry.IsValid())
             held.insert(entry.hertz);
     request.rank = [&](int at) {
-        QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at));
+        QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at), reading);
         channels.removeIf([&held](const Services::Channel& offered) {
             return held.contains(
-                PlanEntry::Resolve(ChannelPlan::EntryTextOf(Services::Megahertz(offered.hertz)))
+                PlanEntry::Parse(ChannelPlan::EntryTextOf(Services::Megahertz(offered.hertz)))
                     .hertz);
         });
         const QList<Intermod::Choice> choices = ChoicesOf(channels);
         QList<Suggestion> suggestions;
         for (const Intermod::Ranked& ranked :
-             Intermod::Rank(entries, details, channel, choices, margin)) {
+             Intermod::Rank(entries, details, reading, channel, choices, margin)) {
             const Services::Channel& offered = channels.at(ranked.choice);
             suggestions.append({choices.at(ranked.choice),
                                 QStringLiteral("%1 %2").arg(
@@ -136,13 +137,14 @@ void EditCommands::SuggestCleanFrequency() {
 // With "clean channels only", the service's channels free of critical hits and pairs too close
 // together, taken greedily cleanest first.
 void EditCommands::FillWithService(const Services::Service& service) {
-    QList<Services::Channel> channels = Services::ChannelsToFill(service);
+    const Services::Reading& reading = m_document.Reading();
+    QList<Services::Channel> channels = Services::ChannelsToFill(service, reading);
     const qsizetype offered = channels.size();
     const bool cleanOnly = m_document.m_settings.Value(CoordinationSettings::FillCleanOnly);
     bool exhaustive = true;
     if (cleanOnly) {
         const Intermod::CleanFound found =
-            Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount,
+            Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount, reading,
                                CoordinationSettings::MarginOf(m_document.m_settings));
         QList<Services::Channel> clean;
         for (const int at : found.chosen)
@@ -207,7 +209,7 @@ void EditCommands::Sort(PlanSort::Key key) {
     std::sort(channels.begin(), channels.end());
     const QStringList entries = table.Entries();
     const QList<ChannelDetails> details = table.AllDetails();
-    const QList<int> order = PlanSort::Order(channels, entries, details, key);
+    const QList<int> order = PlanSort::Order(channels, entries, details, m_document.Reading(), key);
     const QString named = (selected ? QStringLiteral("Sort %1 channels by ").arg(channels.size())
                                     : QStringLiteral("Sort by ")) +
                           PlanSort::KeyName(key);
@@ -236,7 +238,7 @@ void EditCommands::ChannelSettings() {
     const int channel = m_document.m_table->CurrentRow();
     const ChannelDetails before = m_document.m_table->Details(channel);
     const PlanEntry::Channel resolved =
-        PlanEntry::ResolveChannel(m_document.m_table->Entry(channel), before);
+        PlanEntry::ResolveChannel(m_document.m_table->Entry(channel), before, m_document.Reading());
     const PlanEntry::Resolved& entry = resolved.entry;
     ChannelDialogRequest request;
     request.channel =
@@ -269,8 +271,8 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
     request.ownDuplex = true;
     QStringList serviceModes;
     for (const int channel : channels) {
-        const PlanEntry::Channel resolved =
-            PlanEntry::ResolveChannel(table.Entry(channel), table.Details(channel));
+        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
+            table.Entry(channel), table.Details(channel), m_document.Reading());
         request.mustNotTransmit = request.mustNotTransmit && resolved.entry.mustNotTransmit;
         request.ownDuplex = request.ownDuplex && resolved.entry.services.isEmpty() &&
                             !resolved.entry.mustNotTransmit;
@@ -293,7 +295,7 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
             for (const ChannelField& field : ChannelFields())
                 if (!chosen->leftAlone.contains(field.key))
                     field.Copy(chosen->details, details);
-            if (PlanEntry::Resolve(table.Entry(channel)).mustNotTransmit)
+            if (PlanEntry::Resolve(table.Entry(channel), m_document.Reading()).mustNotTransmit)
                 details.receiveOnly = false; // the rule's, not the user's
             table.SetDetails(channel, details);
         }
@@ -406,8 +408,8 @@ namespace {
 // Whether a paste keeps a channel's frequency: the same valid frequency however written, or the
 // same text.
 bool SameFrequency(const QString& before, const QString& after) {
-    const PlanEntry::Resolved was = PlanEntry::Resolve(before);
-    const PlanEntry::Resolved is = PlanEntry::Resolve(after);
+    const PlanEntry::Resolved was = PlanEntry::Parse(before);
+    const PlanEntry::Resolved is = PlanEntry::Parse(after);
     return was.IsValid() && is.IsValid() ? was.hertz == is.hertz : before == after;
 }
 

@@ -47,22 +47,25 @@ Written CsvWritten(const QString& reader, int written, const QString& path,
 }
 
 Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
-                      const QString& path) {
+                      const Services::Reading& reading, const QString& path) {
     QList<ChirpCsv::Skipped> skipped;
-    const int written = ChirpCsv::Write(table.Entries(), table.AllDetails(), path, &skipped);
+    const int written =
+        ChirpCsv::Write(table.Entries(), table.AllDetails(), reading, path, &skipped);
     return CsvWritten(QStringLiteral("CHIRP"), written, path, skipped);
 }
 
 Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*/,
-                          const QString& path) {
+                          const Services::Reading& reading, const QString& path) {
     RtSystemsCsv::LeftOut left;
-    const int written = RtSystemsCsv::Write(table.Entries(), table.AllDetails(), path, &left);
+    const int written =
+        RtSystemsCsv::Write(table.Entries(), table.AllDetails(), reading, path, &left);
     return CsvWritten(QStringLiteral("RT Systems' CSV"), written, path, left.channels,
                       left.settings, QStringLiteral("its power"), left.chirpCannotRead);
 }
 
-Written WriteChannelCard(const ChannelTable& table, const QString& planTitle, const QString& path) {
-    ChannelCard::WritePdf(path, table, planTitle, QDate::currentDate());
+Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,
+                         const Services::Reading& reading, const QString& path) {
+    ChannelCard::WritePdf(path, table, planTitle, reading, QDate::currentDate());
     return {QStringLiteral("Channel card saved to ") + path, {}};
 }
 

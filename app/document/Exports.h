@@ -6,6 +6,7 @@
 // user guide: the File menu and PlanDocument::Export take every row.
 
 #include "document/FileRequests.h"
+#include "plan/Services.h"
 #include "settings/Setting.h"
 
 #include <QKeySequence>
@@ -40,8 +41,9 @@ struct Format {
     const char* title;              // the box that names what was left out
     ExportFileType file;            // what its dialog asks for
     const Setting<QString>* folder; // where its dialog starts
-    // Writes `table`, whose plan is called `planTitle`, to `path`.
-    Written (*write)(const ChannelTable& table, const QString& planTitle, const QString& path);
+    // Writes `table`, whose plan is called `planTitle` and read by `reading`, to `path`.
+    Written (*write)(const ChannelTable& table, const QString& planTitle,
+                     const Services::Reading& reading, const QString& path);
 };
 
 // Every export, in the order their commands are added to the File menu.

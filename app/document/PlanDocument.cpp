@@ -1,6 +1,7 @@
 #include "document/PlanDocument.h"
 
 #include "document/Commands.h"
+#include "document/CoordinationSettings.h"
 #include "document/EditCommands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
@@ -23,7 +24,18 @@
 PlanDocument::PlanDocument(SettingsStore& settings)
     : QObject(nullptr), m_settings(settings), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, m_origin, this)),
-      m_edits(std::make_unique<EditCommands>(*this)) {}
+      m_edits(std::make_unique<EditCommands>(*this)),
+      m_reading(CoordinationSettings::ReadingOf(settings)) {
+    connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
+        if (id != CoordinationSettings::Region.Id() && id != CoordinationSettings::GmrsLicence.Id())
+            return;
+        const Services::Reading reading = CoordinationSettings::ReadingOf(m_settings);
+        if (reading == m_reading)
+            return;
+        m_reading = reading;
+        emit readingChanged();
+    });
+}
 
 PlanDocument::~PlanDocument() = default;
 
@@ -305,7 +317,7 @@ void PlanDocument::Export(const Exports::Format& format) {
         });
     if (!chosen)
         return;
-    const Exports::Written written = format.write(*m_table, Title(), *chosen);
+    const Exports::Written written = format.write(*m_table, Title(), m_reading, *chosen);
     for (const QString& entry : written.leftOut)
         Log(QStringLiteral("Export left out ") + entry);
     Stat(written.status);
@@ -334,7 +346,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
     const FileKind::Import& kind = FileKind::ImportReading(path);
-    const RowsToTake imported = kind.read(path, watch->Reporter());
+    const RowsToTake imported = kind.read(path, m_reading, watch->Reporter());
     if (imported.complete && imported.rowCount == 0) {
         Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
                 .arg(path));
@@ -392,7 +404,7 @@ std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& p
         m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
     ChannelTable other;
     if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
-        const RowsToTake imported = kind->read(path, watch->Reporter());
+        const RowsToTake imported = kind->read(path, m_reading, watch->Reporter());
         const std::optional<RowsChosen> chosen =
             !imported.complete ? std::nullopt
             : imported.rowCount == 0
@@ -468,7 +480,7 @@ void PlanDocument::CompareWith() {
 // --- The channel card --------------------------------------------------------------------------
 
 void PlanDocument::PrintCard() {
-    switch (m_asks->PrintCard(*m_table, Title())) {
+    switch (m_asks->PrintCard(*m_table, Title(), m_reading)) {
     case Asks::Printed::NoPrinter:
         m_asks->Inform(QStringLiteral("Print Channel Card"),
                        QStringLiteral("No printer is installed. To keep the card as a file, use "

@@ -13,6 +13,7 @@
 #include "document/PlanView.h"
 #include "plan/ChannelTable.h"
 #include "plan/PlanComparison.h"
+#include "plan/Services.h"
 #include "settings/Setting.h"
 
 #include <QObject>
@@ -101,11 +102,17 @@ public:
     // The Edit commands, each one step of the history.
     EditCommands& Edits() { return *m_edits; }
 
+    // How the plan's frequencies are read: the region and licences the settings hold, followed
+    // as they change (readingChanged).
+    const Services::Reading& Reading() const { return m_reading; }
+
     // A line for the log page, from the document and the parts that work on it.
     void Log(const QString& line) { emit logged(line); }
 
 signals:
     void logged(const QString& line);
+    // The plan's frequencies are read another way: every channel means what it now says.
+    void readingChanged();
     void statusChanged(const QString& text);
 
 private:
@@ -135,5 +142,6 @@ private:
     ChannelTable* m_table;
     TableHistory* m_history;
     std::unique_ptr<EditCommands> m_edits;
+    Services::Reading m_reading;
     bool m_historyStatusShown = false; // the status line says what Undo or Redo did
 };

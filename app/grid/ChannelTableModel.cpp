@@ -58,7 +58,7 @@ QList<ChannelField::Choice> ChannelTableModel::ChoicesOf(const QModelIndex& inde
         return {};
     const int channel = index.row() + 1;
     const PlanEntry::Channel resolved =
-        PlanEntry::ResolveChannel(m_table.Entry(channel), m_table.Details(channel));
+        PlanEntry::ResolveChannel(m_table.Entry(channel), m_table.Details(channel), m_reading);
     return field->Choices(ModeText(resolved.serviceMode));
 }
 
@@ -95,7 +95,10 @@ QString ChannelTableModel::ServiceOf(int channel) const {
 
 // Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
 // model signals every entry as changed so that views show the new marks.
-void ChannelTableModel::Reread() {
+void ChannelTableModel::SetReading(const Services::Reading& reading) {
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
     UpdateMarks();
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
@@ -113,9 +116,9 @@ void ChannelTableModel::SetIntermodCheck(bool on, Intermod::Margin margin) {
 // the worst hit and counts the others.
 void ChannelTableModel::MarkIntermodulation() {
     const Intermod::Report before = m_intermod;
-    m_intermod = m_intermodOn
-                     ? Intermod::CheckPlan(m_table.Entries(), m_table.AllDetails(), m_margin)
-                     : Intermod::Report();
+    m_intermod = m_intermodOn ? Intermod::CheckPlan(m_table.Entries(), m_table.AllDetails(),
+                                                    m_reading, m_margin)
+                              : Intermod::Report();
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         Mark& mark = m_marks[channel - 1];
         if (mark.kind != MarkKind::None)
@@ -153,7 +156,7 @@ void ChannelTableModel::MarkIntermodulation() {
 void ChannelTableModel::UpdateMarks() {
     QList<PlanEntry::Resolved> entries;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-        entries << PlanEntry::Resolve(m_table.Entry(channel));
+        entries << PlanEntry::Resolve(m_table.Entry(channel), m_reading);
     const QList<Mark> before = m_marks;
     m_marks.clear();
     m_services.clear();
@@ -161,7 +164,7 @@ void ChannelTableModel::UpdateMarks() {
         const PlanEntry::Resolved& entry = entries.at(channel - 1);
         m_services << Services::Label(entry.services);
         const std::optional<QString> offChannel =
-            entry.IsValid() ? Services::OffChannel(entry.hertz) : std::nullopt;
+            entry.IsValid() ? Services::OffChannel(entry.hertz, m_reading) : std::nullopt;
         Mark mark;
         if (entry.kind != ChannelPlan::EntryKind::Empty && !entry.IsValid()) {
             mark.kind = MarkKind::Invalid;
@@ -251,7 +254,8 @@ QString ChannelTableModel::ChosenText(int channel, int column) const {
     default:
         break;
     }
-    const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(m_table.Entry(channel), details);
+    const PlanEntry::Channel resolved =
+        PlanEntry::ResolveChannel(m_table.Entry(channel), details, m_reading);
     if (!resolved.entry.IsValid())
         return QString();
     if (column == ModeColumn)

@@ -72,8 +72,9 @@ public:
     QString Label(int channel) const;
     void SetLabel(int channel, const QString& text);
     Mark MarkOf(int channel) const;
-    // Shows every channel again, as the region and licences now read it.
-    void Reread();
+    // Shows every channel again, as the region and licences now read it (International at
+    // first).
+    void SetReading(const Services::Reading& reading);
     // Whether intermodulation is marked, and how strictly; on at first.
     void SetIntermodCheck(bool on, Intermod::Margin margin);
     // The plan's intermodulation as it stands, empty while it is not marked.
@@ -116,5 +117,6 @@ private:
     bool m_intermodOn = true;
     Intermod::Margin m_margin = Intermod::Margin::Normal;
     Intermod::Report m_intermod;
+    Services::Reading m_reading;
     QStringList m_services;
 };

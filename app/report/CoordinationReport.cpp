@@ -15,14 +15,12 @@
 
 namespace CoordinationReport {
 
-namespace {} // namespace
-
 Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
-        Intermod::Margin margin) {
+        const Services::Reading& reading, Intermod::Margin margin) {
     Plan plan;
     plan.title = title;
-    plan.transmitters = Intermod::TransmittersOf(entries, details);
-    plan.receivers = Intermod::ReceiversOf(entries, details);
+    plan.transmitters = Intermod::TransmittersOf(entries, details, reading);
+    plan.receivers = Intermod::ReceiversOf(entries, details, reading);
     plan.report = Intermod::Check(plan.transmitters, plan.receivers, margin);
     return plan;
 }

@@ -26,7 +26,7 @@ struct Plan {
 };
 
 Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
-        Intermod::Margin margin);
+        const Services::Reading& reading, Intermod::Margin margin);
 
 // 100 for a plan without a hit; each critical hit takes 10, each pair too close 5, each
 // warning 2; never below 0.

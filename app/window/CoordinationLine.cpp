@@ -13,8 +13,7 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     setMaximumWidth(line->width() / 2);
     connect(&m_model, &ChannelTableModel::intermodulationChanged, this, &CoordinationLine::Count);
     connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id() ||
-            id == CoordinationSettings::Region.Id() || id == CoordinationSettings::GmrsLicence.Id())
+        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id())
             Apply();
     });
     Apply();
@@ -53,13 +52,9 @@ void CoordinationLine::Set(const Preferences& preferences) {
     m_settings.Set(CoordinationSettings::GmrsLicence, preferences.reading.gmrsLicence);
 }
 
-// Every frequency is read again by the reading chosen: the grid shows what it now is.
+// The marks as chosen. (The region and licences are the document's, which the grid follows.)
 void CoordinationLine::Apply() {
     const Preferences preferences = Current();
-    if (!(Services::CurrentReading() == preferences.reading)) {
-        Services::SetReading(preferences.reading);
-        m_model.Reread();
-    }
     m_model.SetIntermodCheck(preferences.intermodMarks, preferences.margin);
     Count();
 }

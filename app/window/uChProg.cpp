@@ -122,6 +122,10 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     tsFreq->setObjectName(QStringLiteral("tsFreq"));
     Grid = new StringGrid(m_document->Table(), tsFreq);
     Grid->setObjectName(QStringLiteral("Grid"));
+    // The grid shows the channels as the document reads them.
+    Grid->Model()->SetReading(m_document->Reading());
+    connect(m_document, &PlanDocument::readingChanged, this,
+            [this] { Grid->Model()->SetReading(m_document->Reading()); });
     TableHistory* history = &m_document->History();
     Grid->Model()->SetTypingHandler(
         [history](int channel, const QString& text) { history->Type(channel, text); });
@@ -469,7 +473,7 @@ void TfQuarn_UHF_Radio::CoordinationReport1Click() {
     const ChannelTable& table = m_document->Table();
     m_prompts->ShowCoordination(this,
                                 CoordinationReport::Of(m_document->Title(), table.Entries(),
-                                                       table.AllDetails(),
+                                                       table.AllDetails(), m_document->Reading(),
                                                        Coordination->Current().margin),
                                 m_document->ListFile());
 }

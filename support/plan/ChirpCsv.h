@@ -51,12 +51,12 @@ struct Exported {
 //
 // What a channel holds besides comes first: the user's name (else the service's, else the bank
 // label), mode and tone squelch (else the service's), and receive only as Duplex "off".
-int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
-          QList<Skipped>* skipped = nullptr);
+int Write(const QStringList& entries, const QList<ChannelDetails>& details,
+          const Services::Reading& reading, const QString& path, QList<Skipped>* skipped = nullptr);
 // The memories Write writes, and what it leaves out: for another CSV dialect to write them in
 // its own terms.
 QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>& details,
-                         QList<Skipped>* skipped);
+                         const Services::Reading& reading, QList<Skipped>* skipped);
 
 // A frequency in megahertz as CHIRP writes it, six decimals: "446.006250".
 QString Frequency(qint64 hertz);
@@ -72,8 +72,10 @@ bool IsChirpCsv(const QString& path);
 // header names, in any order, quoted or not; lines starting with "#" are comments; only
 // Location and Frequency are required. Raises
 // FileAccessError, or FormatError for a file that is not a CHIRP CSV or has a short row. The
-// progress hears of each block read and may stop the reading.
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
+// progress hears of each block read and may stop the reading. The rows' frequencies are read by
+// the reading.
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress = nullptr);
 
 // Another program's CSV read as CHIRP's: its header and each of its rows given in CHIRP's
 // columns, then taken by CHIRP's rules, with the same preview and report.
@@ -94,7 +96,7 @@ public:
         return Quick::NotSo;
     }
 };
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress,
-                Translation& translation);
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress, Translation& translation);
 
 } // namespace ChirpCsv

@@ -34,7 +34,8 @@ namespace {
 // memory stay the same for every row however long the file.
 class Importer {
 public:
-    explicit Importer(const QString& path) : m_path(path) {}
+    Importer(const QString& path, const Services::Reading& reading)
+        : m_path(path), m_reading(reading) {}
 
     // A record of the file (a line, or lines joined by a quoted field); `cut` when it was
     // longer than what is read of it.
@@ -55,6 +56,7 @@ private:
     bool m_cut = false; // the row being read was cut
 
     QString m_path;
+    Services::Reading m_reading;
     QHash<QString, int> m_column;
     int m_locationAt = -1;
     int m_frequencyAt = -1;
@@ -105,17 +107,18 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
 // a channel kept receive only, or off any service as the user's own repeater or split; a row
 // that would make a service's channel transmit elsewhere than its rule says is left out.
 void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& duplex,
-                    const QString& offset) {
+                    const QString& offset, const Services::Reading& reading) {
     row.kind = RowKind::Duplex;
     if (CheckFrequency(frequency) != RowKind::Valid)
         return;
-    if (const std::optional<QString> entry = ServiceEntryOf(Latin1(frequency), duplex, offset)) {
+    if (const std::optional<QString> entry =
+            ServiceEntryOf(Latin1(frequency), duplex, offset, reading)) {
         row.kind = RowKind::Valid;
         row.serviceEntry = *entry;
     } else if (duplex == QStringLiteral("off")) {
         row.kind = RowKind::Valid; // a channel the user keeps receive only
     } else if (const std::optional<qint64> apart = Details::HertzOf(offset);
-               apart && ServicesAt(Latin1(frequency)).isEmpty() &&
+               apart && ServicesAt(Latin1(frequency), reading).isEmpty() &&
                (duplex != QStringLiteral("split") || *apart != 0)) {
         row.kind = RowKind::Valid; // the user's own repeater or split
     }
@@ -137,7 +140,7 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
     else if (!IsKnownDuplex(duplex))
         row.kind = RowKind::UnknownDuplex;
     else if (!duplex.isEmpty())
-        ClassifyDuplex(row, frequency, duplex, offset);
+        ClassifyDuplex(row, frequency, duplex, offset, m_reading);
     else
         row.kind = CheckFrequency(frequency);
     // The frequency a row that can be taken gives its channel, in the hertz the list file keeps:
@@ -283,21 +286,18 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
         field = Kept(field);
     row.locationText = fields.at(m_locationAt).trimmed();
     row.name = NameOf(fields);
-    Held held = HeldOf(m_column, fields,
-                       ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry),
-                       row.duplex);
+    const QList<Services::Channel> services =
+        ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry, m_reading);
+    Held held = HeldOf(m_column, fields, services, row.duplex, m_reading);
     row.details = std::move(held.details);
     row.dropped = std::move(held.dropped);
     // A repeater's output with its pair, written as such in the row, is the user's choice of
     // the pair.
     if (!row.serviceEntry.isEmpty() &&
         (row.duplex == QStringLiteral("+") || row.duplex == QStringLiteral("-")))
-        row.details.pairChosen =
-            ServicesAt(row.serviceEntry).first().pair == Services::Pair::Output;
+        row.details.pairChosen = services.first().pair == Services::Pair::Output;
     // A row a little off a channel that must not be transmitted on is kept receive only, as the
     // export would write it.
-    const QList<Services::Channel> services =
-        ServicesAt(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry);
     if (services.isEmpty() && Services::BesideAChannelNotToTransmitOn(row.entryHertz))
         row.details.receiveOnly = true;
     // A row that transmits in the file but will not where the plan holds it says so, and why
@@ -305,7 +305,7 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
     if (row.duplex != QStringLiteral("off") &&
         (row.details.receiveOnly ||
          !PlanEntry::ResolveChannel(ChannelPlan::EntryTextOf(Services::Megahertz(row.entryHertz)),
-                                    row.details)
+                                    row.details, m_reading)
               .transmitHertz))
         row.dropped << (services.isEmpty()
                             ? QStringLiteral("transmitting: received only, beside a channel not "
@@ -363,6 +363,7 @@ RowsToTake Importer::Finish() {
         throw FormatError(
             QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
     RowsToTake result;
+    result.reading = m_reading;
     result.rowCount = m_rowCount;
     result.cannotBeTaken = m_cannotBeTaken;
     result.canBeTaken = m_canBeTaken;
@@ -421,15 +422,15 @@ bool IsChirpCsv(const QString& path) {
 
 namespace {
 
-RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& progress,
-                       Translation* translation) {
+RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
+                       const TextFileReader::Progress& progress, Translation* translation) {
     if (LooksLikeUtf16(path))
         throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
                                          "it as UTF-8, as CHIRP writes its CSV files")
                               .arg(path));
     // CHIRP reads old Mac line ends (a CR alone) as line ends too, as CSV readers do.
     TextFileReader file(path, progress, TextFileReader::LineEnds::Any);
-    Importer importer(path);
+    Importer importer(path, reading);
     qint64 lineNumber = 0;
     QByteArray record; // a record whose quoted field holds line breaks, joined
     CsvText::QuoteState quotes;
@@ -508,13 +509,14 @@ RowsToTake ReadRecords(const QString& path, const TextFileReader::Progress& prog
 
 } // namespace
 
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
-    return ReadRecords(path, progress, nullptr);
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress) {
+    return ReadRecords(path, reading, progress, nullptr);
 }
 
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress,
-                Translation& translation) {
-    return ReadRecords(path, progress, &translation);
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress, Translation& translation) {
+    return ReadRecords(path, reading, progress, &translation);
 }
 
 } // namespace ChirpCsv

@@ -102,7 +102,7 @@ void ApplyDetails(Memory& memory, const ChannelDetails& details) {
 } // namespace
 
 QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>& details,
-                         QList<Skipped>* skipped) {
+                         const Services::Reading& reading, QList<Skipped>* skipped) {
     QList<Exported> memories;
     const auto skip = [&](int channel, const QString& text, const QString& reason) {
         if (skipped)
@@ -111,7 +111,7 @@ QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString text = entries.value(channel - 1);
         const ChannelDetails held = Details::At(details, channel - 1);
-        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(text, held);
+        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(text, held, reading);
         const PlanEntry::Resolved& entry = resolved.entry;
         if (!entry.IsValid()) {
             if (entry.kind != ChannelPlan::EntryKind::Empty)
@@ -161,9 +161,9 @@ QString Exported::Field(const char* column) const {
     return fields.value(Columns.indexOf(QLatin1String(column)));
 }
 
-int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
-          QList<Skipped>* skipped) {
-    const QList<Exported> memories = Memories(entries, details, skipped);
+int Write(const QStringList& entries, const QList<ChannelDetails>& details,
+          const Services::Reading& reading, const QString& path, QList<Skipped>* skipped) {
+    const QList<Exported> memories = Memories(entries, details, reading, skipped);
     // A file of no memory is one CHIRP refuses ("No channels found"): none is written, and an
     // old file stays as it was.
     if (memories.isEmpty())

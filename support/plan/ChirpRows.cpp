@@ -151,10 +151,10 @@ qint64 HertzOfPlainDecimal(const QString& megahertz) {
 } // namespace
 
 std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& duplex,
-                                      const QString& offset) {
+                                      const QString& offset, const Services::Reading& reading) {
     const qint64 receive = HertzOfPlainDecimal(frequency);
     if (duplex == QStringLiteral("off")) {
-        const QList<Services::Channel> channels = Services::At(receive);
+        const QList<Services::Channel> channels = Services::At(receive, reading);
         if (!channels.isEmpty() && !channels.first().MayTransmit() &&
             Services::MemoryOf(channels, false).receiveHertz == receive)
             return Services::Megahertz(channels.first().hertz);
@@ -166,7 +166,7 @@ std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& d
     const qint64 apart = HertzOfPlainDecimal(offset);
     const qint64 transmit = duplex == QStringLiteral("+") ? receive + apart : receive - apart;
     for (const qint64 hertz : {receive, transmit}) {
-        const QList<Services::Channel> channels = Services::At(hertz);
+        const QList<Services::Channel> channels = Services::At(hertz, reading);
         const Services::Memory memory = Services::MemoryOf(channels, true);
         if (!channels.isEmpty() && memory.receiveHertz == receive &&
             memory.transmitHertz == transmit)
@@ -175,12 +175,13 @@ std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& d
     return std::nullopt;
 }
 
-QList<Services::Channel> ServicesAt(const QString& frequency) {
-    return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)));
+QList<Services::Channel> ServicesAt(const QString& frequency, const Services::Reading& reading) {
+    return Services::At(PlanEntry::SavedHertz(uUtility::FileStrToFloat(frequency)), reading);
 }
 
 Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
-            const QList<Services::Channel>& services, const QString& duplex) {
+            const QList<Services::Channel>& services, const QString& duplex,
+            const Services::Reading& reading) {
     const auto value = [&](const QString& name) {
         const int at = column.value(name, -1);
         return at < 0 ? QString() : fields.value(at).trimmed();
@@ -232,7 +233,7 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
         // Kept as the row has it; the export keeps the radio from transmitting there.
         const qint64 transmit = PlanEntry::UsersTransmitHertz(
             Details::HertzOf(value(QStringLiteral("Frequency"))).value_or(0), held.details);
-        if (!PlanEntry::MayTransmitElsewhereAt(transmit))
+        if (!PlanEntry::MayTransmitElsewhereAt(transmit, reading))
             held.dropped << QStringLiteral("transmitting on %1 MHz, where a rule keeps radios "
                                            "from transmitting: received only")
                                 .arg(Services::Megahertz(transmit));

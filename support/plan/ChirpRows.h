@@ -80,11 +80,11 @@ bool TakenBefore(const MemoryRow& a, const MemoryRow& b);
 // repeater's (or a coast station's) pair with its Duplex and Offset. Its frequency as a plain
 // decimal: the entry the row is taken as (a GMRS repeater's pair is its input, 15R).
 std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& duplex,
-                                      const QString& offset);
+                                      const QString& offset, const Services::Reading& reading);
 
 // The service channels at a row's frequency (valid, so a plain decimal number), as the plan
 // keeps it.
-QList<Services::Channel> ServicesAt(const QString& frequency);
+QList<Services::Channel> ServicesAt(const QString& frequency, const Services::Reading& reading);
 // What a channel of the plan keeps of a memory's columns (its name, mode, tone squelch and
 // receive only), and what it cannot hold. The mode of the service channel the frequency is,
 // and its pair, come back with the channel on export, so they are neither kept nor lost.
@@ -93,6 +93,7 @@ struct Held {
     QStringList dropped; // "mode DIG", "power High", ...
 };
 Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
-            const QList<Services::Channel>& services, const QString& duplex);
+            const QList<Services::Channel>& services, const QString& duplex,
+            const Services::Reading& reading);
 
 } // namespace ChirpCsv::Rows

@@ -173,7 +173,7 @@ std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& ent
             const qsizetype tab = line.indexOf(u'\t');
             kept << ChannelPlan::BankLabel(channel) + (tab < 0 ? QString() : line.mid(tab));
         }
-        const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(channel - 1));
+        const PlanEntry::Resolved entry = PlanEntry::Parse(entries.value(channel - 1));
         const QStringList fields = Fields(held);
         if (fields.isEmpty() || !entry.IsValid())
             continue;
@@ -305,7 +305,7 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
                            .arg(ChannelPlan::BankLabel(parsed.channel)));
             continue;
         }
-        const PlanEntry::Resolved entry = PlanEntry::Resolve(entries.value(parsed.channel - 1));
+        const PlanEntry::Resolved entry = PlanEntry::Parse(entries.value(parsed.channel - 1));
         const qint64 hertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(parsed.frequency));
         if (!entry.IsValid() || entry.hertz != hertz) {
             notApplied(parsed.channel,

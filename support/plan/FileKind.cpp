@@ -9,8 +9,9 @@ namespace FileKind {
 
 namespace {
 
-RowsToTake ReadChirp(const QString& path, const TextFileReader::Progress& progress) {
-    return ChirpCsv::Read(path, progress);
+RowsToTake ReadChirp(const QString& path, const Services::Reading& reading,
+                     const TextFileReader::Progress& progress) {
+    return ChirpCsv::Read(path, reading, progress);
 }
 
 } // namespace

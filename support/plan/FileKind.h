@@ -16,7 +16,8 @@ namespace FileKind {
 struct Import {
     const char* name; // "CHIRP CSV": the preview's title names it
     bool (*recognises)(const QString& path);
-    RowsToTake (*read)(const QString& path, const TextFileReader::Progress& progress);
+    RowsToTake (*read)(const QString& path, const Services::Reading& reading,
+                       const TextFileReader::Progress& progress);
 };
 
 // Every CSV dialect the import reads, in the order a file is told: CHIRP's first.

@@ -237,12 +237,12 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
     return report;
 }
 
-QList<Transmitter> TransmittersOf(const QStringList& entries,
-                                  const QList<ChannelDetails>& details) {
+QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details,
+                                  const Services::Reading& reading) {
     QList<Transmitter> transmitters;
     for (int channel = 1; channel <= entries.size(); ++channel) {
-        const PlanEntry::Channel resolved =
-            PlanEntry::ResolveChannel(entries.at(channel - 1), Details::At(details, channel - 1));
+        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
+            entries.at(channel - 1), Details::At(details, channel - 1), reading);
         if (!resolved.entry.IsValid() || !resolved.transmitHertz)
             continue;
         // A repeater's channel, reached through its input by an offset or a split: the site's
@@ -255,19 +255,22 @@ QList<Transmitter> TransmittersOf(const QStringList& entries,
     return transmitters;
 }
 
-QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details) {
+QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details,
+                            const Services::Reading& reading) {
     QList<Receiver> receivers;
     for (int channel = 1; channel <= entries.size(); ++channel) {
-        const PlanEntry::Channel resolved =
-            PlanEntry::ResolveChannel(entries.at(channel - 1), Details::At(details, channel - 1));
+        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
+            entries.at(channel - 1), Details::At(details, channel - 1), reading);
         if (resolved.entry.IsValid())
             receivers.append({channel, resolved.receiveHertz, WidthOf(resolved.mode)});
     }
     return receivers;
 }
 
-Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details, Margin margin) {
-    return Check(TransmittersOf(entries, details), ReceiversOf(entries, details), margin);
+Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
+                 const Services::Reading& reading, Margin margin) {
+    return Check(TransmittersOf(entries, details, reading), ReceiversOf(entries, details, reading),
+                 margin);
 }
 
 Tally TallyOf(const Report& report) {
@@ -282,20 +285,21 @@ Tally Minus(const Tally& a, const Tally& b) {
 
 } // namespace
 
-QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details, int channel,
-                   const QList<Choice>& choices, Margin margin) {
+QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details,
+                   const Services::Reading& reading, int channel, const QList<Choice>& choices,
+                   Margin margin) {
     QStringList plan = entries;
     QList<ChannelDetails> held = details;
     while (held.size() < plan.size())
         held.append(ChannelDetails());
     plan[channel - 1].clear();
     held[channel - 1] = ChannelDetails();
-    const Tally without = TallyOf(CheckPlan(plan, held, margin));
+    const Tally without = TallyOf(CheckPlan(plan, held, reading, margin));
     QList<Ranked> ranked;
     for (int at = 0; at < choices.size(); ++at) {
         plan[channel - 1] = choices.at(at).entry;
         held[channel - 1] = choices.at(at).details;
-        ranked.append({at, Minus(TallyOf(CheckPlan(plan, held, margin)), without)});
+        ranked.append({at, Minus(TallyOf(CheckPlan(plan, held, reading, margin)), without)});
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const Ranked& a, const Ranked& b) { return a.added < b.added; });
@@ -305,7 +309,8 @@ QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& deta
 namespace {
 
 // The greedy clean set: each time the choice that adds the least.
-QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, Margin margin) {
+QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
+                          Margin margin) {
     QList<int> taken;
     QStringList entries;
     QList<ChannelDetails> details;
@@ -313,13 +318,13 @@ QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, Margin margin)
     while (taken.size() < room) {
         int best = -1;
         Tally bestAdds;
-        const Tally now = TallyOf(CheckPlan(entries, details, margin));
+        const Tally now = TallyOf(CheckPlan(entries, details, reading, margin));
         for (int at = 0; at < choices.size(); ++at) {
             if (!left.at(at))
                 continue;
             entries << choices.at(at).entry;
             details << choices.at(at).details;
-            const Tally with = TallyOf(CheckPlan(entries, details, margin));
+            const Tally with = TallyOf(CheckPlan(entries, details, reading, margin));
             entries.removeLast();
             details.removeLast();
             const Tally adds = Minus(with, now);
@@ -342,13 +347,14 @@ QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, Margin margin)
 // plus one, as its channel), a set checked as the lists of its choices'.
 class CleanSearch {
 public:
-    CleanSearch(const QList<Choice>& choices, int room, Margin margin, int checks)
+    CleanSearch(const QList<Choice>& choices, int room, const Services::Reading& reading,
+                Margin margin, int checks)
         : m_room(room), m_margin(margin), m_checksLeft(checks) {
         for (int at = 0; at < choices.size(); ++at) {
             const QStringList entry{choices.at(at).entry};
             const QList<ChannelDetails> held{choices.at(at).details};
-            QList<Transmitter> sent = TransmittersOf(entry, held);
-            QList<Receiver> heard = ReceiversOf(entry, held);
+            QList<Transmitter> sent = TransmittersOf(entry, held, reading);
+            QList<Receiver> heard = ReceiversOf(entry, held, reading);
             for (Transmitter& each : sent)
                 each.channel = at + 1;
             for (Receiver& each : heard)
@@ -456,10 +462,11 @@ private:
 
 } // namespace
 
-CleanFound CleanSet(const QList<Choice>& choices, int room, Margin margin, int checks) {
+CleanFound CleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
+                    Margin margin, int checks) {
     CleanFound found;
-    found.chosen = GreedyCleanSet(choices, room, margin);
-    CleanSearch search(choices, room, margin, checks);
+    found.chosen = GreedyCleanSet(choices, room, reading, margin);
+    CleanSearch search(choices, room, reading, margin, checks);
     QList<int> best = found.chosen;
     found.exhaustive = search.Run(best);
     if (best.size() > found.chosen.size())

@@ -9,6 +9,7 @@
 // channel is critical, within 12.5 kHz a warning).
 
 #include "plan/ChannelDetails.h"
+#include "plan/Services.h"
 
 #include <QList>
 #include <QString>
@@ -92,10 +93,12 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
 // width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may
 // transmit transmits where it does, a repeater's channel (an offset or a split) at the
 // repeater's output.
-QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details);
-QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details);
+QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details,
+                                  const Services::Reading& reading);
+QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details,
+                            const Services::Reading& reading);
 Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
-                 Margin margin = Margin::Normal);
+                 const Services::Reading& reading, Margin margin = Margin::Normal);
 
 // What a report counts: its critical hits, warnings and pairs of transmitters too close.
 struct Tally {
@@ -125,8 +128,9 @@ struct Ranked {
 };
 // Each choice put in `channel` of the plan, ranked by what it adds to the plan without that
 // channel, cleanest first (ties in the choices' order).
-QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details, int channel,
-                   const QList<Choice>& choices, Margin margin = Margin::Normal);
+QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details,
+                   const Services::Reading& reading, int channel, const QList<Choice>& choices,
+                   Margin margin = Margin::Normal);
 // The most of the choices, up to `room`, that together have no critical hit and no pair too
 // close: an exact search (branch and bound: a set's subsets are clean too), started from the
 // greedy set (each time the choice that adds the least, in the choices' order where they tie)
@@ -137,7 +141,7 @@ struct CleanFound {
     bool exhaustive = true;
 };
 constexpr int kCleanSearchChecks = 250'000; // about a second
-CleanFound CleanSet(const QList<Choice>& choices, int room, Margin margin = Margin::Normal,
-                    int checks = kCleanSearchChecks);
+CleanFound CleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
+                    Margin margin = Margin::Normal, int checks = kCleanSearchChecks);
 
 } // namespace Intermod

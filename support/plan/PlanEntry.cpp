@@ -32,15 +32,21 @@ qint64 SavedHertzOfPlainDecimal(std::string_view text) {
         uUtility::FileStrToFloat(QString::fromLatin1(text.data(), qsizetype(text.size()))));
 }
 
-Resolved Resolve(const QString& entry) {
+Resolved Parse(const QString& entry) {
     const ChannelPlan::EntryCheck check = ChannelPlan::CheckEntry(entry);
-    Resolved resolved;
-    resolved.kind = check.kind;
-    resolved.megahertz = check.megahertz;
+    Resolved parsed;
+    parsed.kind = check.kind;
+    parsed.megahertz = check.megahertz;
     // Only a valid entry's megahertz fit whole hertz.
+    if (parsed.IsValid())
+        parsed.hertz = SavedHertz(check.megahertz);
+    return parsed;
+}
+
+Resolved Resolve(const QString& entry, const Services::Reading& reading) {
+    Resolved resolved = Parse(entry);
     if (resolved.IsValid()) {
-        resolved.hertz = SavedHertz(check.megahertz);
-        resolved.services = Services::At(resolved.hertz);
+        resolved.services = Services::At(resolved.hertz, reading);
         if (resolved.services.isEmpty()) {
             resolved.mustNotTransmit = Services::BesideAChannelNotToTransmitOn(resolved.hertz);
         } else {
@@ -64,15 +70,16 @@ qint64 UsersTransmitHertz(qint64 receiveHertz, const ChannelDetails& details) {
     return receiveHertz;
 }
 
-bool MayTransmitElsewhereAt(qint64 hertz) {
-    const QList<Services::Channel> there = Services::At(hertz);
+bool MayTransmitElsewhereAt(qint64 hertz, const Services::Reading& reading) {
+    const QList<Services::Channel> there = Services::At(hertz, reading);
     return hertz > 0 && (there.isEmpty() ? !Services::BesideAChannelNotToTransmitOn(hertz)
                                          : there.first().MayTransmit());
 }
 
-Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
+Channel ResolveChannel(const QString& text, const ChannelDetails& details,
+                       const Services::Reading& reading) {
     Channel channel;
-    channel.entry = Resolve(text);
+    channel.entry = Resolve(text, reading);
     if (!channel.entry.IsValid())
         return channel;
     bool split = false;
@@ -93,7 +100,8 @@ Channel ResolveChannel(const QString& text, const ChannelDetails& details) {
         channel.transmitHertz.reset();
     // Elsewhere than it receives, a radio transmits only where a rule lets it.
     if (const std::optional<qint64> transmit = channel.transmitHertz;
-        transmit && *transmit != channel.receiveHertz && !MayTransmitElsewhereAt(*transmit))
+        transmit && *transmit != channel.receiveHertz &&
+        !MayTransmitElsewhereAt(*transmit, reading))
         channel.transmitHertz.reset();
     // A channel received only is received where the plan holds it: the ship side of a marine
     // pair (157.100 MHz, US 22A) is not listened to on the coast's 161.700.

@@ -32,8 +32,10 @@ struct Resolved {
     bool IsValid() const { return kind == ChannelPlan::EntryKind::Valid; }
 };
 
-// An entry's text, read in the user's locale.
-Resolved Resolve(const QString& entry);
+// An entry's text, read in the user's locale: its kind and frequency, no services.
+Resolved Parse(const QString& entry);
+// The same with the channels its frequency is, by the reading.
+Resolved Resolve(const QString& entry, const Services::Reading& reading);
 
 // A channel as a radio holds it: its entry resolved, and the user's choices met with its
 // service's rule, here and nowhere else. The rule wins: where it keeps a radio from
@@ -55,13 +57,14 @@ struct Channel {
     QString duplex = QStringLiteral("off");
     qint64 offsetHertz = 0;
 };
-Channel ResolveChannel(const QString& entry, const ChannelDetails& details);
+Channel ResolveChannel(const QString& entry, const ChannelDetails& details,
+                       const Services::Reading& reading);
 // Where a channel off any service transmits by the user's duplex and offset: the receive
 // frequency for simplex, above or below it by the offset, or the offset itself for a split.
 qint64 UsersTransmitHertz(qint64 receiveHertz, const ChannelDetails& details);
 // Whether a radio may transmit on a frequency it does not receive on: no rule keeps radios from
 // transmitting there or beside it.
-bool MayTransmitElsewhereAt(qint64 hertz);
+bool MayTransmitElsewhereAt(qint64 hertz, const Services::Reading& reading);
 
 // The frequency the list file keeps of a valid one, in whole hertz: rounded to four decimals.
 qint64 SavedHertz(long double megahertz);

@@ -31,8 +31,9 @@ struct SortedBy {
     QString entry;
 };
 
-SortedBy SortedByOf(const QString& entry, const ChannelDetails& details, Key key) {
-    const PlanEntry::Resolved resolved = PlanEntry::Resolve(entry);
+SortedBy SortedByOf(const QString& entry, const ChannelDetails& details, Key key,
+                    const Services::Reading& reading) {
+    const PlanEntry::Resolved resolved = PlanEntry::Resolve(entry, reading);
     SortedBy by;
     by.empty = entry.trimmed().isEmpty();
     by.hertz = resolved.hertz;
@@ -70,12 +71,12 @@ bool Before(const SortedBy& a, const SortedBy& b) {
 } // namespace
 
 QList<int> Order(const QList<int>& channels, const QStringList& entries,
-                 const QList<ChannelDetails>& details, Key key) {
+                 const QList<ChannelDetails>& details, const Services::Reading& reading, Key key) {
     QList<std::pair<SortedBy, int>> sorted;
     for (const int channel : channels)
-        sorted.append(
-            {SortedByOf(entries.value(channel - 1), Details::At(details, channel - 1), key),
-             channel});
+        sorted.append({SortedByOf(entries.value(channel - 1), Details::At(details, channel - 1),
+                                  key, reading),
+                       channel});
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return Before(a.first, b.first); });
     QList<int> order;

@@ -6,6 +6,7 @@
 // order among themselves.
 
 #include "plan/ChannelDetails.h"
+#include "plan/Services.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,6 @@ QString KeyName(Key key);
 // The channels given (numbers from 1), in the order the sort puts them in: the channel that
 // goes first, then the next...; `entries` and `details` are the plan's, 27 of each.
 QList<int> Order(const QList<int>& channels, const QStringList& entries,
-                 const QList<ChannelDetails>& details, Key key);
+                 const QList<ChannelDetails>& details, const Services::Reading& reading, Key key);
 
 } // namespace PlanSort

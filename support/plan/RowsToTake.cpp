@@ -8,15 +8,16 @@
 #include <algorithm>
 
 qint64 RowToTake::EntryHertz() const {
-    return CanBeTaken() ? PlanEntry::Resolve(entry).hertz : 0;
+    return CanBeTaken() ? PlanEntry::Parse(entry).hertz : 0;
 }
 
-ChannelDetails RowToTake::DetailsAt(int channel) const {
+ChannelDetails RowToTake::DetailsAt(int channel, const Services::Reading& reading) const {
     ChannelDetails kept = details;
     // The name an export gives the channel anyway (its service's, or its bank label) is no
     // name of the user's.
     if (kept.name == ChannelPlan::BankLabel(channel) ||
-        (CanBeTaken() && kept.name == Services::MemoryName(PlanEntry::Resolve(entry).services)))
+        (CanBeTaken() &&
+         kept.name == Services::MemoryName(PlanEntry::Resolve(entry, reading).services)))
         kept.name.clear();
     return kept;
 }
@@ -34,7 +35,7 @@ ImportInto ImportInto::Adding(const QStringList& entries) {
         const QString entry = entries.value(channel - 1);
         if (entry.trimmed().isEmpty())
             into.channels << channel;
-        else if (const PlanEntry::Resolved resolved = PlanEntry::Resolve(entry); resolved.IsValid())
+        else if (const PlanEntry::Resolved resolved = PlanEntry::Parse(entry); resolved.IsValid())
             into.held.insert(resolved.hertz);
     }
     return into;
@@ -88,7 +89,7 @@ TakenRows RowsToTake::Take(QList<int> chosen, const ImportInto& into) const {
         const int channel = taken.channels.at(at);
         const RowToTake& row = rows.at(taken.rowOfChannel.at(at));
         taken.entries[channel - 1] = row.entry;
-        taken.details[channel - 1] = row.DetailsAt(channel);
+        taken.details[channel - 1] = row.DetailsAt(channel, reading);
     }
     return taken;
 }

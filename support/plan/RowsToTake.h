@@ -6,6 +6,7 @@
 // know: its reader fills them in.
 
 #include "plan/ChannelDetails.h"
+#include "plan/Services.h"
 
 #include <QList>
 #include <QPair>
@@ -32,7 +33,7 @@ struct RowToTake {
     qint64 EntryHertz() const;
     // What `channel` keeps besides the frequency when it is this row: its name (unless it is
     // the name an export gives the channel anyway), mode, tone squelch and receive only.
-    ChannelDetails DetailsAt(int channel) const;
+    ChannelDetails DetailsAt(int channel, const Services::Reading& reading) const;
 };
 
 // Rows that cannot be taken for one reason: how many, and the first of their Locations (or of
@@ -86,6 +87,7 @@ struct RowsToTake {
     bool complete = true; // false when the progress stopped the reading: nothing was taken
     qint64 carriageReturnLineEnds = 0; // lines that end in a CR alone (old Mac line ends)
     qint64 latin1Lines = 0;            // lines that are not UTF-8 text, read as Latin-1
+    Services::Reading reading;         // what the rows' frequencies were read by
 
     // Of the rows given (indexes in `rows`), those a first choice takes: in Location order, as
     // many as there are channels to fill, a frequency once (a row whose frequency a row before

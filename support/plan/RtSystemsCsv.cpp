@@ -145,11 +145,12 @@ Row RowOf(const ChirpCsv::Exported& memory) {
 
 } // namespace
 
-int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
-          LeftOut* leftOut) {
+int Write(const QStringList& entries, const QList<ChannelDetails>& details,
+          const Services::Reading& reading, const QString& path, LeftOut* leftOut) {
     LeftOut left;
     QList<QStringList> rows;
-    for (const ChirpCsv::Exported& memory : ChirpCsv::Memories(entries, details, &left.channels)) {
+    for (const ChirpCsv::Exported& memory :
+         ChirpCsv::Memories(entries, details, reading, &left.channels)) {
         const Row row = RowOf(memory);
         if (!row.cannot.isEmpty()) {
             left.channels.append({memory.channel, memory.text, row.cannot});
@@ -449,9 +450,10 @@ bool IsRtSystemsCsv(const QString& path) {
     return false;
 }
 
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress) {
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress) {
     Rows rows(path);
-    return ChirpCsv::Read(path, progress, rows);
+    return ChirpCsv::Read(path, reading, progress, rows);
 }
 
 } // namespace RtSystemsCsv

@@ -41,8 +41,8 @@ struct LeftOut {
 // from transmitting, so a channel received only is left out, as is one whose mode or tone
 // squelch the dialect has no value for. Returns how many channels were written; with none, no
 // file is written.
-int Write(const QStringList& entries, const QList<ChannelDetails>& details, const QString& path,
-          LeftOut* leftOut = nullptr);
+int Write(const QStringList& entries, const QList<ChannelDetails>& details,
+          const Services::Reading& reading, const QString& path, LeftOut* leftOut = nullptr);
 
 // Whether a file is an RT Systems CSV: its first line that is not blank, within its first
 // 64 KiB, is a header with a "Receive Frequency" column, as CHIRP tells one.
@@ -52,6 +52,7 @@ bool IsRtSystemsCsv(const QString& path);
 // a memory. A file without a "Channel Number" column (RT Systems leaves the first header cell
 // empty) numbers its rows in their order. Raises FileAccessError, or FormatError for a file
 // that is not one or has a short row.
-RowsToTake Read(const QString& path, const TextFileReader::Progress& progress = nullptr);
+RowsToTake Read(const QString& path, const Services::Reading& reading,
+                const TextFileReader::Progress& progress = nullptr);
 
 } // namespace RtSystemsCsv

@@ -427,11 +427,6 @@ qint64 HertzOf(long double megahertz) {
 
 namespace {
 
-Reading& Current() {
-    static Reading reading;
-    return reading;
-}
-
 // How early a channel comes for the reading: its region's own, then everyone's, then other
 // regions'; a GMRS licensee's GMRS before all.
 int RankOf(const Channel& channel, const Reading& reading) {
@@ -523,16 +518,7 @@ bool OfferedIn(const Service& service, Region region) {
            (service.localTo & LocalTo(region)) != 0;
 }
 
-const Reading& CurrentReading() {
-    return Current();
-}
-
-void SetReading(const Reading& reading) {
-    Current() = reading;
-}
-
-QList<Channel> At(qint64 hertz) {
-    const Reading& reading = Current();
+QList<Channel> At(qint64 hertz, const Reading& reading) {
     const bool international = reading.region == Region::International;
     QList<Channel> found;
     bool local = false;
@@ -556,6 +542,8 @@ QList<Channel> At(qint64 hertz) {
             channel.elsewhere = true;
             channel.rule = Rule::ReceiveOnly;
         }
+    for (Channel& channel : found)
+        channel.readIn = reading.region;
     return found;
 }
 
@@ -620,7 +608,7 @@ QString PairText(const Channel& channel) {
     if (marine)
         return QStringLiteral("ship side, coast station on %1 MHz")
             .arg(Megahertz(channel.pairHertz));
-    const QList<Channel> outputs = At(channel.pairHertz);
+    const QList<Channel> outputs = At(channel.pairHertz, {channel.readIn, false});
     QStringList names;
     for (const Channel& output : outputs)
         if (output.service == channel.service)
@@ -637,7 +625,7 @@ QString UseText(const Channel& channel) {
     switch (channel.rule) {
     case Rule::ReceiveOnly:
         uses << (channel.elsewhere ? QStringLiteral("receive only: not a service of %1 (%2: %3)")
-                                         .arg(RegionName(Current().region), ServiceName(channel),
+                                         .arg(RegionName(channel.readIn), ServiceName(channel),
                                               QString::fromLatin1(channel.service->region))
                                    : QStringLiteral("receive only"));
         break;
@@ -696,7 +684,7 @@ int NumberOf(const Channel& channel) {
 
 } // namespace
 
-QList<Channel> ChannelsToFill(const Service& service) {
+QList<Channel> ChannelsToFill(const Service& service, const Reading& reading) {
     QList<Channel> candidates;
     for (const Channel& channel : Channels())
         if (channel.service == &service)
@@ -711,7 +699,7 @@ QList<Channel> ChannelsToFill(const Service& service) {
     for (const Channel& channel : candidates) {
         // An emergency channel is the user's to put in by name, never a fill's; and none goes
         // in that the user's region reads as one not to transmit on.
-        const QList<Channel> read = At(channel.hertz);
+        const QList<Channel> read = At(channel.hertz, reading);
         if (!channel.MayTransmit() || channel.rule == Rule::EmergencyOnly ||
             (!read.isEmpty() && !read.first().MayTransmit()))
             continue;
@@ -741,7 +729,7 @@ bool BesideAChannelNotToTransmitOn(qint64 hertz) {
     return beside && !beside->MayTransmit();
 }
 
-std::optional<QString> OffChannel(qint64 hertz) {
+std::optional<QString> OffChannel(qint64 hertz, const Reading& reading) {
     const std::optional<Channel> nearest = ChannelBeside(hertz);
     if (!nearest)
         return std::nullopt;
@@ -750,8 +738,8 @@ std::optional<QString> OffChannel(qint64 hertz) {
     return QStringLiteral("%1.%2 kHz %3 %4, %5 MHz")
         .arg(tenths / 10)
         .arg(tenths % 10)
-        .arg(off > 0 ? QStringLiteral("above") : QStringLiteral("below"), Names(At(nearest->hertz)),
-             Megahertz(nearest->hertz));
+        .arg(off > 0 ? QStringLiteral("above") : QStringLiteral("below"),
+             Names(At(nearest->hertz, reading)), Megahertz(nearest->hertz));
 }
 
 } // namespace Services

@@ -34,7 +34,8 @@ Region RegionOfKey(const QString& key); // International for a key it does not k
 // Kingdom, Australia, New Zealand, a CEPT country Europe, else International.
 Region RegionOfLocale(const QLocale& locale);
 
-// The user's region and licences, which the whole program reads frequencies by.
+// The user's region and licences, which a plan's frequencies are read by: the plan's document
+// holds it, and passes it to whatever reads a frequency.
 struct Reading {
     Region region = Region::International;
     // A US GMRS licensee uses the channels GMRS shares with FRS as GMRS's: wide FM, "GMRS 1".
@@ -43,10 +44,6 @@ struct Reading {
         return region == other.region && gmrsLicence == other.gmrsLicence;
     }
 };
-// The reading in force: International, without a GMRS licence, until the user chooses.
-const Reading& CurrentReading();
-void SetReading(const Reading& reading);
-
 // A bit for each region whose own reading a service is.
 constexpr unsigned LocalTo(Region region) {
     return 1u << static_cast<unsigned>(region);
@@ -100,6 +97,7 @@ struct Channel {
     // Read as another region's service, where the user's region has none of its kind there:
     // received only (`rule`), and the label says why.
     bool elsewhere = false;
+    Region readIn = Region::International; // the region of the reading At found it by
 
     // A voice radio may transmit on it (in an emergency, for an emergency channel).
     bool MayTransmit() const { return rule != Rule::ReceiveOnly && rule != Rule::DataOnly; }
@@ -130,14 +128,14 @@ long double BoundedMegahertz(long double megahertz);
 qint64 HertzOf(long double megahertz);
 
 // The channels a frequency is, within MatchHertz: several where services share a frequency,
-// the one a radio is given first. The current reading decides: the user's region's own
+// the one a radio is given first. The reading decides: the user's region's own
 // services first, then those read so everywhere, then other regions' (in each, the order of
 // Channels()), these left out where the region has a service of its own there; GMRS before
 // FRS for a GMRS licensee. Outside International, a frequency only another region's service
 // has is that service's channel received only (`elsewhere`): in the US 446.00625 MHz is no
 // PMR446 channel to transmit on, in Canada no GMRS repeater input. International lists every
 // reading and transmits as each service's rule has it.
-QList<Channel> At(qint64 hertz);
+QList<Channel> At(qint64 hertz, const Reading& reading);
 
 // "FRS/GMRS 1", "PMR446 3", "NOAA WX 2 (receive only)", "UHF CB 31 (repeater input of UHF
 // CB 1)"; empty for no channel.
@@ -166,13 +164,13 @@ QString MemoryName(const QList<Channel>& channels);
 // The channels of a service a voice radio may be given for transmitting, in the service's
 // order, each once: its simplex channels and its repeater outputs (an input is reached through
 // its output). Emergency channels are left out: the user puts one in by name.
-QList<Channel> ChannelsToFill(const Service& service);
+QList<Channel> ChannelsToFill(const Service& service, const Reading& reading);
 
 // The channel an entry lies a little off: farther than MatchHertz, nearer than half the
 // channel's step (the nearest channel, when several are near).
 std::optional<Channel> ChannelBeside(qint64 hertz);
 // Says how far off and which: "1.2 kHz above PMR446 3, 446.03125 MHz".
-std::optional<QString> OffChannel(qint64 hertz);
+std::optional<QString> OffChannel(qint64 hertz, const Reading& reading);
 // Whether the entry lies a little off a channel a radio must not transmit on (2.5 kHz off a
 // weather broadcast, off the DSC distress channel): a radio is given it receive only, as the
 // channel itself.

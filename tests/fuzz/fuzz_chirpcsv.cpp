@@ -54,7 +54,7 @@ struct Outcome {
 };
 Outcome OutcomeOf(const QString& path) {
     try {
-        const RowsToTake read = RtSystemsCsv::Read(path);
+        const RowsToTake read = RtSystemsCsv::Read(path, {});
         Outcome outcome;
         QStringList text = read.entries;
         text << QString::number(read.rowCount) << QString::number(read.canBeTaken);

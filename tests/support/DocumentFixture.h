@@ -1,12 +1,13 @@
 #pragma once
 
 // The plan document of a test, without a window: scripted prompts, a settings store that is
-// never read (the document starts from defaults), and what the document told through its
-// signals, each status text and log line in order.
+// never read (the document starts from defaults, read as International), and what the document told
+// through its signals, each status text and log line in order.
 
 #include "ScriptedPrompts.h"
 #include "TestFiles.h"
 #include "document/Commands.h"
+#include "document/CoordinationSettings.h"
 #include "document/PlanDocument.h"
 #include "settings/SettingsStore.h"
 #include "window/EventGuard.h"
@@ -21,6 +22,8 @@ namespace TestSupport {
 class DocumentFixture {
 public:
     DocumentFixture() : document(settings) {
+        // International, whatever the machine's locale, unless a test chooses a region.
+        settings.Set(CoordinationSettings::Region, QStringLiteral("international"));
         document.SetAsks(&prompts);
         QObject::connect(&document, &PlanDocument::statusChanged,
                          [this](const QString& text) { statuses << text; });

@@ -9,8 +9,9 @@ std::optional<QString> ScriptedPrompts::ChooseFile(const FileDialogRequest& requ
     return answer;
 }
 
-Asks::Printed ScriptedPrompts::PrintCard(const ChannelTable& table, const QString& title) {
-    return PrintChannelCard(table, title,
+Asks::Printed ScriptedPrompts::PrintCard(const ChannelTable& table, const QString& title,
+                                         const Services::Reading& reading) {
+    return PrintChannelCard(table, title, reading,
                             [this](QPrinter& printer) { return print && print(printer); });
 }
 

@@ -28,7 +28,8 @@ public:
     // The real progress dialog, over the window, after `progressDelay`.
     std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;
     // Printed as the real dialogs print, with `print` setting the printer up.
-    Printed PrintCard(const ChannelTable& table, const QString& title) override;
+    Printed PrintCard(const ChannelTable& table, const QString& title,
+                      const Services::Reading& reading) override;
     void Inform(const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& message) override;
     bool OfferGiveUp(QWidget* parent, const QString& message, const QString& giveUp) override;
