@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 
@@ -48,20 +47,10 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
         dialog.setDirectory(request.initialDir);
     dialog.selectFile(request.fileName);
     // A native dialog that closes may leave no window active (seen under Wine after an
-    // export's: the window took no keys until clicked): the keyboard goes back to the window,
-    // at once and again once the dialog's own window is gone.
+    // export's: the window took no keys until clicked): the keyboard goes back to the window.
     const auto giveKeysBack = qScopeGuard([parent] {
-        if (!parent)
-            return;
-        QWidget* window = parent->window();
-        const auto activate = [window] {
-            if (window->isVisible() && !window->isActiveWindow()) {
-                window->raise();
-                window->activateWindow();
-            }
-        };
-        activate();
-        QTimer::singleShot(0, window, activate);
+        if (parent && parent->window()->isVisible())
+            parent->window()->activateWindow();
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

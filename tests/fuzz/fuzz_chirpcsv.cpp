@@ -16,10 +16,11 @@
 
 namespace {
 
-void Check(RowsToTake (*read)(const QString&, const TextFileReader::Progress&),
+void Check(RowsToTake (*read)(const QString&, const Services::Reading&,
+                              const TextFileReader::Progress&),
            const QString& path) {
     try {
-        const RowsToTake imported = read(path, nullptr);
+        const RowsToTake imported = read(path, {}, nullptr);
         if (imported.entries.size() != ChannelPlan::ChannelCount || imported.taken > 27)
             std::abort();
         int valid = 0;
