@@ -111,83 +111,20 @@ void ChannelTableModel::SetIntermodCheck(bool on, Intermod::Margin margin) {
     UpdateMarks();
 }
 
-// A channel without a mark of its own gets the worst that the plan's transmitters do to it:
-// a critical hit, a transmitter closer than a channel's width, a warning. The tool tip names
-// the worst hit and counts the others.
-void ChannelTableModel::MarkIntermodulation() {
-    const Intermod::Report before = m_intermod;
-    m_intermod = m_intermodOn ? Intermod::CheckPlan(m_table.Entries(), m_table.AllDetails(),
-                                                    m_reading, m_margin)
-                              : Intermod::Report();
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        Mark& mark = m_marks[channel - 1];
-        if (mark.kind != MarkKind::None)
-            continue;
-        const QList<Intermod::Hit> hits = m_intermod.HitsOf(channel);
-        const QList<Intermod::Adjacent> adjacent = m_intermod.AdjacentOf(channel);
-        const qsizetype count = hits.size() + adjacent.size();
-        if (count == 0)
-            continue;
-        // Only the texts the tip shows are made: a dense plan has thousands of hits, and
-        // making each one's text took a keystroke 130 ms and more.
-        constexpr qsizetype kTold = 3;
-        QStringList told;
-        for (qsizetype at = 0; at < std::min(hits.size(), kTold); ++at)
-            told << QStringLiteral("%1 (%2)").arg(hits.at(at).Text(),
-                                                  Intermod::GradeName(hits.at(at).severity));
-        for (qsizetype at = 0; told.size() < kTold && at < adjacent.size(); ++at)
-            told << adjacent.at(at).Text();
-        const bool critical =
-            !hits.isEmpty() && hits.first().severity == Intermod::Severity::Critical;
-        mark.kind = critical              ? MarkKind::IntermodCritical
-                    : !adjacent.isEmpty() ? MarkKind::Adjacent
-                                          : MarkKind::IntermodWarning;
-        mark.reason = told.join(QStringLiteral("; "));
-        if (count > kTold)
-            mark.reason += QStringLiteral("; and %1 more").arg(count - kTold);
-        mark.reason[0] = mark.reason.at(0).toUpper();
-    }
-    if (before.hits.size() != m_intermod.hits.size() ||
-        before.adjacent.size() != m_intermod.adjacent.size() ||
-        before.Critical() != m_intermod.Critical())
-        emit intermodulationChanged();
-}
-
+// A channel's mark is the plan's finding for it; intermodulation is checked only while marked.
 void ChannelTableModel::UpdateMarks() {
-    QList<PlanEntry::Resolved> entries;
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-        entries << PlanEntry::Resolve(m_table.Entry(channel), m_reading);
     const QList<Mark> before = m_marks;
-    m_marks.clear();
-    m_services.clear();
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const PlanEntry::Resolved& entry = entries.at(channel - 1);
-        m_services << Services::Label(entry.services);
-        const std::optional<QString> offChannel =
-            entry.IsValid() ? Services::OffChannel(entry.hertz, m_reading) : std::nullopt;
-        Mark mark;
-        if (entry.kind != ChannelPlan::EntryKind::Empty && !entry.IsValid()) {
-            mark.kind = MarkKind::Invalid;
-            mark.reason = ChannelPlan::Reason(entry.kind) +
-                          QStringLiteral(": Pack and Save will drop this entry");
-        } else if (offChannel) {
-            mark.kind = MarkKind::OffChannel;
-            mark.reason = *offChannel;
-        } else if (entry.IsValid()) {
-            // Entries that Save writes the same are the same frequency.
-            for (int other = 1; other <= ChannelPlan::ChannelCount; ++other) {
-                const PlanEntry::Resolved& twin = entries.at(other - 1);
-                if (other != channel && twin.IsValid() && twin.hertz == entry.hertz) {
-                    mark.kind = MarkKind::Duplicate;
-                    mark.reason = ChannelPlan::ChannelName(other) +
-                                  QStringLiteral(" holds the same frequency");
-                    break;
-                }
-            }
-        }
-        m_marks << mark;
-    }
-    MarkIntermodulation();
+    const Intermod::Report intermodBefore = m_intermod;
+    PlanChecks::Checks checks =
+        PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
+                       m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt);
+    m_marks = std::move(checks.findings);
+    m_services = std::move(checks.services);
+    m_intermod = std::move(checks.intermod);
+    if (intermodBefore.hits.size() != m_intermod.hits.size() ||
+        intermodBefore.adjacent.size() != m_intermod.adjacent.size() ||
+        intermodBefore.Critical() != m_intermod.Critical())
+        emit intermodulationChanged();
     if (!before.isEmpty())
         for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
             if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)

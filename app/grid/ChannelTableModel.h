@@ -12,6 +12,7 @@
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelTable.h"
 #include "plan/Intermod.h"
+#include "plan/PlanChecks.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -35,20 +36,10 @@ public:
     static constexpr int ColumnCount = 9;
     static constexpr int FirstChosenColumn = ModeColumn;
 
-    // The worst first: an entry's own fault, then what the plan's transmitters do to it.
-    enum class MarkKind {
-        None,
-        Invalid,
-        OffChannel,
-        Duplicate,
-        IntermodCritical,
-        Adjacent,
-        IntermodWarning
-    };
-    struct Mark {
-        MarkKind kind = MarkKind::None;
-        QString reason; // the tool tip, empty without a mark
-    };
+    // What a channel's entry is marked with, and the tool tip's reason: the plan's finding for
+    // it, the worst first (an entry's own fault, then what the plan's transmitters do to it).
+    using MarkKind = PlanChecks::Kind;
+    using Mark = PlanChecks::Finding;
 
     explicit ChannelTableModel(ChannelTable& table, QObject* parent = nullptr);
 
@@ -96,7 +87,6 @@ signals:
 
 private:
     void UpdateMarks();
-    void MarkIntermodulation();
     QVariant EntryData(int channel, int role) const;
     QVariant LabelData(int channel, int role) const;
     QVariant ServiceData(int channel, int role) const;

@@ -1,0 +1,47 @@
+#pragma once
+
+// What is wrong with a plan, channel by channel, as the grid marks it and the command line's
+// check tells it: an entry that is no frequency, one a little off a service's channel, a
+// frequency another channel holds too, and (where asked) what the plan's transmitters do to
+// each channel: a critical intermodulation hit, a transmitter closer than a channel's width, a
+// warning. A channel has one finding, the first of these that holds.
+
+#include "plan/ChannelDetails.h"
+#include "plan/Intermod.h"
+#include "plan/Services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace PlanChecks {
+
+enum class Kind {
+    None,
+    Invalid,
+    OffChannel,
+    Duplicate,
+    IntermodCritical,
+    Adjacent,
+    IntermodWarning
+};
+
+struct Finding {
+    Kind kind = Kind::None;
+    QString reason; // what is wrong, said whole; empty without a finding
+};
+
+struct Checks {
+    QList<Finding> findings;   // for each channel, from channel 1
+    QStringList services;      // each channel's service label ("FRS/GMRS 1"), empty for none
+    Intermod::Report intermod; // empty where intermodulation was not checked
+};
+
+// The checks of a plan's channels by the reading; intermodulation too where a margin is
+// given. The intermodulation finding's reason names the worst three hits and counts the
+// others: a dense plan has thousands, and only those texts are made.
+Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
+          const Services::Reading& reading, std::optional<Intermod::Margin> intermod);
+
+} // namespace PlanChecks
