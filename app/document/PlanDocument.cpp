@@ -97,30 +97,12 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
     return true;
 }
 
-namespace {
-
-// The channels the list file set get what its companion keeps for them, and nothing else.
-QList<ChannelDetails> DetailsWithCompanion(const ChannelTable& table,
-                                           const CompanionFile::ReadResult& companion,
-                                           const FreqList::ReadResult& report) {
-    QList<ChannelDetails> details = table.AllDetails();
-    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
-        const ChannelDetails& read = companion.details.at(channel - 1);
-        if (report.channels.contains(channel))
-            details[channel - 1] = read;
-        else // lines for a channel the list file leaves empty are kept too
-            details[channel - 1].kept = read.kept;
-    }
-    return details;
-}
-
-} // namespace
-
 void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadResult& report) {
     const CompanionFile::ReadResult companion = CompanionFile::Read(filename, m_table->Entries());
     for (const QString& line : companion.log)
         Log(line);
-    m_table->SetChannels(m_table->Entries(), DetailsWithCompanion(*m_table, companion, report));
+    m_table->SetChannels(m_table->Entries(),
+                         PlanFiles::DetailsRead(m_table->AllDetails(), companion, report));
     m_origin.unplacedCompanionLines = companion.unplaced;
     if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
@@ -421,9 +403,9 @@ std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& p
         if (!FreqList::Read(path, report, watch->Reporter()))
             return std::nullopt;
         other.Apply(report, ChannelTable::Others::Emptied);
-        other.SetChannels(
-            other.Entries(),
-            DetailsWithCompanion(other, CompanionFile::Read(path, other.Entries()), report));
+        other.SetChannels(other.Entries(), PlanFiles::DetailsRead(
+                                               other.AllDetails(),
+                                               CompanionFile::Read(path, other.Entries()), report));
     }
     other.Pack();
     return PlanComparison::Side{other.Entries(), other.AllDetails()};

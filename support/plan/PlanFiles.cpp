@@ -1,5 +1,6 @@
 #include "plan/PlanFiles.h"
 
+#include "plan/ChannelPlan.h"
 #include "plan/CompanionFile.h"
 #include "plan/FreqList.h"
 #include "platform/Errors.h"
@@ -61,6 +62,41 @@ Saved Save(const QString& listFile, const QStringList& entries,
 
 QStringList Recover(const QString& listFile) {
     return FilesSavedTogether::Recover({listFile, CompanionFile::PathFor(listFile)});
+}
+
+QList<ChannelDetails> DetailsRead(const QList<ChannelDetails>& current,
+                                  const CompanionFile::ReadResult& companion,
+                                  const FreqList::ReadResult& list) {
+    QList<ChannelDetails> details = current;
+    while (details.size() < ChannelPlan::ChannelCount)
+        details.append(ChannelDetails());
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const ChannelDetails& read = companion.details.at(channel - 1);
+        if (list.channels.contains(channel))
+            details[channel - 1] = read;
+        else // lines for a channel the list file leaves empty are kept too
+            details[channel - 1].kept = read.kept;
+    }
+    return details;
+}
+
+Read ReadPlan(const QString& listFile) {
+    Read read;
+    read.log = Recover(listFile);
+    try {
+        FreqList::Read(listFile, read.list);
+    } catch (const ConversionError& error) {
+        throw FormatError(QStringLiteral("%1, line %2: %3")
+                              .arg(listFile)
+                              .arg(read.list.line)
+                              .arg(QString::fromUtf8(error.what())));
+    }
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        read.entries << read.list.channels.value(channel);
+    read.companion = CompanionFile::Read(listFile, read.entries);
+    read.log << read.companion.log;
+    read.details = DetailsRead({}, read.companion, read.list);
+    return read;
 }
 
 } // namespace PlanFiles

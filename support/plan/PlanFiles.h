@@ -6,6 +6,8 @@
 // under a name of its own beside it ("plan.cfg.channels.kept"), and put back if the save fails.
 
 #include "plan/ChannelDetails.h"
+#include "plan/CompanionFile.h"
+#include "plan/FreqList.h"
 #include "platform/FilesSavedTogether.h"
 
 #include <QList>
@@ -39,5 +41,24 @@ Saved Save(const QString& listFile, const QStringList& entries,
 // Undoes or finishes a save of this plan that ended half way, before the plan is read or saved
 // again; answers what it did, for the log.
 QStringList Recover(const QString& listFile);
+
+// What a read of the companion gives the channels: those the list file set get what the
+// companion keeps for them, and nothing else; the others keep their details, and take the
+// companion's kept lines for them. `current`: the details before the read.
+QList<ChannelDetails> DetailsRead(const QList<ChannelDetails>& current,
+                                  const CompanionFile::ReadResult& companion,
+                                  const FreqList::ReadResult& list);
+
+// A plan as its two files hold it, read as one (a save that ended half way mended first): the
+// list file's entries, the channels it leaves out empty, with what the companion keeps for
+// them. Raises FileAccessError, or FormatError for a line whose frequency does not convert.
+struct Read {
+    QStringList entries; // 27
+    QList<ChannelDetails> details;
+    QStringList log; // what the reading did and refused, for the log or standard error
+    FreqList::ReadResult list;
+    CompanionFile::ReadResult companion;
+};
+Read ReadPlan(const QString& listFile);
 
 } // namespace PlanFiles

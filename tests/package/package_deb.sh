@@ -29,8 +29,10 @@ version=$(dpkg-deb -f "$deb" Version)
 source=$(cd "$(dirname "$0")/../.." && pwd)/resources
 head -n 1 "$source/debian/changelog" | grep -qF "($version)" ||
     { echo "FAILED: debian/changelog does not start with version $version"; exit 1; }
-grep -qF "\"Quarn Radio Channel $version\"" "$source/Quarn_RadioChannel.1" ||
-    { echo "FAILED: the manual page does not name version $version"; exit 1; }
+for page in Quarn_RadioChannel.1 quarn-plan.1; do
+    grep -qF "\"Quarn Radio Channel $version\"" "$source/$page" ||
+        { echo "FAILED: the manual page $page does not name version $version"; exit 1; }
+done
 grep -qF "<release version=\"$version\"" "$source/org.quarn.RadioChannel.metainfo.xml" ||
     { echo "FAILED: the AppStream metadata has no release $version"; exit 1; }
 
@@ -44,7 +46,7 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 [[ "$recommends" == *qt6-gtk-platformtheme* ]] || { echo "FAILED: Recommends lacks qt6-gtk-platformtheme"; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/Quarn_RadioChannel \
+for file in ./usr/bin/Quarn_RadioChannel ./usr/bin/quarn-plan ./usr/share/man/man1/quarn-plan.1.gz \
     ./usr/share/applications/org.quarn.RadioChannel.desktop \
     ./usr/share/metainfo/org.quarn.RadioChannel.metainfo.xml \
     ./usr/share/mime/packages/org.quarn.RadioChannel.xml \
@@ -65,4 +67,10 @@ status=0
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
     timeout 3 "$work/root/usr/bin/$exec_line" >"$work/run.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/run.log"; echo "FAILED: the packaged program ended ($status)"; exit 1; }
+# The packaged command line converts without a display.
+printf 'L1:462.5625,A\r\n' >"$work/plan.cfg"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" DISPLAY= \
+    "$work/root/usr/bin/quarn-plan" convert "$work/plan.cfg" "$work/plan.csv" >"$work/cli.log" 2>&1 ||
+    { cat "$work/cli.log"; echo "FAILED: the packaged quarn-plan"; exit 1; }
+grep -q '^1,FRS 1,462.562500,' "$work/plan.csv" || { echo "FAILED: quarn-plan wrote no CSV"; exit 1; }
 echo "1 passed, 0 failed"

@@ -2,7 +2,8 @@
 # The Windows packages under Wine in a real X server (Xvfb with openbox), driven by keys:
 #   1. every DLL that the zip's exe and plugins import is in the zip or part of Windows
 #      (read with objdump, not listed by hand);
-#   2. the exe starts from the unpacked zip alone and its window maps with its caption;
+#   2. quarn-plan.exe converts a plan; the exe starts from the unpacked zip alone and its
+#      window maps with its caption;
 #   3. the installer installs silently (/S) and registers its uninstaller;
 #   4. the installed program saves the USA Standard list through its Save dialog to a typed
 #      path, Alt+X writes the settings file in the prefix's AppData\Local\<settings folder>, and a
@@ -70,6 +71,7 @@ for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
             fail "$(basename "$file") imports $dll, which is not in the zip"
     done < <(imports "$file")
 done
+[ -f "$app/quarn-plan.exe" ] || fail "the zip has no Quarn_RadioChannel/quarn-plan.exe"
 for plugin in platforms/qwindows.dll styles/qmodernwindowsstyle.dll; do
     [ -f "$app/$plugin" ] || fail "the zip has no $plugin"
 done
@@ -98,6 +100,13 @@ for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
     x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug_' && fail "$file has debugging sections"
 done
 [ "$(stat -c %s "$app/libstdc++-6.dll")" -lt 4000000 ] || fail "libstdc++-6.dll is not stripped"
+
+step "1b: the command line converts a plan with no window"
+printf 'L1:462.5625,A\r\n' >"$work/cli.cfg"
+wine "$app/quarn-plan.exe" convert "Z:$(echo "$work/cli.cfg" | tr / '\\')" \
+    "Z:$(echo "$work/cli.csv" | tr / '\\')" >"$work/cli.log" 2>&1 ||
+    fail "quarn-plan.exe failed: $(cat "$work/cli.log")"
+grep -q '^1,FRS 1,462.562500,' "$work/cli.csv" || fail "quarn-plan.exe wrote no CSV: $(cat "$work/cli.log")"
 
 step "starting Xvfb and openbox"
 start_desktop

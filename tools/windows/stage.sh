@@ -3,17 +3,18 @@
 # platform, the Windows styles, the icon reader) and every DLL that these import, found in Qt's
 # bin folder (which holds the GCC runtime its DLLs were built with), until nothing is missing.
 # Everything is stripped of its debugging sections.
-# usage: stage.sh <exe> <Qt for MinGW folder> <out folder>
+# usage: stage.sh <exe> <Qt for MinGW folder> <out folder> [<another exe>...]
 set -euo pipefail
 exe=$1
 qt=$2
 out=$3
+shift 3
 source "$(dirname "$0")/dlls.sh"
 search=("$qt/bin")
 
 rm -rf "$out"
 mkdir -p "$out/platforms" "$out/styles" "$out/imageformats"
-cp "$exe" "$out/"
+cp "$exe" "$@" "$out/"
 cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
 cp "$qt/plugins/styles/qmodernwindowsstyle.dll" "$out/styles/" # Windows 11 and Vista looks
 cp "$qt/plugins/imageformats/qico.dll" "$out/imageformats/"

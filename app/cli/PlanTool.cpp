@@ -1,0 +1,333 @@
+#include "cli/PlanTool.h"
+
+#include "card/ChannelCard.h"
+#include "document/CoordinationSettings.h"
+#include "plan/ChannelPlan.h"
+#include "plan/ChannelTable.h"
+#include "plan/ChirpCsv.h"
+#include "plan/FileKind.h"
+#include "plan/FreqList.h"
+#include "plan/PlanChecks.h"
+#include "plan/PlanEntry.h"
+#include "plan/PlanFiles.h"
+#include "plan/ReadReports.h"
+#include "plan/RtSystemsCsv.h"
+#include "platform/Errors.h"
+#include "platform/Product.h"
+#include "platform/Version.h"
+#include "report/CoordinationReport.h"
+#include "settings/SettingsStore.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+
+namespace PlanTool {
+
+namespace {
+
+void Out(const QString& line) {
+    std::fputs((line + u'\n').toUtf8().constData(), stdout);
+}
+void Err(const QString& line) {
+    std::fputs((QStringLiteral("quarn-plan: ") + line + u'\n').toUtf8().constData(), stderr);
+}
+
+// What the command line was wrong in: said with the usage, exit 2.
+class UsageError : public QuarnError {
+public:
+    using QuarnError::QuarnError;
+};
+
+// The user's settings as the window reads them at start, never written: the region and
+// licences, and how strictly intermodulation is graded. None yet: the defaults.
+class UserSettings {
+public:
+    UserSettings() {
+        if (QFileInfo(SettingsStore::DefaultPath()).isFile())
+            m_store.Read(SettingsStore::DefaultPath());
+    }
+    Services::Reading Reading() const { return CoordinationSettings::ReadingOf(m_store); }
+    Intermod::Margin Margin() const { return CoordinationSettings::MarginOf(m_store); }
+
+private:
+    SettingsStore m_store;
+};
+
+// A plan read from a file, as the window opens it: a list file with its companion, a CSV
+// through the import's rules with every row its preview would take first.
+struct Plan {
+    QString title; // the file's name without its extension
+    QStringList entries;
+    QList<ChannelDetails> details;
+};
+
+Plan ReadPlan(const QString& path, const Services::Reading& reading) {
+    Plan plan{QFileInfo(path).completeBaseName(), {}, {}};
+    if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
+        const RowsToTake rows = kind->read(path, reading, nullptr);
+        if (rows.rowCount == 0)
+            throw FormatError(QStringLiteral("%1 holds no memory to import").arg(path));
+        const TakenRows taken = rows.Take(rows.firstChoice);
+        for (const QString& line : ReadReports::ChirpImport(path, rows, taken))
+            Err(line);
+        plan.entries = taken.entries;
+        plan.details = taken.details;
+        return plan;
+    }
+    const PlanFiles::Read read = PlanFiles::ReadPlan(path);
+    for (const QString& line : read.log)
+        Err(line);
+    if (const QString unused = ReadReports::ListFileRead(path, read.list); !unused.isEmpty())
+        Err(unused);
+    plan.entries = read.entries;
+    plan.details = read.details;
+    return plan;
+}
+
+enum class Format { List, Chirp, RtSystems };
+
+Format FormatOf(const QString& out, const std::optional<QString>& to) {
+    if (to) {
+        if (*to == QStringLiteral("list"))
+            return Format::List;
+        if (*to == QStringLiteral("chirp"))
+            return Format::Chirp;
+        if (*to == QStringLiteral("rt-systems"))
+            return Format::RtSystems;
+        throw UsageError(
+            QStringLiteral("--to %1: the formats are list, chirp and rt-systems").arg(*to));
+    }
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix == QStringLiteral("cfg") || suffix == QStringLiteral("frq"))
+        return Format::List;
+    if (suffix == QStringLiteral("csv"))
+        return Format::Chirp;
+    throw UsageError(QStringLiteral("%1: its name does not say its format (.cfg or .frq for a "
+                                    "list file, .csv for CHIRP's): say it with --to")
+                         .arg(out));
+}
+
+void LeftOut(const QList<ChirpCsv::Skipped>& skipped, const QString& what) {
+    for (const ChirpCsv::Skipped& entry : skipped)
+        Err(QStringLiteral("%1 %2 \"%3\": %4")
+                .arg(what, ChannelPlan::ChannelName(entry.channel), entry.text, entry.reason));
+}
+
+int Convert(const QString& in, const QString& out, const std::optional<QString>& to) {
+    const Format format = FormatOf(out, to);
+    const Services::Reading reading = UserSettings().Reading();
+    const Plan plan = ReadPlan(in, reading);
+    int written = 0;
+    switch (format) {
+    case Format::List: {
+        // Only a list file is replaced: another file is the user's, whom nothing here asks.
+        if (QFileInfo::exists(out) && !FreqList::LooksLikeListFile(out))
+            throw FormatError(
+                QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
+        PlanFiles::Save(out, plan.entries, plan.details);
+        for (const QString& entry : plan.entries)
+            written += ChannelPlan::IsValidFrequencyText(entry) ? 1 : 0;
+        break;
+    }
+    case Format::Chirp: {
+        QList<ChirpCsv::Skipped> skipped;
+        written = ChirpCsv::Write(plan.entries, plan.details, reading, out, &skipped);
+        LeftOut(skipped, QStringLiteral("left out"));
+        break;
+    }
+    case Format::RtSystems: {
+        RtSystemsCsv::LeftOut left;
+        written = RtSystemsCsv::Write(plan.entries, plan.details, reading, out, &left);
+        LeftOut(left.channels, QStringLiteral("left out"));
+        LeftOut(left.settings, QStringLiteral("written without"));
+        LeftOut(left.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
+        break;
+    }
+    }
+    if (written == 0 && format != Format::List)
+        throw FormatError(
+            QStringLiteral("%1 was not written: the format takes none of the plan's channels")
+                .arg(out));
+    Out(QStringLiteral("%1 channels written to %2").arg(written).arg(out));
+    return kDone;
+}
+
+// A channel the region will not let transmit though neither the user nor its service's rule
+// keeps it so: another region's service, a coast station's frequency without its pair.
+std::optional<QString> HeldBack(const QString& entry, const ChannelDetails& details,
+                                const Services::Reading& reading) {
+    const PlanEntry::Channel channel = PlanEntry::ResolveChannel(entry, details, reading);
+    const QList<Services::Channel>& services = channel.entry.services;
+    if (!channel.entry.IsValid() || channel.transmitHertz || details.receiveOnly ||
+        services.isEmpty())
+        return std::nullopt;
+    // A weather broadcast, AIS: received by their own rule, wherever they are read.
+    const Services::Channel& first = services.first();
+    for (const Services::Channel& own : Services::Channels())
+        if (own.service == first.service && own.hertz == first.hertz && !own.MayTransmit())
+            return std::nullopt;
+    return QStringLiteral("transmits nowhere: %1").arg(Services::Label(services));
+}
+
+int Check(const QString& path, const Services::Reading& reading, Intermod::Margin margin) {
+    const Plan plan = ReadPlan(path, reading);
+    const PlanChecks::Checks checks = PlanChecks::Of(plan.entries, plan.details, reading, margin);
+    int findings = 0;
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
+        const QString entry = plan.entries.value(channel - 1).trimmed();
+        const QString where = QStringLiteral("%1 %2").arg(ChannelPlan::ChannelName(channel), entry);
+        QStringList said;
+        if (const PlanChecks::Finding& finding = checks.findings.value(channel - 1);
+            finding.kind != PlanChecks::Kind::None)
+            said << finding.reason;
+        if (const std::optional<QString> held =
+                HeldBack(entry, Details::At(plan.details, channel - 1), reading))
+            said << *held;
+        for (const QString& text : said)
+            Out(where + QStringLiteral(": ") + text);
+        findings += int(said.size());
+    }
+    Out(QStringLiteral("%1: %2 findings, read as %3")
+            .arg(path)
+            .arg(findings)
+            .arg(Services::RegionName(reading.region)));
+    return findings == 0 ? kDone : kFindings;
+}
+
+int Card(const QString& path, const QString& out) {
+    const Services::Reading reading = UserSettings().Reading();
+    const Plan plan = ReadPlan(path, reading);
+    ChannelTable table;
+    table.SetChannels(plan.entries, plan.details);
+    ChannelCard::WritePdf(out, table, plan.title, reading, QDate::currentDate());
+    Out(QStringLiteral("Channel card saved to ") + out);
+    return kDone;
+}
+
+int Report(const QString& path, const QString& out) {
+    const UserSettings settings;
+    const Plan plan = ReadPlan(path, settings.Reading());
+    CoordinationReport::WritePdf(out,
+                                 CoordinationReport::Of(plan.title, plan.entries, plan.details,
+                                                        settings.Reading(), settings.Margin()),
+                                 ChannelCard::DefaultPageLayout());
+    Out(QStringLiteral("Coordination report saved to ") + out);
+    return kDone;
+}
+
+// The words of a command line: its files in order, and its options with their values.
+struct Words {
+    QStringList files;
+    std::optional<QString> to;
+    std::optional<QString> region;
+    bool gmrsLicence = false;
+};
+
+Words WordsOf(const QStringList& arguments) {
+    Words words;
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& word = arguments.at(at);
+        const auto value = [&]() {
+            if (at + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("%1 wants a value").arg(word));
+            return arguments.at(++at);
+        };
+        if (word == QStringLiteral("--to"))
+            words.to = value();
+        else if (word == QStringLiteral("--region"))
+            words.region = value();
+        else if (word == QStringLiteral("--gmrs-licence"))
+            words.gmrsLicence = true;
+        else if (word.startsWith(QStringLiteral("--")))
+            throw UsageError(QStringLiteral("%1 is no option of %2").arg(word, arguments.first()));
+        else
+            words.files << word;
+    }
+    return words;
+}
+
+void Want(const Words& words, qsizetype files, const QString& job) {
+    if (words.files.size() != files)
+        throw UsageError(QStringLiteral("%1 takes %2 files").arg(job).arg(files));
+}
+
+int RunJob(const QStringList& arguments) {
+    const QString job = arguments.value(0);
+    if (job == QStringLiteral("--help") || job == QStringLiteral("-h")) {
+        std::fputs(UsageText().toUtf8().constData(), stdout);
+        return kDone;
+    }
+    if (job == QStringLiteral("--version")) {
+        Out(QStringLiteral("quarn-plan (%1) %2 (%3, %4)")
+                .arg(QString::fromLatin1(Product::Name), QString::fromLatin1(Product::Version),
+                     Version::VersionText(), Version::BuildText()));
+        return kDone;
+    }
+    const Words words = WordsOf(arguments);
+    if ((words.to && job != QStringLiteral("convert")) ||
+        ((words.region || words.gmrsLicence) && job != QStringLiteral("check")))
+        throw UsageError(QStringLiteral("%1 takes no such option").arg(job));
+    if (job == QStringLiteral("convert")) {
+        Want(words, 2, job);
+        return Convert(words.files.at(0), words.files.at(1), words.to);
+    }
+    if (job == QStringLiteral("check")) {
+        Want(words, 1, job);
+        const UserSettings settings;
+        Services::Reading reading = settings.Reading();
+        if (words.region) {
+            if (!Services::Regions().contains(Services::RegionOfKey(*words.region)) ||
+                Services::RegionKey(Services::RegionOfKey(*words.region)) != *words.region)
+                throw UsageError(QStringLiteral("--region %1: the regions are us, canada, europe, "
+                                                "uk, au, nz and international")
+                                     .arg(*words.region));
+            reading.region = Services::RegionOfKey(*words.region);
+        }
+        reading.gmrsLicence = reading.gmrsLicence || words.gmrsLicence;
+        return Check(words.files.at(0), reading, settings.Margin());
+    }
+    if (job == QStringLiteral("card")) {
+        Want(words, 2, job);
+        return Card(words.files.at(0), words.files.at(1));
+    }
+    if (job == QStringLiteral("report")) {
+        Want(words, 2, job);
+        return Report(words.files.at(0), words.files.at(1));
+    }
+    throw UsageError(job.isEmpty() ? QStringLiteral("no job given")
+                                   : QStringLiteral("%1 is no job of quarn-plan").arg(job));
+}
+
+} // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+        "usage: quarn-plan convert IN OUT [--to list|chirp|rt-systems]\n"
+        "       quarn-plan check FILE [--region R] [--gmrs-licence]\n"
+        "       quarn-plan card FILE OUT.pdf\n"
+        "       quarn-plan report FILE OUT.pdf\n"
+        "       quarn-plan --help | --version\n"
+        "\n"
+        "A FILE is a list file (read with its .channels companion), a CHIRP CSV or an RT\n"
+        "Systems CSV, told by its content. convert writes OUT in the format its name says\n"
+        "(.cfg or .frq a list file, .csv CHIRP's) unless --to says. check prints a line for\n"
+        "each finding and exits 1 when there are some; R is us, canada, europe, uk, au, nz or\n"
+        "international (else the region of the program's settings). Errors exit 2.\n");
+}
+
+int Run(const QStringList& arguments) {
+    try {
+        return RunJob(arguments);
+    } catch (const UsageError& error) {
+        Err(QString::fromUtf8(error.what()));
+        std::fputs(UsageText().toUtf8().constData(), stderr);
+        return kFailed;
+    } catch (const QuarnError& error) {
+        Err(QString::fromUtf8(error.what()));
+        return kFailed;
+    }
+}
+
+} // namespace PlanTool

@@ -1,0 +1,185 @@
+// quarn-plan driven as a user drives it: command lines in a folder of files, and what each
+// prints and exits with. No display: the program draws its PDFs off screen.
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include "TestFiles.h"
+
+using namespace TestSupport;
+
+namespace {
+
+struct Ran {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+// A plan that is clean in every region: MURS 1 is received only outside the US, so one
+// ordinary frequency off every service.
+const QByteArray kClean = "L1:145.5000,A\r\n";
+
+} // namespace
+
+class TestPlanTool : public QObject {
+    Q_OBJECT
+    ScratchDir dir;
+
+    Ran Run(const QStringList& arguments) const {
+        QProcess program;
+        program.setWorkingDirectory(dir.PathOf(""));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program chooses its own
+        environment.remove(QStringLiteral("DISPLAY"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUARN_PLAN_PROGRAM), arguments);
+        if (!program.waitForFinished(60'000))
+            return {};
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                QString::fromUtf8(program.readAllStandardOutput()),
+                QString::fromUtf8(program.readAllStandardError())};
+    }
+
+private slots:
+    // A file of the folder, the command line, its exit code, and a text its standard output
+    // and its standard error hold.
+    void commandLines_data() {
+        QTest::addColumn<QByteArray>("file"); // written as plan.cfg, or as named
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString plan = QStringLiteral("plan.cfg");
+        QTest::newRow("a clean plan")
+            << kClean << plan << QStringList{"check", plan, "--region", "us"} << 0
+            << "plan.cfg: 0 findings, read as United States"
+            << "";
+        QTest::newRow("a frequency twice") << QByteArray("L1:462.5625,A\r\nL2:462.56250,A\r\n")
+                                           << plan << QStringList{"check", plan, "--region", "us"}
+                                           << 1 << "CH 02 462.5625: CH 01 holds the same frequency"
+                                           << "";
+        QTest::newRow("no frequency")
+            << QByteArray("L1:abc,A\r\n") << plan << QStringList{"check", plan} << 2 << ""
+            << "plan.cfg, line 1: 'abc' is not a valid";
+        QTest::newRow("an intermodulation hit")
+            << QByteArray("L1:446.0000,A\r\nL2:446.1000,A\r\nL3:446.2000,A\r\n") << plan
+            << QStringList{"check", plan, "--region", "international"} << 1
+            << "CH 01 446.0000: Hit by 2 \u00d7 CH 02 \u2212 CH 03"
+            << "";
+        QTest::newRow("FRS in Europe transmits nowhere")
+            << QByteArray("L1:462.5625,A\r\n") << plan
+            << QStringList{"check", plan, "--region", "europe"} << 1
+            << "CH 01 462.5625: transmits nowhere: FRS/GMRS 1 (receive only: not a service of "
+               "Europe"
+            << "";
+        QTest::newRow("PMR446 in the US transmits nowhere")
+            << QByteArray("L1:446.0063,A\r\n") << plan
+            << QStringList{"check", plan, "--region", "us"} << 1
+            << "CH 01 446.0063: transmits nowhere: PMR446 1"
+            << "";
+        QTest::newRow("a weather channel is no finding anywhere")
+            << QByteArray("L1:162.5500,A\r\n") << plan
+            << QStringList{"check", plan, "--region", "europe"} << 0 << "0 findings"
+            << "";
+        QTest::newRow("a coast station's frequency alone")
+            << QByteArray("L1:160.6500,A\r\n") << plan
+            << QStringList{"check", plan, "--region", "international"} << 1
+            << "CH 01 160.6500: transmits nowhere: Marine 01"
+            << "";
+        QTest::newRow("a region it does not know")
+            << kClean << plan << QStringList{"check", plan, "--region", "mars"} << 2 << ""
+            << "--region mars: the regions are us, canada";
+        QTest::newRow("a file that is not there")
+            << kClean << plan << QStringList{"check", "missing.cfg"} << 2 << ""
+            << "quarn-plan: Cannot open \"missing.cfg\"";
+        QTest::newRow("a UTF-16 CSV")
+            << QByteArray("\xFF\xFEL\0o\0c\0a\0t\0i\0o\0n\0,\0F\0r\0e\0q\0u\0e\0n\0c\0y\0\r\0\n\0",
+                          40)
+            << "utf16.csv" << QStringList{"check", "utf16.csv"} << 2 << ""
+            << "UTF-16";
+        QTest::newRow("an output whose name says no format")
+            << kClean << plan << QStringList{"convert", plan, "plan.txt"} << 2 << ""
+            << "plan.txt: its name does not say its format";
+        QTest::newRow("a format it does not know")
+            << kClean << plan << QStringList{"convert", plan, "x.csv", "--to", "xml"} << 2 << ""
+            << "--to xml: the formats are list, chirp and rt-systems";
+        QTest::newRow("no such job") << kClean << plan << QStringList{"print", plan} << 2 << ""
+                                     << "print is no job of quarn-plan";
+        QTest::newRow("an option of another job")
+            << kClean << plan << QStringList{"card", plan, "c.pdf", "--to", "chirp"} << 2 << ""
+            << "card takes no such option";
+        QTest::newRow("the version")
+            << kClean << plan << QStringList{"--version"} << 0 << "quarn-plan (Quarn Radio Channel)"
+            << "";
+        QTest::newRow("the usage")
+            << kClean << plan << QStringList{"--help"} << 0 << "usage: quarn-plan convert IN OUT"
+            << "";
+    }
+    void commandLines() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        WriteBytes(dir.PathOf(name), file);
+        const Ran ran = Run(arguments);
+        QCOMPARE(ran.exit, exit);
+        QVERIFY2(ran.out.contains(out), qPrintable(ran.out));
+        QVERIFY2(ran.err.contains(err), qPrintable(ran.err));
+        if (exit == 2) // an error is one line (and the usage, for a command line's)
+            QVERIFY2(ran.err.startsWith(QStringLiteral("quarn-plan: ")), qPrintable(ran.err));
+    }
+
+    // A plan with names, to CHIRP's CSV and back: the same list file and companion, as the
+    // window saves them; RT Systems' CSV gives the same channels.
+    void aPlanGoesThroughCsvAndBack() {
+        const QByteArray list = "L1:146.5200,A\r\nL2:446.0063,A\r\n";
+        WriteBytes(dir.PathOf("club.cfg"), list);
+        WriteBytes(dir.PathOf("club.cfg.channels"), "");
+        QCOMPARE(Run({"convert", "club.cfg", "club.csv"}).exit, 0);
+        QVERIFY(ReadBytes(dir.PathOf("club.csv")).startsWith("Location,Name,Frequency"));
+        const Ran back = Run({"convert", "club.csv", "back.cfg"});
+        QCOMPARE(back.exit, 0);
+        QCOMPARE(back.out.trimmed(), QStringLiteral("2 channels written to back.cfg"));
+        QCOMPARE(ReadBytes(dir.PathOf("back.cfg")), list);
+        QCOMPARE(Run({"convert", "club.cfg", "club-rt.csv", "--to", "rt-systems"}).exit, 0);
+        QCOMPARE(Run({"convert", "club-rt.csv", "rt.cfg"}).exit, 0);
+        QCOMPARE(ReadBytes(dir.PathOf("rt.cfg")), list);
+    }
+
+    // A file of the user's that is no list file is never replaced; a failed job leaves no file.
+    void nothingOfTheUsersIsReplaced() {
+        WriteBytes(dir.PathOf("plan.cfg"), kClean);
+        WriteBytes(dir.PathOf("notes.cfg"), "my own notes\n");
+        const Ran ran = Run({"convert", "plan.cfg", "notes.cfg"});
+        QCOMPARE(ran.exit, 2);
+        QVERIFY2(ran.err.contains("notes.cfg exists and is no list file"), qPrintable(ran.err));
+        QCOMPARE(ReadBytes(dir.PathOf("notes.cfg")), QByteArray("my own notes\n"));
+        // A weather channel alone: RT Systems' CSV cannot keep a radio from transmitting.
+        WriteBytes(dir.PathOf("wx.cfg"), "L1:162.5500,A\r\n");
+        QCOMPARE(Run({"convert", "wx.cfg", "wx.csv", "--to", "rt-systems"}).exit, 2);
+        QVERIFY(!QFileInfo::exists(dir.PathOf("wx.csv")));
+    }
+
+    // The card and the report, written as PDFs without a display.
+    void theCardAndTheReport_data() {
+        QTest::addColumn<QString>("job");
+        QTest::newRow("card") << "card";
+        QTest::newRow("report") << "report";
+    }
+    void theCardAndTheReport() {
+        QFETCH(QString, job);
+        WriteBytes(dir.PathOf("plan.cfg"), "L1:462.5625,A\r\nL2:462.5875,A\r\n");
+        const QString pdf = job + QStringLiteral(".pdf");
+        const Ran ran = Run({job, "plan.cfg", pdf});
+        QCOMPARE(ran.exit, 0);
+        QVERIFY(ReadBytes(dir.PathOf(pdf)).startsWith("%PDF-"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanTool)
+#include "test_PlanTool.moc"
