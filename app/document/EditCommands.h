@@ -3,6 +3,7 @@
 // The Edit commands of the plan document, each one step of its history: the described ones,
 // Fill with Service, a channel's settings and the lines kept from its companion, Cut, Copy
 // and Paste on the view's selection, names, Undo and Redo. They work on the document's state.
+// Fill with Service and Suggest a Clean Frequency are in CoordinationCommands.cpp.
 
 #include "plan/ChannelDetails.h"
 #include "plan/PlanSort.h"

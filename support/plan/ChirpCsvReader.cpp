@@ -1,11 +1,12 @@
 // Reading a CHIRP CSV: the importer, which goes through the file's records once and keeps what
 // the preview and the report need, as the rows the file offers (RowsToTake, which also makes
-// the channels of the rows chosen). The CSV splitting is CsvText's, CHIRP's rules for a row
-// ChirpRows'.
+// the channels of the rows chosen). The file's records are CsvRecords', the CSV splitting
+// CsvText's, CHIRP's rules for a row ChirpRows'.
 
 #include "plan/ChirpCsv.h"
 
 #include "plan/ChirpRows.h"
+#include "plan/CsvRecords.h"
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
 
@@ -15,7 +16,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QUtf8StringView>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -399,14 +399,6 @@ RowsToTake Importer::Finish() {
 
 } // namespace
 
-namespace {
-
-bool LooksLikeUtf16(const QString& path) {
-    return CsvText::Utf16Of(path).has_value();
-}
-
-} // namespace
-
 bool IsChirpCsv(const QString& path) {
     for (const QString& line : CsvText::FirstLines(path)) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
@@ -424,60 +416,12 @@ namespace {
 
 RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
                        const TextFileReader::Progress& progress, Translation* translation) {
-    if (LooksLikeUtf16(path))
-        throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
-                                         "it as UTF-8, as CHIRP writes its CSV files")
-                              .arg(path));
-    // CHIRP reads old Mac line ends (a CR alone) as line ends too, as CSV readers do.
-    TextFileReader file(path, progress, TextFileReader::LineEnds::Any);
+    CsvRecords records(path, progress);
     Importer importer(path, reading);
-    qint64 lineNumber = 0;
-    QByteArray record; // a record whose quoted field holds line breaks, joined
-    CsvText::QuoteState quotes;
     bool headerRead = false;
     QByteArray translated;
-    QByteArray latin1;
-    qint64 latin1Lines = 0;
-    while (!file.AtEnd()) {
-        QByteArrayView line = file.ReadLineBytes();
-        const qint64 firstLine = ++lineNumber;
-        bool cut = file.LastLineCut();
-        quotes.NewRecord();
-        quotes.Scan(line);
-        // What follows a line cut short is not known: the record ends there.
-        if (quotes.InsideQuotes() && !cut) {
-            record = line.toByteArray();
-            while (quotes.InsideQuotes()) {
-                if (file.AtEnd()) {
-                    if (file.Stopped())
-                        break;
-                    throw FormatError(QStringLiteral("%1, line %2: a quoted field is never closed")
-                                          .arg(path)
-                                          .arg(firstLine));
-                }
-                const QByteArrayView next = file.ReadLineBytes();
-                ++lineNumber;
-                quotes.Scan(next);
-                // Past what is read of a row, the record is only followed to its end.
-                cut = cut || file.LastLineCut() ||
-                      record.size() + 1 + next.size() > TextFileReader::kKeptLineBytes;
-                if (!cut) {
-                    record += '\n';
-                    record += next;
-                }
-            }
-            line = record;
-        }
-        if (file.Stopped())
-            break;
-        // A line that is not UTF-8 text (a file written in Windows' Western code page) is read
-        // as Latin-1, so that "Caf\xE9" stays "Café" rather than losing its letter; the log
-        // says how many.
-        if (!QUtf8StringView(line).isValidUtf8()) {
-            latin1 = QString::fromLatin1(line).toUtf8();
-            line = latin1;
-            ++latin1Lines;
-        }
+    while (const std::optional<CsvRecords::Record> record = records.Next()) {
+        QByteArrayView line = record->bytes;
         if (translation && !IsSkipped(line)) {
             using Quick = Translation::Quick;
             const Quick quick = headerRead ? translation->QuickRow(line, translated) : Quick::NotSo;
@@ -486,7 +430,7 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
             if (quick == Quick::NotSo) {
                 const QStringList fields = Fields(QString::fromUtf8(line));
                 const std::optional<QStringList> row = std::exchange(headerRead, true)
-                                                           ? translation->Row(fields, firstLine)
+                                                           ? translation->Row(fields, record->line)
                                                            : translation->Header(fields);
                 if (!row)
                     continue;
@@ -494,16 +438,16 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
             }
             line = translated;
         }
-        importer.Line(line, firstLine, cut);
+        importer.Line(line, record->line, record->cut);
     }
-    if (file.Stopped()) {
+    if (records.Stopped()) {
         RowsToTake stopped;
         stopped.complete = false;
         return stopped;
     }
     RowsToTake imported = importer.Finish();
-    imported.carriageReturnLineEnds = file.CarriageReturnLineEnds();
-    imported.latin1Lines = latin1Lines;
+    imported.carriageReturnLineEnds = records.CarriageReturnLineEnds();
+    imported.latin1Lines = records.Latin1Lines();
     return imported;
 }
 
