@@ -4,6 +4,7 @@
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
 #include "plan/RtSystemsCsv.h"
+#include "platform/Errors.h"
 
 #include <QDate>
 
@@ -101,16 +102,28 @@ const QList<Format>& All() {
     return formats;
 }
 
+namespace {
+
+// The row of the command of that name: a row added anywhere does not change which one it is.
+const Format& Named(const char* name) {
+    for (const Format& format : All())
+        if (qstrcmp(format.name, name) == 0)
+            return format;
+    throw QuarnError(QStringLiteral("No export named %1").arg(QLatin1String(name)));
+}
+
+} // namespace
+
 const Format& ChirpCsv() {
-    return All().at(0);
+    return Named("ExportChirp1");
 }
 
 const Format& RtSystemsCsv() {
-    return All().at(1);
+    return Named("ExportRtSystems1");
 }
 
 const Format& ChannelCard() {
-    return All().at(2);
+    return Named("ExportCard1");
 }
 
 } // namespace Exports

@@ -101,15 +101,15 @@ for file in "$app"/*.exe "$app"/*.dll "$app"/*/*.dll; do
 done
 [ "$(stat -c %s "$app/libstdc++-6.dll")" -lt 4000000 ] || fail "libstdc++-6.dll is not stripped"
 
-step "1b: the command line converts a plan with no window"
+step "starting Xvfb and openbox"
+start_desktop
+
+step "1b: the command line converts a plan, opening no window"
 printf 'L1:462.5625,A\r\n' >"$work/cli.cfg"
 wine "$app/quarn-plan.exe" convert "Z:$(echo "$work/cli.cfg" | tr / '\\')" \
     "Z:$(echo "$work/cli.csv" | tr / '\\')" >"$work/cli.log" 2>&1 ||
     fail "quarn-plan.exe failed: $(cat "$work/cli.log")"
 grep -q '^1,FRS 1,462.562500,' "$work/cli.csv" || fail "quarn-plan.exe wrote no CSV: $(cat "$work/cli.log")"
-
-step "starting Xvfb and openbox"
-start_desktop
 
 step "2: the exe starts from the unpacked zip alone"
 wine_program "$app/Quarn_RadioChannel.exe"
