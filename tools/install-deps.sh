@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb openbox xdotool xclip imagemagick x11-utils fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian
-    clang clang-format libbenchmark-dev poppler-utils libxcb1-dev python3-markdown
+    clang clang-format clang-tidy libbenchmark-dev poppler-utils libxcb1-dev python3-markdown
 )
 runtime_of_clang=1 # and then the compiler runtime of the clang installed (the fuzzers need it)
 

@@ -115,13 +115,16 @@ void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& d
             ServiceEntryOf(Latin1(frequency), duplex, offset, reading)) {
         row.kind = RowKind::Valid;
         row.serviceEntry = *entry;
-    } else if (duplex == QStringLiteral("off")) {
-        row.kind = RowKind::Valid; // a channel the user keeps receive only
-    } else if (const std::optional<qint64> apart = Details::HertzOf(offset);
-               apart && ServicesAt(Latin1(frequency), reading).isEmpty() &&
-               (duplex != QStringLiteral("split") || *apart != 0)) {
-        row.kind = RowKind::Valid; // the user's own repeater or split
+        return;
     }
+    const auto usersOwnPair = [&] {
+        const std::optional<qint64> apart = Details::HertzOf(offset);
+        return apart && ServicesAt(Latin1(frequency), reading).isEmpty() &&
+               (duplex != QStringLiteral("split") || *apart != 0);
+    };
+    // Taken too: a channel the user keeps receive only, and the user's own pair.
+    if (duplex == QStringLiteral("off") || usersOwnPair())
+        row.kind = RowKind::Valid;
 }
 
 // What a row is, from its Location, Frequency, Duplex and Offset and whether it has more fields

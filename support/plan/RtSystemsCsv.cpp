@@ -289,10 +289,9 @@ public:
         if (direction == "Split") {
             duplex = "split";
             offset = transmit;
-        } else if (direction != "Simplex" && !direction.empty()) {
-            return Quick::NotSo;
-        } else if (!transmit.empty() && transmit != receive) {
-            return Quick::NotSo; // a transmit frequency of its own, maybe
+        } else if ((direction != "Simplex" && !direction.empty()) ||
+                   (!transmit.empty() && transmit != receive)) {
+            return Quick::NotSo; // an offset to work out, or a transmit frequency of its own
         }
         ++m_rows;
         std::string_view mode = value(kModeAt);
