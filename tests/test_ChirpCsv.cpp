@@ -65,6 +65,21 @@ class TestChirpCsv : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); } // "," decimals
 
+    // The field table as the recipe for a new field has it made: each field can be read, set,
+    // checked and cleared, and a field kept in a CHIRP column names a column CHIRP's CSV has
+    // (the export writes each into its column).
+    void everyFieldIsWholeAndInCHIRPsColumns() {
+        for (const ChannelField& field : ChannelFields()) {
+            QVERIFY2(field.text && field.assign && field.clear && field.check,
+                     qPrintable(field.key));
+            if (!field.column.isEmpty())
+                QVERIFY2(ChirpCsv::Columns.contains(field.column), qPrintable(field.column));
+            ChannelDetails details;
+            QVERIFY2(!field.SetOrClear(details, QString()), qPrintable(field.key));
+            QVERIFY2(field.text(details).isEmpty(), qPrintable(field.key));
+        }
+    }
+
     void exportWritesCHIRPsNewMemories() {
         ChannelTable table;
         QStringList entries = Padded({"462,5625", "abc", "461,0375", "46,25"});

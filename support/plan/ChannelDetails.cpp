@@ -105,6 +105,8 @@ ChannelField TextRow(const char* key, const char* column, QString ChannelDetails
         details.*member = text;
     };
     field.clear = [member](ChannelDetails& details) { details.*member = QString(); };
+    // Any text, unless the field says otherwise.
+    field.check = [](const QString&) { return std::optional<QString>(); };
     field.label = QString::fromUtf8(label);
     field.objectName = QString::fromLatin1(objectName);
     field.length = length;

@@ -5,6 +5,7 @@
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
@@ -42,8 +43,11 @@ public:
     const QStringList& Fields() const { return m_fields; }
 
 private:
+    // A column CHIRP does not have is the field table's fault (test_ChirpCsv holds every
+    // field's column to CHIRP's), raised rather than written past the row.
     QString& At(qsizetype at) {
-        Q_ASSERT(at >= 0);
+        if (at < 0 || at >= m_fields.size())
+            throw QuarnError(QStringLiteral("A channel field names a column CHIRP's CSV has not"));
         return m_fields[at];
     }
 
