@@ -105,7 +105,7 @@ private slots:
             << "plan.txt: its name does not say its format";
         QTest::newRow("a format it does not know")
             << kClean << plan << QStringList{"convert", plan, "x.csv", "--to", "xml"} << 2 << ""
-            << "--to xml: the formats are list, chirp and rt-systems";
+            << "--to xml: the formats are list, chirp, rt-systems";
         QTest::newRow("no such job") << kClean << plan << QStringList{"print", plan} << 2 << ""
                                      << "print is no job of quarn-plan";
         QTest::newRow("an option of another job")

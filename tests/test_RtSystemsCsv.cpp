@@ -305,7 +305,7 @@ private slots:
     void aHandWrittenFileImportsAsItsChirpTwin() {
         const QString folder = QStringLiteral(QUARN_TEST_DATA "/import/rt-systems-ham/");
         const QString path = folder + QStringLiteral("rows.csv");
-        QCOMPARE(&FileKind::ImportReading(path), &FileKind::Imports().at(1));
+        QCOMPARE(QLatin1String(FileKind::ImportReading(path).name), "RT Systems CSV");
         const RowsToTake rt = RtSystemsCsv::Read(path, {});
         const RowsToTake chirp = ChirpCsv::Read(folder + QStringLiteral("chirp-twin.csv"), {});
         QCOMPARE(rt.rowCount, chirp.rowCount);

@@ -11,7 +11,6 @@
 #include "plan/PlanEntry.h"
 #include "plan/PlanFiles.h"
 #include "plan/ReadReports.h"
-#include "plan/RtSystemsCsv.h"
 #include "platform/Errors.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
@@ -86,27 +85,25 @@ Plan ReadPlan(const QString& path, const Services::Reading& reading) {
     return plan;
 }
 
-enum class Format { List, Chirp, RtSystems };
-
-Format FormatOf(const QString& out, const std::optional<QString>& to) {
+// The format OUT is written in: the one --to names, else the one its name's suffix says.
+const FileKind::Format& FormatOf(const QString& out, const std::optional<QString>& to) {
+    QStringList keys;
+    for (const FileKind::Format& format : FileKind::Formats())
+        keys << QString::fromLatin1(format.key);
     if (to) {
-        if (*to == QStringLiteral("list"))
-            return Format::List;
-        if (*to == QStringLiteral("chirp"))
-            return Format::Chirp;
-        if (*to == QStringLiteral("rt-systems"))
-            return Format::RtSystems;
-        throw UsageError(
-            QStringLiteral("--to %1: the formats are list, chirp and rt-systems").arg(*to));
+        if (const FileKind::Format* format = FileKind::FormatNamed(*to))
+            return *format;
+        throw UsageError(QStringLiteral("--to %1: the formats are %2").arg(*to, keys.join(", ")));
     }
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    if (suffix == QStringLiteral("cfg") || suffix == QStringLiteral("frq"))
-        return Format::List;
-    if (suffix == QStringLiteral("csv"))
-        return Format::Chirp;
-    throw UsageError(QStringLiteral("%1: its name does not say its format (.cfg or .frq for a "
-                                    "list file, .csv for CHIRP's): say it with --to")
-                         .arg(out));
+    if (const FileKind::Format* format = FileKind::FormatOfName(out))
+        return *format;
+    QStringList suffixes;
+    for (const FileKind::Format& format : FileKind::Formats())
+        for (const QString& suffix : format.suffixes)
+            if (!suffixes.contains(u'.' + suffix))
+                suffixes << u'.' + suffix;
+    throw UsageError(QStringLiteral("%1: its name does not say its format (%2): say it with --to")
+                         .arg(out, suffixes.join(QStringLiteral(", "))));
 }
 
 void LeftOut(const QList<ChirpCsv::Skipped>& skipped, const QString& what) {
@@ -116,41 +113,22 @@ void LeftOut(const QList<ChirpCsv::Skipped>& skipped, const QString& what) {
 }
 
 int Convert(const QString& in, const QString& out, const std::optional<QString>& to) {
-    const Format format = FormatOf(out, to);
+    const FileKind::Format& format = FormatOf(out, to);
     const Services::Reading reading = UserSettings().Reading();
     const Plan plan = ReadPlan(in, reading);
-    int written = 0;
-    switch (format) {
-    case Format::List: {
-        // Only a list file is replaced: another file is the user's, whom nothing here asks.
-        if (QFileInfo::exists(out) && !FreqList::LooksLikeListFile(out))
-            throw FormatError(
-                QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
-        PlanFiles::Save(out, plan.entries, plan.details);
-        for (const QString& entry : plan.entries)
-            written += ChannelPlan::IsValidFrequencyText(entry) ? 1 : 0;
-        break;
-    }
-    case Format::Chirp: {
-        QList<ChirpCsv::Skipped> skipped;
-        written = ChirpCsv::Write(plan.entries, plan.details, reading, out, &skipped);
-        LeftOut(skipped, QStringLiteral("left out"));
-        break;
-    }
-    case Format::RtSystems: {
-        RtSystemsCsv::LeftOut left;
-        written = RtSystemsCsv::Write(plan.entries, plan.details, reading, out, &left);
-        LeftOut(left.channels, QStringLiteral("left out"));
-        LeftOut(left.settings, QStringLiteral("written without"));
-        LeftOut(left.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
-        break;
-    }
-    }
-    if (written == 0 && format != Format::List)
+    // Only a list file is replaced by a list file: another file is the user's, whom nothing
+    // here asks.
+    if (!format.import && QFileInfo::exists(out) && !FreqList::LooksLikeListFile(out))
         throw FormatError(
-            QStringLiteral("%1 was not written: the format takes none of the plan's channels")
-                .arg(out));
-    Out(QStringLiteral("%1 channels written to %2").arg(written).arg(out));
+            QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
+    const FileKind::Written written = format.write(plan.entries, plan.details, reading, out);
+    LeftOut(written.leftOut, QStringLiteral("left out"));
+    LeftOut(written.writtenWithout, QStringLiteral("written without ") + written.without + u':');
+    LeftOut(written.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
+    if (written.channels == 0 && format.import)
+        throw FormatError(QStringLiteral("%1 was not written: %2 takes none of the plan's channels")
+                              .arg(out, QString::fromLatin1(format.name)));
+    Out(QStringLiteral("%1 channels written to %2").arg(written.channels).arg(out));
     return kDone;
 }
 

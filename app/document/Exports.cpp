@@ -3,7 +3,7 @@
 #include "card/ChannelCard.h"
 #include "plan/ChannelTable.h"
 #include "plan/ChirpCsv.h"
-#include "plan/RtSystemsCsv.h"
+#include "plan/FileKind.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -18,16 +18,14 @@ QString LeftOutLine(const ChirpCsv::Skipped& entry) {
 }
 
 // What a CSV export did: the channels written, each one left out and each written without
-// a setting (`without` names the setting), and whether a file was written at all.
-Written CsvWritten(const QString& reader, int written, const QString& path,
-                   const QList<ChirpCsv::Skipped>& channels,
-                   const QList<ChirpCsv::Skipped>& settings = {}, const QString& without = {},
-                   const QList<ChirpCsv::Skipped>& notes = {}) {
-    Written result{QStringLiteral("Exported %1 channels to %2").arg(written).arg(path), {}};
-    for (const QList<ChirpCsv::Skipped>* entries : {&channels, &settings, &notes})
+// a setting, and whether a file was written at all.
+Written CsvWritten(const QString& reader, const FileKind::Written& wrote, const QString& path) {
+    Written result{QStringLiteral("Exported %1 channels to %2").arg(wrote.channels).arg(path), {}};
+    for (const QList<ChirpCsv::Skipped>* entries :
+         {&wrote.leftOut, &wrote.writtenWithout, &wrote.chirpCannotRead})
         for (const ChirpCsv::Skipped& entry : *entries)
             result.leftOut << LeftOutLine(entry);
-    if (written == 0) {
+    if (wrote.channels == 0) {
         result.status = QStringLiteral("Nothing exported: %1 can take none of the plan's "
                                        "channels, and %2 was not written")
                             .arg(reader, path);
@@ -36,32 +34,36 @@ Written CsvWritten(const QString& reader, int written, const QString& path,
         return result;
     }
     QStringList parts;
-    if (!channels.isEmpty())
-        parts << QStringLiteral("%1 left out").arg(channels.size());
-    if (!settings.isEmpty())
-        parts << QStringLiteral("%1 without %2").arg(settings.size()).arg(without);
-    if (!notes.isEmpty())
-        parts << QStringLiteral("%1 CHIRP cannot read").arg(notes.size());
+    if (!wrote.leftOut.isEmpty())
+        parts << QStringLiteral("%1 left out").arg(wrote.leftOut.size());
+    if (!wrote.writtenWithout.isEmpty())
+        parts
+            << QStringLiteral("%1 without %2").arg(wrote.writtenWithout.size()).arg(wrote.without);
+    if (!wrote.chirpCannotRead.isEmpty())
+        parts << QStringLiteral("%1 CHIRP cannot read").arg(wrote.chirpCannotRead.size());
     if (!parts.isEmpty())
         result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
     return result;
 }
 
+// A format of the registry, written as its export writes it.
+Written WriteFormat(const char* key, const QString& reader, const ChannelTable& table,
+                    const Services::Reading& reading, const QString& path) {
+    const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
+    if (!format)
+        throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
+    return CsvWritten(reader, format->write(table.Entries(), table.AllDetails(), reading, path),
+                      path);
+}
+
 Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
                       const Services::Reading& reading, const QString& path) {
-    QList<ChirpCsv::Skipped> skipped;
-    const int written =
-        ChirpCsv::Write(table.Entries(), table.AllDetails(), reading, path, &skipped);
-    return CsvWritten(QStringLiteral("CHIRP"), written, path, skipped);
+    return WriteFormat("chirp", QStringLiteral("CHIRP"), table, reading, path);
 }
 
 Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*/,
                           const Services::Reading& reading, const QString& path) {
-    RtSystemsCsv::LeftOut left;
-    const int written =
-        RtSystemsCsv::Write(table.Entries(), table.AllDetails(), reading, path, &left);
-    return CsvWritten(QStringLiteral("RT Systems' CSV"), written, path, left.channels,
-                      left.settings, QStringLiteral("its power"), left.chirpCannotRead);
+    return WriteFormat("rt-systems", QStringLiteral("RT Systems' CSV"), table, reading, path);
 }
 
 Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,

@@ -1,6 +1,8 @@
 #include "plan/FileKind.h"
 
+#include "plan/ChannelPlan.h"
 #include "plan/ChirpCsv.h"
+#include "plan/PlanFiles.h"
 #include "plan/RtSystemsCsv.h"
 
 #include <QFileInfo>
@@ -12,6 +14,34 @@ namespace {
 RowsToTake ReadChirp(const QString& path, const Services::Reading& reading,
                      const TextFileReader::Progress& progress) {
     return ChirpCsv::Read(path, reading, progress);
+}
+
+Written WriteList(const QStringList& entries, const QList<ChannelDetails>& details,
+                  const Services::Reading& /*reading*/, const QString& path) {
+    PlanFiles::Save(path, entries, details);
+    Written written;
+    for (const QString& entry : entries)
+        written.channels += ChannelPlan::IsValidFrequencyText(entry) ? 1 : 0;
+    return written;
+}
+
+Written WriteChirp(const QStringList& entries, const QList<ChannelDetails>& details,
+                   const Services::Reading& reading, const QString& path) {
+    Written written;
+    written.channels = ChirpCsv::Write(entries, details, reading, path, &written.leftOut);
+    return written;
+}
+
+Written WriteRtSystems(const QStringList& entries, const QList<ChannelDetails>& details,
+                       const Services::Reading& reading, const QString& path) {
+    RtSystemsCsv::LeftOut left;
+    Written written;
+    written.channels = RtSystemsCsv::Write(entries, details, reading, path, &left);
+    written.leftOut = left.channels;
+    written.writtenWithout = left.settings;
+    written.without = QStringLiteral("its power");
+    written.chirpCannotRead = left.chirpCannotRead;
+    return written;
 }
 
 } // namespace
@@ -37,6 +67,49 @@ const Import* ImportOf(const QString& path) {
 const Import& ImportReading(const QString& path) {
     const Import* import = ImportOf(path);
     return import ? *import : Imports().first();
+}
+
+namespace {
+
+const Import* ImportNamed(const char* name) {
+    for (const Import& import : Imports())
+        if (qstrcmp(import.name, name) == 0)
+            return &import;
+    return nullptr;
+}
+
+} // namespace
+
+const QList<Format>& Formats() {
+    static const QList<Format> formats = {
+        {"list",
+         "frequency list file",
+         {QStringLiteral("cfg"), QStringLiteral("frq")},
+         nullptr,
+         WriteList},
+        {"chirp", "CHIRP CSV", {QStringLiteral("csv")}, ImportNamed("CHIRP CSV"), WriteChirp},
+        {"rt-systems",
+         "RT Systems CSV",
+         {QStringLiteral("csv")},
+         ImportNamed("RT Systems CSV"),
+         WriteRtSystems},
+    };
+    return formats;
+}
+
+const Format* FormatNamed(const QString& key) {
+    for (const Format& format : Formats())
+        if (key == QLatin1String(format.key))
+            return &format;
+    return nullptr;
+}
+
+const Format* FormatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const Format& format : Formats())
+        if (format.suffixes.contains(suffix))
+            return &format;
+    return nullptr;
 }
 
 } // namespace FileKind
