@@ -2,13 +2,17 @@
 // channels free of intermodulation together, where the user asks for that) and Suggest a Clean
 // Frequency, each one step of the history.
 
+#include "document/Asks.h"
 #include "document/CoordinationSettings.h"
+#include "document/DocumentState.h"
 #include "document/EditCommands.h"
-#include "document/PlanDocument.h"
+#include "document/PlanView.h"
 #include "document/TableHistory.h"
+#include "plan/ChannelTable.h"
 #include "plan/Intermod.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
+#include "settings/SettingsStore.h"
 
 #include <QSet>
 
@@ -38,11 +42,11 @@ QList<const Services::Service*> ServicesToFill(const Services::Reading& reading)
 } // namespace
 
 void EditCommands::SuggestCleanFrequency() {
-    ChannelTable& table = *m_document.m_table;
+    ChannelTable& table = m_document.Table();
     const int channel = table.CurrentRow();
     const Services::Reading& reading = m_document.Reading();
     const QList<const Services::Service*> services = ServicesToFill(reading);
-    const Intermod::Margin margin = CoordinationSettings::MarginOf(m_document.m_settings);
+    const Intermod::Margin margin = CoordinationSettings::MarginOf(m_document.Settings());
     CleanFrequencyRequest request;
     request.channel =
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
@@ -75,18 +79,18 @@ void EditCommands::SuggestCleanFrequency() {
         }
         return suggestions;
     };
-    const std::optional<Suggestion> chosen = m_document.m_asks->ChooseCleanFrequency(request);
+    const std::optional<Suggestion> chosen = m_document.Ask().ChooseCleanFrequency(request);
     if (!chosen)
         return;
     // The channel keeps its name; the rest starts as the service's channel starts.
     ChannelDetails put = chosen->choice.details;
     put.name = table.Details(channel).name;
-    m_document.m_history->Step(
+    m_document.History().Step(
         QStringLiteral("Clean Frequency for %1").arg(ChannelPlan::ChannelName(channel)), [&] {
             table.SetEntry(channel, chosen->choice.entry);
             table.SetDetails(channel, put);
         });
-    m_document.Stat(
+    m_document.Status(
         QStringLiteral("%1 is %2, %3 MHz")
             .arg(ChannelPlan::ChannelName(channel), chosen->label, chosen->choice.entry));
 }
@@ -97,12 +101,12 @@ void EditCommands::FillWithService(const Services::Service& service) {
     const Services::Reading& reading = m_document.Reading();
     QList<Services::Channel> channels = Services::ChannelsToFill(service, reading);
     const qsizetype offered = channels.size();
-    const bool cleanOnly = m_document.m_settings.Value(CoordinationSettings::FillCleanOnly);
+    const bool cleanOnly = m_document.Settings().Value(CoordinationSettings::FillCleanOnly);
     bool exhaustive = true;
     if (cleanOnly) {
         const Intermod::CleanFound found =
             Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount, reading,
-                               CoordinationSettings::MarginOf(m_document.m_settings));
+                               CoordinationSettings::MarginOf(m_document.Settings()));
         QList<Services::Channel> clean;
         for (const int at : found.chosen)
             clean << channels.at(at);
@@ -111,15 +115,15 @@ void EditCommands::FillWithService(const Services::Service& service) {
     }
     const QString name = Services::NameAndRegion(service);
     const int filled = int(std::min<qsizetype>(channels.size(), ChannelPlan::ChannelCount));
-    const QStringList entries = m_document.m_table->Entries();
+    const QStringList entries = m_document.Table().Entries();
     const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
                                          [](const QString& entry) { return !entry.isEmpty(); });
     if (held > 0 &&
-        !m_document.m_asks->Confirm(QStringLiteral("Replace the %1 entries of the channel plan "
-                                                   "with %2 channels of %3?")
-                                        .arg(held)
-                                        .arg(filled)
-                                        .arg(name)))
+        !m_document.Ask().Confirm(QStringLiteral("Replace the %1 entries of the channel plan "
+                                                 "with %2 channels of %3?")
+                                      .arg(held)
+                                      .arg(filled)
+                                      .arg(name)))
         return;
     QStringList filling(ChannelPlan::ChannelCount, QString());
     QList<ChannelDetails> details(ChannelPlan::ChannelCount);
@@ -129,11 +133,10 @@ void EditCommands::FillWithService(const Services::Service& service) {
         // A service's repeater outputs are filled to be used through their inputs.
         details[channel - 1].pairChosen = filledWith.pair == Services::Pair::Output;
     }
-    m_document.m_history->Step(
+    m_document.History().Step(
         QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
-        [this, &filling, &details] { m_document.m_table->SetChannels(filling, details); });
-    if (!m_document.IsSaved())
-        m_document.m_origin.replacedBy = QString::fromLatin1(service.name);
+        [this, &filling, &details] { m_document.Table().SetChannels(filling, details); });
+    m_document.ReplacedWith(QString::fromLatin1(service.name));
     m_document.Log(
         QStringLiteral("Filled %1 %2channels with %3 (%4): %5 of its channels may transmit")
             .arg(filled)
@@ -145,9 +148,10 @@ void EditCommands::FillWithService(const Services::Service& service) {
         (exhaustive ? QStringLiteral("%1 of its %2 are") : QStringLiteral("found %1 of its %2"))
             .arg(filled)
             .arg(offered);
-    m_document.Stat(cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
-                                               "intermodulation together")
-                                    .arg(filled)
-                                    .arg(name, tally)
-                              : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+    m_document.Status(cleanOnly
+                          ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
+                                           "intermodulation together")
+                                .arg(filled)
+                                .arg(name, tally)
+                          : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
 }

@@ -1,19 +1,23 @@
 #include "document/EditCommands.h"
 
+#include "document/Asks.h"
 #include "document/Commands.h"
 #include "document/CoordinationSettings.h"
-#include "document/PlanDocument.h"
+#include "document/DocumentState.h"
+#include "document/PlanView.h"
 #include "document/TableHistory.h"
+#include "plan/ChannelTable.h"
 #include "plan/ClipboardText.h"
 #include "plan/CompanionFile.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
+#include "settings/SettingsStore.h"
 
 #include <QSet>
 #include <algorithm>
 
-EditCommands::EditCommands(PlanDocument& document) : m_document(document) {}
+EditCommands::EditCommands(DocumentState& document) : m_document(document) {}
 
 void EditCommands::Pack() {
     m_document.Step("PacK1", [this] { m_document.PackAndLog(); });
@@ -23,43 +27,41 @@ void EditCommands::Pack() {
 // or "Redone: ..." does not stay there as if it were the last thing done.
 void EditCommands::Edit(const char* command, const std::function<void()>& change) {
     m_document.Step(command, change);
-    if (m_document.m_historyStatusShown)
-        m_document.Stat(Commands::StepName(command));
+    if (m_document.HistoryStatusShown())
+        m_document.Status(Commands::StepName(command));
 }
 
 void EditCommands::MoveUp() {
-    Edit("MoveUp1", [this] { m_document.m_table->MoveUp(); });
+    Edit("MoveUp1", [this] { m_document.Table().MoveUp(); });
 }
 
 void EditCommands::MoveDown() {
-    Edit("MoveDown1", [this] { m_document.m_table->MoveDown(); });
+    Edit("MoveDown1", [this] { m_document.Table().MoveDown(); });
 }
 
 void EditCommands::ClearAll() {
-    Edit("ClearAll1", [this] { m_document.m_table->ClearAll(); });
-    if (!m_document.IsSaved())
-        m_document.m_origin.replacedBy = QStringLiteral("Untitled");
+    Edit("ClearAll1", [this] { m_document.Table().ClearAll(); });
+    m_document.ReplacedWith(QStringLiteral("Untitled"));
 }
 
 void EditCommands::InsertLine() {
-    Edit("InsertLine1", [this] { m_document.m_table->InsertLine(); });
+    Edit("InsertLine1", [this] { m_document.Table().InsertLine(); });
 }
 
 void EditCommands::DeleteLine() {
-    Edit("DeleteLine1", [this] { m_document.m_table->DeleteLine(); });
+    Edit("DeleteLine1", [this] { m_document.Table().DeleteLine(); });
 }
 
 void EditCommands::USAStandard() {
-    Edit("USAStandard1", [this] { m_document.m_table->USAStandard(); });
-    if (!m_document.IsSaved())
-        m_document.m_origin.replacedBy = QStringLiteral("USA Standard");
+    Edit("USAStandard1", [this] { m_document.Table().USAStandard(); });
+    m_document.ReplacedWith(QStringLiteral("USA Standard"));
 }
 
 void EditCommands::Sort(PlanSort::Key key) {
-    ChannelTable& table = *m_document.m_table;
+    ChannelTable& table = m_document.Table();
     QList<int> channels;
-    if (m_document.m_view)
-        channels = m_document.m_view->Selected().channels;
+    if (m_document.View())
+        channels = m_document.View()->Selected().channels;
     const bool selected = channels.size() > 1;
     if (!selected) {
         channels.clear();
@@ -74,7 +76,7 @@ void EditCommands::Sort(PlanSort::Key key) {
                                     : QStringLiteral("Sort by ")) +
                           PlanSort::KeyName(key);
     if (order == channels) {
-        m_document.Stat(named + QStringLiteral(": already in that order"));
+        m_document.Status(named + QStringLiteral(": already in that order"));
         return;
     }
     QStringList sortedEntries = entries;
@@ -83,27 +85,27 @@ void EditCommands::Sort(PlanSort::Key key) {
         sortedEntries[channels.at(at) - 1] = entries.at(order.at(at) - 1);
         sortedDetails[channels.at(at) - 1] = details.at(order.at(at) - 1);
     }
-    m_document.m_history->Step(named, [&] { table.SetChannels(sortedEntries, sortedDetails); });
-    m_document.Stat(named);
+    m_document.History().Step(named, [&] { table.SetChannels(sortedEntries, sortedDetails); });
+    m_document.Status(named);
 }
 
 void EditCommands::ChannelSettings() {
-    if (m_document.m_view) {
-        const QList<int> selected = m_document.m_view->Selected().channels;
+    if (m_document.View()) {
+        const QList<int> selected = m_document.View()->Selected().channels;
         if (selected.size() > 1) {
             ChannelsSettings(selected);
             return;
         }
     }
-    const int channel = m_document.m_table->CurrentRow();
-    const ChannelDetails before = m_document.m_table->Details(channel);
+    const int channel = m_document.Table().CurrentRow();
+    const ChannelDetails before = m_document.Table().Details(channel);
     const PlanEntry::Channel resolved =
-        PlanEntry::ResolveChannel(m_document.m_table->Entry(channel), before, m_document.Reading());
+        PlanEntry::ResolveChannel(m_document.Table().Entry(channel), before, m_document.Reading());
     const PlanEntry::Resolved& entry = resolved.entry;
     ChannelDialogRequest request;
     request.channel =
         ChannelPlan::ChannelName(channel) + QStringLiteral(", ") + ChannelPlan::BankLabel(channel);
-    request.entry = m_document.m_table->Entry(channel);
+    request.entry = m_document.Table().Entry(channel);
     request.service = Services::Label(entry.services);
     request.serviceMode = ModeText(resolved.serviceMode);
     if (entry.pairInput)
@@ -111,7 +113,7 @@ void EditCommands::ChannelSettings() {
     request.mustNotTransmit = entry.mustNotTransmit;
     request.ownDuplex = entry.services.isEmpty() && !entry.mustNotTransmit;
     request.details = before;
-    const std::optional<ChannelDetails> chosen = m_document.m_asks->EditChannel(request);
+    const std::optional<ChannelDetails> chosen = m_document.Ask().EditChannel(request);
     if (!chosen || *chosen == before)
         return;
     StepDetails(channel, *chosen, QStringLiteral("Channel Settings of "));
@@ -122,7 +124,7 @@ void EditCommands::ChannelSettings() {
 // service's rule still holds for each: receive only where it forbids transmitting, its own
 // pair where it gives one.
 void EditCommands::ChannelsSettings(const QList<int>& channels) {
-    ChannelTable& table = *m_document.m_table;
+    ChannelTable& table = m_document.Table();
     ChannelDialogRequest request;
     request.count = int(channels.size());
     request.channel = QStringLiteral("%1 channels").arg(channels.size());
@@ -145,11 +147,11 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
     }
     request.serviceMode =
         serviceModes.size() == 1 ? serviceModes.first() : QStringLiteral("each channel's");
-    const std::optional<ChannelsEdit> chosen = m_document.m_asks->EditChannels(request);
+    const std::optional<ChannelsEdit> chosen = m_document.Ask().EditChannels(request);
     if (!chosen)
         return;
     const QString named = QStringLiteral("Channel Settings of %1 channels").arg(channels.size());
-    m_document.m_history->Step(named, [&] {
+    m_document.History().Step(named, [&] {
         for (const int channel : channels) {
             ChannelDetails details = table.Details(channel);
             for (const ChannelField& field : ChannelFields())
@@ -160,29 +162,29 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
             table.SetDetails(channel, details);
         }
     });
-    m_document.Stat(named);
+    m_document.Status(named);
 }
 
 void EditCommands::StepDetails(int channel, const ChannelDetails& details, const QString& step) {
     const QString named = step + ChannelPlan::ChannelName(channel);
-    m_document.m_history->Step(
-        named, [this, channel, &details] { m_document.m_table->SetDetails(channel, details); });
-    m_document.Stat(named);
+    m_document.History().Step(
+        named, [this, channel, &details] { m_document.Table().SetDetails(channel, details); });
+    m_document.Status(named);
 }
 
 bool EditCommands::HasKept(int channel) {
-    if (!m_document.m_table->Details(channel).kept.isEmpty())
+    if (!m_document.Table().Details(channel).kept.isEmpty())
         return true;
-    m_document.Stat(
+    m_document.Status(
         QStringLiteral("%1 has no kept settings").arg(ChannelPlan::ChannelName(channel)));
     return false;
 }
 
 void EditCommands::TakeBackKept() {
-    const int channel = m_document.m_table->CurrentRow();
+    const int channel = m_document.Table().CurrentRow();
     if (!HasKept(channel))
         return;
-    ChannelDetails details = m_document.m_table->Details(channel);
+    ChannelDetails details = m_document.Table().Details(channel);
     const QString line = details.kept.takeFirst();
     const std::optional<ChannelDetails> taken =
         CompanionFile::DetailsOfText(line.section(u'\t', 2));
@@ -191,7 +193,7 @@ void EditCommands::TakeBackKept() {
                                            "Let Go of Kept Settings drops it.")
                                 .arg(ChannelPlan::ChannelName(channel), line.left(200));
         m_document.Log(why);
-        m_document.m_asks->Inform(QStringLiteral("Take Back Kept Settings"), why);
+        m_document.Ask().Inform(QStringLiteral("Take Back Kept Settings"), why);
         return;
     }
     ChannelDetails next = *taken;
@@ -200,10 +202,10 @@ void EditCommands::TakeBackKept() {
 }
 
 void EditCommands::LetGoKept() {
-    const int channel = m_document.m_table->CurrentRow();
+    const int channel = m_document.Table().CurrentRow();
     if (!HasKept(channel))
         return;
-    ChannelDetails details = m_document.m_table->Details(channel);
+    ChannelDetails details = m_document.Table().Details(channel);
     details.kept.clear();
     StepDetails(channel, details, QStringLiteral("Let Go of Kept Settings of "));
 }
@@ -211,34 +213,34 @@ void EditCommands::LetGoKept() {
 // --- The clipboard -----------------------------------------------------------------------------
 
 void EditCommands::Copy() {
-    if (m_document.m_view->ClipInText(PlanView::Clip::Copy))
+    if (m_document.View()->ClipInText(PlanView::Clip::Copy))
         return;
-    const Selection selected = m_document.m_view->Selected();
-    m_document.m_view->SetClipboard(CopyChannels(selected.channels),
+    const Selection selected = m_document.View()->Selected();
+    m_document.View()->SetClipboard(CopyChannels(selected.channels),
                                     CopiedSettings(selected.channels));
-    m_document.Stat(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
+    m_document.Status(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
 }
 
 void EditCommands::Cut() {
-    if (m_document.m_view->ClipInText(PlanView::Clip::Cut))
+    if (m_document.View()->ClipInText(PlanView::Clip::Cut))
         return;
-    const Selection selected = m_document.m_view->Selected();
-    m_document.m_view->SetClipboard(CopyChannels(selected.channels),
+    const Selection selected = m_document.View()->Selected();
+    m_document.View()->SetClipboard(CopyChannels(selected.channels),
                                     CopiedSettings(selected.channels));
     ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
-    m_document.Stat(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
+    m_document.Status(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
 }
 
 void EditCommands::Paste() {
-    if (m_document.m_view->ClipInText(PlanView::Clip::Paste))
+    if (m_document.View()->ClipInText(PlanView::Clip::Paste))
         return;
-    const Selection selected = m_document.m_view->Selected();
-    PasteText(selected.current, m_document.m_view->ClipboardText(), selected.inName,
-              m_document.m_view->ClipboardSettings());
+    const Selection selected = m_document.View()->Selected();
+    PasteText(selected.current, m_document.View()->ClipboardText(), selected.inName,
+              m_document.View()->ClipboardSettings());
 }
 
 bool EditCommands::DeleteSelected() {
-    const Selection selected = m_document.m_view->Selected();
+    const Selection selected = m_document.View()->Selected();
     if (selected.cells <= 1)
         return false;
     ClearCells(selected.entries, selected.names, QStringLiteral("Delete"));
@@ -249,17 +251,17 @@ QString EditCommands::CopyChannels(const QList<int>& channels) const {
     QList<QPair<QString, QString>> copied;
     for (const int channel : channels)
         copied.append(
-            {m_document.m_table->Entry(channel), m_document.m_table->Details(channel).name});
+            {m_document.Table().Entry(channel), m_document.Table().Details(channel).name});
     return ClipboardText::Copied(copied);
 }
 
 void EditCommands::ClearCells(const QList<int>& entries, const QList<int>& names,
                               const QString& step) {
-    m_document.m_history->Step(step, [this, &entries, &names] {
+    m_document.History().Step(step, [this, &entries, &names] {
         for (const int channel : entries)
-            m_document.m_table->SetEntry(channel, QString());
+            m_document.Table().SetEntry(channel, QString());
         for (const int channel : names)
-            m_document.m_table->SetName(channel, QString());
+            m_document.Table().SetName(channel, QString());
     });
 }
 
@@ -278,7 +280,7 @@ bool SameFrequency(const QString& before, const QString& after) {
 QStringList EditCommands::CopiedSettings(const QList<int>& channels) const {
     QStringList settings;
     for (const int channel : channels) {
-        ChannelDetails details = m_document.m_table->Details(channel);
+        ChannelDetails details = m_document.Table().Details(channel);
         details.kept.clear(); // what the companion kept unapplied stays with its plan
         settings << CompanionFile::DetailsText(details);
     }
@@ -298,32 +300,32 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
     }
     const QList<ClipboardText::PastedLine>& lines = pasted.lines;
     if (lines.isEmpty()) {
-        m_document.Stat(QStringLiteral("Nothing to paste: the clipboard holds no text"));
+        m_document.Status(QStringLiteral("Nothing to paste: the clipboard holds no text"));
         return;
     }
     // A channel whose frequency the paste changes starts from that frequency's own settings:
     // the mode, tones and receive only of the one it held would go unseen to the radio.
     // Copied within the program, each channel's settings come with it, a line a channel.
     const bool withSettings = settings.size() == pasted.lineCount;
-    m_document.m_history->Step(QStringLiteral("Paste"), [&] {
+    m_document.History().Step(QStringLiteral("Paste"), [&] {
         for (int at = 0; at < lines.size(); ++at) {
             const int channel = fromChannel + at;
             const ClipboardText::PastedLine& line = lines.at(at);
             if (const std::optional<ChannelDetails> copied =
                     withSettings ? CompanionFile::DetailsOfText(settings.at(at)) : std::nullopt) {
                 ChannelDetails details = *copied;
-                details.kept = m_document.m_table->Details(channel).kept;
-                m_document.m_table->SetDetails(channel, details);
-            } else if (!SameFrequency(m_document.m_table->Entry(channel), line.entry)) {
+                details.kept = m_document.Table().Details(channel).kept;
+                m_document.Table().SetDetails(channel, details);
+            } else if (!SameFrequency(m_document.Table().Entry(channel), line.entry)) {
                 ChannelDetails fresh;
-                fresh.name = m_document.m_table->Details(channel).name;
+                fresh.name = m_document.Table().Details(channel).name;
                 fresh.kept =
-                    m_document.m_table->Details(channel).kept; // the user's to take or let go
-                m_document.m_table->SetDetails(channel, fresh);
+                    m_document.Table().Details(channel).kept; // the user's to take or let go
+                m_document.Table().SetDetails(channel, fresh);
             }
-            m_document.m_table->SetEntry(channel, line.entry);
+            m_document.Table().SetEntry(channel, line.entry);
             if (line.name)
-                m_document.m_table->SetName(channel, *line.name);
+                m_document.Table().SetName(channel, *line.name);
         }
     });
     QString status = QStringLiteral("Pasted %1 channels from %2")
@@ -343,7 +345,7 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
                       .arg(cut == 1 ? QStringLiteral("1 frequency")
                                     : QStringLiteral("%1 frequencies").arg(cut))
                       .arg(ChannelPlan::EntryLength);
-    m_document.Stat(status);
+    m_document.Status(status);
     if (pasted.lineCount > lines.size()) {
         const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "
                                             "are not pasted, from \"%4\" on.")
@@ -352,21 +354,21 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
                                  .arg(ChannelPlan::ChannelCount)
                                  .arg(pasted.firstLeftOut);
         m_document.Log(past);
-        m_document.m_asks->Inform(QStringLiteral("Paste"), past);
+        m_document.Ask().Inform(QStringLiteral("Paste"), past);
     }
 }
 
 void EditCommands::Rename(int channel, const QString& name) {
-    m_document.m_history->Step(
+    m_document.History().Step(
         QStringLiteral("Naming ") + ChannelPlan::ChannelName(channel),
-        [this, channel, &name] { m_document.m_table->SetName(channel, name); });
+        [this, channel, &name] { m_document.Table().SetName(channel, name); });
 }
 
 void EditCommands::SetField(int channel, const ChannelField& field, const QString& value) {
-    ChannelDetails details = m_document.m_table->Details(channel);
+    ChannelDetails details = m_document.Table().Details(channel);
     if (const std::optional<QString> why = field.SetOrClear(details, value))
         throw QuarnError(ChannelPlan::ChannelName(channel) + QStringLiteral(": ") + *why);
-    if (details == m_document.m_table->Details(channel))
+    if (details == m_document.Table().Details(channel))
         return;
     QString named = field.label;
     named.remove(u'&').remove(u':');
@@ -374,15 +376,13 @@ void EditCommands::SetField(int channel, const ChannelField& field, const QStrin
 }
 
 void EditCommands::Undo() {
-    if (const QString step = m_document.m_history->Undo(); !step.isEmpty()) {
-        m_document.Stat(QStringLiteral("Undone: ") + step);
-        m_document.m_historyStatusShown = true;
+    if (const QString step = m_document.History().Undo(); !step.isEmpty()) {
+        m_document.Status(QStringLiteral("Undone: ") + step, true);
     }
 }
 
 void EditCommands::Redo() {
-    if (const QString step = m_document.m_history->Redo(); !step.isEmpty()) {
-        m_document.Stat(QStringLiteral("Redone: ") + step);
-        m_document.m_historyStatusShown = true;
+    if (const QString step = m_document.History().Redo(); !step.isEmpty()) {
+        m_document.Status(QStringLiteral("Redone: ") + step, true);
     }
 }

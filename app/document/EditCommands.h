@@ -12,14 +12,14 @@
 #include <QString>
 #include <functional>
 
-class PlanDocument;
+class DocumentState;
 namespace Services {
 struct Service;
 }
 
 class EditCommands {
 public:
-    explicit EditCommands(PlanDocument& document);
+    explicit EditCommands(DocumentState& document);
 
     // The described ones.
     void Pack();
@@ -92,5 +92,5 @@ private:
     QStringList CopiedSettings(const QList<int>& channels) const;
     void ChannelsSettings(const QList<int>& channels);
 
-    PlanDocument& m_document;
+    DocumentState& m_document;
 };

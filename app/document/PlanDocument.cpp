@@ -24,7 +24,7 @@
 PlanDocument::PlanDocument(SettingsStore& settings)
     : QObject(nullptr), m_settings(settings), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, m_origin, this)),
-      m_edits(std::make_unique<EditCommands>(*this)),
+      m_edits(std::make_unique<EditCommands>(static_cast<DocumentState&>(*this))),
       m_reading(CoordinationSettings::ReadingOf(settings)) {
     connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
         if (id != CoordinationSettings::Region.Id() && id != CoordinationSettings::GmrsLicence.Id())
@@ -482,6 +482,11 @@ void PlanDocument::PackAndLog() {
     for (const ChannelTable::Removal& removal : m_table->Pack())
         Log(QStringLiteral("Pack removed %1 \"%2\": %3")
                 .arg(ChannelPlan::ChannelName(removal.channel), removal.text, removal.reason));
+}
+
+void PlanDocument::ReplacedWith(const QString& what) {
+    if (!IsSaved())
+        m_origin.replacedBy = what;
 }
 
 void PlanDocument::Step(const char* command, const std::function<void()>& change) {

@@ -8,6 +8,7 @@
 // what it did through its signals. It knows no widget.
 
 #include "document/Asks.h"
+#include "document/DocumentState.h"
 #include "document/EditCommands.h"
 #include "document/PlanOrigin.h"
 #include "document/PlanView.h"
@@ -28,21 +29,21 @@ namespace Exports {
 struct Format;
 }
 
-class PlanDocument : public QObject {
+class PlanDocument : public QObject, private DocumentState {
     Q_OBJECT
 public:
     // `settings` outlives the document.
     explicit PlanDocument(SettingsStore& settings);
     ~PlanDocument() override;
 
-    ChannelTable& Table() { return *m_table; }
+    ChannelTable& Table() override { return *m_table; }
     const ChannelTable& Table() const { return *m_table; }
-    TableHistory& History() { return *m_history; }
+    TableHistory& History() override { return *m_history; }
 
     // How its questions are asked (the window's dialogs, a test's answers): the caller's, given
     // before the first command, and outliving the document.
     void SetAsks(Asks* asks) { m_asks = asks; }
-    Asks& Ask() { return *m_asks; }
+    Asks& Ask() override { return *m_asks; }
     // The view whose selection Cut, Copy, Paste and Delete act on: the caller's, outliving
     // the document.
     void SetView(PlanView* view) { m_view = view; }
@@ -104,10 +105,10 @@ public:
 
     // How the plan's frequencies are read: the region and licences the settings hold, followed
     // as they change (readingChanged).
-    const Services::Reading& Reading() const { return m_reading; }
+    const Services::Reading& Reading() const override { return m_reading; }
 
     // A line for the log page, from the document and the parts that work on it.
-    void Log(const QString& line) { emit logged(line); }
+    void Log(const QString& line) override { emit logged(line); }
 
 signals:
     void logged(const QString& line);
@@ -116,15 +117,20 @@ signals:
     void statusChanged(const QString& text);
 
 private:
-    void Stat(const QString& text) {
-        m_historyStatusShown = false;
+    void Stat(const QString& text) { Status(text); }
+
+    // The state its parts work on (DocumentState).
+    PlanView* View() override { return m_view; }
+    const SettingsStore& Settings() const override { return m_settings; }
+    void Step(const char* command, const std::function<void()>& change) override;
+    void PackAndLog() override;
+    void ReplacedWith(const QString& what) override;
+    void Status(const QString& text, bool fromHistory = false) override {
+        m_historyStatusShown = fromHistory;
         emit statusChanged(text);
     }
+    bool HistoryStatusShown() const override { return m_historyStatusShown; }
 
-    void Step(const char* command, const std::function<void()>& change);
-    friend class EditCommands; // its commands work on the document's state
-    // Packs the table, a log line for each entry it removes.
-    void PackAndLog();
     void ReadCompanion(const QString& filename, const FreqList::ReadResult& report);
     std::optional<PlanComparison::Side> ReadOtherPlan(const QString& path);
     void Remember(const QString& listFile);
