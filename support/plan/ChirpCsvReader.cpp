@@ -193,8 +193,10 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     if (field < m_needed)
         ShortRow(row.line, field);
     row.fieldCount = field;
+    // The offset counts only beside a duplex (most rows have none): made text only then.
     row.duplex = KeptLatin1(duplex);
-    Classify(row, location, frequency, row.duplex, KeptLatin1(offset), extraFieldsHoldText);
+    Classify(row, location, frequency, row.duplex, duplex.empty() ? QString() : KeptLatin1(offset),
+             extraFieldsHoldText);
     // Texts are made only for the rows listed (a candidate gets them with its fields).
     if (m_rowCount <= RowsToTake::Listed) {
         row.locationText = KeptLatin1(location);

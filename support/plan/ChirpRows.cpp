@@ -52,22 +52,6 @@ bool IsKnownDuplex(const QString& duplex) {
     return known.contains(duplex);
 }
 
-namespace {
-
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r'); // what QString::trimmed takes off, in ASCII
-}
-
-} // namespace
-
-std::string_view TrimmedView(std::string_view text) {
-    while (!text.empty() && IsAsciiSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }

@@ -44,8 +44,15 @@ std::optional<qint32> CheckLocation(std::string_view text);
 // moved the fields along) is one CHIRP refuses.
 bool IsKnownDuplex(const QString& duplex);
 
-// CHIRP's rule for spaces, in ASCII: what QString::trimmed takes off.
-std::string_view TrimmedView(std::string_view text);
+// A text without the spaces CHIRP takes off its ends: what QString::trimmed takes off, in ASCII.
+inline std::string_view TrimmedView(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 QString Latin1(std::string_view text);
 QString KeptLatin1(std::string_view text);
 
