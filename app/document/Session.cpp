@@ -5,6 +5,7 @@
 #include "plan/CompanionFile.h"
 #include "plan/FileKind.h"
 #include "platform/Errors.h"
+#include "platform/IniFile.h"
 #include "platform/uUtility.h"
 #include "settings/RecoveryCopy.h"
 #include "settings/SettingsStore.h"
@@ -14,6 +15,47 @@
 
 Session::Session(PlanDocument& document, SettingsStore& settings)
     : m_document(document), m_settings(settings) {}
+
+WindowSettings Session::ReadSettings() {
+    const QString path = SettingsStore::DefaultPath();
+    m_document.Log(QStringLiteral("Reading configuration from ") + path);
+    m_settings.Read(path);
+    for (const QString& line : m_settings.Recovered())
+        m_document.Log(line);
+    if (m_settings.TooLarge())
+        m_document.Log(
+            QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
+                           "is read from it, and it is left as it is at close")
+                .arg(path)
+                .arg(IniFile::kLargestFile / 1024));
+    else if (m_settings.LeftAsItIs())
+        LogLeftAsItIs();
+    m_document.SetListFile(m_settings.ListFile());
+    return m_settings.Window();
+}
+
+void Session::WriteSettings(const QRect& bounds) {
+    if (!m_settings.IsRead()) // closed before it was shown
+        m_settings.Read(SettingsStore::DefaultPath());
+    const QString listFile = m_document.ListFile();
+    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
+    if (!IniFile::CanHoldValue(listFile)) {
+        // Such a path would break the file's lines; the file keeps what it remembered before.
+        current.listFile.reset();
+        m_document.Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") +
+                       listFile);
+    }
+    m_settings.SetWindow(current);
+    const bool leftBefore = m_settings.LeftAsItIs().has_value();
+    m_settings.Commit();
+    if (!leftBefore && m_settings.LeftAsItIs())
+        LogLeftAsItIs();
+}
+
+void Session::LogLeftAsItIs() {
+    m_document.Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
+                       .arg(m_settings.Path(), m_settings.LeftAsItIs().value_or(QString())));
+}
 
 // A CHIRP CSV is imported over the remembered plan once that is shown, so that Undo gives it
 // back.

@@ -1,12 +1,14 @@
 #pragma once
 
-// The plan's life across runs: the plan shown at start (a list file named on the command line,
-// else the remembered one), and the copy of an unsaved plan kept when the system ends the
-// program, offered back at the next start.
+// The plan's life across runs: the settings read at start and written at close, the plan shown
+// at start (a list file named on the command line, else the remembered one), and the copy of an
+// unsaved plan kept when the system ends the program, offered back at the next start.
 
 #include "plan/ChannelDetails.h"
+#include "settings/WindowSettings.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +36,13 @@ public:
     // Undo gives the plan back; empty when there is none, and once taken.
     QString TakeStartImport() { return std::exchange(m_startImport, QString()); }
 
+    // The settings' stages of the run. At start: the settings file read, what that mended or
+    // refused logged, and the remembered list file made the current one; answers the window's
+    // place to restore. At close: the window's place (`bounds`) and the current list file
+    // written back, once; raises IniWriteError when the file cannot be written.
+    WindowSettings ReadSettings();
+    void WriteSettings(const QRect& bounds);
+
     // Keeps an unsaved plan beside the settings file for the next start, without a question.
     void KeepUnsavedPlan();
     // A plan kept when the system ended the program is offered back once: taken, it is an
@@ -43,6 +52,7 @@ public:
     void OfferRecoveredPlan();
 
 private:
+    void LogLeftAsItIs();
     bool OpenStartFile(const QString& listFile, const Guarded& guarded);
     QList<ChannelDetails> KeptDetails(const RecoveryCopy::Plan& kept);
 

@@ -7,7 +7,6 @@
 #include "document/TableHistory.h"
 #include "grid/StringGrid.h"
 #include "platform/Errors.h"
-#include "platform/IniFile.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
 #include "platform/uGenericLogger.h"
@@ -359,22 +358,9 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
 
 // --- Settings ----------------------------------------------------------------------------------
 
+// The settings' stages are the session's; the window gives and takes its place.
 void TfQuarn_UHF_Radio::SettingsReadStage() {
-    const QString path = SettingsStore::DefaultPath();
-    Log(QStringLiteral("Reading configuration from ") + path);
-    m_settings->Read(path);
-    for (const QString& line : m_settings->Recovered())
-        Log(line);
-    if (m_settings->TooLarge())
-        Log(QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
-                           "is read from it, and it is left as it is at close")
-                .arg(path)
-                .arg(IniFile::kLargestFile / 1024));
-    else if (m_settings->LeftAsItIs())
-        LogLeftAsItIs();
-
-    m_frame->Restore(m_settings->Window());
-    m_document->SetListFile(m_settings->ListFile());
+    m_frame->Restore(m_session.ReadSettings());
 }
 
 QString TfQuarn_UHF_Radio::ChProgINIFilename() const {
@@ -382,26 +368,7 @@ QString TfQuarn_UHF_Radio::ChProgINIFilename() const {
 }
 
 void TfQuarn_UHF_Radio::SettingsWriteStage() {
-    if (!m_settings->IsRead()) // closed before it was shown
-        m_settings->Read(SettingsStore::DefaultPath());
-    const QRect bounds = OuterBounds();
-    const QString listFile = m_document->ListFile();
-    WindowSettings current{bounds.left(), bounds.top(), bounds.width(), bounds.height(), listFile};
-    if (!IniFile::CanHoldValue(listFile)) {
-        // Such a path would break the file's lines; the file keeps what it remembered before.
-        current.listFile.reset();
-        Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") + listFile);
-    }
-    m_settings->SetWindow(current);
-    const bool leftBefore = m_settings->LeftAsItIs().has_value();
-    m_settings->Commit();
-    if (!leftBefore && m_settings->LeftAsItIs())
-        LogLeftAsItIs();
-}
-
-void TfQuarn_UHF_Radio::LogLeftAsItIs() {
-    Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
-            .arg(m_settings->Path(), m_settings->LeftAsItIs().value_or(QString())));
+    m_session.WriteSettings(OuterBounds());
 }
 
 void TfQuarn_UHF_Radio::EndedBySystem() {

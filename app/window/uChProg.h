@@ -106,7 +106,6 @@ private:
     void SettingsReadStage();
     void WriteChannelLabels();
     void SettingsWriteStage();
-    void LogLeftAsItIs();
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsFreq = nullptr;
