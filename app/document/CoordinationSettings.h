@@ -42,3 +42,34 @@ inline QString MarginText(Intermod::Margin margin) {
 }
 
 } // namespace CoordinationSettings
+
+// The program's preferences, as the Preferences dialog shows them: whether intermodulation is
+// marked and how strictly, the user's region and licences, and whether the region is the
+// system's locale's country's until the user chooses.
+struct Preferences {
+    bool intermodMarks = false;
+    Intermod::Margin margin = Intermod::Margin::Normal;
+    Services::Reading reading;
+    bool regionFollowsSystem = false;
+    bool operator==(const Preferences& other) const {
+        return intermodMarks == other.intermodMarks && margin == other.margin &&
+               reading == other.reading && regionFollowsSystem == other.regionFollowsSystem;
+    }
+};
+
+namespace CoordinationSettings {
+
+inline Preferences PreferencesOf(const SettingsStore& settings) {
+    return {settings.Value(Marks), MarginOf(settings), ReadingOf(settings),
+            RegionFollowsSystem(settings)};
+}
+inline void SetPreferences(SettingsStore& settings, const Preferences& preferences) {
+    settings.Set(Marks, preferences.intermodMarks);
+    settings.Set(Margin, MarginText(preferences.margin));
+    settings.Set(Region, preferences.regionFollowsSystem
+                             ? QString()
+                             : Services::RegionKey(preferences.reading.region));
+    settings.Set(GmrsLicence, preferences.reading.gmrsLicence);
+}
+
+} // namespace CoordinationSettings

@@ -36,20 +36,11 @@ bool CoordinationLine::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Preferences CoordinationLine::Current() const {
-    return {m_settings.Value(CoordinationSettings::Marks),
-            CoordinationSettings::MarginOf(m_settings), CoordinationSettings::ReadingOf(m_settings),
-            CoordinationSettings::RegionFollowsSystem(m_settings)};
+    return CoordinationSettings::PreferencesOf(m_settings);
 }
 
 void CoordinationLine::Set(const Preferences& preferences) {
-    m_settings.Set(CoordinationSettings::Marks, preferences.intermodMarks);
-    m_settings.Set(CoordinationSettings::Margin,
-                   CoordinationSettings::MarginText(preferences.margin));
-    m_settings.Set(CoordinationSettings::Region,
-                   preferences.regionFollowsSystem
-                       ? QString()
-                       : Services::RegionKey(preferences.reading.region));
-    m_settings.Set(CoordinationSettings::GmrsLicence, preferences.reading.gmrsLicence);
+    CoordinationSettings::SetPreferences(m_settings, preferences);
 }
 
 // The marks as chosen. (The region and licences are the document's, which the grid follows.)

@@ -6,7 +6,7 @@
 // preferences that decide how frequencies are read (the region and licences) and whether the grid
 // marks the hits, remembered in the settings and applied as they change.
 
-#include "dialogs/PreferencesDialog.h"
+#include "document/CoordinationSettings.h"
 #include "window/StatusLabel.h"
 
 class ChannelTableModel;
