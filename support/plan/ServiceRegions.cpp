@@ -3,43 +3,61 @@
 
 #include "plan/Services.h"
 
+#include <optional>
+
 namespace Services {
 
+namespace {
+
+// Each region once: its key in the settings (and quarn-plan's --region), its name as shown, and
+// the country whose locale is it (none for the regions of many countries).
+struct RegionRow {
+    Region region;
+    const char* key;
+    const char* name;
+    std::optional<QLocale::Territory> territory;
+};
+const RegionRow kRegions[] = {
+    {Region::International, "international", "International", std::nullopt},
+    {Region::UnitedStates, "us", "United States", QLocale::UnitedStates},
+    {Region::Canada, "canada", "Canada", QLocale::Canada},
+    {Region::Europe, "europe", "Europe (CEPT)", std::nullopt},
+    {Region::UnitedKingdom, "uk", "United Kingdom", QLocale::UnitedKingdom},
+    {Region::Australia, "au", "Australia", QLocale::Australia},
+    {Region::NewZealand, "nz", "New Zealand", QLocale::NewZealand},
+};
+
+const RegionRow& RowOf(Region region) {
+    for (const RegionRow& row : kRegions)
+        if (row.region == region)
+            return row;
+    return kRegions[0];
+}
+
+} // namespace
+
 const QList<Region>& Regions() {
-    static const QList<Region> regions = {
-        Region::International, Region::UnitedStates, Region::Canada,    Region::Europe,
-        Region::UnitedKingdom, Region::Australia,    Region::NewZealand};
+    static const QList<Region> regions = [] {
+        QList<Region> all;
+        for (const RegionRow& row : kRegions)
+            all << row.region;
+        return all;
+    }();
     return regions;
 }
 
 QString RegionName(Region region) {
-    switch (region) {
-    case Region::UnitedStates:
-        return QStringLiteral("United States");
-    case Region::Canada:
-        return QStringLiteral("Canada");
-    case Region::Europe:
-        return QStringLiteral("Europe (CEPT)");
-    case Region::UnitedKingdom:
-        return QStringLiteral("United Kingdom");
-    case Region::Australia:
-        return QStringLiteral("Australia");
-    case Region::NewZealand:
-        return QStringLiteral("New Zealand");
-    default:
-        return QStringLiteral("International");
-    }
+    return QString::fromLatin1(RowOf(region).name);
 }
 
 QString RegionKey(Region region) {
-    static const char* const keys[] = {"international", "us", "canada", "europe", "uk", "au", "nz"};
-    return QString::fromLatin1(keys[static_cast<int>(region)]);
+    return QString::fromLatin1(RowOf(region).key);
 }
 
 Region RegionOfKey(const QString& key) {
-    for (const Region region : Regions())
-        if (RegionKey(region) == key)
-            return region;
+    for (const RegionRow& row : kRegions)
+        if (key == QLatin1String(row.key))
+            return row.region;
     return Region::International;
 }
 
@@ -63,20 +81,10 @@ Region RegionOfLocale(const QLocale& locale) {
         QLocale::Serbia,     QLocale::Slovakia,      QLocale::Slovenia,
         QLocale::Spain,      QLocale::Sweden,        QLocale::Switzerland,
         QLocale::Turkey,     QLocale::Ukraine,       QLocale::VaticanCityState};
-    switch (locale.territory()) {
-    case QLocale::UnitedStates:
-        return Region::UnitedStates;
-    case QLocale::Canada:
-        return Region::Canada;
-    case QLocale::UnitedKingdom:
-        return Region::UnitedKingdom;
-    case QLocale::Australia:
-        return Region::Australia;
-    case QLocale::NewZealand:
-        return Region::NewZealand;
-    default:
-        return cept.contains(locale.territory()) ? Region::Europe : Region::International;
-    }
+    for (const RegionRow& row : kRegions)
+        if (row.territory == locale.territory())
+            return row.region;
+    return cept.contains(locale.territory()) ? Region::Europe : Region::International;
 }
 
 } // namespace Services
