@@ -1,10 +1,7 @@
-// The coordination report: its score, its picture, its PDF, and File > Coordination Report...
-// at the preferences' margin.
+// The coordination report: its score, its picture, its PDF (File > Coordination Report... at
+// the preferences' margin is test_Menus').
 
-#include "grid/StringGrid.h"
 #include "report/CoordinationReport.h"
-#include "window/CoordinationLine.h"
-#include "window/uChProg.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,8 +12,6 @@
 
 #include "TestEntries.h"
 #include "TestFiles.h"
-#include "TestProfile.h"
-#include "TestWindow.h"
 
 using namespace TestSupport;
 
@@ -114,31 +109,6 @@ private slots:
         for (int column = 0; column < table->columns(); ++column)
             QVERIFY(
                 table->cellAt(1, column).firstCursorPosition().blockFormat().nonBreakableLines());
-    }
-
-    // The menu's report is the plan's, at the margin the preferences choose, even with the
-    // grid's marks off.
-    void fromTheMenu() {
-        const TestProfile profile;
-        WindowFixture fixture;
-        QVERIFY(fixture.ShowActive());
-        TfQuarn_UHF_Radio& window = fixture.Window();
-        window.Document().Table().SetEntries(Padded({"462.5625", "462.5875", "462.6275"}));
-        fixture.prompts.preferences = [](const Preferences&) {
-            return std::optional<Preferences>(Preferences{false, Intermod::Margin::Strict, {}});
-        };
-        fixture.Action("Preferences1")->trigger();
-        fixture.Action("CoordinationReport1")->trigger();
-        QCOMPARE(fixture.prompts.coordination.size(), 1);
-        const CoordinationReport::Plan& shown = fixture.prompts.coordination.last();
-        // 2 × CH 02 − CH 01 lands 15 kHz from CH 03: a warning only at the strict margin.
-        const CoordinationReport::Plan normal = CoordinationReport::Of(
-            "plan", window.Document().Table().Entries(), {}, {}, Intermod::Margin::Normal);
-        QVERIFY(shown.report.hits.size() > normal.report.hits.size());
-        QVERIFY(std::any_of(
-            shown.report.hits.begin(), shown.report.hits.end(),
-            [](const Intermod::Hit& hit) { return hit.victim == 3 && hit.awayHertz == 15'000; }));
-        QCOMPARE(window.Grid->Model()->Intermodulation().hits.size(), 0);
     }
 };
 

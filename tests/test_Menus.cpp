@@ -4,7 +4,9 @@
 
 #include "plan/Intermod.h"
 #include "plan/Services.h"
+#include "grid/StringGrid.h"
 #include "platform/Version.h"
+#include "report/CoordinationReport.h"
 #include "window/uChProg.h"
 
 #include <QAction>
@@ -14,7 +16,9 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "TestEntries.h"
 #include "TestFiles.h"
+#include "TestProfile.h"
 #include "TestTable.h"
 #include "TestWindow.h"
 
@@ -327,6 +331,31 @@ private slots:
         QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(redo->shortcuts(),
                  QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    }
+
+    // The menu's report is the plan's, at the margin the preferences choose, even with the
+    // grid's marks off.
+    void coordinationReportFromTheMenu() {
+        const TestProfile profile;
+        WindowFixture own;
+        QVERIFY(own.ShowActive());
+        TfQuarn_UHF_Radio& window = own.Window();
+        window.Document().Table().SetEntries(Padded({"462.5625", "462.5875", "462.6275"}));
+        own.prompts.preferences = [](const Preferences&) {
+            return std::optional<Preferences>(Preferences{false, Intermod::Margin::Strict, {}});
+        };
+        own.Action("Preferences1")->trigger();
+        own.Action("CoordinationReport1")->trigger();
+        QCOMPARE(own.prompts.coordination.size(), 1);
+        const CoordinationReport::Plan& shown = own.prompts.coordination.last();
+        // 2 × CH 02 − CH 01 lands 15 kHz from CH 03: a warning only at the strict margin.
+        const CoordinationReport::Plan normal = CoordinationReport::Of(
+            "plan", window.Document().Table().Entries(), {}, {}, Intermod::Margin::Normal);
+        QVERIFY(shown.report.hits.size() > normal.report.hits.size());
+        QVERIFY(std::any_of(
+            shown.report.hits.begin(), shown.report.hits.end(),
+            [](const Intermod::Hit& hit) { return hit.victim == 3 && hit.awayHertz == 15'000; }));
+        QCOMPARE(window.Grid->Model()->Intermodulation().hits.size(), 0);
     }
 };
 
