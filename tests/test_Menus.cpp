@@ -2,9 +2,9 @@
 // keys, in their order, Help's user guide and About box, the shortcuts while the cell editor has
 // the focus, and Exit.
 
+#include "grid/StringGrid.h"
 #include "plan/Intermod.h"
 #include "plan/Services.h"
-#include "grid/StringGrid.h"
 #include "platform/Version.h"
 #include "report/CoordinationReport.h"
 #include "window/uChProg.h"
