@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DocumentFixture.h"
+#include "PromptsDocumentFixture.h"
 #include "TestFiles.h"
 
 using namespace TestSupport;
@@ -223,7 +223,7 @@ private slots:
             QSKIP("this system's print dialog prints to a PDF file without a printer");
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("this system has a printer");
-        DocumentFixture fixture;
+        PromptsDocumentFixture fixture;
         fixture.prompts.print = [](QPrinter&) { return true; };
         fixture.Trigger("PrintCard1");
         QCOMPARE(fixture.prompts.informed,
@@ -242,7 +242,7 @@ private slots:
         const QString path = smallFs + QStringLiteral("/old.pdf");
         const QByteArray before = "%PDF-1.4 the card printed last time";
         WriteBytes(path, before);
-        DocumentFixture fixture;
+        PromptsDocumentFixture fixture;
         fixture.prompts.print = [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
@@ -259,7 +259,7 @@ private slots:
     }
 
     void cardAsPdfThroughTheMenu() {
-        DocumentFixture fixture;
+        PromptsDocumentFixture fixture;
         fixture.document.SetListFile(QDir::toNativeSeparators(dir.filePath("plans/plan.cfg")));
         fixture.Trigger("ExportCard1"); // cancelled: nothing happens
         QCOMPARE(fixture.prompts.requests.size(), 1);

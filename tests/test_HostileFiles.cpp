@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "DocumentFixture.h"
 #include "OddFiles.h"
 #include "PeakMemory.h"
+#include "PromptsDocumentFixture.h"
 #include "TestEntries.h"
 #include "TestFiles.h"
 #include "TestProfile.h"
@@ -37,13 +37,13 @@ class TestHostileFiles : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProfile> profile;
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<DocumentFixture> fixture;
+    std::unique_ptr<PromptsDocumentFixture> fixture;
 
 private slots:
     void init() {
         profile = std::make_unique<TestProfile>();
         dir = std::make_unique<QTemporaryDir>();
-        fixture = std::make_unique<DocumentFixture>();
+        fixture = std::make_unique<PromptsDocumentFixture>();
     }
     void cleanup() {
         fixture.reset();

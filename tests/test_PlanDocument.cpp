@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "DocumentFixture.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedAsks.h"
 #include "ScriptedView.h"
 #include "TestChannels.h"
 #include "TestEntries.h"
@@ -27,7 +27,7 @@ class TestPlanDocument : public QObject {
     ScratchDir dir;
     std::unique_ptr<DocumentFixture> fixture;
     // The fixture's, for short.
-    ScriptedPrompts* prompts = nullptr;
+    ScriptedAsks* prompts = nullptr;
     SettingsStore* settings = nullptr; // never read: the document starts from defaults
     PlanDocument* document = nullptr;
 

@@ -1,6 +1,7 @@
 #include "window/EventGuard.h"
 
 #include "dialogs/Prompts.h"
+#include "document/DocumentGuard.h"
 #include "platform/Errors.h"
 
 #include <QDebug>
@@ -13,19 +14,7 @@ namespace EventGuard {
 
 namespace {
 
-// What an error message is when the exception is one of ours, a standard one, or neither.
-template <typename Action> std::optional<QString> ErrorOf(const Action& action) {
-    try {
-        action();
-        return std::nullopt;
-    } catch (const QuarnError& error) {
-        return error.message();
-    } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        return QStringLiteral("An unexpected error occurred.");
-    }
-}
+using DocumentGuard::ErrorOf;
 
 void Log(const QString& message) {
     qWarning().noquote() << "Error:" << message; // for a terminal or the session's log
