@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(ReadBytes(dir.PathOf("rt.cfg")), list);
     }
 
+    // A list file converted to another keeps its companion whole: a name, and a line that
+    // names no channel, kept as the window's Save keeps it.
+    void aListFileKeepsItsCompanionsLines() {
+        WriteBytes(dir.PathOf("a.cfg"), "L1:462.5625,A\r\n");
+        WriteBytes(dir.PathOf("a.cfg.channels"),
+                   "L1\t462.5625\tname=Desk\r\nX9\t462.5625\tname=x\r\n");
+        const Ran ran = Run({"convert", "a.cfg", "b.frq"});
+        QCOMPARE(ran.exit, 0);
+        QCOMPARE(ReadBytes(dir.PathOf("b.frq")), QByteArray("L1:462.5625,A\r\n"));
+        const QByteArray companion = ReadBytes(dir.PathOf("b.frq.channels"));
+        QVERIFY2(companion.contains("L1\t462.5625\tname=Desk"), companion.constData());
+        QVERIFY2(companion.contains("X9\t462.5625\tname=x"), companion.constData());
+    }
+
     // A file of the user's that is no list file is never replaced; a failed job leaves no file.
     void nothingOfTheUsersIsReplaced() {
         WriteBytes(dir.PathOf("plan.cfg"), kClean);

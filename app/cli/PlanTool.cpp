@@ -60,10 +60,11 @@ struct Plan {
     QString title; // the file's name without its extension
     QStringList entries;
     QList<ChannelDetails> details;
+    QStringList unplaced; // the companion's lines that name no channel, kept for a list file
 };
 
 Plan ReadPlan(const QString& path, const Services::Reading& reading) {
-    Plan plan{QFileInfo(path).completeBaseName(), {}, {}};
+    Plan plan{QFileInfo(path).completeBaseName(), {}, {}, {}};
     if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
         const RowsToTake rows = kind->read(path, reading, nullptr);
         if (rows.rowCount == 0)
@@ -82,6 +83,7 @@ Plan ReadPlan(const QString& path, const Services::Reading& reading) {
         Err(unused);
     plan.entries = read.entries;
     plan.details = read.details;
+    plan.unplaced = read.companion.unplaced;
     return plan;
 }
 
@@ -121,7 +123,8 @@ int Convert(const QString& in, const QString& out, const std::optional<QString>&
     if (!format.import && QFileInfo::exists(out) && !FreqList::LooksLikeListFile(out))
         throw FormatError(
             QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
-    const FileKind::Written written = format.write(plan.entries, plan.details, reading, out);
+    const FileKind::Written written =
+        format.write(plan.entries, plan.details, plan.unplaced, reading, out);
     LeftOut(written.leftOut, QStringLiteral("left out"));
     LeftOut(written.writtenWithout, QStringLiteral("written without ") + written.without + u':');
     LeftOut(written.chirpCannotRead, QStringLiteral("CHIRP cannot read"));

@@ -52,7 +52,7 @@ Written WriteFormat(const char* key, const QString& reader, const ChannelTable& 
     const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
     if (!format)
         throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
-    return CsvWritten(reader, format->write(table.Entries(), table.AllDetails(), reading, path),
+    return CsvWritten(reader, format->write(table.Entries(), table.AllDetails(), {}, reading, path),
                       path);
 }
 

@@ -17,8 +17,9 @@ RowsToTake ReadChirp(const QString& path, const Services::Reading& reading,
 }
 
 Written WriteList(const QStringList& entries, const QList<ChannelDetails>& details,
-                  const Services::Reading& /*reading*/, const QString& path) {
-    PlanFiles::Save(path, entries, details);
+                  const QStringList& unplaced, const Services::Reading& /*reading*/,
+                  const QString& path) {
+    PlanFiles::Save(path, entries, details, unplaced);
     Written written;
     for (const QString& entry : entries)
         written.channels += ChannelPlan::IsValidFrequencyText(entry) ? 1 : 0;
@@ -26,14 +27,16 @@ Written WriteList(const QStringList& entries, const QList<ChannelDetails>& detai
 }
 
 Written WriteChirp(const QStringList& entries, const QList<ChannelDetails>& details,
-                   const Services::Reading& reading, const QString& path) {
+                   const QStringList& /*unplaced*/, const Services::Reading& reading,
+                   const QString& path) {
     Written written;
     written.channels = ChirpCsv::Write(entries, details, reading, path, &written.leftOut);
     return written;
 }
 
 Written WriteRtSystems(const QStringList& entries, const QList<ChannelDetails>& details,
-                       const Services::Reading& reading, const QString& path) {
+                       const QStringList& /*unplaced*/, const Services::Reading& reading,
+                       const QString& path) {
     RtSystemsCsv::LeftOut left;
     Written written;
     written.channels = RtSystemsCsv::Write(entries, details, reading, path, &left);

@@ -50,9 +50,11 @@ struct Format {
     QStringList suffixes; // of its files, without the dot: "cfg", "csv"
     const Import* import; // how its rows are read; none for the list file, read as a plan
     // Writes the plan, read by `reading`, to `path`, replacing the file only once it is whole.
-    // A CSV of no channel is not written. Raises FileAccessError.
+    // `unplaced`: the companion's lines that name no channel, which a list file keeps. A CSV of
+    // no channel is not written. Raises FileAccessError.
     Written (*write)(const QStringList& entries, const QList<ChannelDetails>& details,
-                     const Services::Reading& reading, const QString& path);
+                     const QStringList& unplaced, const Services::Reading& reading,
+                     const QString& path);
 };
 
 // Every format the plan is written in: the list file first.
