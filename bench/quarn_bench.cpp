@@ -313,8 +313,9 @@ void BM_KeystrokeOnADensePlan(benchmark::State& state) {
     for (int channel = 0; channel < 27; ++channel)
         entries << QString::number(146.0 + channel * 0.0025, 'f', 4);
     table.SetEntries(entries);
-    ChannelTableModel model(table);
-    model.SetIntermodCheck(true, Intermod::Margin::Strict);
+    PlanChecker checker(table);
+    checker.SetIntermodCheck(true, Intermod::Margin::Strict);
+    ChannelTableModel model(table, checker);
     bool other = false;
     for (auto _ : state)
         table.SetEntry(1,

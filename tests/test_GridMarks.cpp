@@ -33,11 +33,11 @@ class TestGridMarks : public QObject {
         QLocale::setDefault(QLocale(locale));
         fixture = std::make_unique<DocumentFixture>();
         fixture->document.Edits().USAStandard(); // as the plan shown at a first start
-        grid = std::make_unique<StringGrid>(Table());
+        grid = std::make_unique<StringGrid>(Table(), fixture->document.Checker());
         grid->resize(520, 600);
         // The USA Standard list is evenly spaced, so intermodulation hits each of its channels:
         // these tests are about an entry's own marks.
-        grid->Model()->SetIntermodCheck(false, Intermod::Margin::Normal);
+        fixture->document.Checker().SetIntermodCheck(false, Intermod::Margin::Normal);
     }
     [[nodiscard]] bool ShowActive() {
         grid->show();
@@ -157,7 +157,7 @@ private slots:
     // marked.
     void intermodulationFollowsTyping() {
         Table().SetChannels(Padded({}), {});
-        grid->Model()->SetIntermodCheck(true, Intermod::Margin::Normal);
+        fixture->document.Checker().SetIntermodCheck(true, Intermod::Margin::Normal);
         QSignalSpy changed(grid->Model(), &ChannelTableModel::intermodulationChanged);
         QVERIFY(ShowActive());
         for (const auto& [row, typed] :
@@ -189,7 +189,7 @@ private slots:
 
         Table().SetEntry(3, QStringLiteral("462.6125"));
         QCOMPARE(int(grid->Model()->MarkOf(3).kind), int(MarkKind::IntermodCritical));
-        grid->Model()->SetIntermodCheck(false, Intermod::Margin::Normal);
+        fixture->document.Checker().SetIntermodCheck(false, Intermod::Margin::Normal);
         QCOMPARE(int(grid->Model()->MarkOf(3).kind), int(MarkKind::None));
     }
 

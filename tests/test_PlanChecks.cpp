@@ -2,9 +2,11 @@
 // what a frequency is, and intermodulation only where it is asked for.
 
 #include "plan/ChannelPlan.h"
+#include "plan/PlanChecker.h"
 #include "plan/PlanChecks.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -54,6 +56,25 @@ private slots:
         QVERIFY(checks.intermod.hits.isEmpty());
         QCOMPARE(int(checks.findings.at(0).kind), int(Kind::None));
         QCOMPARE(int(checks.findings.at(3).kind), int(Kind::Invalid));
+    }
+
+    // The checker works the checks out again as the table, the reading or the intermodulation
+    // asked for change, and says so each time.
+    void theCheckerFollowsItsPlan() {
+        ChannelTable table;
+        PlanChecker checker(table);
+        checker.SetIntermodCheck(false, Intermod::Margin::Normal);
+        QSignalSpy checked(&checker, &PlanChecker::checked);
+        table.SetEntries(Padded({"446.0000", "446.1000", "446.2000"}));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(checker.Checks().intermod.hits.isEmpty());
+        checker.SetIntermodCheck(true, Intermod::Margin::Normal);
+        QCOMPARE(int(checker.Checks().findings.first().kind), int(Kind::IntermodCritical));
+        table.SetEntry(1, QStringLiteral("156.0500"));
+        QCOMPARE(checker.Checks().services.first().left(9), QStringLiteral("Marine 01"));
+        checker.SetReading({Services::Region::UnitedStates, false});
+        QCOMPARE(checker.Checks().services.first(), QStringLiteral("Marine 01A"));
+        QCOMPARE(checked.size(), 4);
     }
 
     // The same plan in two regions: what a channel is, and so its label, is the region's.

@@ -323,6 +323,19 @@ private slots:
     // Suggest offers the services of the user's region only: in the US it offered the
     // international marine plan, whose 161.550 MHz paired to 156.950 (the railroads' channel
     // there), in Canada the marine channels 21 and 83 that Canada broadcasts on.
+    // The document's checks follow the settings: intermodulation only where the marks are on,
+    // at their margin, and the channels read by the region chosen.
+    void theDocumentsChecksFollowTheSettings() {
+        Table().SetEntries(Padded({"156.0500", "446.1000", "446.2000", "446.0000"}));
+        const PlanChecker& checker = document->Checker();
+        QVERIFY(checker.Checks().intermod.hits.isEmpty()); // the marks are off at first
+        fixture->settings.Set(CoordinationSettings::Marks, true);
+        QVERIFY(!checker.Checks().intermod.hits.isEmpty());
+        QVERIFY(checker.Checks().services.first().startsWith(QStringLiteral("Marine 01/01A")));
+        fixture->settings.Set(CoordinationSettings::Region, QStringLiteral("us"));
+        QCOMPARE(checker.Checks().services.first(), QStringLiteral("Marine 01A"));
+    }
+
     void suggestOffersTheRegionsServices_data() {
         QTest::addColumn<int>("region");
         QTest::addColumn<QString>("notOffered");

@@ -24,17 +24,29 @@
 PlanDocument::PlanDocument(SettingsStore& settings)
     : QObject(nullptr), m_settings(settings), m_table(new ChannelTable(this)),
       m_history(new TableHistory(*m_table, m_origin, this)),
+      m_checker(new PlanChecker(*m_table, this)),
       m_edits(std::make_unique<EditCommands>(static_cast<DocumentState&>(*this))),
       m_reading(CoordinationSettings::ReadingOf(settings)) {
-    connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id != CoordinationSettings::Region.Id() && id != CoordinationSettings::GmrsLicence.Id())
-            return;
-        const Services::Reading reading = CoordinationSettings::ReadingOf(m_settings);
-        if (reading == m_reading)
-            return;
-        m_reading = reading;
-        emit readingChanged();
-    });
+    const auto checkAsSet = [this] {
+        m_checker->SetIntermodCheck(m_settings.Value(CoordinationSettings::Marks),
+                                    CoordinationSettings::MarginOf(m_settings));
+    };
+    m_checker->SetReading(m_reading);
+    checkAsSet();
+    connect(
+        &m_settings, &SettingsStore::settingChanged, this, [this, checkAsSet](const QString& id) {
+            if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id())
+                checkAsSet();
+            if (id != CoordinationSettings::Region.Id() &&
+                id != CoordinationSettings::GmrsLicence.Id())
+                return;
+            const Services::Reading reading = CoordinationSettings::ReadingOf(m_settings);
+            if (reading == m_reading)
+                return;
+            m_reading = reading;
+            m_checker->SetReading(reading);
+            emit readingChanged();
+        });
 }
 
 PlanDocument::~PlanDocument() = default;

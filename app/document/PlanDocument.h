@@ -13,6 +13,7 @@
 #include "document/PlanOrigin.h"
 #include "document/PlanView.h"
 #include "plan/ChannelTable.h"
+#include "plan/PlanChecker.h"
 #include "plan/PlanComparison.h"
 #include "plan/Services.h"
 #include "settings/Setting.h"
@@ -106,6 +107,10 @@ public:
     // How the plan's frequencies are read: the region and licences the settings hold, followed
     // as they change (readingChanged).
     const Services::Reading& Reading() const override { return m_reading; }
+    // The plan's checks, by that reading and the marks the settings ask for (intermodulation
+    // checked or not, and how strictly), worked out again as the plan changes.
+    const PlanChecker& Checker() const { return *m_checker; }
+    PlanChecker& Checker() { return *m_checker; }
 
     // A line for the log page, from the document and the parts that work on it.
     void Log(const QString& line) override { emit logged(line); }
@@ -147,6 +152,7 @@ private:
     PlanOrigin m_origin; // taken back with the steps that change it
     ChannelTable* m_table;
     TableHistory* m_history;
+    PlanChecker* m_checker;
     std::unique_ptr<EditCommands> m_edits;
     Services::Reading m_reading;
     bool m_historyStatusShown = false; // the status line says what Undo or Redo did

@@ -11,8 +11,9 @@
 #include <QStyle>
 #include <algorithm>
 
-ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table) {
+ChannelTableModel::ChannelTableModel(ChannelTable& table, const PlanChecker& checker,
+                                     QObject* parent)
+    : QAbstractTableModel(parent), m_table(table), m_checker(checker) {
     for (int column = 0; column < ColumnCount; ++column)
         m_headers << QString();
     m_headers[ModeColumn] = QStringLiteral("Mode");
@@ -22,11 +23,15 @@ ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     m_headers[SkipColumn] = QStringLiteral("Skip");
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
-    UpdateMarks();
+    m_marks = m_checker.Checks().findings;
+    m_shownReading = m_checker.Reading();
+    // The checker, made before the model, has worked the change out when the table tells it.
     connect(&m_table, &ChannelTable::entriesChanged, this, [this](int first, int last) {
-        UpdateMarks();
         emit dataChanged(index(first - 1, EntryColumn), index(last - 1, ColumnCount - 1));
     });
+    connect(&m_checker, &PlanChecker::checked, this, &ChannelTableModel::UpdateMarks);
+    connect(&m_checker, &PlanChecker::intermodulationChanged, this,
+            &ChannelTableModel::intermodulationChanged);
 }
 
 void ChannelTableModel::SetTypingHandler(TypingHandler handler) {
@@ -57,8 +62,8 @@ QList<ChannelField::Choice> ChannelTableModel::ChoicesOf(const QModelIndex& inde
     if (!field)
         return {};
     const int channel = index.row() + 1;
-    const PlanEntry::Channel resolved =
-        PlanEntry::ResolveChannel(m_table.Entry(channel), m_table.Details(channel), m_reading);
+    const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
+        m_table.Entry(channel), m_table.Details(channel), m_checker.Reading());
     return field->Choices(ModeText(resolved.serviceMode));
 }
 
@@ -90,45 +95,22 @@ ChannelTableModel::Mark ChannelTableModel::MarkOf(int channel) const {
 }
 
 QString ChannelTableModel::ServiceOf(int channel) const {
-    return m_services.value(channel - 1);
+    return m_checker.Checks().services.value(channel - 1);
 }
 
-// Marks change with any entry (a duplicate needs its twin), so all are worked out again; the
-// model signals every entry as changed so that views show the new marks.
-void ChannelTableModel::SetReading(const Services::Reading& reading) {
-    if (reading == m_reading)
-        return;
-    m_reading = reading;
-    UpdateMarks();
-    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-}
-
-void ChannelTableModel::SetIntermodCheck(bool on, Intermod::Margin margin) {
-    if (on == m_intermodOn && margin == m_margin)
-        return;
-    m_intermodOn = on;
-    m_margin = margin;
-    UpdateMarks();
-}
-
-// A channel's mark is the plan's finding for it; intermodulation is checked only while marked.
+// The marks shown follow the checker's findings: an entry whose reason changed is shown anew,
+// and every cell when the plan is read another way (its services, their labels and rules).
 void ChannelTableModel::UpdateMarks() {
     const QList<Mark> before = m_marks;
-    const Intermod::Report intermodBefore = m_intermod;
-    PlanChecks::Checks checks =
-        PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
-                       m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt);
-    m_marks = std::move(checks.findings);
-    m_services = std::move(checks.services);
-    m_intermod = std::move(checks.intermod);
-    if (intermodBefore.hits.size() != m_intermod.hits.size() ||
-        intermodBefore.adjacent.size() != m_intermod.adjacent.size() ||
-        intermodBefore.Critical() != m_intermod.Critical())
-        emit intermodulationChanged();
-    if (!before.isEmpty())
-        for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
-            if (before.at(channel - 1).reason != m_marks.at(channel - 1).reason)
-                emit dataChanged(index(channel - 1, EntryColumn), index(channel - 1, EntryColumn));
+    m_marks = m_checker.Checks().findings;
+    if (!(m_shownReading == m_checker.Reading())) {
+        m_shownReading = m_checker.Reading();
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        return;
+    }
+    for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
+        if (before.value(channel - 1).reason != m_marks.value(channel - 1).reason)
+            emit dataChanged(index(channel - 1, EntryColumn), index(channel - 1, EntryColumn));
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
@@ -192,7 +174,7 @@ QString ChannelTableModel::ChosenText(int channel, int column) const {
         break;
     }
     const PlanEntry::Channel resolved =
-        PlanEntry::ResolveChannel(m_table.Entry(channel), details, m_reading);
+        PlanEntry::ResolveChannel(m_table.Entry(channel), details, m_checker.Reading());
     if (!resolved.entry.IsValid())
         return QString();
     if (column == ModeColumn)

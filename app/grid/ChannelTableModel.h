@@ -12,7 +12,7 @@
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelTable.h"
 #include "plan/Intermod.h"
-#include "plan/PlanChecks.h"
+#include "plan/PlanChecker.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -41,7 +41,8 @@ public:
     using MarkKind = PlanChecks::Kind;
     using Mark = PlanChecks::Finding;
 
-    explicit ChannelTableModel(ChannelTable& table, QObject* parent = nullptr);
+    // Shows `table` with what `checker` found of it; both outlive the model.
+    ChannelTableModel(ChannelTable& table, const PlanChecker& checker, QObject* parent = nullptr);
 
     // What typing into an entry does; without a handler the entry is set directly.
     using TypingHandler = std::function<void(int channel, const QString& text)>;
@@ -63,13 +64,8 @@ public:
     QString Label(int channel) const;
     void SetLabel(int channel, const QString& text);
     Mark MarkOf(int channel) const;
-    // Shows every channel again, as the region and licences now read it (International at
-    // first).
-    void SetReading(const Services::Reading& reading);
-    // Whether intermodulation is marked, and how strictly; on at first.
-    void SetIntermodCheck(bool on, Intermod::Margin margin);
     // The plan's intermodulation as it stands, empty while it is not marked.
-    const Intermod::Report& Intermodulation() const { return m_intermod; }
+    const Intermod::Report& Intermodulation() const { return m_checker.Checks().intermod; }
     // The service channel the entry is ("FRS/GMRS 1"), empty for none.
     QString ServiceOf(int channel) const;
 
@@ -103,10 +99,7 @@ private:
     ChoosingHandler m_choosing;
     QStringList m_headers;
     QStringList m_labels;
-    QList<Mark> m_marks;
-    bool m_intermodOn = true;
-    Intermod::Margin m_margin = Intermod::Margin::Normal;
-    Intermod::Report m_intermod;
-    Services::Reading m_reading;
-    QStringList m_services;
+    const PlanChecker& m_checker;
+    QList<Mark> m_marks;              // as shown
+    Services::Reading m_shownReading; // what the cells were shown by
 };

@@ -18,8 +18,8 @@ constexpr int kNameColumnWidth = 120;
 constexpr int kChosenColumnWidth = 80;
 } // namespace
 
-StringGrid::StringGrid(ChannelTable& table, QWidget* parent)
-    : QWidget(parent), m_table(table), m_model(new ChannelTableModel(table, this)),
+StringGrid::StringGrid(ChannelTable& table, const PlanChecker& checker, QWidget* parent)
+    : QWidget(parent), m_table(table), m_model(new ChannelTableModel(table, checker, this)),
       m_view(new GridView(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -23,7 +23,8 @@ class StringGrid : public QWidget, public PlanView {
 public:
     static constexpr int Rows = ChannelPlan::ChannelCount + 1; // the header row and one per channel
 
-    explicit StringGrid(ChannelTable& table, QWidget* parent = nullptr);
+    // `table` and `checker`, whose findings the grid shows, outlive it.
+    StringGrid(ChannelTable& table, const PlanChecker& checker, QWidget* parent = nullptr);
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);

@@ -12,11 +12,6 @@ CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& sett
     line->installEventFilter(this);
     setMaximumWidth(line->width() / 2);
     connect(&m_model, &ChannelTableModel::intermodulationChanged, this, &CoordinationLine::Count);
-    connect(&m_settings, &SettingsStore::settingChanged, this, [this](const QString& id) {
-        if (id == CoordinationSettings::Marks.Id() || id == CoordinationSettings::Margin.Id())
-            Apply();
-    });
-    Apply();
     Count();
 }
 
@@ -41,13 +36,6 @@ Preferences CoordinationLine::Current() const {
 
 void CoordinationLine::Set(const Preferences& preferences) {
     CoordinationSettings::SetPreferences(m_settings, preferences);
-}
-
-// The marks as chosen. (The region and licences are the document's, which the grid follows.)
-void CoordinationLine::Apply() {
-    const Preferences preferences = Current();
-    m_model.SetIntermodCheck(preferences.intermodMarks, preferences.margin);
-    Count();
 }
 
 // "Intermodulation: 2 critical, 1 warning", and how many transmitters are too close.

@@ -29,7 +29,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Apply();
     void Count();
 
     ChannelTableModel& m_model;

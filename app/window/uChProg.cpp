@@ -119,12 +119,8 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     tsFreq = new QWidget;
     tsFreq->setObjectName(QStringLiteral("tsFreq"));
-    Grid = new StringGrid(m_document->Table(), tsFreq);
+    Grid = new StringGrid(m_document->Table(), m_document->Checker(), tsFreq);
     Grid->setObjectName(QStringLiteral("Grid"));
-    // The grid shows the channels as the document reads them.
-    Grid->Model()->SetReading(m_document->Reading());
-    connect(m_document, &PlanDocument::readingChanged, this,
-            [this] { Grid->Model()->SetReading(m_document->Reading()); });
     TableHistory* history = &m_document->History();
     Grid->Model()->SetTypingHandler(
         [history](int channel, const QString& text) { history->Type(channel, text); });

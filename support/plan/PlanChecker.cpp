@@ -1,0 +1,33 @@
+#include "plan/PlanChecker.h"
+
+PlanChecker::PlanChecker(ChannelTable& table, QObject* parent) : QObject(parent), m_table(table) {
+    Check();
+    connect(&m_table, &ChannelTable::entriesChanged, this, &PlanChecker::Check);
+}
+
+void PlanChecker::SetReading(const Services::Reading& reading) {
+    if (reading == m_reading)
+        return;
+    m_reading = reading;
+    Check();
+}
+
+void PlanChecker::SetIntermodCheck(bool on, Intermod::Margin margin) {
+    if (on == m_intermodOn && margin == m_margin)
+        return;
+    m_intermodOn = on;
+    m_margin = margin;
+    Check();
+}
+
+void PlanChecker::Check() {
+    const Intermod::Report before = m_checks.intermod;
+    m_checks =
+        PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
+                       m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt);
+    emit checked();
+    if (before.hits.size() != m_checks.intermod.hits.size() ||
+        before.adjacent.size() != m_checks.intermod.adjacent.size() ||
+        before.Critical() != m_checks.intermod.Critical())
+        emit intermodulationChanged();
+}
