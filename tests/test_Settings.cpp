@@ -798,6 +798,20 @@ private slots:
         QVERIFY(!ReadBytes(ConfigPath()).contains("[Region]"));
     }
 
+    // Marks turned on in the settings file mark the plan's intermodulation at start, and the
+    // status line counts it.
+    void marksFromTheSettingsFile() {
+        WriteBytes(ConfigPath(), "[Region]\nRegion=us\n[Coordination]\nIntermodMarks=1\n");
+        Start();
+        window->Document().Table().SetEntries(Padded({"446.0000", "446.1000", "446.2000"}));
+        QCOMPARE(int(window->Grid->Model()->MarkOf(1).kind),
+                 int(ChannelTableModel::MarkKind::IntermodCritical));
+        const auto* count = window->findChild<QLabel*>(QStringLiteral("IntermodCount"));
+        QVERIFY(count && !count->isHidden());
+        QVERIFY2(count->accessibleName().startsWith(QStringLiteral("Intermodulation: 2 critical")),
+                 qPrintable(count->accessibleName()));
+    }
+
     // The region chosen in Preferences reads the plan at once (156.050 MHz is the US 01A) and
     // is remembered; the next start reads by it.
     void regionIsRemembered() {
