@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <utility>
 
+#include "EveryFieldQuoted.h"
 #include "TestChannels.h"
 #include "TestFiles.h"
 
@@ -56,20 +57,6 @@ QList<Row> RowsOf(const QString& path, QStringList* header = nullptr) {
         rows << row;
     }
     return rows;
-}
-
-// The same CSV with every field of every line in quotes.
-QByteArray EveryFieldQuoted(const QByteArray& file) {
-    QByteArrayList lines = file.split('\n');
-    for (QByteArray& line : lines) {
-        if (line.isEmpty())
-            continue;
-        const bool crlf = line.endsWith('\r');
-        if (crlf)
-            line.chop(1);
-        line = '"' + line.split(',').join("\",\"") + '"' + (crlf ? "\r" : "");
-    }
-    return lines.join('\n');
 }
 
 qint64 HertzOf(const QString& megahertz) {

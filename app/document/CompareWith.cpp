@@ -17,7 +17,7 @@
 // reading or the preview is cancelled.
 std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& path) {
     const std::unique_ptr<ReadWatch> watch =
-        m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
+        m_asks->WatchRead(path, [this](const QString& S) { Status(S); });
     ChannelTable other;
     if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
         const RowsToTake imported = kind->read(path, m_reading, watch->Reporter());
@@ -53,7 +53,7 @@ void PlanDocument::CompareWith() {
     const QString& path = *chosen;
     const std::optional<PlanComparison::Side> other = ReadOtherPlan(path);
     if (!other) {
-        Stat(QStringLiteral("Comparison cancelled: ") + path);
+        Status(QStringLiteral("Comparison cancelled: ") + path);
         return;
     }
     const PlanComparison::Side ours{m_table->Entries(), m_table->AllDetails()};
@@ -62,7 +62,7 @@ void PlanDocument::CompareWith() {
     if (channels.isEmpty()) {
         const QString same = QStringLiteral("The plan and %1 hold the same channels").arg(name);
         Log(QStringLiteral("Compared with %1: the same channels").arg(path));
-        Stat(same);
+        Status(same);
         m_asks->Inform(QStringLiteral("Compare With"), same + u'.');
         return;
     }
@@ -72,7 +72,7 @@ void PlanDocument::CompareWith() {
             .arg(channels.size())
             .arg(channels.size() == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
     Log(differ);
-    Stat(differ);
+    Status(differ);
     const std::optional<QList<int>> taken = m_asks->ChooseChannelsToTake(
         {path, QStringLiteral("This plan (%1)").arg(Title()), name, channels});
     QList<int> differing;
@@ -90,5 +90,5 @@ void PlanDocument::CompareWith() {
     for (const int channel : differing)
         Log(QStringLiteral("Took %1 from %2: \"%3\"")
                 .arg(ChannelPlan::ChannelName(channel), path, result.entries.at(channel - 1)));
-    Stat(QStringLiteral("Took %1 from %2").arg(what.toLower(), name));
+    Status(QStringLiteral("Took %1 from %2").arg(what.toLower(), name));
 }

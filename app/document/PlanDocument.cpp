@@ -76,7 +76,7 @@ QString PlanDocument::ProposedListFile() const {
 // --- The list file -----------------------------------------------------------------------------
 
 bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
-    Stat(QStringLiteral("Read frequencies from ") + filename);
+    Status(QStringLiteral("Read frequencies from ") + filename);
     // A save of the plan that ended half way is undone first, so that its two files belong
     // together.
     for (const QString& line : PlanFiles::Recover(filename))
@@ -93,19 +93,19 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
                     : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
     });
     const std::unique_ptr<ReadWatch> watch =
-        m_asks->WatchRead(filename, [this](const QString& S) { Stat(S); });
+        m_asks->WatchRead(filename, [this](const QString& S) { Status(S); });
     if (!FreqList::Read(filename, report, watch->Reporter())) {
         Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
                 .arg(filename)
                 .arg(report.line));
-        Stat(QStringLiteral("Reading cancelled: ") + filename);
+        Status(QStringLiteral("Reading cancelled: ") + filename);
         return false;
     }
     m_table->Apply(report, others); // read to its end: only now does the table change
     ReadCompanion(filename, report);
     if (const QString unused = ReadReports::ListFileRead(filename, report); !unused.isEmpty())
         Log(unused);
-    Stat(QStringLiteral("Frequencies read from file ") + filename);
+    Status(QStringLiteral("Frequencies read from file ") + filename);
     return true;
 }
 
@@ -122,7 +122,7 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
 }
 
 void PlanDocument::Write(const QString& filename) {
-    Stat(QStringLiteral("Save frequencies to ") + filename);
+    Status(QStringLiteral("Save frequencies to ") + filename);
     const QStringList entries = m_table->Entries();
     const QString companion = CompanionFile::PathFor(filename);
     const int unwinding = std::uncaught_exceptions();
@@ -161,7 +161,7 @@ void PlanDocument::Write(const QString& filename) {
                 .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
                      uUtility::FloatToFileStr(megahertz, 4)));
     }
-    Stat(QStringLiteral("Frequency list saved to ") + filename);
+    Status(QStringLiteral("Frequency list saved to ") + filename);
 }
 
 bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
@@ -198,7 +198,7 @@ void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetail
     });
     Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved")
             .arg(m_origin.listFile));
-    Stat(QStringLiteral("Recovered the unsaved plan of ") + m_origin.listFile);
+    Status(QStringLiteral("Recovered the unsaved plan of ") + m_origin.listFile);
 }
 
 void PlanDocument::Open() {
@@ -235,17 +235,17 @@ void PlanDocument::OpenFile(const QString& path) {
 
 void PlanDocument::OpenDropped(const QList<QUrl>& urls) {
     if (urls.size() != 1) {
-        Stat(QStringLiteral("Drop one file at a time"));
+        Status(QStringLiteral("Drop one file at a time"));
         return;
     }
     const QUrl& url = urls.constFirst();
     if (!url.isLocalFile()) {
-        Stat(QStringLiteral("Only a file on this computer can be opened: ") + url.toString());
+        Status(QStringLiteral("Only a file on this computer can be opened: ") + url.toString());
         return;
     }
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
     if (QFileInfo(path).isDir()) {
-        Stat(QStringLiteral("A folder cannot be opened: ") + path);
+        Status(QStringLiteral("A folder cannot be opened: ") + path);
         return;
     }
     OpenFile(path); // a CHIRP CSV, told by its header, is imported as Open imports it
@@ -314,7 +314,7 @@ void PlanDocument::Export(const Exports::Format& format) {
     const Exports::Written written = format.write(*m_table, Title(), m_reading, *chosen);
     for (const QString& entry : written.leftOut)
         Log(QStringLiteral("Export left out ") + entry);
-    Stat(written.status);
+    Status(written.status);
     if (!written.leftOut.isEmpty())
         m_asks->Inform(QString::fromLatin1(format.title), written.status +
                                                               QStringLiteral(".\n\nLeft out:\n") +
@@ -335,16 +335,16 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     const int unwinding = std::uncaught_exceptions();
     const auto statusOnFailure = qScopeGuard([&] {
         if (std::uncaught_exceptions() > unwinding)
-            Stat(QStringLiteral("Reading failed: ") + path);
+            Status(QStringLiteral("Reading failed: ") + path);
     });
     const std::unique_ptr<ReadWatch> watch =
-        m_asks->WatchRead(path, [this](const QString& S) { Stat(S); });
+        m_asks->WatchRead(path, [this](const QString& S) { Status(S); });
     const FileKind::Import& kind = FileKind::ImportReading(path);
     const RowsToTake imported = kind.read(path, m_reading, watch->Reporter());
     if (imported.complete && imported.rowCount == 0) {
         Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
                 .arg(path));
-        Stat(QStringLiteral("No rows to import in ") + path);
+        Status(QStringLiteral("No rows to import in ") + path);
         return;
     }
     const ImportInto free = ImportInto::Adding(m_table->Entries());
@@ -358,7 +358,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
             : std::nullopt;
     if (!chosen) {
         Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
-        Stat(QStringLiteral("Import cancelled: ") + path);
+        Status(QStringLiteral("Import cancelled: ") + path);
         return;
     }
     const TakenRows taken =
@@ -382,10 +382,10 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
         Log(line);
     const qsizetype rowsTaken = taken.rowOfChannel.size();
-    Stat(QStringLiteral("Imported %1 %2 from %3 (%4 left out)")
-             .arg(rowsTaken)
-             .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
-             .arg(imported.rowCount - rowsTaken));
+    Status(QStringLiteral("Imported %1 %2 from %3 (%4 left out)")
+               .arg(rowsTaken)
+               .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
+               .arg(imported.rowCount - rowsTaken));
 }
 
 // --- The channel card --------------------------------------------------------------------------
@@ -396,12 +396,12 @@ void PlanDocument::PrintCard() {
         m_asks->Inform(QStringLiteral("Print Channel Card"),
                        QStringLiteral("No printer is installed. To keep the card as a file, use "
                                       "File > Export Channel Card as PDF."));
-        Stat(QStringLiteral("No printer is installed"));
+        Status(QStringLiteral("No printer is installed"));
         return;
     case Asks::Printed::Cancelled:
         return;
     case Asks::Printed::Done:
-        Stat(QStringLiteral("Channel card printed"));
+        Status(QStringLiteral("Channel card printed"));
         return;
     }
 }

@@ -122,8 +122,6 @@ signals:
     void statusChanged(const QString& text);
 
 private:
-    void Stat(const QString& text) { Status(text); }
-
     // The state its parts work on (DocumentState).
     PlanView* View() override { return m_view; }
     const SettingsStore& Settings() const override { return m_settings; }

@@ -152,16 +152,13 @@ void WindowMenus::ShowRecentFiles() {
 // as the region changes.
 void WindowMenus::FollowRegion(QMenu* fill) {
     const auto offer = [this, fill] {
-        const Services::Region region = CoordinationSettings::ReadingOf(m_settings).region;
+        const Services::Region region = m_document.Reading().region;
         const QList<QAction*> items = fill->actions();
         for (qsizetype at = 0; at < Services::All().size() && at < items.size(); ++at)
             items.at(at)->setEnabled(Commands::Fill().at(at).enabled &&
                                      Services::OfferedIn(*Services::All().at(at), region));
     };
-    connect(&m_settings, &SettingsStore::settingChanged, this, [offer](const QString& id) {
-        if (id == CoordinationSettings::Region.Id())
-            offer();
-    });
+    connect(&m_document, &PlanDocument::readingChanged, this, offer);
     offer();
 }
 

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "EveryFieldQuoted.h"
+
 namespace {
 
 void Check(RowsToTake (*read)(const QString&, const Services::Reading&,
@@ -71,21 +73,6 @@ Outcome OutcomeOf(const QString& path) {
     }
 }
 
-// The same file with every field of its rows quoted; lines that are no rows (blank, a
-// comment) stay as they are.
-QByteArray EveryFieldQuoted(const QByteArray& bytes) {
-    QByteArrayList lines = bytes.split('\n');
-    for (QByteArray& line : lines) {
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
-            continue;
-        const bool crlf = line.endsWith('\r');
-        if (crlf)
-            line.chop(1);
-        line = '"' + line.split(',').join("\",\"") + '"' + (crlf ? "\r" : "");
-    }
-    return lines.join('\n');
-}
-
 void CheckQuickRows(const QByteArray& bytes, const QString& path) {
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const char c = bytes.at(at);
@@ -94,7 +81,7 @@ void CheckQuickRows(const QByteArray& bytes, const QString& path) {
             return; // a CR alone ends a line too
     }
     const Outcome plain = OutcomeOf(Write(path, bytes));
-    const Outcome quoted = OutcomeOf(Write(path, EveryFieldQuoted(bytes)));
+    const Outcome quoted = OutcomeOf(Write(path, TestSupport::EveryFieldQuoted(bytes)));
     if (!(plain == quoted))
         std::abort();
 }
