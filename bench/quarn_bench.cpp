@@ -19,9 +19,9 @@
 #include "ScriptedPrompts.h"
 #include "grid/ChannelTableModel.h"
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/Intermod.h"
-#include "plan/RtSystemsCsv.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 #include "window/uChProg.h"
@@ -71,7 +71,7 @@ void BM_ReadFreq(benchmark::State& state) {
     for (auto _ : state) {
         FreqList::ReadResult read;
         FreqList::Read(path, read);
-        table.Apply(read, ChannelTable::Others::Kept);
+        table.Apply(read.channels, ChannelTable::Others::Kept);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

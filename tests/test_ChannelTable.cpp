@@ -246,9 +246,8 @@ private slots:
         ChannelTable table;
         table.SetEntries(Numbered());
         table.SetCurrentRow(5);
-        FreqList::ReadResult read;
-        read.channels = {{2, QStringLiteral("462.5625")}, {27, QStringLiteral("467.7125")}};
-        table.Apply(read, ChannelTable::Others(others));
+        table.Apply({{2, QStringLiteral("462.5625")}, {27, QStringLiteral("467.7125")}},
+                    ChannelTable::Others(others));
         QCOMPARE(table.Entries(), expected);
         QCOMPARE(table.CurrentRow(), 5);
     }

@@ -2,7 +2,7 @@
 // current columns, an older export with fewer, comments, quotes, a byte-order mark).
 
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 

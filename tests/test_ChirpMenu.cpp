@@ -5,7 +5,7 @@
 #include "document/TableHistory.h"
 
 #include "dialogs/ImportPreview.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 
 #include <QAction>
 #include <QComboBox>

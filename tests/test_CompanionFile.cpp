@@ -3,9 +3,9 @@
 // one gives: nothing it cannot vouch for, with why in the log.
 
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
-#include "plan/CompanionFile.h"
-#include "plan/PlanFiles.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/listfile/PlanFiles.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // One line of the frequency list file, read and written.
 
-#include "plan/FreqList.h"
+#include "formats/listfile/FreqList.h"
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
 

@@ -5,7 +5,7 @@
 #include "document/Exports.h"
 #include "document/PlanDocument.h"
 #include "document/TableHistory.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/Services.h"
 #include "settings/SettingsStore.h"
 

@@ -3,8 +3,8 @@
 // once the save has happened), and nothing of the save beside them once the plan is read
 // again; files of the user's are never replaced or removed.
 
-#include "plan/CompanionFile.h"
-#include "plan/PlanFiles.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/listfile/PlanFiles.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "document/TableHistory.h"
 #include "plan/ChannelPlan.h"
 #include "plan/Intermod.h"
-#include "plan/PlanFiles.h"
+#include "formats/listfile/PlanFiles.h"
 #include "plan/Services.h"
 
 #include <QScopeGuard>

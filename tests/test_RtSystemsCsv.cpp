@@ -2,10 +2,10 @@
 // the CHIRP export of the same plan, and RT Systems' rows read back into channels.
 
 #include "plan/ChannelPlan.h"
-#include "plan/ChirpCsv.h"
-#include "plan/FileKind.h"
-#include "plan/ReadReports.h"
-#include "plan/RtSystemsCsv.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/FileKind.h"
+#include "formats/ReadReports.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 

@@ -5,12 +5,12 @@
 
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
-#include "plan/CompanionFile.h"
-#include "plan/FileKind.h"
-#include "plan/FreqList.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/FileKind.h"
+#include "formats/listfile/FreqList.h"
 #include "plan/PlanEntry.h"
-#include "plan/PlanFiles.h"
+#include "formats/listfile/PlanFiles.h"
 
 #include <QDir>
 #include <QLocale>
@@ -131,7 +131,7 @@ class TestSampleFiles : public QObject {
         if (!FreqList::Read(listFile, read))
             return {};
         ChannelTable table;
-        table.Apply(read, ChannelTable::Others::Emptied);
+        table.Apply(read.channels, ChannelTable::Others::Emptied);
         const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
         const QString exported = dir.PathOf("exported.csv");
         QFile::remove(exported);
@@ -305,7 +305,7 @@ private slots:
         FreqList::ReadResult read;
         QVERIFY(FreqList::Read(listFile, read));
         ChannelTable table;
-        table.Apply(read, ChannelTable::Others::Emptied);
+        table.Apply(read.channels, ChannelTable::Others::Emptied);
         const CompanionFile::ReadResult companion = CompanionFile::Read(listFile, table.Entries());
         QStringList got;
         for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {

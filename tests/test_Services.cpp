@@ -3,9 +3,9 @@
 // have them.
 
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
-#include "plan/ChirpRows.h"
-#include "plan/FreqList.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/chirp/ChirpRows.h"
+#include "formats/listfile/FreqList.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
@@ -955,7 +955,7 @@ private slots:
         FreqList::ReadResult read;
         QVERIFY(FreqList::Read(dir.PathOf("plan.cfg"), read));
         ChannelTable reopened;
-        reopened.Apply(read, ChannelTable::Others::Emptied);
+        reopened.Apply(read.channels, ChannelTable::Others::Emptied);
         const QList<Memory> memories = Export(reopened.Entries());
         for (const Memory& memory : memories) {
             const int channel = memory.value("Location").toInt();

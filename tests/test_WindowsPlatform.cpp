@@ -3,7 +3,7 @@
 // list file written byte for byte as on Linux ("\" as the path delimiter is in test_Paths).
 
 #include "plan/ChannelTable.h"
-#include "plan/FreqList.h"
+#include "formats/listfile/FreqList.h"
 #include "platform/Version.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"

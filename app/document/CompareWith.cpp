@@ -5,10 +5,10 @@
 
 #include "document/TableHistory.h"
 #include "plan/ChannelPlan.h"
-#include "plan/CompanionFile.h"
-#include "plan/FileKind.h"
-#include "plan/FreqList.h"
-#include "plan/PlanFiles.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/FileKind.h"
+#include "formats/listfile/FreqList.h"
+#include "formats/listfile/PlanFiles.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,7 @@ std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& p
         FreqList::ReadResult report;
         if (!FreqList::Read(path, report, watch->Reporter()))
             return std::nullopt;
-        other.Apply(report, ChannelTable::Others::Emptied);
+        other.Apply(report.channels, ChannelTable::Others::Emptied);
         other.SetChannels(other.Entries(), PlanFiles::DetailsRead(
                                                other.AllDetails(),
                                                CompanionFile::Read(path, other.Entries()), report));

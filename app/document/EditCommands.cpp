@@ -8,7 +8,7 @@
 #include "document/TableHistory.h"
 #include "plan/ChannelTable.h"
 #include "plan/ClipboardText.h"
-#include "plan/CompanionFile.h"
+#include "formats/listfile/CompanionFile.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"

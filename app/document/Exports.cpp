@@ -2,8 +2,8 @@
 
 #include "card/ChannelCard.h"
 #include "plan/ChannelTable.h"
-#include "plan/ChirpCsv.h"
-#include "plan/FileKind.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/FileKind.h"
 #include "platform/Errors.h"
 
 #include <QDate>

@@ -5,11 +5,11 @@
 #include "document/EditCommands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
-#include "plan/ChirpCsv.h"
-#include "plan/CompanionFile.h"
-#include "plan/FileKind.h"
-#include "plan/PlanFiles.h"
-#include "plan/ReadReports.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/FileKind.h"
+#include "formats/listfile/PlanFiles.h"
+#include "formats/ReadReports.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/uUtility.h"
@@ -101,7 +101,7 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
         Status(QStringLiteral("Reading cancelled: ") + filename);
         return false;
     }
-    m_table->Apply(report, others); // read to its end: only now does the table change
+    m_table->Apply(report.channels, others); // read to its end: only now does the table change
     ReadCompanion(filename, report);
     if (const QString unused = ReadReports::ListFileRead(filename, report); !unused.isEmpty())
         Log(unused);

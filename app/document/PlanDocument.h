@@ -12,6 +12,7 @@
 #include "document/EditCommands.h"
 #include "document/PlanOrigin.h"
 #include "document/PlanView.h"
+#include "formats/listfile/FreqList.h"
 #include "plan/ChannelTable.h"
 #include "plan/PlanChecker.h"
 #include "plan/PlanComparison.h"

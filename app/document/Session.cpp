@@ -2,8 +2,8 @@
 
 #include "document/PlanDocument.h"
 #include "plan/ChannelPlan.h"
-#include "plan/CompanionFile.h"
-#include "plan/FileKind.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/FileKind.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/uUtility.h"

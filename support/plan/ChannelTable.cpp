@@ -166,9 +166,9 @@ void ChannelTable::USAStandard() {
     SetChannels(next, {}); // a new plan: nothing of the old channels' stays
 }
 
-void ChannelTable::Apply(const FreqList::ReadResult& read, Others others) {
+void ChannelTable::Apply(const QMap<int, QString>& channels, Others others) {
     QStringList next = others == Others::Kept ? m_entries : EmptyEntries();
-    for (auto set = read.channels.cbegin(); set != read.channels.cend(); ++set)
+    for (auto set = channels.cbegin(); set != channels.cend(); ++set)
         next[set.key() - 1] = set.value();
     SetChannels(next, others == Others::Kept ? m_details : QList<ChannelDetails>());
 }

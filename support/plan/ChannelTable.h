@@ -7,9 +7,9 @@
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
-#include "plan/FreqList.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 
@@ -70,10 +70,10 @@ public:
     QList<Removal> Pack();
     void USAStandard();
 
-    // Sets the channels a list file's lines set; the others keep their entries, or are
-    // emptied (details and all).
+    // Sets the channels a list file's lines set (channel 1..27 -> its entry); the others keep
+    // their entries, or are emptied (details and all).
     enum class Others { Kept, Emptied };
-    void Apply(const FreqList::ReadResult& read, Others others);
+    void Apply(const QMap<int, QString>& channels, Others others);
 
 signals:
     void entriesChanged(int firstChannel, int lastChannel);

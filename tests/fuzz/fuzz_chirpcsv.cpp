@@ -4,8 +4,8 @@
 // which takes each row off the reader's quick path.
 
 #include "plan/ChannelPlan.h"
-#include "plan/FileKind.h"
-#include "plan/RtSystemsCsv.h"
+#include "formats/FileKind.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 #include "platform/Errors.h"
 
 #include <QDir>

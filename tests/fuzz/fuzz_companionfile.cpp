@@ -5,7 +5,7 @@
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
-#include "plan/CompanionFile.h"
+#include "formats/listfile/CompanionFile.h"
 
 #include <QDir>
 #include <QFile>

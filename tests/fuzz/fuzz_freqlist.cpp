@@ -4,7 +4,7 @@
 // Parse.
 
 #include "plan/ChannelTable.h"
-#include "plan/FreqList.h"
+#include "formats/listfile/FreqList.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         FreqList::ReadResult read;
         FreqList::Read(path, read);
-        table.Apply(read, ChannelTable::Others::Kept);
+        table.Apply(read.channels, ChannelTable::Others::Kept);
     } catch (const ConversionError&) {
     } catch (const FileAccessError&) {
     }

@@ -3,9 +3,9 @@
 // the channels of the rows chosen). The file's records are CsvRecords', the CSV splitting
 // CsvText's, CHIRP's rules for a row ChirpRows'.
 
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 
-#include "plan/ChirpRows.h"
+#include "formats/chirp/ChirpRows.h"
 #include "plan/CsvRecords.h"
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"

@@ -1,4 +1,4 @@
-#include "plan/FreqList.h"
+#include "formats/listfile/FreqList.h"
 
 #include "plan/ChannelPlan.h"
 #include "platform/uUtility.h"

@@ -1,4 +1,4 @@
-#include "plan/CompanionFile.h"
+#include "formats/listfile/CompanionFile.h"
 
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"

@@ -6,8 +6,8 @@
 // under a name of its own beside it ("plan.cfg.channels.kept"), and put back if the save fails.
 
 #include "plan/ChannelDetails.h"
-#include "plan/CompanionFile.h"
-#include "plan/FreqList.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/listfile/FreqList.h"
 #include "platform/FilesSavedTogether.h"
 
 #include <QList>

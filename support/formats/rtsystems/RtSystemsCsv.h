@@ -11,7 +11,7 @@
 // empty channel.
 
 #include "plan/ChannelDetails.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/RowsToTake.h"
 #include "platform/TextFile.h"
 

@@ -3,7 +3,7 @@
 // What the log is told of a read: the list file's lines that set no channel, and a CHIRP CSV
 // import's rows, taken and left out.
 
-#include "plan/FreqList.h"
+#include "formats/listfile/FreqList.h"
 #include "plan/RowsToTake.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // A CSV dialect the import reads is a row of Imports(): its name, how its header is told and
 // its reader; a format the plan is written in is a row of Formats(), with its writer.
 
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/RowsToTake.h"
 #include "platform/TextFile.h"
 

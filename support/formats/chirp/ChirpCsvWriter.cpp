@@ -1,6 +1,6 @@
 // The CHIRP CSV the program writes: one memory per channel.
 
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"

@@ -1,7 +1,7 @@
 // What the log is told of a read: the list file's lines that set no channel, and a CHIRP CSV
 // import's rows, taken and left out.
 
-#include "plan/ReadReports.h"
+#include "formats/ReadReports.h"
 
 #include "plan/ChannelPlan.h"
 

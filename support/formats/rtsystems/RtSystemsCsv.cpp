@@ -1,7 +1,7 @@
-#include "plan/RtSystemsCsv.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 
 #include "plan/ChannelPlan.h"
-#include "plan/ChirpRows.h"
+#include "formats/chirp/ChirpRows.h"
 #include "plan/CsvText.h"
 
 #include "platform/Errors.h"

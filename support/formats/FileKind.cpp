@@ -1,9 +1,9 @@
-#include "plan/FileKind.h"
+#include "formats/FileKind.h"
 
 #include "plan/ChannelPlan.h"
-#include "plan/ChirpCsv.h"
-#include "plan/PlanFiles.h"
-#include "plan/RtSystemsCsv.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/listfile/PlanFiles.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 
 #include <QFileInfo>
 

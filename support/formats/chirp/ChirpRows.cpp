@@ -1,7 +1,7 @@
-#include "plan/ChirpRows.h"
+#include "formats/chirp/ChirpRows.h"
 
 #include "plan/ChannelPlan.h"
-#include "plan/ChirpCsv.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
 

@@ -1,8 +1,8 @@
-#include "plan/PlanFiles.h"
+#include "formats/listfile/PlanFiles.h"
 
 #include "plan/ChannelPlan.h"
-#include "plan/CompanionFile.h"
-#include "plan/FreqList.h"
+#include "formats/listfile/CompanionFile.h"
+#include "formats/listfile/FreqList.h"
 #include "platform/Errors.h"
 
 #include <QFile>
