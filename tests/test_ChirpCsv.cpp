@@ -1,8 +1,8 @@
 // CHIRP CSV: the export's bytes, the round trip, and imports of the forms CHIRP writes (its
 // current columns, an older export with fewer, comments, quotes, a byte-order mark).
 
-#include "plan/ChannelTable.h"
 #include "formats/chirp/ChirpCsv.h"
+#include "plan/ChannelTable.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 
@@ -69,15 +69,24 @@ private slots:
     // checked and cleared, and a field kept in a CHIRP column names a column CHIRP's CSV has
     // (the export writes each into its column).
     void everyFieldIsWholeAndInCHIRPsColumns() {
+        QStringList columns;
         for (const ChannelField& field : ChannelFields()) {
             QVERIFY2(field.text && field.assign && field.clear && field.check,
                      qPrintable(field.key));
-            if (!field.column.isEmpty())
-                QVERIFY2(ChirpCsv::Columns.contains(field.column), qPrintable(field.column));
+            if (const QString column = ChirpCsv::ColumnOf(field); !column.isEmpty()) {
+                QVERIFY2(ChirpCsv::Columns.contains(column), qPrintable(column));
+                QVERIFY2(!columns.contains(column), qPrintable(column));
+                columns << column;
+            }
             ChannelDetails details;
             QVERIFY2(!field.SetOrClear(details, QString()), qPrintable(field.key));
             QVERIFY2(field.text(details).isEmpty(), qPrintable(field.key));
         }
+        // Every column of CHIRP's that a channel's setting goes in is some field's: a key of the
+        // format's table that names no field would leave its column unwritten.
+        QCOMPARE(columns, QString("Name Mode Tone rToneFreq cToneFreq DtcsCode DtcsPolarity "
+                                  "RxDtcsCode CrossMode Power Skip Comment")
+                              .split(u' '));
     }
 
     void exportWritesCHIRPsNewMemories() {

@@ -2,10 +2,10 @@
 // back, written only when there is something to keep, and what a damaged, hostile or stale
 // one gives: nothing it cannot vouch for, with why in the log.
 
-#include "plan/ChannelTable.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/CompanionFile.h"
 #include "formats/listfile/PlanFiles.h"
+#include "plan/ChannelTable.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -263,9 +263,9 @@ private slots:
         QCOMPARE(CompanionFile::DetailsOfText(CompanionFile::DetailsText(details)),
                  std::optional<ChannelDetails>(details));
 
-        if (field.column.isEmpty())
+        if (ChirpCsv::ColumnOf(field).isEmpty())
             return;
-        QVERIFY(ChirpCsv::Columns.contains(field.column));
+        QVERIFY(ChirpCsv::Columns.contains(ChirpCsv::ColumnOf(field)));
         const QString csv = dir.PathOf("field.csv");
         QCOMPARE(ChirpCsv::Write(entries, {details}, {}, csv), 1);
         const RowsToTake rows = ChirpCsv::Read(csv, {});

@@ -2,6 +2,7 @@
 // of each format's own.
 
 #include "document/Exports.h"
+#include "document/FileRequests.h"
 #include "plan/ChannelTable.h"
 #include "platform/Errors.h"
 
@@ -12,6 +13,8 @@
 #include "TestFiles.h"
 
 using namespace TestSupport;
+
+Q_DECLARE_METATYPE(FileDialogRequest)
 
 class TestExports : public QObject {
     Q_OBJECT
@@ -61,6 +64,61 @@ private slots:
                 keys << key;
             }
         }
+    }
+
+    // Each file dialog asks for its files as it always has, though its types now come from the
+    // registry of formats: its title, its filters (text and patterns) and the suffix a name
+    // typed without one gets.
+    void eachDialogAsksForItsFiles_data() {
+        QTest::addColumn<FileDialogRequest>("request");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("suffix");
+        const QString list = QStringLiteral("/plans/club.frq");
+        const QString files = QStringLiteral("Frequency Files (*.cfg): *.cfg *.frq|"
+                                             "Text Files (*.txt, *.prn, *.csv): *.txt *.prn *.csv|"
+                                             "All Files (*.*): *");
+        QTest::newRow("open") << OpenListRequest(list) << "Open From Frequency List File"
+                              << files.split(u'|') << "frq";
+        QTest::newRow("save") << SaveListRequest(list) << "Save to Frequency List File"
+                              << files.split(u'|') << "frq";
+        QTest::newRow("import") << ImportChirpRequest(list, QString()) << "Import CHIRP CSV File"
+                                << QStringList{"CHIRP CSV Files (*.csv): *.csv", "All Files (*): *"}
+                                << "csv";
+        QTest::newRow("compare")
+            << CompareRequest(list) << "Compare With"
+            << QStringList{"Frequency Files and CSV Files (*.cfg, *.frq, *.csv): *.cfg *.frq *.csv",
+                           "All Files (*.*): *"}
+            << "";
+        QTest::newRow("export chirp")
+            << ExportRequest(Exports::ChirpCsv().file, list, QString()) << "Export CHIRP CSV File"
+            << QStringList{"CHIRP CSV Files (*.csv): *.csv", "All Files (*): *"} << "csv";
+        QTest::newRow("export rt systems")
+            << ExportRequest(Exports::RtSystemsCsv().file, list, QString())
+            << "Export RT Systems CSV File"
+            << QStringList{"RT Systems CSV Files (*.csv): *.csv", "All Files (*): *"} << "csv";
+        QTest::newRow("export card")
+            << ExportRequest(Exports::ChannelCard().file, list, QString())
+            << "Export Channel Card as PDF" << QStringList{"PDF Files (*.pdf): *.pdf"} << "pdf";
+    }
+    void eachDialogAsksForItsFiles() {
+        QFETCH(FileDialogRequest, request);
+        QFETCH(QString, title);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, suffix);
+        QCOMPARE(request.title, title);
+        QStringList shown;
+        for (const NameFilter& filter : request.nameFilters)
+            shown << filter.description + QStringLiteral(": ") + filter.patterns.join(u' ');
+        QCOMPARE(shown, filters);
+        QCOMPARE(request.defaultSuffix, suffix);
+    }
+
+    // The boxes that name what an export left out keep their titles.
+    void boxesKeepTheirTitles() {
+        QCOMPARE(Exports::ChirpCsv().title, QStringLiteral("Export CHIRP CSV"));
+        QCOMPARE(Exports::RtSystemsCsv().title, QStringLiteral("Export RT Systems CSV"));
+        QCOMPARE(Exports::ChannelCard().title, QStringLiteral("Export Channel Card as PDF"));
     }
 
     // The RT Systems export counts the channels it leaves out and the powers it does not write,

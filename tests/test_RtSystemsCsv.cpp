@@ -154,8 +154,7 @@ Row RtTermsOfRow(const Row& row) {
 QString Described(const ChannelDetails& details) {
     QStringList held;
     for (const ChannelField& field : ChannelFields()) {
-        const bool toneField = field.importedApart && !field.column.isEmpty();
-        if (const QString text = field.text(details); !text.isEmpty() && !toneField)
+        if (const QString text = field.text(details); !text.isEmpty() && !field.toneSquelch)
             held << field.key + u' ' + text;
     }
     if (details.squelch)

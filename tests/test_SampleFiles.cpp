@@ -3,14 +3,14 @@
 // file with its companion. Each folder's `expected` holds what the channels come out as, a line
 // each. The files are hand-written here, never a vendor's.
 
-#include "plan/ChannelPlan.h"
-#include "plan/ChannelTable.h"
+#include "formats/FileKind.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/CompanionFile.h"
-#include "formats/FileKind.h"
 #include "formats/listfile/FreqList.h"
-#include "plan/PlanEntry.h"
 #include "formats/listfile/PlanFiles.h"
+#include "plan/ChannelPlan.h"
+#include "plan/ChannelTable.h"
+#include "plan/PlanEntry.h"
 
 #include <QDir>
 #include <QLocale>
@@ -107,11 +107,10 @@ qint64 TransmitOf(const Memory& memory) {
 // What the import told of a row's column that it could not hold, or nothing.
 QString ToldOf(const RowToTake& row, const QString& column) {
     for (const ChannelField& field : ChannelFields()) {
-        const bool tone = field.importedApart && !field.column.isEmpty();
-        if (field.column != column)
+        if (ChirpCsv::ColumnOf(field) != column)
             continue;
         for (const QString& dropped : row.dropped)
-            if (dropped.startsWith((tone ? QStringLiteral("tone") : field.key) + u' '))
+            if (dropped.startsWith((field.toneSquelch ? QStringLiteral("tone") : field.key) + u' '))
                 return dropped;
     }
     return QString();

@@ -58,7 +58,7 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
             for (const ChannelField::Choice& choice : field.Choices(request.serviceMode))
                 box->addItem(choice.text, choice.value);
             // Each item holds its value; unset holds none.
-            const int current = box->findData(!text.isEmpty() || hasUnset ? text : field.newMemory);
+            const int current = box->findData(!text.isEmpty() || hasUnset ? text : field.initial);
             box->setCurrentIndex(std::max(current, 0));
             if (mixed) { // left alone while chosen: an item of no value
                 box->insertItem(0, kMixed, QVariant());

@@ -117,8 +117,8 @@ void CoordinationDialog::Print() {
 }
 
 void CoordinationDialog::ExportPdf() {
-    const ExportFileType type{"Export Coordination Report as PDF", "PDF Files (*.pdf)", "pdf",
-                              false};
+    const ExportFileType type{QStringLiteral("Export Coordination Report as PDF"),
+                              QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"), false};
     // Named after the report, in the list file's folder: "Club coordination report.pdf".
     FileDialogRequest request = ExportRequest(type, m_listFile, QString());
     request.fileName = QStringLiteral("%1 coordination report.pdf").arg(m_plan.title);

@@ -1,9 +1,9 @@
 #include "document/Exports.h"
 
 #include "card/ChannelCard.h"
-#include "plan/ChannelTable.h"
-#include "formats/chirp/ChirpCsv.h"
 #include "formats/FileKind.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "plan/ChannelTable.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -46,24 +46,30 @@ Written CsvWritten(const QString& reader, const FileKind::Written& wrote, const 
     return result;
 }
 
-// A format of the registry, written as its export writes it.
-Written WriteFormat(const char* key, const QString& reader, const ChannelTable& table,
-                    const Services::Reading& reading, const QString& path) {
+// The row of a format of the registry: its dialog asks for its files, and `reader` (what
+// reads them) is named when it could take no channel.
+Format FormatRow(const char* name, const char* caption, QList<QKeySequence> keys, const char* after,
+                 const char* key, const char* reader, const Setting<QString>* folder) {
     const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
     if (!format)
         throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
-    return CsvWritten(reader, format->write(table.Entries(), table.AllDetails(), {}, reading, path),
-                      path);
-}
-
-Written WriteChirpCsv(const ChannelTable& table, const QString& /*planTitle*/,
-                      const Services::Reading& reading, const QString& path) {
-    return WriteFormat("chirp", QStringLiteral("CHIRP"), table, reading, path);
-}
-
-Written WriteRtSystemsCsv(const ChannelTable& table, const QString& /*planTitle*/,
-                          const Services::Reading& reading, const QString& path) {
-    return WriteFormat("rt-systems", QStringLiteral("RT Systems' CSV"), table, reading, path);
+    const QString formatName = QString::fromLatin1(format->name);
+    const QString suffix = format->suffixes.constFirst();
+    return {name,
+            caption,
+            std::move(keys),
+            after,
+            QStringLiteral("Export ") + formatName,
+            {QStringLiteral("Export %1 File").arg(formatName),
+             QStringLiteral("%1 Files (*.%2)").arg(formatName, suffix), suffix, true},
+            folder,
+            [format, reader = QString::fromUtf8(reader)](
+                const ChannelTable& table, const QString& /*planTitle*/,
+                const Services::Reading& reading, const QString& path) {
+                return CsvWritten(
+                    reader, format->write(table.Entries(), table.AllDetails(), {}, reading, path),
+                    path);
+            }};
 }
 
 Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,
@@ -76,28 +82,17 @@ Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,
 
 const QList<Format>& All() {
     static const QList<Format> formats = {
-        {"ExportChirp1",
-         "&Export CHIRP CSV...",
-         {Qt::CTRL | Qt::Key_E},
-         "Save1",
-         "Export CHIRP CSV",
-         {"Export CHIRP CSV File", "CHIRP CSV Files (*.csv)", "csv", true},
-         &ChirpCsvFolder,
-         WriteChirpCsv},
-        {"ExportRtSystems1",
-         "Export R&T Systems CSV...",
-         {},
-         "ExportChirp1",
-         "Export RT Systems CSV",
-         {"Export RT Systems CSV File", "RT Systems CSV Files (*.csv)", "csv", true},
-         &RtSystemsCsvFolder,
-         WriteRtSystemsCsv},
+        FormatRow("ExportChirp1", "&Export CHIRP CSV...", {Qt::CTRL | Qt::Key_E}, "Save1", "chirp",
+                  "CHIRP", &ChirpCsvFolder),
+        FormatRow("ExportRtSystems1", "Export R&T Systems CSV...", {}, "ExportChirp1", "rt-systems",
+                  "RT Systems' CSV", &RtSystemsCsvFolder),
         {"ExportCard1",
          "Export Channel Card as P&DF...",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
          "PrintCard1",
-         "Export Channel Card as PDF",
-         {"Export Channel Card as PDF", "PDF Files (*.pdf)", "pdf", false},
+         QStringLiteral("Export Channel Card as PDF"),
+         {QStringLiteral("Export Channel Card as PDF"), QStringLiteral("PDF Files (*.pdf)"),
+          QStringLiteral("pdf"), false},
          &ChannelCardFolder,
          WriteChannelCard},
     };

@@ -1,9 +1,9 @@
 #pragma once
 
 // The plan's exports, one row each: the File menu's command, what the dialog asks for, the
-// folder it starts in and the writer. A new format is its writer, its row in Exports.cpp (with
-// a folder of its own declared beside it, or another format's), its test and its words in the
-// user guide: the File menu and PlanDocument::Export take every row.
+// folder it starts in and the writer. A plan format of the registry (FileKind::Formats) is
+// exported by a row that names it, which takes its file type and writer from there; the
+// channel card is a row of its own. The File menu and PlanDocument::Export take every row.
 
 #include "document/FileRequests.h"
 #include "plan/Services.h"
@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class ChannelTable;
@@ -38,12 +39,13 @@ struct Format {
     const char* caption;
     QList<QKeySequence> keys;
     const char* after;
-    const char* title;              // the box that names what was left out
+    QString title;                  // the box that names what was left out
     ExportFileType file;            // what its dialog asks for
     const Setting<QString>* folder; // where its dialog starts
     // Writes `table`, whose plan is called `planTitle` and read by `reading`, to `path`.
-    Written (*write)(const ChannelTable& table, const QString& planTitle,
-                     const Services::Reading& reading, const QString& path);
+    std::function<Written(const ChannelTable& table, const QString& planTitle,
+                          const Services::Reading& reading, const QString& path)>
+        write;
 };
 
 // Every export, in the order their commands are added to the File menu.

@@ -1,5 +1,7 @@
 #include "document/FileRequests.h"
 
+#include "formats/FileKind.h"
+#include "platform/Errors.h"
 #include "platform/uUtility.h"
 
 #include <QDir>
@@ -20,13 +22,23 @@ FileDialogRequest RequestIn(const QString& current, FileDialogRequest::Kind kind
     return request;
 }
 
+// The patterns of a format's files: "*.cfg", "*.frq".
+QStringList PatternsOf(const char* key) {
+    const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
+    if (!format)
+        throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
+    QStringList patterns;
+    for (const QString& suffix : format->suffixes)
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns;
+}
+
 FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
                               const QString& current) {
     FileDialogRequest request =
         RequestIn(current, kind, title,
                   // A name saved without a suffix gets ".frq": the first filter shows those too.
-                  {{QStringLiteral("Frequency Files (*.cfg)"),
-                    {QStringLiteral("*.cfg"), QStringLiteral("*.frq")}},
+                  {{QStringLiteral("Frequency Files (*.cfg)"), PatternsOf("list")},
                    {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
                     {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
                    {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
@@ -40,10 +52,6 @@ void StartIn(FileDialogRequest& request, const QString& lastFolder) {
     if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         request.initialDir = lastFolder;
 }
-
-const QList<NameFilter> kChirpFilters = {
-    {QStringLiteral("CHIRP CSV Files (*.csv)"), {QStringLiteral("*.csv")}},
-    {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}};
 
 } // namespace
 
@@ -60,13 +68,12 @@ FileDialogRequest SaveListRequest(const QString& current) {
 // An export asks before it replaces a file and offers the list file's name with its suffix.
 FileDialogRequest ExportRequest(const ExportFileType& type, const QString& current,
                                 const QString& lastFolder) {
-    const QString suffix = QString::fromLatin1(type.suffix);
-    QList<NameFilter> filters = {
-        {QString::fromLatin1(type.files), {QStringLiteral("*.") + suffix}}};
+    const QString& suffix = type.suffix;
+    QList<NameFilter> filters = {{type.files, {QStringLiteral("*.") + suffix}}};
     if (type.allFiles)
         filters.append({QStringLiteral("All Files (*)"), {QStringLiteral("*")}});
-    FileDialogRequest request = RequestIn(current, FileDialogRequest::Kind::Save,
-                                          QString::fromLatin1(type.title), filters, suffix);
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Save, type.title, filters, suffix);
     StartIn(request, lastFolder);
     request.confirmOverwrite = true;
     if (!current.isEmpty())
@@ -75,9 +82,14 @@ FileDialogRequest ExportRequest(const ExportFileType& type, const QString& curre
 }
 
 FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder) {
+    // Every CSV dialect the import reads is told by its header; the dialog shows CSV files.
+    const QStringList patterns = PatternsOf("chirp");
     FileDialogRequest request =
         RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
-                  kChirpFilters, QStringLiteral("csv"));
+                  {{QStringLiteral("CHIRP CSV Files (%1)").arg(patterns.join(QStringLiteral(", "))),
+                    patterns},
+                   {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
+                  patterns.constFirst().mid(2));
     StartIn(request, lastFolder);
     return request;
 }
@@ -85,10 +97,17 @@ FileDialogRequest ImportChirpRequest(const QString& current, const QString& last
 // Another plan to compare with: a list file or a CSV, from the list file's folder; no file is
 // proposed, as the current one is the plan itself.
 FileDialogRequest CompareRequest(const QString& current) {
+    // The files of every format the plan is kept in.
+    QStringList patterns;
+    for (const FileKind::Format& format : FileKind::Formats())
+        for (const QString& pattern : PatternsOf(format.key))
+            if (!patterns.contains(pattern))
+                patterns << pattern;
     FileDialogRequest request =
         RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Compare With"),
-                  {{QStringLiteral("Frequency Files and CSV Files (*.cfg, *.frq, *.csv)"),
-                    {QStringLiteral("*.cfg"), QStringLiteral("*.frq"), QStringLiteral("*.csv")}},
+                  {{QStringLiteral("Frequency Files and CSV Files (%1)")
+                        .arg(patterns.join(QStringLiteral(", "))),
+                    patterns},
                    {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
                   QString());
     return request;

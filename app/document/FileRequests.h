@@ -38,9 +38,9 @@ FileDialogRequest ImportChirpRequest(const QString& current, const QString& last
 // What an export's dialog shows: its title, its type of file and the suffix of that type, which
 // a name typed without one gets, and whether "All Files" follow.
 struct ExportFileType {
-    const char* title;  // "Export CHIRP CSV File"
-    const char* files;  // "CHIRP CSV Files (*.csv)"
-    const char* suffix; // "csv"
+    QString title;  // "Export CHIRP CSV File"
+    QString files;  // "CHIRP CSV Files (*.csv)"
+    QString suffix; // "csv"
     bool allFiles;
 };
 FileDialogRequest ExportRequest(const ExportFileType& type, const QString& current,

@@ -5,11 +5,11 @@
 #include "document/EditCommands.h"
 #include "document/Exports.h"
 #include "document/TableHistory.h"
+#include "formats/FileKind.h"
+#include "formats/ReadReports.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/CompanionFile.h"
-#include "formats/FileKind.h"
 #include "formats/listfile/PlanFiles.h"
-#include "formats/ReadReports.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/uUtility.h"
@@ -316,9 +316,8 @@ void PlanDocument::Export(const Exports::Format& format) {
         Log(QStringLiteral("Export left out ") + entry);
     Status(written.status);
     if (!written.leftOut.isEmpty())
-        m_asks->Inform(QString::fromLatin1(format.title), written.status +
-                                                              QStringLiteral(".\n\nLeft out:\n") +
-                                                              written.leftOut.join(u'\n'));
+        m_asks->Inform(format.title, written.status + QStringLiteral(".\n\nLeft out:\n") +
+                                         written.leftOut.join(u'\n'));
 }
 
 void PlanDocument::ImportChirp() {

@@ -63,13 +63,13 @@ QList<ChannelField::Choice> ChannelField::Choices(const QString& serviceGives) c
 namespace {
 
 // A field of the tone squelch: set only where the channel has a tone mode, which comes first.
-ChannelField ToneRow(const char* key, const char* column, QString ToneSquelch::*member,
-                     const QStringList& choices, const char* label, const char* objectName,
-                     const QString& why, const char* sample) {
+ChannelField ToneRow(const char* key, QString ToneSquelch::*member, const QStringList& choices,
+                     const char* label, const char* objectName, const QString& why,
+                     const char* sample) {
     ChannelField field;
     field.key = QString::fromLatin1(key);
-    field.column = QString::fromLatin1(column);
-    field.newMemory = ToneSquelch().*member;
+    field.toneSquelch = true;
+    field.initial = ToneSquelch().*member;
     field.text = [member](const ChannelDetails& details) {
         return details.squelch ? (*details.squelch).*member : QString();
     };
@@ -94,12 +94,11 @@ ChannelField ToneRow(const char* key, const char* column, QString ToneSquelch::*
     return field;
 }
 
-// A text the channel holds as it is given, in a CHIRP column of the same meaning.
-ChannelField TextRow(const char* key, const char* column, QString ChannelDetails::*member,
-                     const char* label, const char* objectName, int length, const char* sample) {
+// A text the channel holds as it is given.
+ChannelField TextRow(const char* key, QString ChannelDetails::*member, const char* label,
+                     const char* objectName, int length, const char* sample) {
     ChannelField field;
     field.key = QString::fromLatin1(key);
-    field.column = QString::fromLatin1(column);
     field.text = [member](const ChannelDetails& details) { return details.*member; };
     field.assign = [member](ChannelDetails& details, const QString& text) {
         details.*member = text;
@@ -139,7 +138,6 @@ QList<ChannelField> MakeFields() {
 
     ChannelField name;
     name.key = QStringLiteral("name");
-    name.column = QStringLiteral("Name");
     name.text = [](const ChannelDetails& details) { return details.name; };
     name.check = &Details::CheckName;
     name.assign = [](ChannelDetails& details, const QString& text) { details.name = text; };
@@ -153,8 +151,6 @@ QList<ChannelField> MakeFields() {
 
     ChannelField mode;
     mode.key = QStringLiteral("mode");
-    mode.column = QStringLiteral("Mode");
-    mode.newMemory = QStringLiteral("FM");
     mode.text = [](const ChannelDetails& details) {
         return details.mode ? ModeText(*details.mode) : QString();
     };
@@ -176,7 +172,7 @@ QList<ChannelField> MakeFields() {
 
     ChannelField tone;
     tone.key = QStringLiteral("tone");
-    tone.column = QStringLiteral("Tone");
+    tone.toneSquelch = true;
     tone.text = [](const ChannelDetails& details) {
         return details.squelch ? details.squelch->mode : QString();
     };
@@ -201,25 +197,25 @@ QList<ChannelField> MakeFields() {
 
     const QString noTone = QStringLiteral("tone %1 Hz is not a standard CTCSS tone");
     const QString noCode = QStringLiteral("DCS code %1 is not a standard one");
-    fields << ToneRow("rtone", "rToneFreq", &ToneSquelch::rToneFreq, Details::CtcssTones(),
+    fields << ToneRow("rtone", &ToneSquelch::rToneFreq, Details::CtcssTones(),
                       "Tone &sent (Hz):", "TransmitTone", noTone, "100.0")
-           << ToneRow("ctone", "cToneFreq", &ToneSquelch::cToneFreq, Details::CtcssTones(),
+           << ToneRow("ctone", &ToneSquelch::cToneFreq, Details::CtcssTones(),
                       "Tone &expected (Hz):", "ReceiveTone", noTone, "110.9")
-           << ToneRow("dtcs", "DtcsCode", &ToneSquelch::dtcsCode, Details::DcsCodes(),
-                      "&DCS code:", "DcsCode", noCode, "754")
-           << ToneRow("polarity", "DtcsPolarity", &ToneSquelch::dtcsPolarity, Details::Polarities(),
+           << ToneRow("dtcs", &ToneSquelch::dtcsCode, Details::DcsCodes(), "&DCS code:", "DcsCode",
+                      noCode, "754")
+           << ToneRow("polarity", &ToneSquelch::dtcsPolarity, Details::Polarities(),
                       "DCS &polarity:", "DcsPolarity",
                       QStringLiteral("DCS polarity \"%1\" is not NN, NR, RN or RR"), "RN")
-           << ToneRow("rxdtcs", "RxDtcsCode", &ToneSquelch::rxDtcsCode, Details::DcsCodes(),
+           << ToneRow("rxdtcs", &ToneSquelch::rxDtcsCode, Details::DcsCodes(),
                       "DCS code recei&ved:", "ReceiveDcsCode", noCode, "065")
-           << ToneRow("cross", "CrossMode", &ToneSquelch::crossMode, Details::CrossModes(),
+           << ToneRow("cross", &ToneSquelch::crossMode, Details::CrossModes(),
                       "&Cross mode:", "CrossMode",
                       QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
 
-    // The user's own repeater or split, off any service: CHIRP's Duplex and Offset, which the
-    // export writes from the channel resolved (PlanEntry::ResolveChannel), as the rule lets it.
+    // The user's own repeater or split, off any service, which an export writes from the
+    // channel resolved (PlanEntry::ResolveChannel), as the rule lets it.
     ChannelField duplex =
-        TextRow("duplex", "", &ChannelDetails::duplex, "D&uplex:", "ChannelDuplex", 0, "-");
+        TextRow("duplex", &ChannelDetails::duplex, "D&uplex:", "ChannelDuplex", 0, "-");
     duplex.choices = Details::Duplexes();
     duplex.choiceTexts = {QStringLiteral("+ (transmits above by the offset)"),
                           QStringLiteral("- (transmits below by the offset)"),
@@ -234,7 +230,7 @@ QList<ChannelField> MakeFields() {
     fields << duplex;
 
     ChannelField offset =
-        TextRow("offset", "", &ChannelDetails::offset,
+        TextRow("offset", &ChannelDetails::offset,
                 "O&ffset or transmit frequency (MHz):", "ChannelOffset", 16, "0.600000");
     offset.text = [](const ChannelDetails& details) {
         return details.duplex.isEmpty() ? QString() : details.offset;
@@ -256,13 +252,12 @@ QList<ChannelField> MakeFields() {
     fields << offset;
 
     // What a radio's memory keeps beside the channel: its power, how it is scanned, a comment.
-    ChannelField power = TextRow("power", "Power", &ChannelDetails::power,
-                                 "Po&wer:", "ChannelPower", ChannelDetails::PowerLength, "5.0W");
+    ChannelField power = TextRow("power", &ChannelDetails::power, "Po&wer:", "ChannelPower",
+                                 ChannelDetails::PowerLength, "5.0W");
     power.check = &Details::CheckPower;
     fields << power;
 
-    ChannelField skip =
-        TextRow("skip", "Skip", &ChannelDetails::skip, "S&kip:", "ChannelSkip", 0, "S");
+    ChannelField skip = TextRow("skip", &ChannelDetails::skip, "S&kip:", "ChannelSkip", 0, "S");
     skip.choices = {QStringLiteral("S"), QStringLiteral("P")};
     skip.choiceTexts = {QStringLiteral("Not scanned (S)"), QStringLiteral("Priority (P)")};
     skip.unset = QStringLiteral("Scanned");
@@ -274,7 +269,7 @@ QList<ChannelField> MakeFields() {
     fields << skip;
 
     ChannelField comment =
-        TextRow("comment", "Comment", &ChannelDetails::comment, "C&omment:", "ChannelComment",
+        TextRow("comment", &ChannelDetails::comment, "C&omment:", "ChannelComment",
                 ChannelDetails::CommentLength, "Club net, Tuesdays 20:00");
     comment.check = [](const QString& text) {
         return Details::CheckLine(QStringLiteral("comment"), text, ChannelDetails::CommentLength);
@@ -285,8 +280,7 @@ QList<ChannelField> MakeFields() {
     };
     fields << comment;
 
-    // Receive only and the pair meet the service's rule where the channel is resolved; CHIRP
-    // holds them in its Duplex and Offset.
+    // Receive only and the pair meet the service's rule where the channel is resolved.
     fields << FlagRow("receive", "only", &ChannelDetails::receiveOnly)
            << FlagRow("pair", "input", &ChannelDetails::pairChosen);
     return fields;

@@ -71,13 +71,17 @@ struct ChannelDetails {
 };
 
 // One thing a channel holds besides its frequency, as every part of the program that keeps,
-// carries or shows it sees it. The companion file (its keys, in this order), CHIRP's CSV both
-// ways, equality (and so undo), the Channel Settings dialog and the tests go by this table: a
-// field added here is kept, compared, imported, exported and edited without a word elsewhere.
+// carries or shows it sees it. The companion file (its keys, in this order), equality (and so
+// undo), the Channel Settings dialog and the tests go by this table, and each format says
+// where a field goes in it (CHIRP's columns: ChirpCsv::ColumnOf): a field added here is kept,
+// compared, imported, exported and edited without a word elsewhere.
 struct ChannelField {
-    QString key;       // in the companion file: "name"
-    QString column;    // CHIRP's CSV column; empty where CHIRP has none of its own
-    QString newMemory; // what a new memory of CHIRP's holds in that column
+    QString key; // in the companion file: "name"
+    // One of the tone squelch's values, which are taken whole or not at all.
+    bool toneSquelch = false;
+    // What the channel starts from once the field is set, where unset is no choice of its own:
+    // a tone squelch's tone or code before the user picks one.
+    QString initial;
     // The value as text; empty where the channel leaves it to its service.
     std::function<QString(const ChannelDetails&)> text;
     // Why a text is no value the field can hold, or nothing.

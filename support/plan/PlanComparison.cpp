@@ -21,10 +21,6 @@ QString Kept(const QString& entry) {
     return QString::number(PlanEntry::SavedHertz(uUtility::FileStrToFloat(text)));
 }
 
-bool IsToneField(const ChannelField& field) {
-    return field.importedApart && !field.column.isEmpty(); // the tone squelch's columns
-}
-
 // A yes-or-no field, by what it says when it is set.
 struct Flag {
     const char* key;
@@ -72,7 +68,7 @@ QList<Channel> Compare(const Side& ours, const Side& theirs) {
             differs.fields.append({QStringLiteral("frequency"), ourEntry, theirEntry});
         bool toneDone = false;
         for (const ChannelField& field : ChannelFields()) {
-            if (IsToneField(field)) {
+            if (field.toneSquelch) {
                 if (!std::exchange(toneDone, true) &&
                     ToneText(ourDetails) != ToneText(theirDetails))
                     differs.fields.append(

@@ -21,6 +21,12 @@ namespace ChirpCsv {
 // CHIRP's current columns, in its order.
 extern const QStringList Columns;
 
+// The column a field of the channel's table (ChannelFields) goes in, one of Columns; empty
+// where CHIRP has none of its own for it.
+QString ColumnOf(const ChannelField& field);
+// What a new memory of CHIRP's holds in that field's column.
+QString NewMemoryOf(const ChannelField& field);
+
 // What an export left out: the channel and why.
 struct Skipped {
     int channel;

@@ -14,15 +14,6 @@
 
 namespace ChirpCsv {
 
-const QStringList Columns = {
-    QStringLiteral("Location"),     QStringLiteral("Name"),       QStringLiteral("Frequency"),
-    QStringLiteral("Duplex"),       QStringLiteral("Offset"),     QStringLiteral("Tone"),
-    QStringLiteral("rToneFreq"),    QStringLiteral("cToneFreq"),  QStringLiteral("DtcsCode"),
-    QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
-    QStringLiteral("Mode"),         QStringLiteral("TStep"),      QStringLiteral("Skip"),
-    QStringLiteral("Power"),        QStringLiteral("Comment"),    QStringLiteral("URCALL"),
-    QStringLiteral("RPT1CALL"),     QStringLiteral("RPT2CALL"),   QStringLiteral("DVCODE")};
-
 namespace {
 
 // A memory's fields, by CHIRP's column names: never by their place in the row.
@@ -33,8 +24,8 @@ public:
     Memory() : m_fields(Columns.size()) {
         (*this)["Offset"] = QStringLiteral("0.000000");
         for (const ChannelField& field : ChannelFields())
-            if (!field.column.isEmpty())
-                (*this)[field.column] = field.newMemory;
+            if (const QString column = ColumnOf(field); !column.isEmpty())
+                (*this)[column] = NewMemoryOf(field);
         (*this)["TStep"] = QStringLiteral("5.00");
     }
     QString& operator[](const char* column) { return (*this)[QLatin1String(column)]; }
@@ -99,8 +90,8 @@ namespace {
 // The user's choices over what the memory has from its service or as a new one.
 void ApplyDetails(Memory& memory, const ChannelDetails& details) {
     for (const ChannelField& field : ChannelFields())
-        if (const QString text = field.text(details); !text.isEmpty() && !field.column.isEmpty())
-            memory[field.column] = text;
+        if (const QString text = field.text(details); !text.isEmpty() && !ColumnOf(field).isEmpty())
+            memory[ColumnOf(field)] = text;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "formats/chirp/ChirpRows.h"
 
-#include "plan/ChannelPlan.h"
 #include "formats/chirp/ChirpCsv.h"
+#include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
 
@@ -178,9 +178,10 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     for (const ChannelField& field : ChannelFields()) {
         // A comment is free text, kept as written, its spaces too.
         const bool asWritten = field.key == QStringLiteral("comment");
-        const QString text = field.column.isEmpty() ? QString()
-                             : asWritten            ? fields.value(column.value(field.column, -1))
-                                                    : value(field.column);
+        const QString name = ChirpCsv::ColumnOf(field);
+        const QString text = name.isEmpty() ? QString()
+                             : asWritten    ? fields.value(column.value(name, -1))
+                                            : value(name);
         if (field.importedApart || text.isEmpty())
             continue;
         const QString kept = field.held ? field.held(text) : text;
@@ -198,8 +199,9 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
         ChannelDetails tone;
         tone.squelch = ToneSquelch();
         for (const ChannelField& field : ChannelFields())
-            if (field.importedApart && !field.column.isEmpty())
-                field.assign(tone, valueOr(field.column, field.newMemory));
+            if (field.toneSquelch)
+                field.assign(tone,
+                             valueOr(ChirpCsv::ColumnOf(field), ChirpCsv::NewMemoryOf(field)));
         // Without its own column, the code received is the code sent, as CHIRP has it.
         if (value(QStringLiteral("RxDtcsCode")).isEmpty())
             tone.squelch->rxDtcsCode = tone.squelch->dtcsCode;
