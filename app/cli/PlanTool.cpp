@@ -2,15 +2,15 @@
 
 #include "card/ChannelCard.h"
 #include "document/CoordinationSettings.h"
+#include "formats/FileKind.h"
+#include "formats/ReadReports.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/listfile/FreqList.h"
+#include "formats/listfile/PlanFiles.h"
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTable.h"
-#include "formats/chirp/ChirpCsv.h"
-#include "formats/FileKind.h"
-#include "formats/listfile/FreqList.h"
 #include "plan/PlanChecks.h"
 #include "plan/PlanEntry.h"
-#include "formats/listfile/PlanFiles.h"
-#include "formats/ReadReports.h"
 #include "platform/Errors.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
@@ -284,18 +284,26 @@ int RunJob(const QStringList& arguments) {
 } // namespace
 
 QString UsageText() {
+    QStringList keys;
+    for (const FileKind::Format& format : FileKind::Formats())
+        keys << QString::fromLatin1(format.key);
+    QStringList dialects;
+    for (const FileKind::Import& import : FileKind::Imports())
+        dialects << QString::fromLatin1(import.name);
     return QStringLiteral(
-        "usage: quarn-plan convert IN OUT [--to list|chirp|rt-systems]\n"
-        "       quarn-plan check FILE [--region R] [--gmrs-licence]\n"
-        "       quarn-plan card FILE OUT.pdf\n"
-        "       quarn-plan report FILE OUT.pdf\n"
-        "       quarn-plan --help | --version\n"
-        "\n"
-        "A FILE is a list file (read with its .channels companion), a CHIRP CSV or an RT\n"
-        "Systems CSV, told by its content. convert writes OUT in the format its name says\n"
-        "(.cfg or .frq a list file, .csv CHIRP's) unless --to says. check prints a line for\n"
-        "each finding and exits 1 when there are some; R is us, canada, europe, uk, au, nz or\n"
-        "international (else the region of the program's settings). Errors exit 2.\n");
+               "usage: quarn-plan convert IN OUT [--to %1]\n"
+               "       quarn-plan check FILE [--region R] [--gmrs-licence]\n"
+               "       quarn-plan card FILE OUT.pdf\n"
+               "       quarn-plan report FILE OUT.pdf\n"
+               "       quarn-plan --help | --version\n"
+               "\n"
+               "A FILE is a list file (read with its .channels companion) or a CSV the import\n"
+               "reads (%2), told by its content.\n"
+               "convert writes OUT in the format its name says (.cfg or .frq a list file, .csv\n"
+               "CHIRP's) unless --to says. check prints a line for each finding and exits 1\n"
+               "when there are some; R is us, canada, europe, uk, au, nz or international (else\n"
+               "the region of the program's settings). Errors exit 2.\n")
+        .arg(keys.join(u'|'), dialects.join(QStringLiteral(", ")));
 }
 
 int Run(const QStringList& arguments) {
