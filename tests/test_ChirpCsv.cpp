@@ -319,6 +319,19 @@ private slots:
                             "duplex \"5625\" is not one CHIRP knows (a decimal comma?)",
                             "frequency 800.00000000000000000000001 has more than six decimals",
                             "1; keeps mode FM"}); // FRS 3 is narrow FM
+        // Fields past those the import reads are counted eight bytes at a time: a "-" after a
+        // comma is no comma, white space past the header is no field of text, a word is.
+        QTest::newRow("fields past those read")
+            << kHeader +
+                   "1,,462.562500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,-5 dB,-,"
+                   ",,\r\n"
+                   "2,,462.587500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,,  "
+                   "\r\n"
+                   "3,,462.612500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,-1,-,-,,,,x"
+                   "\r\n"
+            << Padded({"462,5625", "462,5875"})
+            << QStringList({"1; keeps mode FM, comment \"-5 dB\"", "2; keeps mode FM",
+                            "the row has 23 fields, more than its header (a decimal comma?)"});
         QTest::newRow("a decimal comma without a Duplex column")
             << QByteArray("Location,Frequency\n1,462,5625\n2,462.5875,\n") << Padded({"462,5875"})
             << QStringList({"the row has 3 fields, more than its header (a decimal comma?)", "1"});

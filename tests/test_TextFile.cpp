@@ -1,6 +1,7 @@
 // Reading line by line and replacing a file atomically, on every system (the POSIX-only cases
 // are in test_TextFilePosix.cpp).
 
+#include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 
@@ -56,6 +57,29 @@ class TestTextFile : public QObject {
 
 private slots:
     void init() { dir = std::make_unique<ScratchDir>(); }
+
+    // Eight bytes at a time, the searches answer what the plain loops answer, from every start
+    // and at every length: bytes next to the one searched for (a borrow would find a byte one
+    // above it after it), high bytes, and the byte in the last place of a word or past it.
+    void byteSearchIsThePlainLoop_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CHIRP's tail") << QByteArray("5.00,,,-1,-,-,,,,x,+,\x80,\xFF,,");
+        QTest::newRow("line ends") << QByteArray("ab\x0B\r\x0E\n\x0C\r\n\x0D\x0A\xE0\x8A\x8D");
+        QTest::newRow("none") << QByteArray("abcdefghijklmnopqrstuvw");
+        QTest::newRow("all") << QByteArray(",,,,,,,,,,,,,,,,,\n\n\n\n\n\n\n\n\r");
+    }
+    void byteSearchIsThePlainLoop() {
+        QFETCH(QByteArray, bytes);
+        const char* const data = bytes.constData();
+        for (qsizetype start = 0; start <= bytes.size(); ++start)
+            for (qsizetype end = start; end <= bytes.size(); ++end) {
+                const char* first = std::find_if(data + start, data + end,
+                                                 [](char c) { return c == '\n' || c == '\r'; });
+                QCOMPARE(ByteSearch::FirstOf(data + start, data + end, '\n', '\r'), first);
+                QCOMPARE(ByteSearch::CountOf(data + start, data + end, ','),
+                         qsizetype(std::count(data + start, data + end, ',')));
+            }
+    }
 
     void lineEnds_data() {
         QTest::addColumn<QByteArray>("bytes");

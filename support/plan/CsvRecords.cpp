@@ -59,5 +59,5 @@ std::optional<CsvRecords::Record> CsvRecords::Next() {
         line = m_latin1;
         ++m_latin1Lines;
     }
-    return Record{line, firstLine, cut};
+    return Record{line, firstLine, cut, m_quotes.QuoteSeen()};
 }

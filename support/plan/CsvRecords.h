@@ -23,6 +23,7 @@ public:
         QByteArrayView bytes; // valid until the next record is read
         qint64 line = 0;      // where it starts in the file
         bool cut = false;     // it was longer than what is read of a record
+        bool quoted = false;  // it holds a quote: its fields are not cut at every comma
     };
     // The next record; nothing at the file's end, or where the progress stopped the reading.
     // Raises FormatError for a quoted field that is never closed.

@@ -42,10 +42,13 @@ QStringList Fields(const QString& line) {
 void QuoteState::Scan(QByteArrayView line) {
     // Outside quotes, a line without a quote only moves between fields: where it ends is all
     // that counts (most lines of most files, found at memchr's speed).
-    if (m_state != State::Quoted && !line.isEmpty() && !line.contains('"')) {
+    if (line.isEmpty())
+        return;
+    if (m_state != State::Quoted && !line.contains('"')) {
         m_state = line.back() == ',' ? State::FieldStart : State::Text;
         return;
     }
+    m_quoteSeen = true; // in this line, or in an earlier one whose quoted field goes on
     for (const char c : line) {
         switch (m_state) {
         case State::FieldStart:

@@ -34,13 +34,19 @@ QString Record(const QStringList& fields);
 // the field and the record goes on.
 class QuoteState {
 public:
-    void NewRecord() { m_state = State::FieldStart; }
+    void NewRecord() {
+        m_state = State::FieldStart;
+        m_quoteSeen = false;
+    }
     void Scan(QByteArrayView line);
     bool InsideQuotes() const { return m_state == State::Quoted; }
+    // Whether the record so far holds a quote at all: one without is cut at its commas.
+    bool QuoteSeen() const { return m_quoteSeen; }
 
 private:
     enum class State { FieldStart, Text, Quoted, QuoteInQuoted };
     State m_state = State::FieldStart;
+    bool m_quoteSeen = false;
 };
 
 } // namespace CsvText

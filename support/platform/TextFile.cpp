@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/uFileSystem.h"
 
@@ -100,7 +101,7 @@ const char* TextFileReader::FindLineEnd(const char* start, qsizetype size) const
     // One pass for either byte: a search for the LF first would read a file of CRs alone to
     // its end once a line.
     const char* const end = start + size;
-    const char* found = std::find_if(start, end, [](char c) { return c == '\n' || c == '\r'; });
+    const char* found = ByteSearch::FirstOf(start, end, '\n', '\r');
     return found == end ? nullptr : found;
 }
 

@@ -10,6 +10,7 @@
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
 
+#include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
@@ -38,20 +39,21 @@ public:
         : m_path(path), m_reading(reading) {}
 
     // A record of the file (a line, or lines joined by a quoted field); `cut` when it was
-    // longer than what is read of it.
-    void Line(QByteArrayView bytes, qint64 lineNumber, bool cut);
+    // longer than what is read of it, `quoted` when it holds a quote.
+    void Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted);
     RowsToTake Finish();
 
 private:
     void Header(const QStringList& fields);
-    bool QuickRow(QByteArrayView bytes, MemoryRow& row) const;
-    void FullRow(const QStringList& fields, MemoryRow& row) const;
-    void Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
+    bool QuickRow(QByteArrayView bytes, RowRead& row) const;
+    void FullRow(const QStringList& fields, RowRead& row) const;
+    void Classify(RowRead& row, std::string_view location, std::string_view frequency,
                   const QString& duplex, const QString& offset, bool extraFieldsHoldText) const;
     void Describe(MemoryRow& row, QByteArrayView bytes) const;
     QString NameOf(const QStringList& fields) const;
-    void Take(const MemoryRow& row, QByteArrayView bytes);
-    void CountLeftOut(const MemoryRow& row);
+    void Take(const RowRead& row, const MemoryRow* listed, QByteArrayView bytes);
+    void CountLeftOut(const RowRead& row);
+    void CountCanBeTaken(const RowRead& row);
     [[noreturn]] void ShortRow(qint64 lineNumber, qsizetype fieldCount) const;
     bool m_cut = false; // the row being read was cut
 
@@ -106,7 +108,7 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
 // A row with a Duplex: taken as a service channel the export writes so, with Duplex "off" as
 // a channel kept receive only, or off any service as the user's own repeater or split; a row
 // that would make a service's channel transmit elsewhere than its rule says is left out.
-void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& duplex,
+void ClassifyDuplex(RowRead& row, std::string_view frequency, const QString& duplex,
                     const QString& offset, const Services::Reading& reading) {
     row.kind = RowKind::Duplex;
     if (CheckFrequency(frequency) != RowKind::Valid)
@@ -131,7 +133,7 @@ void ClassifyDuplex(MemoryRow& row, std::string_view frequency, const QString& d
 // than its header (CHIRP's own rows never have): a decimal comma in an unquoted number moves
 // the fields along, and CHIRP refuses such a row. A row with a Duplex is taken only where it is
 // a service's channel as the export writes it.
-void Importer::Classify(MemoryRow& row, std::string_view location, std::string_view frequency,
+void Importer::Classify(RowRead& row, std::string_view location, std::string_view frequency,
                         const QString& duplex, const QString& offset,
                         bool extraFieldsHoldText) const {
     const std::optional<qint32> number = CheckLocation(location);
@@ -155,28 +157,27 @@ void Importer::Classify(MemoryRow& row, std::string_view location, std::string_v
                              : PlanEntry::SavedHertz(uUtility::FileStrToFloat(row.serviceEntry));
 }
 
-// A row whose fields are plain ASCII without quotes up to the last one needed, and without
-// quotes after it: the fields are cut at the commas where they stand.
-bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
-    const char* const line = bytes.data();
-    const qsizetype size = bytes.size();
+// A row without a quote whose fields are plain ASCII up to the last one needed: the fields are
+// cut at the commas where they stand. Only the fields read are trimmed; past them, the commas
+// are counted and the fields past the header's looked at for text.
+bool Importer::QuickRow(QByteArrayView bytes, RowRead& row) const {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    const qsizetype read = std::max<qsizetype>(m_needed, m_offsetAt + 1);
     std::string_view location;
     std::string_view frequency;
     std::string_view duplex;
     std::string_view offset;
     bool extraFieldsHoldText = false;
     qsizetype field = 0;
-    qsizetype fieldStart = 0;
-    for (qsizetype at = 0; at <= size; ++at) {
-        if (at < size && line[at] == '"')
+    for (; field < read; ++field) {
+        const char* const start = at;
+        unsigned char high = 0;
+        while (at < end && *at != ',')
+            high |= static_cast<unsigned char>(*at++);
+        if (field < m_needed && (high & 0x80) != 0)
             return false;
-        if (at < size && line[at] != ',') {
-            if (field < m_needed && static_cast<unsigned char>(line[at]) >= 0x80)
-                return false;
-            continue;
-        }
-        const std::string_view text =
-            TrimmedView({line + fieldStart, std::size_t(at - fieldStart)});
+        const std::string_view text = TrimmedView({start, std::size_t(at - start)});
         if (field == m_locationAt)
             location = text;
         if (field == m_frequencyAt)
@@ -185,10 +186,25 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
             duplex = text;
         if (field == m_offsetAt)
             offset = text;
-        if (field >= m_headerFields && !text.empty())
-            extraFieldsHoldText = true;
-        ++field;
-        fieldStart = at + 1;
+        extraFieldsHoldText = extraFieldsHoldText || (field >= m_headerFields && !text.empty());
+        if (at == end)
+            break;
+        ++at; // past the comma
+    }
+    if (field == read) {
+        // The fields past those read, one for each comma and the last; only a row longer
+        // than its header is looked at for text past the header's fields.
+        const qsizetype past = ByteSearch::CountOf(at, end, ',') + 1;
+        if (field + past > m_headerFields)
+            for (qsizetype tail = field; at <= end; ++at) {
+                if (at == end || *at == ',')
+                    ++tail;
+                else if (tail >= m_headerFields && !TrimmedView({at, 1}).empty())
+                    extraFieldsHoldText = true;
+            }
+        field += past;
+    } else {
+        ++field; // the row ended in the field read last
     }
     if (field < m_needed)
         ShortRow(row.line, field);
@@ -205,7 +221,7 @@ bool Importer::QuickRow(QByteArrayView bytes, MemoryRow& row) const {
     return true;
 }
 
-void Importer::FullRow(const QStringList& fields, MemoryRow& row) const {
+void Importer::FullRow(const QStringList& fields, RowRead& row) const {
     if (fields.size() < m_needed)
         ShortRow(row.line, fields.size());
     row.fieldCount = fields.size();
@@ -235,7 +251,7 @@ bool IsSkipped(QByteArrayView bytes) {
     return text.trimmed().isEmpty();
 }
 
-void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
+void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted) {
     m_cut = cut;
     if (IsSkipped(bytes))
         return;
@@ -243,28 +259,41 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut) {
         Header(Fields(QString::fromUtf8(bytes)));
         return;
     }
-    MemoryRow row;
+    RowRead row;
     row.line = lineNumber;
     ++m_rowCount;
-    if (!QuickRow(bytes, row))
+    if (quoted || !QuickRow(bytes, row))
         FullRow(Fields(QString::fromUtf8(bytes)), row);
-    if (row.kind != RowKind::Valid) {
-        CountLeftOut(row);
-        if (m_rowCount <= RowsToTake::Listed)
-            row.name = NameOf(Fields(QString::fromUtf8(bytes)));
-    } else {
-        ++m_canBeTaken;
-        if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + RowsToTake::PlacesKept)
-            m_firstCanBeTaken.append({row.line, row.location});
-        if (m_rowCount <= RowsToTake::Listed)
-            Describe(row, bytes);
-        Take(row, bytes);
+    // Only the first rows, and those that may be taken, are kept whole.
+    if (m_rowCount > RowsToTake::Listed) {
+        if (row.kind != RowKind::Valid) {
+            CountLeftOut(row);
+        } else {
+            CountCanBeTaken(row);
+            Take(row, nullptr, bytes);
+        }
+        return;
     }
-    if (m_rowCount <= RowsToTake::Listed)
-        m_listed.push_back(std::move(row));
+    MemoryRow listed;
+    static_cast<RowRead&>(listed) = std::move(row);
+    if (listed.kind != RowKind::Valid) {
+        CountLeftOut(listed);
+        listed.name = NameOf(Fields(QString::fromUtf8(bytes)));
+    } else {
+        CountCanBeTaken(listed);
+        Describe(listed, bytes);
+        Take(listed, &listed, bytes);
+    }
+    m_listed.push_back(std::move(listed));
 }
 
-void Importer::CountLeftOut(const MemoryRow& row) {
+void Importer::CountCanBeTaken(const RowRead& row) {
+    ++m_canBeTaken;
+    if (m_firstCanBeTaken.size() < ChannelPlan::ChannelCount + RowsToTake::PlacesKept)
+        m_firstCanBeTaken.append({row.line, row.location});
+}
+
+void Importer::CountLeftOut(const RowRead& row) {
     const QString why = GroupReason(row);
     qsizetype at = m_groupOf.value(why, -1);
     if (at < 0) {
@@ -321,8 +350,9 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
 
 // A valid row becomes a candidate when it comes before the last of 27; that one then drops out.
 // A frequency is a candidate once: a row whose frequency a candidate before it has is passed
-// over, and one that comes before such a candidate takes its place.
-void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
+// over, and one that comes before such a candidate takes its place. A listed row comes
+// described; any other is described once it is a candidate.
+void Importer::Take(const RowRead& row, const MemoryRow* listed, QByteArrayView bytes) {
     if (m_candidates.size() == std::size_t(ChannelPlan::ChannelCount) &&
         !TakenBefore(row, m_candidates.back()))
         return;
@@ -332,9 +362,13 @@ void Importer::Take(const MemoryRow& row, QByteArrayView bytes) {
                      [hertz](const MemoryRow& taken) { return taken.entryHertz == hertz; });
     if (same != m_candidates.end() && !TakenBefore(row, *same))
         return; // a row before it has its frequency
-    MemoryRow candidate = row;
-    if (m_rowCount > RowsToTake::Listed)
+    MemoryRow candidate;
+    if (listed) {
+        candidate = *listed;
+    } else {
+        static_cast<RowRead&>(candidate) = row;
         Describe(candidate, bytes);
+    }
     if (same != m_candidates.end())
         m_candidates.erase(same);
     const auto at =
@@ -427,6 +461,7 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
     QByteArray translated;
     while (const std::optional<CsvRecords::Record> record = records.Next()) {
         QByteArrayView line = record->bytes;
+        bool quoted = record->quoted;
         if (translation && !IsSkipped(line)) {
             using Quick = Translation::Quick;
             const Quick quick = headerRead ? translation->QuickRow(line, translated) : Quick::NotSo;
@@ -442,8 +477,9 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
                 translated = CsvText::Record(*row).toUtf8();
             }
             line = translated;
+            quoted = translated.contains('"');
         }
-        importer.Line(line, record->line, record->cut);
+        importer.Line(line, record->line, record->cut, quoted);
     }
     if (records.Stopped()) {
         RowsToTake stopped;

@@ -60,7 +60,7 @@ QString KeptLatin1(std::string_view text) {
     return Kept(Latin1(text.substr(0, std::size_t(kKeptChars) + 1)));
 }
 
-QString LeftOutReason(const MemoryRow& row) {
+QString LeftOutReason(const RowRead& row) {
     switch (row.kind) {
     case RowKind::FrequencyNotANumber:
         return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);
@@ -94,7 +94,7 @@ QString LeftOutReason(const MemoryRow& row) {
     return QString();
 }
 
-QString GroupReason(const MemoryRow& row) {
+QString GroupReason(const RowRead& row) {
     switch (row.kind) {
     case RowKind::FrequencyNotANumber:
         return QStringLiteral("with a frequency that is not a number");
@@ -122,7 +122,7 @@ QString GroupReason(const MemoryRow& row) {
     return QString();
 }
 
-bool TakenBefore(const MemoryRow& a, const MemoryRow& b) {
+bool TakenBefore(const RowRead& a, const RowRead& b) {
     return a.location != b.location ? a.location < b.location : a.line < b.line;
 }
 

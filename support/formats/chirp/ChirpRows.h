@@ -56,8 +56,8 @@ inline std::string_view TrimmedView(std::string_view text) {
 QString Latin1(std::string_view text);
 QString KeptLatin1(std::string_view text);
 
-// One memory row, as much of it as the import needs.
-struct MemoryRow {
+// What the import reads of every memory row.
+struct RowRead {
     qint64 line = 0;
     qint32 location = 0; // the order of the rows
     QString locationText;
@@ -69,18 +69,22 @@ struct MemoryRow {
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
     qint64 entryHertz = 0; // of a row that can be taken: its channel's, as the list file keeps it
-    QString name;          // of a row that is listed or may be taken
-    // Of a row that can be taken, while it is listed or may be taken:
+};
+
+// A row kept whole, as one listed or one that may be taken: with its name, and what a channel
+// of it holds and what it cannot.
+struct MemoryRow : RowRead {
+    QString name;
     ChannelDetails details;
     QStringList dropped;
 };
 
 // Why a row cannot be taken, with its own texts.
-QString LeftOutReason(const MemoryRow& row);
+QString LeftOutReason(const RowRead& row);
 // The reason a row cannot be taken, as the report groups rows: without the row's own texts.
-QString GroupReason(const MemoryRow& row);
+QString GroupReason(const RowRead& row);
 // The order rows are taken in: Location, then file order.
-bool TakenBefore(const MemoryRow& a, const MemoryRow& b);
+bool TakenBefore(const RowRead& a, const RowRead& b);
 
 // The service channel a row with a Duplex is, when the row is that channel exactly as the
 // export writes it: a channel where a radio must not transmit with Duplex "off", or a
