@@ -177,16 +177,17 @@ bool Importer::QuickRow(QByteArrayView bytes, RowRead& row) const {
             high |= static_cast<unsigned char>(*at++);
         if (field < m_needed && (high & 0x80) != 0)
             return false;
-        const std::string_view text = TrimmedView({start, std::size_t(at - start)});
+        const std::string_view text(start, std::size_t(at - start));
         if (field == m_locationAt)
-            location = text;
-        if (field == m_frequencyAt)
-            frequency = text;
-        if (field == m_duplexAt)
-            duplex = text;
-        if (field == m_offsetAt)
-            offset = text;
-        extraFieldsHoldText = extraFieldsHoldText || (field >= m_headerFields && !text.empty());
+            location = TrimmedView(text);
+        else if (field == m_frequencyAt)
+            frequency = TrimmedView(text);
+        else if (field == m_duplexAt)
+            duplex = TrimmedView(text);
+        else if (field == m_offsetAt)
+            offset = TrimmedView(text);
+        else if (field >= m_headerFields && !TrimmedView(text).empty())
+            extraFieldsHoldText = true;
         if (at == end)
             break;
         ++at; // past the comma
@@ -213,11 +214,6 @@ bool Importer::QuickRow(QByteArrayView bytes, RowRead& row) const {
     row.duplex = KeptLatin1(duplex);
     Classify(row, location, frequency, row.duplex, duplex.empty() ? QString() : KeptLatin1(offset),
              extraFieldsHoldText);
-    // Texts are made only for the rows listed (a candidate gets them with its fields).
-    if (m_rowCount <= RowsToTake::Listed) {
-        row.locationText = KeptLatin1(location);
-        row.frequency = KeptLatin1(frequency);
-    }
     return true;
 }
 
@@ -235,8 +231,6 @@ void Importer::FullRow(const QStringList& fields, RowRead& row) const {
     Classify(row, {location.data(), std::size_t(location.size())},
              {frequency.data(), std::size_t(frequency.size())}, row.duplex,
              m_offsetAt < 0 ? QString() : fields.value(m_offsetAt).trimmed(), extraFieldsHoldText);
-    row.locationText = Kept(fields.at(m_locationAt).trimmed());
-    row.frequency = Kept(fields.at(m_frequencyAt).trimmed());
 }
 
 // Blank lines and comments are no rows.
@@ -278,7 +272,10 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quot
     static_cast<RowRead&>(listed) = std::move(row);
     if (listed.kind != RowKind::Valid) {
         CountLeftOut(listed);
-        listed.name = NameOf(Fields(QString::fromUtf8(bytes)));
+        const QStringList fields = Fields(QString::fromUtf8(bytes));
+        listed.locationText = Kept(fields.at(m_locationAt).trimmed());
+        listed.frequency = Kept(fields.at(m_frequencyAt).trimmed());
+        listed.name = NameOf(fields);
     } else {
         CountCanBeTaken(listed);
         Describe(listed, bytes);

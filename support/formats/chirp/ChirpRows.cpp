@@ -60,7 +60,7 @@ QString KeptLatin1(std::string_view text) {
     return Kept(Latin1(text.substr(0, std::size_t(kKeptChars) + 1)));
 }
 
-QString LeftOutReason(const RowRead& row) {
+QString LeftOutReason(const MemoryRow& row) {
     switch (row.kind) {
     case RowKind::FrequencyNotANumber:
         return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);

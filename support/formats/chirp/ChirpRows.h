@@ -60,8 +60,6 @@ QString KeptLatin1(std::string_view text);
 struct RowRead {
     qint64 line = 0;
     qint32 location = 0; // the order of the rows
-    QString locationText;
-    QString frequency;
     QString duplex;
     // Of a row with a Duplex that is a service's channel exactly as the export writes it: the
     // frequency of the channel it is taken as, a plain decimal.
@@ -74,13 +72,15 @@ struct RowRead {
 // A row kept whole, as one listed or one that may be taken: with its name, and what a channel
 // of it holds and what it cannot.
 struct MemoryRow : RowRead {
+    QString locationText;
+    QString frequency;
     QString name;
     ChannelDetails details;
     QStringList dropped;
 };
 
 // Why a row cannot be taken, with its own texts.
-QString LeftOutReason(const RowRead& row);
+QString LeftOutReason(const MemoryRow& row);
 // The reason a row cannot be taken, as the report groups rows: without the row's own texts.
 QString GroupReason(const RowRead& row);
 // The order rows are taken in: Location, then file order.
