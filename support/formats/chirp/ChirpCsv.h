@@ -94,7 +94,7 @@ public:
     virtual std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) = 0;
     // The same straight from a record's bytes, for a row simple enough to need no text made of
     // it (most rows), as the CSV record Row's fields would be: Translated, NoMemory, or NotSo
-    // for a row that must go through Row.
+    // for a row that must go through Row. `record` holds no quote, and so no line break.
     enum class Quick { NotSo, NoMemory, Translated };
     virtual Quick QuickRow(QByteArrayView record, QByteArray& translated) {
         Q_UNUSED(record);

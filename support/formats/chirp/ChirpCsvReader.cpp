@@ -461,7 +461,8 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
         bool quoted = record->quoted;
         if (translation && !IsSkipped(line)) {
             using Quick = Translation::Quick;
-            const Quick quick = headerRead ? translation->QuickRow(line, translated) : Quick::NotSo;
+            const Quick quick =
+                headerRead && !quoted ? translation->QuickRow(line, translated) : Quick::NotSo;
             if (quick == Quick::NoMemory)
                 continue;
             if (quick == Quick::NotSo) {

@@ -5,7 +5,8 @@
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
 
-#include <charconv>
+#include <algorithm>
+#include <limits>
 
 namespace ChirpCsv::Rows {
 
@@ -22,7 +23,7 @@ RowKind CheckFrequency(std::string_view text) {
     const std::size_t point = text.find('.');
     if (point != std::string_view::npos && text.size() - point - 1 > kChirpDecimals)
         return RowKind::FrequencyTooPrecise;
-    if (text.find_first_not_of("0.") == std::string_view::npos)
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; }))
         return RowKind::FrequencyMissing;
     std::optional<ChannelPlan::RangeSide> side = ChannelPlan::PlainDecimalSide(text);
     if (!side) {
@@ -36,14 +37,17 @@ RowKind CheckFrequency(std::string_view text) {
 }
 
 std::optional<qint32> CheckLocation(std::string_view text) {
-    qint32 location = 0;
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
+    if (text.empty() || text.size() > 10) // ten digits: a qint64 holds the number
         return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), location);
-    if (error != std::errc() || end != text.data() + text.size())
+    qint64 location = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        location = location * 10 + (c - '0');
+    }
+    if (location > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return location;
+    return qint32(location);
 }
 
 bool IsKnownDuplex(const QString& duplex) {

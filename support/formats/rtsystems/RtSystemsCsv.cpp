@@ -1,14 +1,16 @@
 #include "formats/rtsystems/RtSystemsCsv.h"
 
-#include "plan/ChannelPlan.h"
 #include "formats/chirp/ChirpRows.h"
+#include "plan/ChannelPlan.h"
 #include "plan/CsvText.h"
 
 #include "platform/Errors.h"
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -260,20 +262,23 @@ public:
     // other row goes through Row, which also tells a short row.
     Quick QuickRow(QByteArrayView record, QByteArray& translated) override {
         std::string_view cells[std::size(kRead)] = {};
+        const char* at = record.data();
+        const char* const end = at + record.size();
+        unsigned char high = 0;
         qsizetype field = 0;
-        qsizetype start = 0;
-        for (qsizetype at = 0; at <= record.size(); ++at) {
-            const char c = at < record.size() ? record.at(at) : ',';
-            if (c == '"' || c == '\n' || c == '\r' || static_cast<unsigned char>(c) >= 0x80)
-                return Quick::NotSo;
-            if (c != ',')
-                continue;
+        for (;; ++field) {
+            const char* const start = at;
+            while (at < end && *at != ',')
+                high |= static_cast<unsigned char>(*at++);
             if (std::size_t(field) < m_readAt.size() && m_readAt[std::size_t(field)] >= 0)
-                cells[m_readAt[std::size_t(field)]] = {record.data() + start,
-                                                       std::size_t(at - start)};
-            ++field;
-            start = at + 1;
+                cells[m_readAt[std::size_t(field)]] = {start, std::size_t(at - start)};
+            if (at == end)
+                break;
+            ++at; // past the comma
         }
+        ++field; // the last one
+        if ((high & 0x80) != 0)
+            return Quick::NotSo;
         if (field < m_needed)
             return Quick::NotSo;
         const auto value = [&cells](Read read) { return ChirpCsv::Rows::TrimmedView(cells[read]); };
@@ -302,28 +307,39 @@ public:
             mode = "NFM";
         std::string_view ctcss = value(kCtcssAt);
         ctcss = ctcss.substr(0, ctcss.find(' '));
-        translated.resize(0); // its buffer kept for the next row
-        const auto add = [&translated](std::string_view text) {
-            translated.append(text.data(), qsizetype(text.size()));
-            translated.append(',');
-        };
-        if (m_numbered)
-            add(value(kChannelAt));
-        else
-            translated.append(QByteArray::number(m_rows)).append(',');
-        add(value(kNameAt));
-        add(receive);
-        add(duplex);
-        add(offset);
-        add(ChirpOfView(kToneModes, value(kToneModeAt)));
-        add(ctcss);
-        add(ctcss);
-        add(value(kDcsAt));
-        add(ChirpOfView(kSkips, value(kSkipAt)));
-        add(mode);
-        add(value(kPowerAt));
-        add(cells[kCommentAt]);
-        translated.chop(1);
+        char number[24];
+        const std::string_view location =
+            m_numbered ? value(kChannelAt)
+                       : std::string_view(
+                             number,
+                             std::size_t(std::to_chars(number, number + sizeof number, m_rows).ptr -
+                                         number));
+        const std::string_view fields[] = {location,
+                                           value(kNameAt),
+                                           receive,
+                                           duplex,
+                                           offset,
+                                           ChirpOfView(kToneModes, value(kToneModeAt)),
+                                           ctcss,
+                                           ctcss,
+                                           value(kDcsAt),
+                                           ChirpOfView(kSkips, value(kSkipAt)),
+                                           mode,
+                                           value(kPowerAt),
+                                           cells[kCommentAt]};
+        // One resize and a copy of each field: the buffer is kept for the next row.
+        qsizetype size = qsizetype(std::size(fields)) - 1;
+        for (const std::string_view text : fields)
+            size += qsizetype(text.size());
+        translated.resize(size);
+        char* out = translated.data();
+        for (std::size_t at = 0; at < std::size(fields); ++at) {
+            if (at > 0)
+                *out++ = ',';
+            if (!fields[at].empty())
+                std::memcpy(out, fields[at].data(), fields[at].size());
+            out += fields[at].size();
+        }
         return Quick::Translated;
     }
 
