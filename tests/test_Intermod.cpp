@@ -175,41 +175,55 @@ private slots:
             QCOMPARE(hits.first().awayHertz, below);
     }
 
-    // Which channels transmit: not one received only; a repeater's channel at the repeater's
-    // output; two transmitters closer than a channel's width are adjacent.
+    // Which channels transmit: not one received only; a repeater's channel where its handhelds
+    // transmit, on the input, and on the output too where the repeater stands at the site
+    // (then it receives on the input as well); two transmitters closer than a channel's width
+    // are adjacent.
     void whoTransmits_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("firstDuplex"); // the first channel's duplex and offset
+        QTest::addColumn<int>("repeaterHere");        // the channel whose repeater stands here
         QTest::addColumn<QString>("hits");            // the channels hit, critical each
         QTest::addColumn<int>("adjacent");
         QTest::newRow("weather channels receive only")
-            << QStringList{"162.5250", "162.5500", "162.5750"} << QStringList() << "" << 0;
-        QTest::newRow("a GMRS repeater input transmits at its output")
-            << QStringList{"462.5500", "467.5750", "462.6000"} << QStringList() << "1|3" << 0;
+            << QStringList{"162.5250", "162.5500", "162.5750"} << QStringList() << 0 << "" << 0;
+        // 462.575 between 462.550 and 462.600 would hit both; its handhelds send on 467.575.
+        QTest::newRow("a GMRS repeater's handhelds transmit on its input")
+            << QStringList{"462.5500", "467.5750", "462.6000"} << QStringList() << 0 << "" << 0;
+        QTest::newRow("the same repeater standing at the site")
+            << QStringList{"462.5500", "467.5750", "462.6000"} << QStringList() << 2 << "1|3" << 0;
         QTest::newRow("6.25 kHz apart")
-            << QStringList{"446.00625", "446.0125"} << QStringList() << "" << 2;
-        // A user's repeater through its offset, and the same one through a split (which was
-        // counted as a transmitter on its input and marked one channel).
+            << QStringList{"446.00625", "446.0125"} << QStringList() << 0 << "" << 2;
+        // A user's repeater through its offset, and the same one through a split: its handhelds
+        // on 448.500, the two simplex channels' product 2 x 443.525 - 443.550 on its output.
         QTest::newRow("a repeater + 5 MHz") << QStringList{"443.5000", "443.5250", "443.5500"}
-                                            << QStringList{"+", "5.000000"} << "1|3" << 0;
+                                            << QStringList{"+", "5.000000"} << 0 << "1" << 0;
+        QTest::newRow("the same repeater standing at the site, + 5 MHz")
+            << QStringList{"443.5000", "443.5250", "443.5500"} << QStringList{"+", "5.000000"} << 1
+            << "1|3" << 0;
         // The octave is the plan's, its receivers among it: 462.550 - 300.000 lands on the
         // weather channel 162.550, received only, and was not looked for (so was a receive-only
         // MURS 1 under 451.820 - 300.000).
         QTest::newRow("second order onto a receiver below the transmitters' octave")
-            << QStringList{"300.0000", "462.5500", "162.5500"} << QStringList() << "3" << 0;
+            << QStringList{"300.0000", "462.5500", "162.5500"} << QStringList() << 0 << "3" << 0;
         QTest::newRow("the same repeater as a split")
             << QStringList{"443.5000", "443.5250", "443.5500"} << QStringList{"split", "448.500000"}
-            << "1|3" << 0;
+            << 0 << "1" << 0;
     }
     void whoTransmits() {
         QFETCH(QStringList, entries);
         QFETCH(QStringList, firstDuplex);
+        QFETCH(int, repeaterHere);
         QFETCH(QString, hits);
         QFETCH(int, adjacent);
         QList<ChannelDetails> details(ChannelPlan::ChannelCount);
         if (!firstDuplex.isEmpty()) {
             details[0].duplex = firstDuplex.at(0);
             details[0].offset = firstDuplex.at(1);
+        }
+        if (repeaterHere > 0) {
+            details[repeaterHere - 1].repeaterHere = true;
+            details[repeaterHere - 1].pairChosen = true; // an output transmits through its pair
         }
         const Intermod::Report report = Intermod::CheckPlan(Padded(entries), details, {});
         QStringList hit;
@@ -244,7 +258,7 @@ private slots:
     }
 
     // Clean Channels Only finds the largest clean set where its search ends in time (the
-    // greedy fill found 6 of FRS's 8, 9 of UHF CB's 10, 8 of LPD433's 10, 6 of dPMR446's 7),
+    // greedy fill found 6 of FRS's 8, 8 of LPD433's 10, 6 of dPMR446's 7),
     // and says where it was cut short; a search given too few checks is. The checks are
     // counted, not timed: the same answer on every machine.
     void cleanChannelsOnlyFindsTheLargest_data() {
@@ -256,7 +270,9 @@ private slots:
         QTest::newRow("dPMR446") << "dPMR446" << 7 << true;
         // Found, the largest there is, but not proved so within the search's checks.
         QTest::newRow("LPD433") << "LPD433" << 10 << false;
-        QTest::newRow("UHF CB") << "UHF CB" << 10 << false;
+        // Its repeater channels' handhelds transmit on the inputs, 750 kHz above the outputs
+        // the plan listens on: 15, where 10 were with the repeaters counted at their outputs.
+        QTest::newRow("UHF CB") << "UHF CB" << 15 << false;
     }
     void cleanChannelsOnlyFindsTheLargest() {
         QFETCH(QString, service);

@@ -94,6 +94,18 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         m_pair->setChecked(details.pairChosen);
         form->addRow(QString(), m_pair);
     }
+    m_repeaterHere = new QCheckBox(QStringLiteral("Its repeater stands at this &site"), this);
+    m_repeaterHere->setObjectName(QStringLiteral("RepeaterHere"));
+    m_repeaterHere->setToolTip(
+        QStringLiteral("For the intermodulation check: a repeater's channel transmits here on its "
+                       "input, where the handhelds transmit, and on its output only where the "
+                       "repeater stands here"));
+    m_repeaterHere->setChecked(details.repeaterHere);
+    if (request.mixed.contains(QStringLiteral("repeater"))) {
+        m_repeaterHere->setTristate(true);
+        m_repeaterHere->setCheckState(Qt::PartiallyChecked); // left alone while so
+    }
+    form->addRow(QString(), m_repeaterHere);
     layout->addLayout(form);
 
     m_problem = new QLabel(this);
@@ -168,6 +180,7 @@ ChannelDetails ChannelDialog::Details() const {
     // What the rule forbids is not the user's to keep: it follows the service.
     details.receiveOnly = m_receiveOnly->isChecked() && !m_mustNotTransmit;
     details.pairChosen = m_pair && m_pair->isChecked();
+    details.repeaterHere = m_repeaterHere->checkState() == Qt::Checked;
     return details;
 }
 
@@ -200,6 +213,8 @@ QStringList ChannelDialog::LeftAlone() const {
     }
     if (m_receiveOnly->checkState() == Qt::PartiallyChecked)
         left << QStringLiteral("receive");
+    if (m_repeaterHere->checkState() == Qt::PartiallyChecked)
+        left << QStringLiteral("repeater");
     if (m_several) // each output keeps its own choice of its pair
         left << QStringLiteral("pair");
     return left;

@@ -44,7 +44,8 @@ private:
     QCheckBox* m_receiveOnly;
     QLabel* m_problem;           // why OK was refused
     QCheckBox* m_pair = nullptr; // for an output only
-    bool m_several = false;      // sets several channels at once
+    QCheckBox* m_repeaterHere;
+    bool m_several = false; // sets several channels at once
 };
 
 std::optional<ChannelDetails> RunChannelDialog(QWidget* parent,

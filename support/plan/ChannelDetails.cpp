@@ -283,6 +283,9 @@ QList<ChannelField> MakeFields() {
     // Receive only and the pair meet the service's rule where the channel is resolved.
     fields << FlagRow("receive", "only", &ChannelDetails::receiveOnly)
            << FlagRow("pair", "input", &ChannelDetails::pairChosen);
+    // Where the site's transmitters are: a repeater's channel transmits on its input, where
+    // the handhelds transmit, and on its output only where the repeater stands at the site.
+    fields << FlagRow("repeater", "here", &ChannelDetails::repeaterHere);
     return fields;
 }
 

@@ -44,6 +44,9 @@ struct ChannelDetails {
     // receives there and transmits on the input. Without the choice, an output alone is only
     // received, as nothing in the plan says the radio may transmit elsewhere.
     bool pairChosen = false;
+    // The channel's repeater stands at this site: the plan's coordination counts it transmitting
+    // on the output and receiving on the input, besides the handhelds on the input.
+    bool repeaterHere = false;
     // Off any service, the user's own repeater or split, as CHIRP's Duplex and Offset columns
     // hold it: "+" or "-" with `offset` the distance of the transmit frequency, or "split" with
     // `offset` the transmit frequency itself, in MHz with six decimals ("0.600000"). Empty:

@@ -183,8 +183,8 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
         widthOf.insert(receiver.channel, receiver.widthHertz);
     }
     const QList<Transmitter> distinct = Distinct(transmitters);
-    QHash<int, qint64> sentOn;
-    for (const Transmitter& transmitter : distinct)
+    QMultiHash<int, qint64> sentOn; // a repeater at the site sends on its input and its output
+    for (const Transmitter& transmitter : transmitters)
         sentOn.insert(transmitter.channel, transmitter.hertz);
     Report report;
     QList<QList<Hit>> hitsOf(byHertz.size()); // of each receiver, in byHertz's order
@@ -201,7 +201,7 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
                     continue;
                 // A transmitter's own frequency is not hit by what it makes.
                 if (std::any_of(product.begin(), product.end(), [&](const Product::Term& term) {
-                        return sentOn.value(term.channel) == at->hertz;
+                        return sentOn.contains(term.channel, at->hertz);
                     }))
                     continue;
                 hitsOf[at - byHertz.begin()].append(
@@ -237,20 +237,32 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
     return report;
 }
 
+namespace {
+
+// A channel reached through a repeater, by an offset or a split: received on the repeater's
+// output, transmitted on its input.
+bool ThroughARepeater(const PlanEntry::Channel& resolved) {
+    return resolved.transmitHertz && *resolved.transmitHertz != resolved.receiveHertz &&
+           (resolved.duplex == QStringLiteral("+") || resolved.duplex == QStringLiteral("-") ||
+            resolved.duplex == QStringLiteral("split"));
+}
+
+} // namespace
+
 QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details,
                                   const Services::Reading& reading) {
     QList<Transmitter> transmitters;
     for (int channel = 1; channel <= entries.size(); ++channel) {
-        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
-            entries.at(channel - 1), Details::At(details, channel - 1), reading);
+        const ChannelDetails held = Details::At(details, channel - 1);
+        const PlanEntry::Channel resolved =
+            PlanEntry::ResolveChannel(entries.at(channel - 1), held, reading);
         if (!resolved.entry.IsValid() || !resolved.transmitHertz)
             continue;
-        // A repeater's channel, reached through its input by an offset or a split: the site's
-        // transmitter is the repeater, on the channel's output.
-        const bool repeater = resolved.duplex == QStringLiteral("+") ||
-                              resolved.duplex == QStringLiteral("-") ||
-                              resolved.duplex == QStringLiteral("split");
-        transmitters.append({channel, repeater ? resolved.receiveHertz : *resolved.transmitHertz});
+        // The plan's radios transmit where they transmit: a repeater's channel on its input;
+        // the repeater itself on the output, where it stands at the site.
+        transmitters.append({channel, *resolved.transmitHertz});
+        if (ThroughARepeater(resolved) && held.repeaterHere)
+            transmitters.append({channel, resolved.receiveHertz});
     }
     return transmitters;
 }
@@ -259,10 +271,15 @@ QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetai
                             const Services::Reading& reading) {
     QList<Receiver> receivers;
     for (int channel = 1; channel <= entries.size(); ++channel) {
-        const PlanEntry::Channel resolved = PlanEntry::ResolveChannel(
-            entries.at(channel - 1), Details::At(details, channel - 1), reading);
-        if (resolved.entry.IsValid())
-            receivers.append({channel, resolved.receiveHertz, WidthOf(resolved.mode)});
+        const ChannelDetails held = Details::At(details, channel - 1);
+        const PlanEntry::Channel resolved =
+            PlanEntry::ResolveChannel(entries.at(channel - 1), held, reading);
+        if (!resolved.entry.IsValid())
+            continue;
+        receivers.append({channel, resolved.receiveHertz, WidthOf(resolved.mode)});
+        // A repeater at the site listens on its input too.
+        if (ThroughARepeater(resolved) && held.repeaterHere)
+            receivers.append({channel, *resolved.transmitHertz, WidthOf(resolved.mode)});
     }
     return receivers;
 }

@@ -19,7 +19,8 @@
 
 namespace Intermod {
 
-// A frequency a radio of the plan transmits on at the site (a repeater's channel: its output).
+// A frequency a radio of the plan transmits on at the site (a repeater's channel: its input,
+// and its output too where the repeater stands there).
 struct Transmitter {
     int channel;
     qint64 hertz;
@@ -91,8 +92,9 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
 
 // The transmitters and receivers of a plan's channels: every valid channel receives, in the
 // width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may
-// transmit transmits where it does, a repeater's channel (an offset or a split) at the
-// repeater's output.
+// transmit transmits where it does: a repeater's channel (an offset or a split) where its
+// handhelds do, on the input. A repeater that stands at the site (`repeaterHere`) also
+// transmits on its output and receives on its input.
 QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<ChannelDetails>& details,
                                   const Services::Reading& reading);
 QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details,
