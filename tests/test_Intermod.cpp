@@ -236,6 +236,34 @@ private slots:
         QCOMPARE(report.adjacent.size(), adjacent);
     }
 
+    // Other transmitters of the site hit the plan's channels, with the plan's transmitters or
+    // among themselves, and are named in the hit; they are no victims, and one closer than a
+    // channel's width to a channel of the plan is a pair too close.
+    void otherTransmittersOfTheSite() {
+        const QStringList entries = Padded({"462.5625", "462.6375"});
+        const QList<Intermod::Transmitter> others = {
+            {0, 462'600'000, "Security 3"}, {0, 462'581'250, "Stage"}, {0, 462'631'250, "Bar"}};
+        QVERIFY(Intermod::TallyOf(Intermod::CheckPlan(entries, {}, {})).IsClean());
+        const Intermod::Report report =
+            Intermod::CheckPlan(entries, {}, {}, Intermod::Margin::Normal, others);
+        QStringList texts;
+        for (const Intermod::Hit& hit : report.hits)
+            if (hit.awayHertz == 0)
+                texts << ChannelPlan::ChannelName(hit.victim) + u' ' +
+                             hit.product.Formula(report.others);
+        QVERIFY2(texts.contains("CH 01 2 \u00d7 Security 3 \u2212 CH 02"),
+                 qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains("CH 01 2 \u00d7 Stage \u2212 Security 3"),
+                 qPrintable(texts.join('|')));
+        for (const Intermod::Hit& hit : report.hits)
+            QVERIFY(hit.victim == 1 || hit.victim == 2);
+        const QList<Intermod::Adjacent> close = report.AdjacentOf(2);
+        QCOMPARE(close.size(), 1);
+        QCOMPARE(report.TextOf(close.first()),
+                 QStringLiteral("CH 02 transmits 6.3 kHz from Bar, closer than a channel's width"));
+        QCOMPARE(Intermod::TallyOf(report).adjacent, 1);
+    }
+
     // The largest sets free of critical hits, found by an exact search: 5 of PMR446's 16
     // channels, 8 of FRS's 22.
     void largestCleanSets_data() {

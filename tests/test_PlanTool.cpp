@@ -134,6 +134,27 @@ private slots:
             QVERIFY2(ran.err.startsWith(QStringLiteral("quarn-plan: ")), qPrintable(ran.err));
     }
 
+    // Another plan at the site: a product of a transmitter of each lands on the plan's channels,
+    // named by its source; alone, the plan is clean; the other plan's channels are not checked.
+    void checkAtASite() {
+        WriteBytes(dir.PathOf("club.cfg"), "L1:462.5625,A\r\nL2:462.6375,A\r\n");
+        WriteBytes(dir.PathOf("security.cfg"), "L1:462.6000,A\r\n");
+        QCOMPARE(Run({"check", "club.cfg", "--region", "us"}).exit, 0);
+        const Ran ran = Run({"check", "club.cfg", "--with", "security.cfg", "--region", "us"});
+        QCOMPARE(ran.exit, 1);
+        QCOMPARE(ran.out.split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({"CH 01 462.5625: Hit by 2 \u00d7 security CH 01 \u2212 CH 02 = "
+                              "462.5625 MHz, third order, 0.0 kHz away (critical)",
+                              "CH 02 462.6375: Hit by 2 \u00d7 security CH 01 \u2212 CH 01 = "
+                              "462.6375 MHz, third order, 0.0 kHz away (critical)",
+                              "club.cfg: 2 findings, read as United States, at a site with 1 "
+                              "other transmitters"}));
+        const Ran missing = Run({"check", "club.cfg", "--with", "gone.cfg"});
+        QCOMPARE(missing.exit, 2);
+        QVERIFY2(missing.err.contains("gone.cfg"), qPrintable(missing.err));
+        QCOMPARE(Run({"card", "club.cfg", "c.pdf", "--with", "security.cfg"}).exit, 2);
+    }
+
     // A plan with names, to CHIRP's CSV and back: the same list file and companion, as the
     // window saves them; RT Systems' CSV gives the same channels.
     void aPlanGoesThroughCsvAndBack() {

@@ -11,6 +11,7 @@
 #include "plan/ChannelTable.h"
 #include "plan/PlanChecks.h"
 #include "plan/PlanEntry.h"
+#include "plan/Site.h"
 #include "platform/Errors.h"
 #include "platform/Product.h"
 #include "platform/Version.h"
@@ -152,9 +153,17 @@ std::optional<QString> HeldBack(const QString& entry, const ChannelDetails& deta
     return QStringLiteral("transmits nowhere: %1").arg(Services::Label(services));
 }
 
-int Check(const QString& path, const Services::Reading& reading, Intermod::Margin margin) {
+// The plan at its site, where the radios of each of `with`'s plans transmit too.
+int Check(const QString& path, const QStringList& with, const Services::Reading& reading,
+          Intermod::Margin margin) {
     const Plan plan = ReadPlan(path, reading);
-    const PlanChecks::Checks checks = PlanChecks::Of(plan.entries, plan.details, reading, margin);
+    QList<Intermod::Transmitter> others;
+    for (const QString& other : with) {
+        const Plan at = ReadPlan(other, reading);
+        others << Site::OtherPlan(at.title, at.entries, at.details, reading);
+    }
+    const PlanChecks::Checks checks =
+        PlanChecks::Of(plan.entries, plan.details, reading, margin, others);
     int findings = 0;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString entry = plan.entries.value(channel - 1).trimmed();
@@ -170,10 +179,13 @@ int Check(const QString& path, const Services::Reading& reading, Intermod::Margi
             Out(where + QStringLiteral(": ") + text);
         findings += int(said.size());
     }
-    Out(QStringLiteral("%1: %2 findings, read as %3")
-            .arg(path)
-            .arg(findings)
-            .arg(Services::RegionName(reading.region)));
+    QString summary = QStringLiteral("%1: %2 findings, read as %3")
+                          .arg(path)
+                          .arg(findings)
+                          .arg(Services::RegionName(reading.region));
+    if (!with.isEmpty())
+        summary += QStringLiteral(", at a site with %1 other transmitters").arg(others.size());
+    Out(summary);
     return findings == 0 ? kDone : kFindings;
 }
 
@@ -204,6 +216,7 @@ struct Words {
     std::optional<QString> to;
     std::optional<QString> region;
     bool gmrsLicence = false;
+    QStringList with; // other plans at the site
 };
 
 Words WordsOf(const QStringList& arguments) {
@@ -221,6 +234,8 @@ Words WordsOf(const QStringList& arguments) {
             words.region = value();
         else if (word == QStringLiteral("--gmrs-licence"))
             words.gmrsLicence = true;
+        else if (word == QStringLiteral("--with"))
+            words.with << value();
         else if (word.startsWith(QStringLiteral("--")))
             throw UsageError(QStringLiteral("%1 is no option of %2").arg(word, arguments.first()));
         else
@@ -248,7 +263,8 @@ int RunJob(const QStringList& arguments) {
     }
     const Words words = WordsOf(arguments);
     if ((words.to && job != QStringLiteral("convert")) ||
-        ((words.region || words.gmrsLicence) && job != QStringLiteral("check")))
+        ((words.region || words.gmrsLicence || !words.with.isEmpty()) &&
+         job != QStringLiteral("check")))
         throw UsageError(QStringLiteral("%1 takes no such option").arg(job));
     if (job == QStringLiteral("convert")) {
         Want(words, 2, job);
@@ -267,7 +283,7 @@ int RunJob(const QStringList& arguments) {
             reading.region = Services::RegionOfKey(*words.region);
         }
         reading.gmrsLicence = reading.gmrsLicence || words.gmrsLicence;
-        return Check(words.files.at(0), reading, settings.Margin());
+        return Check(words.files.at(0), words.with, reading, settings.Margin());
     }
     if (job == QStringLiteral("card")) {
         Want(words, 2, job);
@@ -292,7 +308,7 @@ QString UsageText() {
         dialects << QString::fromLatin1(import.name);
     return QStringLiteral(
                "usage: quarn-plan convert IN OUT [--to %1]\n"
-               "       quarn-plan check FILE [--region R] [--gmrs-licence]\n"
+               "       quarn-plan check FILE [--with OTHER]... [--region R] [--gmrs-licence]\n"
                "       quarn-plan card FILE OUT.pdf\n"
                "       quarn-plan report FILE OUT.pdf\n"
                "       quarn-plan --help | --version\n"
@@ -301,8 +317,9 @@ QString UsageText() {
                "reads (%2), told by its content.\n"
                "convert writes OUT in the format its name says (.cfg or .frq a list file, .csv\n"
                "CHIRP's) unless --to says. check prints a line for each finding and exits 1\n"
-               "when there are some; R is us, canada, europe, uk, au, nz or international (else\n"
-               "the region of the program's settings). Errors exit 2.\n")
+               "when there are some; each OTHER is a plan whose radios transmit at the same\n"
+               "site. R is us, canada, europe, uk, au, nz or international (else the region of\n"
+               "the program's settings). Errors exit 2.\n")
         .arg(keys.join(u'|'), dialects.join(QStringLiteral(", ")));
 }
 

@@ -54,7 +54,7 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
     hits->setRootIsDecorated(false);
     hits->setHeaderLabels(CoordinationReport::HitColumns());
     for (const Intermod::Hit& hit : plan.report.hits) {
-        const QStringList cells = CoordinationReport::HitCells(hit);
+        const QStringList cells = CoordinationReport::HitCells(plan.report, hit);
         auto* item = new QTreeWidgetItem(hits);
         for (int column = 0; column < cells.size(); ++column) {
             item->setText(column, cells.at(column));
@@ -62,12 +62,12 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
         }
     }
     for (const Intermod::Adjacent& pair : plan.report.adjacent) {
-        if (pair.channel > pair.other)
+        if (!pair.Listed())
             continue;
         auto* item = new QTreeWidgetItem(hits);
         item->setText(0, ChannelPlan::ChannelName(pair.channel));
-        item->setText(1, pair.Text());
-        item->setToolTip(1, pair.Text());
+        item->setText(1, plan.report.TextOf(pair));
+        item->setToolTip(1, plan.report.TextOf(pair));
         item->setText(5, QStringLiteral("too close"));
     }
     for (int column = 0; column < hits->columnCount(); ++column)

@@ -49,9 +49,9 @@ const QStringList& HitColumns() {
     return columns;
 }
 
-QStringList HitCells(const Intermod::Hit& hit) {
+QStringList HitCells(const Intermod::Report& report, const Intermod::Hit& hit) {
     return {ChannelPlan::ChannelName(hit.victim),
-            hit.product.Formula(),
+            hit.product.Formula(report.others),
             Services::Megahertz(hit.product.hertz) + QStringLiteral(" MHz"),
             QString::number(hit.product.order),
             Intermod::Kilohertz(hit.awayHertz),
@@ -229,7 +229,7 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
         html += QStringLiteral("</tr></thead>");
         for (const Intermod::Hit& hit : plan.report.hits) {
             html += QStringLiteral("<tr>");
-            for (const QString& cell : HitCells(hit))
+            for (const QString& cell : HitCells(plan.report, hit))
                 html += QStringLiteral("<td style=\"white-space: nowrap\">%1</td>")
                             .arg(cell.toHtmlEscaped());
             html += QStringLiteral("</tr>");
@@ -239,8 +239,8 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
     if (!plan.report.adjacent.isEmpty()) {
         html += QStringLiteral("<h3>Transmitters too close</h3><ul>");
         for (const Intermod::Adjacent& pair : plan.report.adjacent)
-            if (pair.channel < pair.other)
-                html += QStringLiteral("<li>%1</li>").arg(pair.Text().toHtmlEscaped());
+            if (pair.Listed())
+                html += QStringLiteral("<li>%1</li>").arg(plan.report.TextOf(pair).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
     document.setHtml(html);

@@ -33,9 +33,10 @@ Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDet
 int Score(const Intermod::Report& report);
 // "Score 80 of 100: 2 critical hits, 0 warnings, 0 pairs too close"
 QString Summary(const Intermod::Report& report);
-// The hits' table: its columns, and a hit's cells in them.
+// The hits' table: its columns, and a hit's cells in them (the site's other transmitters
+// named as the report names them).
 const QStringList& HitColumns();
-QStringList HitCells(const Intermod::Hit& hit);
+QStringList HitCells(const Intermod::Report& report, const Intermod::Hit& hit);
 // What the check assumes, in a sentence.
 QString Assumption();
 

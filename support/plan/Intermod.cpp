@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <numeric>
+#include <vector>
 
 namespace Intermod {
 
@@ -111,7 +112,13 @@ QString Kilohertz(qint64 hertz) {
     return QString::number(hertz / 1000.0, 'f', 1) + QStringLiteral(" kHz");
 }
 
-QString Product::Formula() const {
+QString SourceName(int channel, const QStringList& others) {
+    if (channel > 0)
+        return ChannelPlan::ChannelName(channel);
+    return others.value(-channel - 1, QStringLiteral("another transmitter"));
+}
+
+QString Product::Formula(const QStringList& others) const {
     QString text;
     for (const Term& term : *this) {
         const int size = std::abs(term.coefficient);
@@ -121,21 +128,20 @@ QString Product::Formula() const {
             text += QStringLiteral("−");
         if (size > 1)
             text += QStringLiteral("%1 × ").arg(size);
-        text += ChannelPlan::ChannelName(term.channel);
+        text += SourceName(term.channel, others);
     }
     return text;
 }
 
-QString Hit::Text() const {
+QString Hit::Text(const QStringList& others) const {
     return QStringLiteral("hit by %1 = %2 MHz, %3, %4 away")
-        .arg(product.Formula(), Services::Megahertz(product.hertz), OrderName(product.order),
+        .arg(product.Formula(others), Services::Megahertz(product.hertz), OrderName(product.order),
              Kilohertz(awayHertz));
 }
 
-QString Adjacent::Text() const {
+QString Adjacent::Text(const QStringList& others) const {
     return QStringLiteral("%1 transmits %2 from %3, closer than a channel's width")
-        .arg(ChannelPlan::ChannelName(channel), Kilohertz(apartHertz),
-             ChannelPlan::ChannelName(other));
+        .arg(ChannelPlan::ChannelName(channel), Kilohertz(apartHertz), SourceName(other, others));
 }
 
 int Report::Critical() const {
@@ -170,8 +176,15 @@ QList<Product> Products(const QList<Transmitter>& transmitters) {
     return products;
 }
 
-Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
-             Margin margin) {
+Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, Margin margin) {
+    // The site's other transmitters are channels -1, -2... in their order, named by the report.
+    Report report;
+    QList<Transmitter> transmitters = given;
+    for (Transmitter& transmitter : transmitters)
+        if (transmitter.channel == 0) {
+            report.others << transmitter.name;
+            transmitter.channel = -int(report.others.size());
+        }
     const qint64 factor = margin == Margin::Strict ? 2 : 1;
     QList<Receiver> byHertz = receivers;
     std::sort(byHertz.begin(), byHertz.end(),
@@ -183,10 +196,22 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
         widthOf.insert(receiver.channel, receiver.widthHertz);
     }
     const QList<Transmitter> distinct = Distinct(transmitters);
-    QMultiHash<int, qint64> sentOn; // a repeater at the site sends on its input and its output
-    for (const Transmitter& transmitter : transmitters)
-        sentOn.insert(transmitter.channel, transmitter.hertz);
-    Report report;
+    // What each transmitter a product is made of sends on: a channel of the plan on each of its
+    // own (a repeater at the site on its input and its output), another transmitter of the
+    // site on its one.
+    // What each transmitter a product is made of sends on: a channel of the plan on each of its
+    // own (a repeater at the site on its input and its output), another transmitter on its one.
+    QHash<int, std::array<qint64, 2>> sentOn;
+    for (const Transmitter& transmitter : transmitters) {
+        const auto known = sentOn.constFind(transmitter.channel);
+        sentOn.insert(
+            transmitter.channel,
+            {known == sentOn.cend() ? transmitter.hertz : (*known)[0], transmitter.hertz});
+    }
+    const auto sends = [&sentOn](const Product::Term& term, qint64 hertz) {
+        const std::array<qint64, 2> own = sentOn.value(term.channel);
+        return own[0] == hertz || own[1] == hertz;
+    };
     QList<QList<Hit>> hitsOf(byHertz.size()); // of each receiver, in byHertz's order
     EachProduct(
         distinct,
@@ -200,9 +225,8 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
                 if (away > width)
                     continue;
                 // A transmitter's own frequency is not hit by what it makes.
-                if (std::any_of(product.begin(), product.end(), [&](const Product::Term& term) {
-                        return sentOn.contains(term.channel, at->hertz);
-                    }))
+                if (std::any_of(product.begin(), product.end(),
+                                [&](const Product::Term& term) { return sends(term, at->hertz); }))
                     continue;
                 hitsOf[at - byHertz.begin()].append(
                     {at->channel, product, away,
@@ -226,12 +250,13 @@ Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& rece
         });
         report.hits.append(hits);
     }
+    // The plan's channels too close to each other, or to another transmitter of the site.
     for (const Transmitter& one : transmitters)
         for (const Transmitter& other : transmitters) {
             const qint64 apart = std::llabs(one.hertz - other.hertz);
             const qint64 width =
                 std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
-            if (one.channel != other.channel && apart > 0 && apart < width)
+            if (one.channel > 0 && one.channel != other.channel && apart > 0 && apart < width)
                 report.adjacent.append({one.channel, other.channel, apart});
         }
     return report;
@@ -285,13 +310,16 @@ QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetai
 }
 
 Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
-                 const Services::Reading& reading, Margin margin) {
-    return Check(TransmittersOf(entries, details, reading), ReceiversOf(entries, details, reading),
-                 margin);
+                 const Services::Reading& reading, Margin margin,
+                 const QList<Transmitter>& others) {
+    return Check(TransmittersOf(entries, details, reading) + others,
+                 ReceiversOf(entries, details, reading), margin);
 }
 
 Tally TallyOf(const Report& report) {
-    return {report.Critical(), report.Warnings(), int(report.adjacent.size()) / 2};
+    return {report.Critical(), report.Warnings(),
+            int(std::count_if(report.adjacent.begin(), report.adjacent.end(),
+                              [](const Adjacent& pair) { return pair.Listed(); }))};
 }
 
 namespace {

@@ -22,8 +22,9 @@ namespace Intermod {
 // A frequency a radio of the plan transmits on at the site (a repeater's channel: its input,
 // and its output too where the repeater stands there).
 struct Transmitter {
-    int channel;
+    int channel; // 0: another transmitter of the site, not the plan's
     qint64 hertz;
+    QString name = {}; // another transmitter's: "Security 3"
 };
 // A channel the plan receives on, and how wide it is.
 struct Receiver {
@@ -38,7 +39,8 @@ QString GradeName(Severity severity); // "critical", "warning"
 QString Kilohertz(qint64 hertz);
 
 // A product: each transmitter's channel with its coefficient (2 x CH 02 - CH 01: {2, 2},
-// {-1, 1}), its order and its frequency.
+// {-1, 1}), its order and its frequency. The site's other transmitters are channels -1, -2...,
+// in the order they were given to the check, which names them (Report::others).
 struct Product {
     struct Term {
         int coefficient;
@@ -50,9 +52,12 @@ struct Product {
     qint64 hertz = 0;
     const Term* begin() const { return terms.data(); }
     const Term* end() const { return terms.data() + termCount; }
-    // "2 × CH 02 − CH 01"
-    QString Formula() const;
+    // "2 × CH 02 − Security 3", the site's other transmitters named by `others`.
+    QString Formula(const QStringList& others = {}) const;
 };
+
+// A channel's name, or another transmitter's (channel -1: the first of `others`).
+QString SourceName(int channel, const QStringList& others);
 
 struct Hit {
     int victim;
@@ -60,15 +65,18 @@ struct Hit {
     qint64 awayHertz; // from the victim's centre
     Severity severity;
     // "hit by 2 × CH 02 − CH 01 = 462.6125 MHz, third order, 0.0 kHz away"
-    QString Text() const;
+    QString Text(const QStringList& others = {}) const;
 };
 
 // Two transmitters closer together than the channel width of either.
 struct Adjacent {
     int channel;
-    int other;
+    int other; // below 0: another transmitter of the site
     qint64 apartHertz;
-    QString Text() const; // "CH 02 is 6.3 kHz from CH 01, closer than a channel's width"
+    // "CH 02 transmits 6.3 kHz from CH 01, closer than a channel's width"
+    QString Text(const QStringList& others = {}) const;
+    // The plan's pairs come twice, once from each side: this is the one a list shows.
+    bool Listed() const { return other < 0 || channel < other; }
 };
 
 // How strict the check is: the distances as the channel's width gives them, or twice them.
@@ -77,6 +85,9 @@ enum class Margin { Normal, Strict };
 struct Report {
     QList<Hit> hits; // by victim, then critical first, nearest first
     QList<Adjacent> adjacent;
+    QStringList others; // the names of the site's other transmitters: channel -1 first
+    QString TextOf(const Hit& hit) const { return hit.Text(others); }
+    QString TextOf(const Adjacent& pair) const { return pair.Text(others); }
     int Critical() const;
     int Warnings() const;
     // The hits and adjacent transmitters of one channel, its worst first.
@@ -99,8 +110,11 @@ QList<Transmitter> TransmittersOf(const QStringList& entries, const QList<Channe
                                   const Services::Reading& reading);
 QList<Receiver> ReceiversOf(const QStringList& entries, const QList<ChannelDetails>& details,
                             const Services::Reading& reading);
+// The plan's check, at a site where `others` transmit too (channel 0 each, named): they hit
+// the plan's channels, alone or with the plan's transmitters, but are not hit themselves.
 Report CheckPlan(const QStringList& entries, const QList<ChannelDetails>& details,
-                 const Services::Reading& reading, Margin margin = Margin::Normal);
+                 const Services::Reading& reading, Margin margin = Margin::Normal,
+                 const QList<Transmitter>& others = {});
 
 // What a report counts: its critical hits, warnings and pairs of transmitters too close.
 struct Tally {

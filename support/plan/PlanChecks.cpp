@@ -40,10 +40,10 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
     constexpr qsizetype kTold = 3;
     QStringList told;
     for (qsizetype at = 0; at < std::min(hits.size(), kTold); ++at)
-        told << QStringLiteral("%1 (%2)").arg(hits.at(at).Text(),
+        told << QStringLiteral("%1 (%2)").arg(report.TextOf(hits.at(at)),
                                               Intermod::GradeName(hits.at(at).severity));
     for (qsizetype at = 0; told.size() < kTold && at < adjacent.size(); ++at)
-        told << adjacent.at(at).Text();
+        told << report.TextOf(adjacent.at(at));
     const bool critical = !hits.isEmpty() && hits.first().severity == Intermod::Severity::Critical;
     Finding finding;
     finding.kind = critical              ? Kind::IntermodCritical
@@ -59,7 +59,8 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
 } // namespace
 
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
-          const Services::Reading& reading, std::optional<Intermod::Margin> intermod) {
+          const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
+          const QList<Intermod::Transmitter>& others) {
     QList<PlanEntry::Resolved> resolved;
     for (const QString& entry : entries)
         resolved << PlanEntry::Resolve(entry, reading);
@@ -70,7 +71,7 @@ Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
     }
     if (!intermod)
         return checks;
-    checks.intermod = Intermod::CheckPlan(entries, details, reading, *intermod);
+    checks.intermod = Intermod::CheckPlan(entries, details, reading, *intermod, others);
     for (int channel = 1; channel <= resolved.size(); ++channel)
         if (checks.findings.at(channel - 1).kind == Kind::None)
             checks.findings[channel - 1] = IntermodFinding(checks.intermod, channel);

@@ -39,9 +39,11 @@ struct Checks {
 };
 
 // The checks of a plan's channels by the reading; intermodulation too where a margin is
-// given. The intermodulation finding's reason names the worst three hits and counts the
-// others: a dense plan has thousands, and only those texts are made.
+// given, at a site where `others` transmit too. The intermodulation finding's reason names the
+// worst three hits and counts the others: a dense plan has thousands, and only those texts are
+// made.
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
-          const Services::Reading& reading, std::optional<Intermod::Margin> intermod);
+          const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
+          const QList<Intermod::Transmitter>& others = {});
 
 } // namespace PlanChecks
