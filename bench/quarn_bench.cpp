@@ -17,11 +17,11 @@
 
 #include "PeakMemory.h"
 #include "ScriptedPrompts.h"
+#include "formats/chirp/ChirpCsv.h"
+#include "formats/rtsystems/RtSystemsCsv.h"
 #include "grid/ChannelTableModel.h"
 #include "plan/ChannelTable.h"
-#include "formats/chirp/ChirpCsv.h"
 #include "plan/Intermod.h"
-#include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 #include "window/uChProg.h"

@@ -7,7 +7,9 @@
 #include "formats/listfile/PlanFiles.h"
 #include "plan/ChannelTable.h"
 
+#include "plan/Site.h"
 #include <QLocale>
+
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -172,6 +174,11 @@ private slots:
             << QByteArray("L1\t462.5625\tname=again") << "L1 has a line before it";
         QTest::newRow("a long line")
             << QByteArray("L2\t446.0063\tname=") + QByteArray(5000, 'a') << "longer than 4096";
+        QTest::newRow("a site's carrier without a frequency")
+            << QByteArray("site\tSecurity\tabc\tSecurity 3") << "no carrier of the site";
+        QTest::newRow("a site's carrier whose name is too long")
+            << QByteArray("site\tSecurity\t462.600000\t12345678901234567")
+            << "no carrier of the site";
     }
     void linesNotApplied() {
         QFETCH(QByteArray, line);
@@ -193,6 +200,56 @@ private slots:
         for (const ChannelDetails& details : read.details)
             kept << details.kept;
         QCOMPARE(kept, QStringList{QString::fromUtf8(line)});
+    }
+
+    // The site's carriers are kept in the companion after the channels, each group's in its
+    // order, and read back as they were; a plan with a site alone has a companion too.
+    void theSiteIsKept() {
+        const Site::Read read = Site::FromText(
+            "[Security]\n462.600000 Security 3\n462.612500\n[Stage]\n470.250000 Stage left\n");
+        QVERIFY(read.problems.isEmpty());
+        const QStringList entries = Padded({"462.5625"});
+        const std::optional<QByteArray> text = CompanionFile::TextOf(
+            ListFile(), entries, QList<ChannelDetails>(27), {}, nullptr, read.site);
+        QVERIFY(text);
+        QVERIFY2(text->endsWith("site\tSecurity\t462.600000\tSecurity 3\r\n"
+                                "site\tSecurity\t462.612500\t\r\n"
+                                "site\tStage\t470.250000\tStage left\r\n"),
+                 text->constData());
+        WriteBytes(Companion(), *text);
+        const CompanionFile::ReadResult back = CompanionFile::Read(ListFile(), entries);
+        QCOMPARE(back.site, read.site);
+        QVERIFY(back.log.isEmpty());
+        QVERIFY(back.unplaced.isEmpty());
+        QCOMPARE(Site::FromText(read.site.Text()).site, read.site);
+        QCOMPARE(read.site.Transmitters().at(1).name, QStringLiteral("Security 462.6125"));
+    }
+
+    // What a person types as the site: a line that is no carrier is named, the others read.
+    void siteText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("carriers");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("before any group") << "462.6 Front desk\n" << 1 << QStringList();
+        QTest::newRow("comments and blank lines")
+            << "# ours\n\n; theirs\n[A]\n462.600000\t a name\n"
+            << 1 << QStringList();
+        QTest::newRow("a word") << "[A]\nabc\n462.6\n"
+                                << 1 << QStringList{"line 2: \"abc\" is no frequency in MHz"};
+        QTest::newRow("seven decimals")
+            << "462.6000001 x\n"
+            << 0 << QStringList{"line 1: \"462.6000001\" is no frequency in MHz"};
+        QTest::newRow("a decimal comma")
+            << "462,6 x\n"
+            << 0 << QStringList{"line 1: \"462,6\" is no frequency in MHz"};
+    }
+    void siteText() {
+        QFETCH(QString, text);
+        QFETCH(int, carriers);
+        QFETCH(QStringList, problems);
+        const Site::Read read = Site::FromText(text);
+        QCOMPARE(read.site.Transmitters().size(), carriers);
+        QCOMPARE(read.problems, problems);
     }
 
     // A channel's details stay with its entry through every Edit command that moves it, and go

@@ -73,6 +73,8 @@ const QHash<QString, QList<AddedItem>> kAdded = {
       {"TakeBackKept1", nullptr},
       {"LetGoKept1", nullptr},
       {"SuggestClean1", nullptr},
+      {"Site1", nullptr},
+      {"AddPlanToSite1", nullptr},
       {"", nullptr},
       {"FillWithService1", nullptr},
       {"Sort1", nullptr},

@@ -141,7 +141,7 @@ private slots:
         PutOldPair(oldHadCompanion);
         bool raised = false;
         try {
-            PlanFiles::Save(List(), NewEntries(), NewDetails(newNamed), {},
+            PlanFiles::Save(List(), NewEntries(), NewDetails(newNamed), {}, {},
                             StopAt({Step(step), nth}, false));
         } catch (const FileAccessError&) {
             raised = true;
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
         const StepCase at{Step(arguments.at(3).toInt()), arguments.at(4).toInt()};
         try {
             PlanFiles::Save(arguments.at(2), NewEntries(),
-                            NewDetails(arguments.value(5) == QStringLiteral("named")), {},
+                            NewDetails(arguments.value(5) == QStringLiteral("named")), {}, {},
                             StopAt(at, true));
         } catch (const QuarnError& error) {
             std::fprintf(stderr, "%s\n", error.what());

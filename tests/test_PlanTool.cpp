@@ -149,6 +149,22 @@ private slots:
                               "462.6375 MHz, third order, 0.0 kHz away (critical)",
                               "club.cfg: 2 findings, read as United States, at a site with 1 "
                               "other transmitters"}));
+        // The site kept with the plan counts as well, and a conversion to a CSV says it is not
+        // written there.
+        WriteBytes(dir.PathOf("club.cfg.channels"),
+                   "# Quarn Radio Channel: names and settings of the channels of club.cfg\r\n"
+                   "site\tSecurity\t462.600000\tSecurity 3\r\n");
+        const Ran kept = Run({"check", "club.cfg", "--region", "us"});
+        QCOMPARE(kept.exit, 1);
+        QVERIFY2(kept.out.contains("CH 01 462.5625: Hit by 2 \u00d7 Security 3 \u2212 CH 02"),
+                 qPrintable(kept.out));
+        const Ran converted = Run({"convert", "club.cfg", "club.csv"});
+        QCOMPARE(converted.exit, 0);
+        QVERIFY2(converted.err.contains("not written: the site's 1 other transmitters"),
+                 qPrintable(converted.err));
+        QCOMPARE(Run({"convert", "club.cfg", "copy.cfg"}).exit, 0);
+        QVERIFY(ReadBytes(dir.PathOf("copy.cfg.channels"))
+                    .contains("site\tSecurity\t462.600000\tSecurity 3\r\n"));
         const Ran missing = Run({"check", "club.cfg", "--with", "gone.cfg"});
         QCOMPARE(missing.exit, 2);
         QVERIFY2(missing.err.contains("gone.cfg"), qPrintable(missing.err));

@@ -3,10 +3,12 @@
 // another file's and the other side's channels taken.
 
 #include "document/TableHistory.h"
+#include "formats/listfile/PlanFiles.h"
 #include "plan/ChannelPlan.h"
 #include "plan/Intermod.h"
-#include "formats/listfile/PlanFiles.h"
+#include "plan/PlanChecks.h"
 #include "plan/Services.h"
+#include "plan/Site.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -334,6 +336,51 @@ private slots:
         QVERIFY(checker.Checks().services.first().startsWith(QStringLiteral("Marine 01/01A")));
         fixture->settings.Set(CoordinationSettings::Region, QStringLiteral("us"));
         QCOMPARE(checker.Checks().services.first(), QStringLiteral("Marine 01A"));
+    }
+
+    // The site's other transmitters: edited as one step that Undo takes back, marked where
+    // they hit a channel and named there, saved with the plan and back on Open; another plan's
+    // radios added as a group named after its file.
+    void theSiteIsThePlans() {
+        fixture->settings.Set(CoordinationSettings::Marks, true);
+        fixture->settings.Set(CoordinationSettings::Region, QStringLiteral("us"));
+        Table().SetEntries(Padded({"462.5625", "462.6375"}));
+        const PlanChecker& checker = document->Checker();
+        QCOMPARE(checker.Checks().findings.first().kind, PlanChecks::Kind::None);
+        const Site::Read security = Site::FromText("[Security]\n462.600000 Security 3\n");
+        QVERIFY(security.problems.isEmpty());
+        fixture->prompts.editSite = [&](const Site&) { return std::optional<Site>(security.site); };
+        fixture->Trigger("Site1");
+        QCOMPARE(Table().PlanSite(), security.site);
+        QCOMPARE(checker.Checks().findings.first().kind, PlanChecks::Kind::IntermodCritical);
+        QVERIFY2(checker.Checks().findings.first().reason.startsWith(
+                     QStringLiteral("Hit by 2 \u00d7 Security 3 \u2212 CH 02 = 462.5625 MHz")),
+                 qPrintable(checker.Checks().findings.first().reason));
+        document->Edits().Undo();
+        QVERIFY(Table().PlanSite().IsEmpty());
+        QCOMPARE(checker.Checks().findings.first().kind, PlanChecks::Kind::None);
+        document->Edits().Redo();
+
+        const QString path = dir.PathOf(QStringLiteral("club.cfg"));
+        fixture->prompts.answer = path;
+        document->Save();
+        QVERIFY(ReadBytes(path + QStringLiteral(".channels"))
+                    .contains("site\tSecurity\t462.600000\tSecurity 3\r\n"));
+        Table().SetPlanSite({});
+        document->OpenFile(path);
+        QCOMPARE(Table().PlanSite(), security.site);
+
+        WriteBytes(dir.PathOf(QStringLiteral("stage.cfg")), "L1:462.6750,A\r\nL2:162.5500,A\r\n");
+        fixture->prompts.answer = dir.PathOf(QStringLiteral("stage.cfg"));
+        fixture->Trigger("AddPlanToSite1");
+        const Site site = Table().PlanSite();
+        QCOMPARE(site.groups.size(), 2);
+        QCOMPARE(site.groups.last().name, QStringLiteral("stage"));
+        // The weather channel is received only: no transmitter of the site.
+        QCOMPARE(site.groups.last().carriers,
+                 QList<Site::Carrier>({{462'675'000, QStringLiteral("stage CH 01")}}));
+        document->Edits().Undo();
+        QCOMPARE(Table().PlanSite(), security.site);
     }
 
     void suggestOffersTheRegionsServices_data() {

@@ -1,11 +1,11 @@
 // RT Systems' CSV both ways: the export read as an RT Systems reader reads it and held against
 // the CHIRP export of the same plan, and RT Systems' rows read back into channels.
 
-#include "plan/ChannelPlan.h"
-#include "formats/chirp/ChirpCsv.h"
 #include "formats/FileKind.h"
 #include "formats/ReadReports.h"
+#include "formats/chirp/ChirpCsv.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
+#include "plan/ChannelPlan.h"
 #include "plan/Services.h"
 #include "platform/Errors.h"
 

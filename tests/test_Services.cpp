@@ -2,10 +2,10 @@
 // and every service's channels carried through the list file and out to CHIRP as their rules
 // have them.
 
-#include "plan/ChannelTable.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/chirp/ChirpRows.h"
 #include "formats/listfile/FreqList.h"
+#include "plan/ChannelTable.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"

@@ -2,8 +2,8 @@
 // check through GetVolumeInformationW, the version read from the program's own resource, and a
 // list file written byte for byte as on Linux ("\" as the path delimiter is in test_Paths).
 
-#include "plan/ChannelTable.h"
 #include "formats/listfile/FreqList.h"
+#include "plan/ChannelTable.h"
 #include "platform/Version.h"
 #include "platform/uKnownFolders.h"
 #include "platform/uUtility.h"

@@ -62,10 +62,11 @@ struct Plan {
     QStringList entries;
     QList<ChannelDetails> details;
     QStringList unplaced; // the companion's lines that name no channel, kept for a list file
+    Site site;            // the other transmitters where the plan is used, a list file's
 };
 
 Plan ReadPlan(const QString& path, const Services::Reading& reading) {
-    Plan plan{QFileInfo(path).completeBaseName(), {}, {}, {}};
+    Plan plan{QFileInfo(path).completeBaseName(), {}, {}, {}, {}};
     if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
         const RowsToTake rows = kind->read(path, reading, nullptr);
         if (rows.rowCount == 0)
@@ -85,6 +86,7 @@ Plan ReadPlan(const QString& path, const Services::Reading& reading) {
     plan.entries = read.entries;
     plan.details = read.details;
     plan.unplaced = read.companion.unplaced;
+    plan.site = read.companion.site;
     return plan;
 }
 
@@ -125,7 +127,12 @@ int Convert(const QString& in, const QString& out, const std::optional<QString>&
         throw FormatError(
             QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
     const FileKind::Written written =
-        format.write(plan.entries, plan.details, plan.unplaced, reading, out);
+        format.write(plan.entries, plan.details, plan.unplaced, plan.site, reading, out);
+    if (!format.keepsSite && !plan.site.IsEmpty())
+        Err(QStringLiteral("not written: the site's %1 other transmitters, which %2 has no "
+                           "place for; %3 keeps them")
+                .arg(plan.site.Transmitters().size())
+                .arg(QString::fromLatin1(format.name), in));
     LeftOut(written.leftOut, QStringLiteral("left out"));
     LeftOut(written.writtenWithout, QStringLiteral("written without ") + written.without + u':');
     LeftOut(written.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
@@ -157,7 +164,7 @@ std::optional<QString> HeldBack(const QString& entry, const ChannelDetails& deta
 int Check(const QString& path, const QStringList& with, const Services::Reading& reading,
           Intermod::Margin margin) {
     const Plan plan = ReadPlan(path, reading);
-    QList<Intermod::Transmitter> others;
+    QList<Intermod::Transmitter> others = plan.site.Transmitters();
     for (const QString& other : with) {
         const Plan at = ReadPlan(other, reading);
         others << Site::OtherPlan(at.title, at.entries, at.details, reading);
@@ -183,7 +190,7 @@ int Check(const QString& path, const QStringList& with, const Services::Reading&
                           .arg(path)
                           .arg(findings)
                           .arg(Services::RegionName(reading.region));
-    if (!with.isEmpty())
+    if (!others.isEmpty())
         summary += QStringLiteral(", at a site with %1 other transmitters").arg(others.size());
     Out(summary);
     return findings == 0 ? kDone : kFindings;

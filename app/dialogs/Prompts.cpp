@@ -10,6 +10,7 @@
 #include "dialogs/ImportPreview.h"
 #include "dialogs/PrintDialog.h"
 #include "dialogs/ReadProgress.h"
+#include "dialogs/SiteDialog.h"
 
 #include "desktop/WindowSystem.h"
 #include "platform/Product.h"
@@ -55,6 +56,10 @@ std::optional<ChannelDetails> DialogPrompts::EditChannel(const ChannelDialogRequ
 
 std::optional<ChannelsEdit> DialogPrompts::EditChannels(const ChannelDialogRequest& request) {
     return RunChannelsDialog(Window(), request);
+}
+
+std::optional<Site> DialogPrompts::EditSite(const Site& site) {
+    return RunSiteDialog(Window(), site);
 }
 
 void DialogPrompts::Inform(const QString& title, const QString& text) {

@@ -10,6 +10,7 @@
 #include "plan/Intermod.h"
 #include "plan/PlanComparison.h"
 #include "plan/RowsToTake.h"
+#include "plan/Site.h"
 #include "platform/TextFile.h"
 
 #include <QList>
@@ -111,6 +112,8 @@ public:
     virtual std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) = 0;
     // The same for several channels at once: nothing when the user cancels.
     virtual std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) = 0;
+    // The site's other transmitters as the user edits them, or nothing when the user cancels.
+    virtual std::optional<Site> EditSite(const Site& site) = 0;
     // A message the user reads and closes; its text can be selected and copied.
     virtual void Inform(const QString& title, const QString& text) = 0;
     // The watch of a read of `path`, which shows its progress once it runs past a short while;

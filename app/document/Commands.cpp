@@ -106,6 +106,16 @@ const QList<Command>& Edit() {
          {},
          &OnEdits<&E::SuggestCleanFrequency>,
          nullptr},
+        {"Site1",
+         "Other Trans&mitters at the Site...",
+         {},
+         &D::EditSite,
+         "Other Transmitters at the Site"},
+        {"AddPlanToSite1",
+         "&Add a Plan's Radios to the Site...",
+         {},
+         &D::AddPlanToSite,
+         "Add a Plan's Radios to the Site"},
     };
     return commands;
 }

@@ -4,11 +4,11 @@
 #include "document/PlanDocument.h"
 
 #include "document/TableHistory.h"
-#include "plan/ChannelPlan.h"
-#include "formats/listfile/CompanionFile.h"
 #include "formats/FileKind.h"
+#include "formats/listfile/CompanionFile.h"
 #include "formats/listfile/FreqList.h"
 #include "formats/listfile/PlanFiles.h"
+#include "plan/ChannelPlan.h"
 
 #include <QFileInfo>
 

@@ -67,7 +67,8 @@ Format FormatRow(const char* name, const char* caption, QList<QKeySequence> keys
                 const ChannelTable& table, const QString& /*planTitle*/,
                 const Services::Reading& reading, const QString& path) {
                 return CsvWritten(
-                    reader, format->write(table.Entries(), table.AllDetails(), {}, reading, path),
+                    reader,
+                    format->write(table.Entries(), table.AllDetails(), {}, {}, reading, path),
                     path);
             }};
 }

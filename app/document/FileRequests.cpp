@@ -94,9 +94,11 @@ FileDialogRequest ImportChirpRequest(const QString& current, const QString& last
     return request;
 }
 
-// Another plan to compare with: a list file or a CSV, from the list file's folder; no file is
-// proposed, as the current one is the plan itself.
-FileDialogRequest CompareRequest(const QString& current) {
+namespace {
+
+// Another plan, a list file or a CSV, from the list file's folder; no file is proposed, as the
+// current one is the plan itself.
+FileDialogRequest OtherPlanRequest(const QString& current, const QString& title) {
     // The files of every format the plan is kept in.
     QStringList patterns;
     for (const FileKind::Format& format : FileKind::Formats())
@@ -104,13 +106,23 @@ FileDialogRequest CompareRequest(const QString& current) {
             if (!patterns.contains(pattern))
                 patterns << pattern;
     FileDialogRequest request =
-        RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Compare With"),
+        RequestIn(current, FileDialogRequest::Kind::Open, title,
                   {{QStringLiteral("Frequency Files and CSV Files (%1)")
                         .arg(patterns.join(QStringLiteral(", "))),
                     patterns},
                    {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
                   QString());
     return request;
+}
+
+} // namespace
+
+FileDialogRequest CompareRequest(const QString& current) {
+    return OtherPlanRequest(current, QStringLiteral("Compare With"));
+}
+
+FileDialogRequest AddToSiteRequest(const QString& current) {
+    return OtherPlanRequest(current, QStringLiteral("Add a Plan's Radios to the Site"));
 }
 
 // Where the comparison is exported to, beside the list file.

@@ -116,6 +116,7 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
     m_table->SetChannels(m_table->Entries(),
                          PlanFiles::DetailsRead(m_table->AllDetails(), companion, report));
     m_origin.unplacedCompanionLines = companion.unplaced;
+    m_table->SetPlanSite(companion.site);
     if (companion.found && !companion.refused)
         Log(QStringLiteral("Read the channels' names and settings from ") +
             CompanionFile::PathFor(filename));
@@ -137,7 +138,7 @@ void PlanDocument::Write(const QString& filename) {
     const PlanFiles::Saved saved = [&] {
         try {
             return PlanFiles::Save(filename, entries, m_table->AllDetails(),
-                                   m_origin.unplacedCompanionLines);
+                                   m_origin.unplacedCompanionLines, m_table->PlanSite());
         } catch (const SaveNotUndoneError& error) {
             putBack = false;
             Log(QStringLiteral("Saving %1 failed, and %2 could not be put back: it holds the "
@@ -190,9 +191,10 @@ void PlanDocument::ShowRemembered() {
 }
 
 void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetails>& details,
-                           const QString& listFile) {
+                           const QString& listFile, const Site& site) {
     m_history->Step(QStringLiteral("Recover Unsaved Plan"), [&] {
         m_table->SetChannels(entries, details);
+        m_table->SetPlanSite(site);
         if (!listFile.isEmpty())
             m_origin.listFile = listFile;
     });
@@ -272,7 +274,7 @@ void PlanDocument::Save() {
     m_edits->Pack(); // what is written is what the table shows
     // A companion's place held by a file of the user's is given up only with the user's word.
     if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails(),
-                                     m_origin.unplacedCompanionLines) &&
+                                     m_origin.unplacedCompanionLines, m_table->PlanSite()) &&
         !m_asks->Confirm(
             QStringLiteral("%1 was not written by this program. Keep it as %2 and save the "
                            "channels' names and settings in its place?")

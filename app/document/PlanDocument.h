@@ -80,10 +80,10 @@ public:
     // current list file, or the USA Standard list when that file is not there.
     void ShowRemembered();
 
-    // A plan kept when the program was ended unsaved, back as an unsaved step; it belongs to
-    // `listFile`, which becomes the current list file.
+    // A plan kept when the program was ended unsaved, back as an unsaved step with its site; it
+    // belongs to `listFile`, which becomes the current list file.
     void Recover(const QStringList& entries, const QList<ChannelDetails>& details,
-                 const QString& listFile);
+                 const QString& listFile, const Site& site = {});
 
     void Open();
     void OpenFile(const QString& path); // Open, once the file is chosen
@@ -97,6 +97,10 @@ public:
     // Compares the plan with a list file (and its companion) or a CSV, channel by channel,
     // and takes the other side's channels the user chooses, as one step. Neither file changes.
     void CompareWith();
+    // The site's other transmitters, as the user edits them; another plan's radios added to
+    // them as a group, the plan read as Compare With reads it. Each is one step.
+    void EditSite();
+    void AddPlanToSite();
     // The preview of File > Import offers to add the rows to the plan's free channels
     // (`mayAdd`); a file dropped or given at the start replaces the plan.
     void ImportCsv(const QString& path, bool mayAdd = false);

@@ -1,9 +1,9 @@
 #include "document/Session.h"
 
 #include "document/PlanDocument.h"
-#include "plan/ChannelPlan.h"
-#include "formats/listfile/CompanionFile.h"
 #include "formats/FileKind.h"
+#include "formats/listfile/CompanionFile.h"
+#include "plan/ChannelPlan.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/uUtility.h"
@@ -97,11 +97,12 @@ void Session::KeepUnsavedPlan() {
     if (m_document.IsSaved())
         return;
     const QString path = RecoveryCopy::FreePathBeside(m_settings.Path());
-    RecoveryCopy::Plan plan{m_document.ListFile(), m_document.Table().Entries(), {}, {}};
+    RecoveryCopy::Plan plan{m_document.ListFile(), m_document.Table().Entries(), {}, {}, {}};
     for (const ChannelDetails& held : m_document.Table().AllDetails()) {
         plan.details << CompanionFile::DetailsText(held);
         plan.kept << held.kept;
     }
+    plan.site = m_document.Table().PlanSite().Text().split(u'\n', Qt::SkipEmptyParts);
     RecoveryCopy::Write(path, plan);
     m_document.Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
 }
@@ -137,7 +138,8 @@ void Session::OfferRecoveredPlan() {
                            "ended last time. Open the copy that was kept?")
                 .arg(kept->listFile));
         if (taken)
-            m_document.Recover(kept->entries, KeptDetails(*kept), kept->listFile);
+            m_document.Recover(kept->entries, KeptDetails(*kept), kept->listFile,
+                               Site::FromText(kept->site.join(u'\n')).site);
         else
             m_document.Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
         RecoveryCopy::Remove(path);

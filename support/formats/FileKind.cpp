@@ -1,9 +1,9 @@
 #include "formats/FileKind.h"
 
-#include "plan/ChannelPlan.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/PlanFiles.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
+#include "plan/ChannelPlan.h"
 
 #include <QFileInfo>
 
@@ -17,9 +17,9 @@ RowsToTake ReadChirp(const QString& path, const Services::Reading& reading,
 }
 
 Written WriteList(const QStringList& entries, const QList<ChannelDetails>& details,
-                  const QStringList& unplaced, const Services::Reading& /*reading*/,
-                  const QString& path) {
-    PlanFiles::Save(path, entries, details, unplaced);
+                  const QStringList& unplaced, const Site& site,
+                  const Services::Reading& /*reading*/, const QString& path) {
+    PlanFiles::Save(path, entries, details, unplaced, site);
     Written written;
     for (const QString& entry : entries)
         written.channels += ChannelPlan::IsValidFrequencyText(entry) ? 1 : 0;
@@ -27,16 +27,16 @@ Written WriteList(const QStringList& entries, const QList<ChannelDetails>& detai
 }
 
 Written WriteChirp(const QStringList& entries, const QList<ChannelDetails>& details,
-                   const QStringList& /*unplaced*/, const Services::Reading& reading,
-                   const QString& path) {
+                   const QStringList& /*unplaced*/, const Site& /*site*/,
+                   const Services::Reading& reading, const QString& path) {
     Written written;
     written.channels = ChirpCsv::Write(entries, details, reading, path, &written.leftOut);
     return written;
 }
 
 Written WriteRtSystems(const QStringList& entries, const QList<ChannelDetails>& details,
-                       const QStringList& /*unplaced*/, const Services::Reading& reading,
-                       const QString& path) {
+                       const QStringList& /*unplaced*/, const Site& /*site*/,
+                       const Services::Reading& reading, const QString& path) {
     RtSystemsCsv::LeftOut left;
     Written written;
     written.channels = RtSystemsCsv::Write(entries, details, reading, path, &left);
@@ -89,13 +89,20 @@ const QList<Format>& Formats() {
          "frequency list file",
          {QStringLiteral("cfg"), QStringLiteral("frq")},
          nullptr,
-         WriteList},
-        {"chirp", "CHIRP CSV", {QStringLiteral("csv")}, ImportNamed("CHIRP CSV"), WriteChirp},
+         WriteList,
+         true},
+        {"chirp",
+         "CHIRP CSV",
+         {QStringLiteral("csv")},
+         ImportNamed("CHIRP CSV"),
+         WriteChirp,
+         false},
         {"rt-systems",
          "RT Systems CSV",
          {QStringLiteral("csv")},
          ImportNamed("RT Systems CSV"),
-         WriteRtSystems},
+         WriteRtSystems,
+         false},
     };
     return formats;
 }

@@ -9,6 +9,7 @@
 
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/RowsToTake.h"
+#include "plan/Site.h"
 #include "platform/TextFile.h"
 
 #include <QList>
@@ -50,11 +51,13 @@ struct Format {
     QStringList suffixes; // of its files, without the dot: "cfg", "csv"
     const Import* import; // how its rows are read; none for the list file, read as a plan
     // Writes the plan, read by `reading`, to `path`, replacing the file only once it is whole.
-    // `unplaced`: the companion's lines that name no channel, which a list file keeps. A CSV of
-    // no channel is not written. Raises FileAccessError.
+    // `unplaced`: the companion's lines that name no channel, and `site`, the other
+    // transmitters where the plan is used, which a list file keeps (`keepsSite`); a CSV holds
+    // the radio's channels alone. A CSV of no channel is not written. Raises FileAccessError.
     Written (*write)(const QStringList& entries, const QList<ChannelDetails>& details,
-                     const QStringList& unplaced, const Services::Reading& reading,
-                     const QString& path);
+                     const QStringList& unplaced, const Site& site,
+                     const Services::Reading& reading, const QString& path);
+    bool keepsSite;
 };
 
 // Every format the plan is written in: the list file first.

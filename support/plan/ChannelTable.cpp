@@ -76,12 +76,24 @@ void ChannelTable::SetCurrentRow(int row) {
 }
 
 ChannelTable::State ChannelTable::Snapshot() const {
-    return {m_entries, m_details, m_currentRow};
+    return {m_entries, m_details, m_currentRow, m_site};
 }
 
 void ChannelTable::Restore(const State& state) {
     SetChannels(state.entries, state.details);
     SetCurrentRow(state.currentRow);
+    SetPlanSite(state.site);
+}
+
+Site ChannelTable::PlanSite() const {
+    return m_site;
+}
+
+void ChannelTable::SetPlanSite(const Site& site) {
+    if (site == m_site)
+        return;
+    m_site = site;
+    emit siteChanged();
 }
 
 void ChannelTable::ClearAll() {

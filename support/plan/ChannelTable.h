@@ -1,12 +1,14 @@
 #pragma once
 
 // The channel table: the 27 entries exactly as typed (empty when a channel holds nothing), what
-// each channel holds besides (its name and settings, which move with its entry) and the current
-// row, with every change the Edit commands and a list file's reading make to them. Observers
-// learn of each change through the signals.
+// each channel holds besides (its name and settings, which move with its entry), the current
+// row and the plan's site (the other transmitters where it is used), with every change the
+// Edit commands and a list file's reading make to them. Observers learn of each change through
+// the signals.
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
+#include "plan/Site.h"
 
 #include <QList>
 #include <QMap>
@@ -21,9 +23,10 @@ public:
         QStringList entries;
         QList<ChannelDetails> details;
         int currentRow = 1;
+        Site site;
         bool operator==(const State& other) const {
             return currentRow == other.currentRow && entries == other.entries &&
-                   details == other.details;
+                   details == other.details && site == other.site;
         }
         bool operator!=(const State& other) const { return !(*this == other); }
     };
@@ -54,6 +57,10 @@ public:
     // The entries and their details (missing ones empty), each channel's staying with its entry.
     void SetChannels(const QStringList& entries, const QList<ChannelDetails>& details);
 
+    // The other transmitters where the plan is used. Clear All and the Edit commands leave it.
+    Site PlanSite() const;
+    void SetPlanSite(const Site& site);
+
     // The current row, always one of 1..27; the row the Edit commands act at.
     int CurrentRow() const;
     void SetCurrentRow(int row);
@@ -78,9 +85,11 @@ public:
 signals:
     void entriesChanged(int firstChannel, int lastChannel);
     void currentRowChanged(int row);
+    void siteChanged();
 
 private:
     QStringList m_entries;
     QList<ChannelDetails> m_details;
     int m_currentRow = 1;
+    Site m_site;
 };

@@ -3,6 +3,7 @@
 PlanChecker::PlanChecker(ChannelTable& table, QObject* parent) : QObject(parent), m_table(table) {
     Check();
     connect(&m_table, &ChannelTable::entriesChanged, this, &PlanChecker::Check);
+    connect(&m_table, &ChannelTable::siteChanged, this, &PlanChecker::Check);
 }
 
 void PlanChecker::SetReading(const Services::Reading& reading) {
@@ -24,7 +25,8 @@ void PlanChecker::Check() {
     const Intermod::Report before = m_checks.intermod;
     m_checks =
         PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
-                       m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt);
+                       m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt,
+                       m_table.PlanSite().Transmitters());
     emit checked();
     if (before.hits.size() != m_checks.intermod.hits.size() ||
         before.adjacent.size() != m_checks.intermod.adjacent.size() ||

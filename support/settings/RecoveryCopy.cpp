@@ -23,6 +23,10 @@ QString DetailsKey(int channel) {
     return QStringLiteral("Details%1").arg(channel);
 }
 
+QString SiteKey(int line) {
+    return QStringLiteral("Site%1").arg(line);
+}
+
 QString KeptKey(int channel, int line) {
     return QStringLiteral("Kept%1.%2").arg(channel).arg(line);
 }
@@ -80,6 +84,8 @@ void Write(const QString& path, const Plan& plan) {
             for (int line = 1; line <= kept.size(); ++line)
                 file.WriteString(kSection, KeptKey(channel, line), kept.at(line - 1));
         }
+        for (int line = 1; line <= plan.site.size(); ++line)
+            file.WriteString(kSection, SiteKey(line), plan.site.at(line - 1));
         file.Commit();
         if (file.LeftAsItIs())
             throw IniWriteError(path);
@@ -112,6 +118,9 @@ std::optional<Plan> Read(const QString& path, int channels) {
     }
     if (!any)
         return std::nullopt;
+    while (const std::optional<QString> line = file.ReadOptionalString(
+               kSection, SiteKey(int(plan.site.size()) + 1), SettingsKeys::LongestPath))
+        plan.site << *line;
     return plan;
 }
 

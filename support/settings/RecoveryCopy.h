@@ -6,7 +6,8 @@
 // is an INI file of the settings file's form: section "Plan", key "ListFile" (the list file
 // the plan belonged to), "Channel1" to "Channel27" (each entry as it stood, empty ones left
 // out), "Details1" to "Details27" (what each channel held besides, as its keeper wrote it) and
-// "Kept<channel>.<n>" (the companion's lines kept unapplied for it, as they stood).
+// "Kept<channel>.<n>" (the companion's lines kept unapplied for it, as they stood) and "Site<n>"
+// (the plan's site, a line of its text each).
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct Plan {
     QStringList details; // likewise; empty for none
     // Of each channel, the lines of its list file's companion kept unapplied ("Kept1.1" ...).
     QList<QStringList> kept;
+    QStringList site; // the lines of the site's text ("Site1" ...)
 };
 
 // A place of its own for one instance's copy, beside the settings file: the first of

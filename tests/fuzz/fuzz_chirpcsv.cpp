@@ -3,9 +3,9 @@
 // rows than channels. An RT Systems file of plain ASCII reads the same with every field quoted,
 // which takes each row off the reader's quick path.
 
-#include "plan/ChannelPlan.h"
 #include "formats/FileKind.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
+#include "plan/ChannelPlan.h"
 #include "platform/Errors.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 // not applied are kept, on their channel or with the plan); and the companion written of what
 // was read reads back the same, kept lines included.
 
+#include "formats/listfile/CompanionFile.h"
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
-#include "formats/listfile/CompanionFile.h"
 
 #include <QDir>
 #include <QFile>

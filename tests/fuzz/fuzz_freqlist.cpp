@@ -3,8 +3,8 @@
 // frequency with four decimals. Each line the quick reading decides is decided the same by
 // Parse.
 
-#include "plan/ChannelTable.h"
 #include "formats/listfile/FreqList.h"
+#include "plan/ChannelTable.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"

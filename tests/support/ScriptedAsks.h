@@ -61,6 +61,10 @@ public:
         channelRequests << request;
         return editChannels ? editChannels(request) : std::nullopt;
     }
+    std::optional<Site> EditSite(const Site& site) override {
+        sitesShown << site;
+        return editSite ? editSite(site) : std::nullopt;
+    }
     void Inform(const QString& title, const QString& text) override {
         informed << title + u'\n' + text;
     }
@@ -90,7 +94,10 @@ public:
     // How the dialog for several channels answers; unset, it is cancelled.
     std::function<std::optional<ChannelsEdit>(const ChannelDialogRequest&)> editChannels;
     QList<ChannelDialogRequest> channelRequests; // what each channel dialog was shown
-    QStringList informed;                        // each message's title, a line break, and its text
+    // How the site's dialog answers; unset, it is cancelled. Each site it was shown.
+    std::function<std::optional<Site>(const Site&)> editSite;
+    QList<Site> sitesShown;
+    QStringList informed; // each message's title, a line break, and its text
     QStringList reported; // the errors shown, in order, those that offered to give up too
 };
 

@@ -147,6 +147,38 @@ QByteArray HeadingStart() {
         .toUtf8();
 }
 
+// The site's lines: "site<TAB>group<TAB>462.600000<TAB>name".
+const QString kSiteKey = QStringLiteral("site\t");
+
+QStringList SiteLines(const Site& site) {
+    QStringList lines;
+    for (const Site::Group& group : site.groups)
+        for (const Site::Carrier& carrier : group.carriers)
+            lines << QStringList{QStringLiteral("site"), group.name,
+                                 Details::MegahertzText(carrier.hertz), carrier.name}
+                         .join(u'\t');
+    return lines;
+}
+
+// Adds a site's line to the site, its carrier to the group of its name (the last one of it, or
+// a new one at the end); false for a line that is none.
+bool ReadSiteLine(const QString& line, Site& site) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() != 4 || fields.at(1).trimmed().isEmpty() ||
+        Details::CheckLine(QStringLiteral("group"), fields.at(1), ChannelDetails::NameLength * 2) ||
+        Details::CheckName(fields.at(3)))
+        return false;
+    const Site::Read read = Site::FromText(fields.at(2));
+    if (!read.problems.isEmpty() || read.site.groups.size() != 1 ||
+        read.site.groups.first().carriers.size() != 1)
+        return false;
+    if (site.groups.isEmpty() || site.groups.last().name != fields.at(1))
+        site.groups.append({fields.at(1), {}});
+    site.groups.last().carriers.append(
+        {read.site.groups.first().carriers.first().hertz, fields.at(3)});
+    return true;
+}
+
 // Why the companion's bytes are refused whole, if they are.
 std::optional<QString> RefusalOf(const QByteArray& bytes) {
     if (bytes.size() > IniFile::kLargestFile)
@@ -163,7 +195,7 @@ std::optional<QString> RefusalOf(const QByteArray& bytes) {
 
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
                                  const QList<ChannelDetails>& details, const QStringList& unplaced,
-                                 qsizetype* leftOut) {
+                                 qsizetype* leftOut, const Site& site) {
     QStringList lines;
     QStringList kept;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
@@ -182,6 +214,7 @@ std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& ent
                   fields)
                      .join(u'\t');
     }
+    lines << SiteLines(site);
     kept << unplaced;
     if (lines.isEmpty() && kept.isEmpty())
         return std::nullopt;
@@ -283,6 +316,13 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
         if (line.size() > kLongestLine) {
             notApplied(0, QStringLiteral("they are longer than %1 characters").arg(kLongestLine),
                        QStringLiteral("it is longer than %1 characters").arg(kLongestLine));
+            continue;
+        }
+        if (line.startsWith(kSiteKey)) {
+            if (!ReadSiteLine(line, result.site))
+                notApplied(0, QStringLiteral("they are no carrier of the site"),
+                           QStringLiteral("it is no carrier of the site: a group, a frequency in "
+                                          "MHz and a name"));
             continue;
         }
         const ParsedLine parsed = Parse(line);

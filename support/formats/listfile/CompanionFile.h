@@ -10,10 +10,15 @@
 //   L1<TAB>462.5625<TAB>name=Front desk<TAB>mode=NFM<TAB>tone=TSQL<TAB>ctone=100.0
 //
 // Keys: name, mode (FM, NFM, AM), tone (CHIRP's tone mode) with rtone and ctone (CTCSS tones
-// in Hz), dtcs, rxdtcs, polarity and cross (as CHIRP names them), receive=only, and pair=input
-// for a repeater's output used through its input.
+// in Hz), dtcs, rxdtcs, polarity and cross (as CHIRP names them), receive=only, pair=input
+// for a repeater's output used through its input, and repeater=here where it stands at the
+// site. After the channels, the site's other transmitters, a line each: "site", the group,
+// the frequency in MHz and the name, tabs apart:
+//
+//   site<TAB>Security<TAB>462.600000<TAB>Security 3
 
 #include "plan/ChannelDetails.h"
+#include "plan/Site.h"
 
 #include <QList>
 #include <QString>
@@ -26,13 +31,15 @@ namespace CompanionFile {
 QString PathFor(const QString& listFile);
 
 // The companion's bytes for the details of the channels whose entry is a valid frequency and
-// that hold something: a heading of the program's own, then a line for each, then the lines
-// kept from an earlier read (each channel's under its label of now, then `unplaced`, which
-// name no channel); nothing when there is nothing to keep. Kept lines that would make the file
-// larger than Read reads are left out; `leftOut` says how many.
+// that hold something: a heading of the program's own, then a line for each, then a line for
+// each carrier of the site, then the lines kept from an earlier read (each channel's under its
+// label of now, then `unplaced`, which name no channel); nothing when there is nothing to keep.
+// Kept lines that would make the file larger than Read reads are left out; `leftOut` says how
+// many.
 std::optional<QByteArray> TextOf(const QString& listFile, const QStringList& entries,
                                  const QList<ChannelDetails>& details,
-                                 const QStringList& unplaced = {}, qsizetype* leftOut = nullptr);
+                                 const QStringList& unplaced = {}, qsizetype* leftOut = nullptr,
+                                 const Site& site = {});
 
 // What stands where a list file's companion goes, as a save must treat it.
 enum class Standing {
@@ -49,6 +56,7 @@ struct ReadResult {
     QStringList log;               // lines refused or not applied, and why: the first few of each
                                    // reason, then how many more
     QStringList unplaced;          // lines not applied that name no channel, kept as they were
+    Site site;                     // the other transmitters where the plan is used
     bool found = false;            // there is a companion file
     bool refused = false;          // ... and it was refused whole
 };

@@ -1,8 +1,8 @@
 #include "formats/listfile/PlanFiles.h"
 
-#include "plan/ChannelPlan.h"
 #include "formats/listfile/CompanionFile.h"
 #include "formats/listfile/FreqList.h"
+#include "plan/ChannelPlan.h"
 #include "platform/Errors.h"
 
 #include <QFile>
@@ -19,19 +19,20 @@ QString AsideName(const QString& listFile) {
 }
 
 bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
-                       const QList<ChannelDetails>& details, const QStringList& unplaced) {
+                       const QList<ChannelDetails>& details, const QStringList& unplaced,
+                       const Site& site) {
     return CompanionFile::StandingOf(listFile) == CompanionFile::Standing::Foreign &&
-           CompanionFile::TextOf(listFile, entries, details, unplaced).has_value();
+           CompanionFile::TextOf(listFile, entries, details, unplaced, nullptr, site).has_value();
 }
 
 Saved Save(const QString& listFile, const QStringList& entries,
-           const QList<ChannelDetails>& details, const QStringList& unplaced,
+           const QList<ChannelDetails>& details, const QStringList& unplaced, const Site& site,
            FilesSavedTogether::StepHook hook) {
     const QString companionPath = CompanionFile::PathFor(listFile);
     const FreqList::Text list = FreqList::TextOf(entries);
     qsizetype leftOut = 0;
     const std::optional<QByteArray> companion =
-        CompanionFile::TextOf(listFile, entries, details, unplaced, &leftOut);
+        CompanionFile::TextOf(listFile, entries, details, unplaced, &leftOut, site);
     const CompanionFile::Standing standing = CompanionFile::StandingOf(listFile);
 
     Saved saved{list.rounded, {}, leftOut};

@@ -5,9 +5,9 @@
 // replaced or removed: when the plan has names and settings to keep, it is first kept aside
 // under a name of its own beside it ("plan.cfg.channels.kept"), and put back if the save fails.
 
-#include "plan/ChannelDetails.h"
 #include "formats/listfile/CompanionFile.h"
 #include "formats/listfile/FreqList.h"
+#include "plan/ChannelDetails.h"
 #include "platform/FilesSavedTogether.h"
 
 #include <QList>
@@ -29,14 +29,16 @@ QString AsideName(const QString& listFile);
 // plan has names, settings or kept lines (`unplaced` too, as Save takes them) to write, and a
 // file of the user's holds the companion's name.
 bool MovesAForeignFile(const QString& listFile, const QStringList& entries,
-                       const QList<ChannelDetails>& details, const QStringList& unplaced = {});
+                       const QList<ChannelDetails>& details, const QStringList& unplaced = {},
+                       const Site& site = {});
 
 // Writes the list file and its companion as one (or removes the program's own companion when no
-// channel has anything to keep). Raises FileAccessError; both files are then as they were.
-// `unplaced`: the companion's lines that name no channel, kept from its last read.
+// channel has anything to keep and the site is empty). Raises FileAccessError; both files are
+// then as they were. `unplaced`: the companion's lines that name no channel, kept from its last
+// read; `site`: the other transmitters where the plan is used, which the companion keeps.
 Saved Save(const QString& listFile, const QStringList& entries,
            const QList<ChannelDetails>& details, const QStringList& unplaced = {},
-           FilesSavedTogether::StepHook hook = {});
+           const Site& site = {}, FilesSavedTogether::StepHook hook = {});
 
 // Undoes or finishes a save of this plan that ended half way, before the plan is read or saved
 // again; answers what it did, for the log.

@@ -10,8 +10,8 @@
 // code in "DCS", narrow FM as FM with Half Dev On, Skip Off, Skip or P Scan, Mask On for an
 // empty channel.
 
-#include "plan/ChannelDetails.h"
 #include "formats/chirp/ChirpCsv.h"
+#include "plan/ChannelDetails.h"
 #include "plan/RowsToTake.h"
 #include "platform/TextFile.h"
 

@@ -1,0 +1,71 @@
+#include "dialogs/SiteDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SiteDialog::SiteDialog(QWidget* parent, const Site& site) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Other Transmitters at the Site"));
+    setObjectName(QStringLiteral("SiteDialog"));
+    auto* layout = new QVBoxLayout(this);
+    auto* about = new QLabel(
+        QStringLiteral("What else transmits where the plan is used: the intermodulation check "
+                       "counts each of these with the plan's own transmitters, and names it in "
+                       "the channels it hits.\nA carrier a line, its frequency in MHz and a name "
+                       "(\"462.600000 Security 3\"); a line \"[Security]\" starts a group."),
+        this);
+    about->setWordWrap(true);
+    layout->addWidget(about);
+    m_text = new QPlainTextEdit(site.Text(), this);
+    m_text->setObjectName(QStringLiteral("SiteText"));
+    m_text->setAccessibleName(QStringLiteral("Other transmitters"));
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setTabChangesFocus(true);
+    about->setBuddy(m_text);
+    layout->addWidget(m_text, 1);
+    m_problems = new QLabel(this);
+    m_problems->setObjectName(QStringLiteral("SiteProblems"));
+    m_problems->setWordWrap(true);
+    layout->addWidget(m_problems);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SiteDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SiteDialog::reject);
+    layout->addWidget(buttons);
+    connect(m_text, &QPlainTextEdit::textChanged, this, &SiteDialog::ShowProblems);
+    ShowProblems();
+    resize(560, 420);
+}
+
+Site SiteDialog::Chosen() const {
+    return Site::FromText(m_text->toPlainText()).site;
+}
+
+void SiteDialog::ShowProblems() {
+    const Site::Read read = Site::FromText(m_text->toPlainText());
+    constexpr qsizetype kShown = 3;
+    QString text = read.problems.mid(0, kShown).join(QStringLiteral("; "));
+    if (read.problems.size() > kShown)
+        text += QStringLiteral("; and %1 more").arg(read.problems.size() - kShown);
+    m_problems->setText(
+        text.isEmpty()
+            ? QStringLiteral("%1 other transmitters").arg(read.site.Transmitters().size())
+            : QStringLiteral("Not read: ") + text);
+}
+
+void SiteDialog::accept() {
+    if (!Site::FromText(m_text->toPlainText()).problems.isEmpty()) {
+        m_text->setFocus(Qt::OtherFocusReason);
+        return; // the label says why
+    }
+    QDialog::accept();
+}
+
+std::optional<Site> RunSiteDialog(QWidget* parent, const Site& site) {
+    SiteDialog dialog(parent, site);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
+}

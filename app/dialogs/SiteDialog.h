@@ -1,0 +1,30 @@
+#pragma once
+
+// "Other Transmitters at the Site": the other transmitters where the plan is used, as text a person
+// types or pastes (a carrier a line, "[name]" starting a group), checked as it is typed; OK is
+// refused while a line cannot be read.
+
+#include "plan/Site.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+
+class SiteDialog : public QDialog {
+    Q_OBJECT
+public:
+    SiteDialog(QWidget* parent, const Site& site);
+    // The site as the text reads now (its lines that cannot be read left out).
+    Site Chosen() const;
+    void accept() override;
+
+private:
+    void ShowProblems();
+
+    QPlainTextEdit* m_text;
+    QLabel* m_problems;
+};
+
+std::optional<Site> RunSiteDialog(QWidget* parent, const Site& site);

@@ -1,0 +1,45 @@
+// The document's site: the other transmitters where the plan is used, edited as text, and
+// another plan's radios added to them.
+
+#include "document/PlanDocument.h"
+
+#include "document/TableHistory.h"
+
+#include <QFileInfo>
+
+void PlanDocument::EditSite() {
+    const Site before = m_table->PlanSite();
+    const std::optional<Site> chosen = m_asks->EditSite(before);
+    if (!chosen || *chosen == before)
+        return;
+    Step("Site1", [this, &chosen] { m_table->SetPlanSite(*chosen); });
+    Status(QStringLiteral("The site: %1 other transmitters")
+               .arg(m_table->PlanSite().Transmitters().size()));
+}
+
+// The other plan's radios where they transmit, each a carrier of a group named after its file.
+void PlanDocument::AddPlanToSite() {
+    const std::optional<QString> chosen = m_asks->ChooseFile(AddToSiteRequest(m_origin.listFile));
+    if (!chosen)
+        return;
+    const std::optional<PlanComparison::Side> other = ReadOtherPlan(*chosen);
+    if (!other) {
+        Status(QStringLiteral("Nothing added to the site: ") + *chosen);
+        return;
+    }
+    const Site::Group group = Site::GroupOfPlan(QFileInfo(*chosen).completeBaseName(),
+                                                other->entries, other->details, m_reading);
+    if (group.carriers.isEmpty()) {
+        Status(
+            QStringLiteral("Nothing added to the site: no channel of %1 transmits").arg(*chosen));
+        return;
+    }
+    Site site = m_table->PlanSite();
+    site.groups.append(group);
+    Step("AddPlanToSite1", [this, &site] { m_table->SetPlanSite(site); });
+    Log(QStringLiteral("Added to the site: the %1 transmitters of %2")
+            .arg(group.carriers.size())
+            .arg(*chosen));
+    Status(QStringLiteral("The site: %1 other transmitters")
+               .arg(m_table->PlanSite().Transmitters().size()));
+}
