@@ -52,6 +52,24 @@ class TestCoordination : public QObject {
     Q_OBJECT
 
 private slots:
+    // The site's other transmitters count in the report as in the grid, named in its table of
+    // hits, and the picture draws their hits too.
+    void theSiteCountsInTheReport() {
+        const QStringList entries = Padded({"462.5625", "462.6375"});
+        const CoordinationReport::Plan alone =
+            CoordinationReport::Of("club", entries, {}, {}, Intermod::Margin::Normal);
+        QCOMPARE(CoordinationReport::Score(alone.report), 100);
+        const CoordinationReport::Plan atTheSite = CoordinationReport::Of(
+            "club", entries, {}, {}, Intermod::Margin::Normal, {{0, 462'600'000, "Security 3"}});
+        QCOMPARE(Intermod::TallyOf(atTheSite.report).critical, 2);
+        QStringList products;
+        for (const Intermod::Hit& hit : atTheSite.report.hits)
+            products << CoordinationReport::HitCells(atTheSite.report, hit).at(1);
+        QCOMPARE(products, QStringList({"2 \u00d7 Security 3 \u2212 CH 02",
+                                        "2 \u00d7 Security 3 \u2212 CH 01"}));
+        QVERIFY(HasCriticalRed(Picture(atTheSite)));
+    }
+
     // FRS 1-3 score 80 (two critical hits) and the picture draws the hits where they land; a
     // clean plan scores 100 and draws none; the PDF is whole.
     void scoreAndPicture() {

@@ -211,7 +211,8 @@ int Report(const QString& path, const QString& out) {
     const Plan plan = ReadPlan(path, settings.Reading());
     CoordinationReport::WritePdf(out,
                                  CoordinationReport::Of(plan.title, plan.entries, plan.details,
-                                                        settings.Reading(), settings.Margin()),
+                                                        settings.Reading(), settings.Margin(),
+                                                        plan.site.Transmitters()),
                                  ChannelCard::DefaultPageLayout());
     Out(QStringLiteral("Coordination report saved to ") + out);
     return kDone;

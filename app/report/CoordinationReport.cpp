@@ -16,10 +16,11 @@
 namespace CoordinationReport {
 
 Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
-        const Services::Reading& reading, Intermod::Margin margin) {
+        const Services::Reading& reading, Intermod::Margin margin,
+        const QList<Intermod::Transmitter>& others) {
     Plan plan;
     plan.title = title;
-    plan.transmitters = Intermod::TransmittersOf(entries, details, reading);
+    plan.transmitters = Intermod::TransmittersOf(entries, details, reading) + others;
     plan.receivers = Intermod::ReceiversOf(entries, details, reading);
     plan.report = Intermod::Check(plan.transmitters, plan.receivers, margin);
     return plan;
@@ -148,6 +149,12 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
             QPointF(box.center().x() - metrics.horizontalAdvance(number) / 2, boxTop - line / 4),
             number);
     }
+    // The site's other transmitters: a grey mark each, from the axis up.
+    painter.setPen(QPen(QColor(120, 120, 120), 2));
+    for (const Intermod::Transmitter& transmitter : plan.transmitters)
+        if (transmitter.channel == 0 && within(transmitter.hertz))
+            painter.drawLine(QPointF(x(transmitter.hertz), axis),
+                             QPointF(x(transmitter.hertz), boxTop + line / 2));
     // The hits, where they land: a cross, heavy for a critical one, drawn over the warnings'
     // (which had hidden the critical crosses of 15 of PMR446's 16 channels).
     QList<const Intermod::Hit*> hits;
@@ -177,7 +184,8 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
 } // namespace
 
 // Each stretch of the axis that holds channels, side by side: each channel a box as wide as
-// it is (filled where it transmits, outlined where it only receives), its number above; every
+// it is (filled where it transmits, outlined where it only receives), its number above; the
+// site's other transmitters a grey mark; every
 // product a tick below the axis (third order long, fifth order short, second order dashed);
 // a hit a cross where it lands.
 void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {

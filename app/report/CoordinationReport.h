@@ -25,8 +25,10 @@ struct Plan {
     Intermod::Report report;
 };
 
+// The report of the plan at its site, where `others` transmit too (the site's, channel 0 each).
 Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDetails>& details,
-        const Services::Reading& reading, Intermod::Margin margin);
+        const Services::Reading& reading, Intermod::Margin margin,
+        const QList<Intermod::Transmitter>& others = {});
 
 // 100 for a plan without a hit; each critical hit takes 10, each pair too close 5, each
 // warning 2; never below 0.

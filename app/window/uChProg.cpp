@@ -437,7 +437,8 @@ void TfQuarn_UHF_Radio::CoordinationReport1Click() {
     m_prompts->ShowCoordination(this,
                                 CoordinationReport::Of(m_document->Title(), table.Entries(),
                                                        table.AllDetails(), m_document->Reading(),
-                                                       Coordination->Current().margin),
+                                                       Coordination->Current().margin,
+                                                       table.PlanSite().Transmitters()),
                                 m_document->ListFile());
 }
 
