@@ -105,30 +105,6 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                           .arg(fieldCount));
 }
 
-// A row with a Duplex: taken as a service channel the export writes so, with Duplex "off" as
-// a channel kept receive only, or off any service as the user's own repeater or split; a row
-// that would make a service's channel transmit elsewhere than its rule says is left out.
-void ClassifyDuplex(RowRead& row, std::string_view frequency, const QString& duplex,
-                    const QString& offset, const Services::Reading& reading) {
-    row.kind = RowKind::Duplex;
-    if (CheckFrequency(frequency) != RowKind::Valid)
-        return;
-    if (const std::optional<QString> entry =
-            ServiceEntryOf(Latin1(frequency), duplex, offset, reading)) {
-        row.kind = RowKind::Valid;
-        row.serviceEntry = *entry;
-        return;
-    }
-    const auto usersOwnPair = [&] {
-        const std::optional<qint64> apart = Details::HertzOf(offset);
-        return apart && ServicesAt(Latin1(frequency), reading).isEmpty() &&
-               (duplex != QStringLiteral("split") || *apart != 0);
-    };
-    // Taken too: a channel the user keeps receive only, and the user's own pair.
-    if (duplex == QStringLiteral("off") || usersOwnPair())
-        row.kind = RowKind::Valid;
-}
-
 // What a row is, from its Location, Frequency, Duplex and Offset and whether it has more fields
 // than its header (CHIRP's own rows never have): a decimal comma in an unquoted number moves
 // the fields along, and CHIRP refuses such a row. A row with a Duplex is taken only where it is

@@ -234,4 +234,25 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
     return held;
 }
 
+void ClassifyDuplex(RowRead& row, std::string_view frequency, const QString& duplex,
+                    const QString& offset, const Services::Reading& reading) {
+    row.kind = RowKind::Duplex;
+    if (CheckFrequency(frequency) != RowKind::Valid)
+        return;
+    if (const std::optional<QString> entry =
+            ServiceEntryOf(Latin1(frequency), duplex, offset, reading)) {
+        row.kind = RowKind::Valid;
+        row.serviceEntry = *entry;
+        return;
+    }
+    const auto usersOwnPair = [&] {
+        const std::optional<qint64> apart = Details::HertzOf(offset);
+        return apart && ServicesAt(Latin1(frequency), reading).isEmpty() &&
+               (duplex != QStringLiteral("split") || *apart != 0);
+    };
+    // Taken too: a channel the user keeps receive only, and the user's own pair.
+    if (duplex == QStringLiteral("off") || usersOwnPair())
+        row.kind = RowKind::Valid;
+}
+
 } // namespace ChirpCsv::Rows

@@ -93,6 +93,12 @@ bool TakenBefore(const RowRead& a, const RowRead& b);
 std::optional<QString> ServiceEntryOf(const QString& frequency, const QString& duplex,
                                       const QString& offset, const Services::Reading& reading);
 
+// What a row with a Duplex is: taken as a service channel the export writes so, with Duplex
+// "off" as a channel kept receive only, or off any service as the user's own repeater or split;
+// a row that would make a service's channel transmit elsewhere than its rule says is left out.
+void ClassifyDuplex(RowRead& row, std::string_view frequency, const QString& duplex,
+                    const QString& offset, const Services::Reading& reading);
+
 // The service channels at a row's frequency (valid, so a plain decimal number), as the plan
 // keeps it.
 QList<Services::Channel> ServicesAt(const QString& frequency, const Services::Reading& reading);
