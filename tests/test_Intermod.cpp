@@ -264,6 +264,38 @@ private slots:
         QCOMPARE(Intermod::TallyOf(report).adjacent, 1);
     }
 
+    // Clean Channels Only at a site: a channel of the service beside, or on, one of the site's
+    // transmitters is no clean choice, and the set is clean with them.
+    void aCleanSetAtASite_data() {
+        QTest::addColumn<qint64>("carrier");
+        QTest::newRow("6.25 kHz above FRS 1") << qint64(462'568'750);
+        QTest::newRow("on FRS 1") << qint64(462'562'500);
+    }
+    void aCleanSetAtASite() {
+        QFETCH(qint64, carrier);
+        QList<Intermod::Choice> choices;
+        for (const Services::Channel& channel : Services::ChannelsToFill(ServiceNamed("FRS"), {}))
+            choices << Intermod::Choice{QString::number(channel.hertz / 1e6, 'f', 6), {}};
+        QCOMPARE(choices.first().entry, QStringLiteral("462.562500"));
+        const QList<Intermod::Transmitter> others = {{0, carrier, "Security 3"}};
+        const Intermod::CleanFound found =
+            Intermod::CleanSet(choices, ChannelPlan::ChannelCount, {}, Intermod::Margin::Normal,
+                               Intermod::kCleanSearchChecks, others);
+        QVERIFY(!found.chosen.isEmpty());
+        QVERIFY(!found.chosen.contains(0));
+        QStringList entries;
+        for (const int at : found.chosen)
+            entries << choices.at(at).entry;
+        QVERIFY(Intermod::TallyOf(
+                    Intermod::CheckPlan(entries, {}, {}, Intermod::Margin::Normal, others))
+                    .IsClean());
+        const QList<Intermod::Ranked> ranked = Intermod::Rank(
+            Padded({"462.5875"}), {}, {}, 2, choices, Intermod::Margin::Normal, others);
+        QVERIFY(std::find_if(ranked.begin(), ranked.end(), [](const Intermod::Ranked& each) {
+                    return each.choice == 0;
+                })->added.adjacent == 1);
+    }
+
     // The largest sets free of critical hits, found by an exact search: 5 of PMR446's 16
     // channels, 8 of FRS's 22.
     void largestCleanSets_data() {

@@ -60,6 +60,8 @@ void EditCommands::SuggestCleanFrequency() {
         if (const PlanEntry::Resolved entry = PlanEntry::Parse(table.Entry(other));
             other != channel && entry.IsValid())
             held.insert(entry.hertz);
+    // The site's other transmitters count with the plan's.
+    const QList<Intermod::Transmitter> others = table.PlanSite().Transmitters();
     request.rank = [&](int at) {
         QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at), reading);
         channels.removeIf([&held](const Services::Channel& offered) {
@@ -70,7 +72,7 @@ void EditCommands::SuggestCleanFrequency() {
         const QList<Intermod::Choice> choices = ChoicesOf(channels);
         QList<Suggestion> suggestions;
         for (const Intermod::Ranked& ranked :
-             Intermod::Rank(entries, details, reading, channel, choices, margin)) {
+             Intermod::Rank(entries, details, reading, channel, choices, margin, others)) {
             const Services::Channel& offered = channels.at(ranked.choice);
             suggestions.append({choices.at(ranked.choice),
                                 QStringLiteral("%1 %2").arg(
@@ -104,9 +106,11 @@ void EditCommands::FillWithService(const Services::Service& service) {
     const bool cleanOnly = m_document.Settings().Value(CoordinationSettings::FillCleanOnly);
     bool exhaustive = true;
     if (cleanOnly) {
-        const Intermod::CleanFound found =
-            Intermod::CleanSet(ChoicesOf(channels), ChannelPlan::ChannelCount, reading,
-                               CoordinationSettings::MarginOf(m_document.Settings()));
+        // Clean at the site: with its other transmitters.
+        const Intermod::CleanFound found = Intermod::CleanSet(
+            ChoicesOf(channels), ChannelPlan::ChannelCount, reading,
+            CoordinationSettings::MarginOf(m_document.Settings()), Intermod::kCleanSearchChecks,
+            m_document.Table().PlanSite().Transmitters());
         QList<Services::Channel> clean;
         for (const int at : found.chosen)
             clean << channels.at(at);

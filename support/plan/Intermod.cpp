@@ -255,7 +255,10 @@ Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, 
             const qint64 apart = std::llabs(one.hertz - other.hertz);
             const qint64 width =
                 std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
-            if (one.channel > 0 && one.channel != other.channel && apart > 0 && apart < width)
+            // Another transmitter of the site on a channel's own frequency is as close as can be;
+            // two of the plan's channels on one frequency are a duplicate, marked as such.
+            if (one.channel > 0 && one.channel != other.channel &&
+                (apart > 0 || other.channel < 0) && apart < width)
                 report.adjacent.append({one.channel, other.channel, apart});
         }
     return report;

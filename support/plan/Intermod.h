@@ -143,10 +143,11 @@ struct Ranked {
     Tally added;
 };
 // Each choice put in `channel` of the plan, ranked by what it adds to the plan without that
-// channel, cleanest first (ties in the choices' order).
+// channel at its site (`others` transmit there too), cleanest first (ties in the choices'
+// order).
 QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details,
                    const Services::Reading& reading, int channel, const QList<Choice>& choices,
-                   Margin margin = Margin::Normal);
+                   Margin margin = Margin::Normal, const QList<Transmitter>& others = {});
 // The most of the choices, up to `room`, that together have no critical hit and no pair too
 // close: an exact search (branch and bound: a set's subsets are clean too), started from the
 // greedy set (each time the choice that adds the least, in the choices' order where they tie)
@@ -157,7 +158,9 @@ struct CleanFound {
     bool exhaustive = true;
 };
 constexpr int kCleanSearchChecks = 250'000; // about a second
+// At a site where `others` transmit too, a set is clean with them.
 CleanFound CleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
-                    Margin margin = Margin::Normal, int checks = kCleanSearchChecks);
+                    Margin margin = Margin::Normal, int checks = kCleanSearchChecks,
+                    const QList<Transmitter>& others = {});
 
 } // namespace Intermod

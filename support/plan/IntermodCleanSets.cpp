@@ -17,19 +17,20 @@ Tally Minus(const Tally& a, const Tally& b) {
 
 QList<Ranked> Rank(const QStringList& entries, const QList<ChannelDetails>& details,
                    const Services::Reading& reading, int channel, const QList<Choice>& choices,
-                   Margin margin) {
+                   Margin margin, const QList<Transmitter>& others) {
     QStringList plan = entries;
     QList<ChannelDetails> held = details;
     while (held.size() < plan.size())
         held.append(ChannelDetails());
     plan[channel - 1].clear();
     held[channel - 1] = ChannelDetails();
-    const Tally without = TallyOf(CheckPlan(plan, held, reading, margin));
+    const Tally without = TallyOf(CheckPlan(plan, held, reading, margin, others));
     QList<Ranked> ranked;
     for (int at = 0; at < choices.size(); ++at) {
         plan[channel - 1] = choices.at(at).entry;
         held[channel - 1] = choices.at(at).details;
-        ranked.append({at, Minus(TallyOf(CheckPlan(plan, held, reading, margin)), without)});
+        ranked.append(
+            {at, Minus(TallyOf(CheckPlan(plan, held, reading, margin, others)), without)});
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const Ranked& a, const Ranked& b) { return a.added < b.added; });
@@ -40,7 +41,7 @@ namespace {
 
 // The greedy clean set: each time the choice that adds the least.
 QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
-                          Margin margin) {
+                          Margin margin, const QList<Transmitter>& others) {
     QList<int> taken;
     QStringList entries;
     QList<ChannelDetails> details;
@@ -48,13 +49,13 @@ QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, const Services
     while (taken.size() < room) {
         int best = -1;
         Tally bestAdds;
-        const Tally now = TallyOf(CheckPlan(entries, details, reading, margin));
+        const Tally now = TallyOf(CheckPlan(entries, details, reading, margin, others));
         for (int at = 0; at < choices.size(); ++at) {
             if (!left.at(at))
                 continue;
             entries << choices.at(at).entry;
             details << choices.at(at).details;
-            const Tally with = TallyOf(CheckPlan(entries, details, reading, margin));
+            const Tally with = TallyOf(CheckPlan(entries, details, reading, margin, others));
             entries.removeLast();
             details.removeLast();
             const Tally adds = Minus(with, now);
@@ -74,12 +75,13 @@ QList<int> GreedyCleanSet(const QList<Choice>& choices, int room, const Services
 }
 
 // The exact search: each choice's transmitters and receivers resolved once (the choice's place,
-// plus one, as its channel), a set checked as the lists of its choices'.
+// plus one, as its channel), a set checked as the lists of its choices', with the site's other
+// transmitters.
 class CleanSearch {
 public:
     CleanSearch(const QList<Choice>& choices, int room, const Services::Reading& reading,
-                Margin margin, int checks)
-        : m_room(room), m_margin(margin), m_checksLeft(checks) {
+                Margin margin, int checks, const QList<Transmitter>& others)
+        : m_room(room), m_margin(margin), m_checksLeft(checks), m_others(others) {
         for (int at = 0; at < choices.size(); ++at) {
             const QStringList entry{choices.at(at).entry};
             const QList<ChannelDetails> held{choices.at(at).details};
@@ -117,7 +119,7 @@ public:
 private:
     bool IsClean(const QList<int>& set) {
         --m_checksLeft;
-        QList<Transmitter> sent;
+        QList<Transmitter> sent = m_others;
         QList<Receiver> heard;
         for (const int at : set) {
             sent << m_sent.at(at);
@@ -183,6 +185,7 @@ private:
     int m_room;
     Margin m_margin;
     int m_checksLeft;
+    QList<Transmitter> m_others;
     bool m_cut = false;
     QList<QList<Transmitter>> m_sent;
     QList<QList<Receiver>> m_heard;
@@ -193,10 +196,10 @@ private:
 } // namespace
 
 CleanFound CleanSet(const QList<Choice>& choices, int room, const Services::Reading& reading,
-                    Margin margin, int checks) {
+                    Margin margin, int checks, const QList<Transmitter>& others) {
     CleanFound found;
-    found.chosen = GreedyCleanSet(choices, room, reading, margin);
-    CleanSearch search(choices, room, reading, margin, checks);
+    found.chosen = GreedyCleanSet(choices, room, reading, margin, others);
+    CleanSearch search(choices, room, reading, margin, checks, others);
     QList<int> best = found.chosen;
     found.exhaustive = search.Run(best);
     if (best.size() > found.chosen.size())
