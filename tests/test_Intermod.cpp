@@ -6,9 +6,12 @@
 #include "plan/Intermod.h"
 #include "plan/Services.h"
 
+#include <QMap>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
+#include <climits>
+#include <random>
 
 #include "TestEntries.h"
 
@@ -39,6 +42,87 @@ const Services::Service& ServiceNamed(const char* name) {
         if (qstrcmp(service->name, name) == 0)
             return *service;
     qFatal("no service %s", name);
+}
+
+// The check as a textbook gives it: every product of the distinct frequencies made, each
+// against every receiver; a product is no hit on a frequency one of its terms' channels sends
+// on. Each receiver's hits, unsorted.
+QList<QList<Intermod::Hit>> TextbookHits(const QList<Intermod::Transmitter>& transmitters,
+                                         const QList<Intermod::Receiver>& receivers,
+                                         qint64 factor) {
+    QList<Intermod::Transmitter> distinct;
+    for (const Intermod::Transmitter& transmitter : transmitters)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const Intermod::Transmitter& kept) {
+                return kept.hertz == transmitter.hertz;
+            }))
+            distinct << transmitter;
+    qint64 lowest = LLONG_MAX;
+    qint64 highest = 0;
+    for (const Intermod::Transmitter& each : distinct) {
+        lowest = std::min(lowest, each.hertz);
+        highest = std::max(highest, each.hertz);
+    }
+    for (const Intermod::Receiver& each : receivers) {
+        lowest = std::min(lowest, each.hertz);
+        highest = std::max(highest, each.hertz);
+    }
+    const bool octave = distinct.size() >= 2 && highest > 2 * lowest;
+    QList<Intermod::Product> products;
+    const auto add = [&](int order, qint64 hertz, QList<Intermod::Product::Term> terms) {
+        Intermod::Product product;
+        product.order = order;
+        product.hertz = hertz;
+        for (const Intermod::Product::Term& term : terms)
+            product.terms[std::size_t(product.termCount++)] = term;
+        products << product;
+    };
+    for (qsizetype a = 0; a < distinct.size(); ++a)
+        for (qsizetype b = 0; b < distinct.size(); ++b) {
+            if (a == b)
+                continue;
+            const Intermod::Transmitter& one = distinct.at(a);
+            const Intermod::Transmitter& two = distinct.at(b);
+            add(3, 2 * one.hertz - two.hertz, {{2, one.channel}, {-1, two.channel}});
+            add(5, 3 * one.hertz - 2 * two.hertz, {{3, one.channel}, {-2, two.channel}});
+            if (octave && one.hertz > two.hertz)
+                add(2, one.hertz - two.hertz, {{1, one.channel}, {-1, two.channel}});
+            if (b < a)
+                continue;
+            if (octave)
+                add(2, one.hertz + two.hertz, {{1, one.channel}, {1, two.channel}});
+            for (qsizetype c = 0; c < distinct.size(); ++c)
+                if (c != a && c != b)
+                    add(3, one.hertz + two.hertz - distinct.at(c).hertz,
+                        {{1, one.channel}, {1, two.channel}, {-1, distinct.at(c).channel}});
+        }
+    QList<QList<Intermod::Hit>> hits;
+    for (const Intermod::Receiver& receiver : receivers) {
+        QList<Intermod::Hit> of;
+        const qint64 width = receiver.widthHertz * factor;
+        for (const Intermod::Product& product : products) {
+            const qint64 away = std::llabs(product.hertz - receiver.hertz);
+            const bool own = std::any_of(product.begin(), product.end(), [&](const auto& term) {
+                return std::any_of(transmitters.begin(), transmitters.end(), [&](const auto& t) {
+                    return t.channel == term.channel && t.hertz == receiver.hertz;
+                });
+            });
+            if (away <= width && !own)
+                of.append({receiver.channel, product, away,
+                           2 * away <= width ? Severity::Critical : Severity::Warning});
+        }
+        hits << of;
+    }
+    return hits;
+}
+
+// A hit as the comparison tells it: where it lands, how far, its order and formula.
+QString Told(const Intermod::Hit& hit) {
+    return QStringLiteral("CH %1 %2 %3 %4 %5")
+        .arg(hit.victim)
+        .arg(hit.product.Formula({"S1", "S2", "S3"}))
+        .arg(hit.product.hertz)
+        .arg(hit.awayHertz)
+        .arg(Intermod::GradeName(hit.severity));
 }
 
 // The largest subset of the channels whose plan has no critical hit, by an exact search.
@@ -234,6 +318,83 @@ private slots:
             }
         QCOMPARE(hit.join(u'|'), hits);
         QCOMPARE(report.adjacent.size(), adjacent);
+    }
+
+    // The check counts every hit the textbook makes, and keeps the nearest: plans drawn at
+    // random (a fixed seed) on a raster dense in products, some over an octave, with channels
+    // received only, repeaters at the site (two frequencies a channel), other transmitters of
+    // the site, frequencies twice, both margins, and few or many hits kept.
+    void countsAndKeepsWhatTheTextbookMakes() {
+        std::mt19937 random(20270104);
+        // mt19937's numbers are the same everywhere; a distribution's are not.
+        const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+        for (int plan = 0; plan < 400; ++plan) {
+            QList<Intermod::Transmitter> transmitters;
+            QList<Intermod::Receiver> receivers;
+            const int channels = 1 + pick(10);
+            const qint64 base = pick(5) == 0 ? 150'000'000 : 446'000'000;
+            for (int channel = 1; channel <= channels; ++channel) {
+                const qint64 hertz = (pick(6) == 0 ? 300'000'000 : base) + 6'250 * pick(24);
+                const qint64 width = QList<qint64>{6'250, 12'500, 25'000}.at(pick(3));
+                receivers.append({channel, hertz, width});
+                if (pick(4) != 0)
+                    transmitters.append({channel, hertz});
+                if (pick(6) == 0) { // a repeater at the site: sends and hears on its input too
+                    const qint64 input = hertz + 6'250 * (1 + pick(8));
+                    transmitters.append({channel, input});
+                    receivers.append({channel, input, width});
+                }
+            }
+            for (int other = pick(4); other > 0; --other)
+                transmitters.append({0, base + 6'250 * pick(24), QStringLiteral("S")});
+            const Intermod::Margin margin =
+                pick(3) == 0 ? Intermod::Margin::Strict : Intermod::Margin::Normal;
+            const int keep = QList<int>{1, 3, 1000}.at(pick(3));
+            QList<Intermod::Transmitter> numbered = transmitters;
+            int others = 0;
+            for (Intermod::Transmitter& each : numbered)
+                if (each.channel == 0)
+                    each.channel = -++others;
+            const QList<QList<Intermod::Hit>> textbook =
+                TextbookHits(numbered, receivers, margin == Intermod::Margin::Strict ? 2 : 1);
+            const Intermod::Report report = Intermod::Check(transmitters, receivers, margin, keep);
+            const QString where = QStringLiteral("plan %1").arg(plan);
+            int critical = 0;
+            int warnings = 0;
+            QMap<int, QList<qint64>> nearest; // the textbook's nearest of each victim
+            QMap<int, QStringList> all;       // and every hit of it, told
+            for (qsizetype at = 0; at < receivers.size(); ++at)
+                for (const Intermod::Hit& hit : textbook.at(at)) {
+                    (hit.severity == Severity::Critical ? critical : warnings) += 1;
+                    nearest[hit.victim] << hit.awayHertz;
+                    all[hit.victim] << Told(hit);
+                }
+            QCOMPARE(report.Critical(), critical);
+            QCOMPARE(report.Warnings(), warnings);
+            for (auto victim = nearest.begin(); victim != nearest.end(); ++victim) {
+                QCOMPARE(report.HitCount(victim.key()), int(victim->size()));
+                QList<qint64> expected = *victim;
+                std::sort(expected.begin(), expected.end());
+                QList<qint64> kept;
+                QStringList keptTold;
+                for (const Intermod::Hit& hit : report.HitsOf(victim.key())) {
+                    kept << hit.awayHertz;
+                    keptTold << Told(hit);
+                }
+                // A channel heard twice keeps the worst of each frequency.
+                if (std::count_if(receivers.begin(), receivers.end(), [&](const auto& receiver) {
+                        return receiver.channel == victim.key();
+                    }) > 1)
+                    continue;
+                QVERIFY2(kept.size() == std::min<qsizetype>(keep, expected.size()),
+                         qPrintable(where));
+                QVERIFY2(std::is_sorted(kept.begin(), kept.end()), qPrintable(where));
+                QCOMPARE(kept, expected.mid(0, kept.size()));
+                for (const QString& told : keptTold)
+                    QVERIFY2(all.value(victim.key()).contains(told),
+                             qPrintable(where + ' ' + told));
+            }
+        }
     }
 
     // Other transmitters of the site hit the plan's channels, with the plan's transmitters or

@@ -25,10 +25,6 @@ QString OrderName(int order) {
     }
 }
 
-int Rank(Severity severity) {
-    return severity == Severity::Critical ? 0 : 1;
-}
-
 // A transmitter's frequency once: a second channel on it adds no product of its own.
 QList<Transmitter> Distinct(const QList<Transmitter>& transmitters) {
     QList<Transmitter> distinct;
@@ -144,12 +140,24 @@ QString Adjacent::Text(const QStringList& others) const {
 }
 
 int Report::Critical() const {
-    return int(std::count_if(hits.begin(), hits.end(),
-                             [](const Hit& hit) { return hit.severity == Severity::Critical; }));
+    int critical = 0;
+    for (const Count& count : counts)
+        critical += count.critical;
+    return critical;
 }
 
 int Report::Warnings() const {
-    return int(hits.size()) - Critical();
+    int warnings = 0;
+    for (const Count& count : counts)
+        warnings += count.warnings;
+    return warnings;
+}
+
+int Report::HitCount(int channel) const {
+    int hits = 0;
+    for (const Count& count : counts)
+        hits += count.channel == channel ? count.critical + count.warnings : 0;
+    return hits;
 }
 
 QList<Hit> Report::HitsOf(int channel) const {
@@ -173,95 +181,6 @@ QList<Product> Products(const QList<Transmitter>& transmitters) {
     EachProduct(Distinct(transmitters),
                 [&products](const Product& product) { products << product; });
     return products;
-}
-
-Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, Margin margin) {
-    // The site's other transmitters are channels -1, -2... in their order, named by the report.
-    Report report;
-    QList<Transmitter> transmitters = given;
-    for (Transmitter& transmitter : transmitters)
-        if (transmitter.channel == 0) {
-            report.others << transmitter.name;
-            transmitter.channel = -int(report.others.size());
-        }
-    const qint64 factor = margin == Margin::Strict ? 2 : 1;
-    QList<Receiver> byHertz = receivers;
-    std::sort(byHertz.begin(), byHertz.end(),
-              [](const Receiver& a, const Receiver& b) { return a.hertz < b.hertz; });
-    qint64 widest = 0;
-    QHash<int, qint64> widthOf;
-    for (const Receiver& receiver : receivers) {
-        widest = std::max(widest, receiver.widthHertz * factor);
-        widthOf.insert(receiver.channel, receiver.widthHertz);
-    }
-    const QList<Transmitter> distinct = Distinct(transmitters);
-    // What each transmitter a product is made of sends on: a channel of the plan on each of its
-    // own (a repeater at the site on its input and its output), another transmitter of the
-    // site on its one.
-    // What each transmitter a product is made of sends on: a channel of the plan on each of its
-    // own (a repeater at the site on its input and its output), another transmitter on its one.
-    QHash<int, std::array<qint64, 2>> sentOn;
-    for (const Transmitter& transmitter : transmitters) {
-        const auto known = sentOn.constFind(transmitter.channel);
-        sentOn.insert(
-            transmitter.channel,
-            {known == sentOn.cend() ? transmitter.hertz : (*known)[0], transmitter.hertz});
-    }
-    const auto sends = [&sentOn](const Product::Term& term, qint64 hertz) {
-        const std::array<qint64, 2> own = sentOn.value(term.channel);
-        return own[0] == hertz || own[1] == hertz;
-    };
-    QList<QList<Hit>> hitsOf(byHertz.size()); // of each receiver, in byHertz's order
-    EachProduct(
-        distinct,
-        [&](const Product& product) {
-            auto at = std::lower_bound(
-                byHertz.begin(), byHertz.end(), product.hertz - widest,
-                [](const Receiver& receiver, qint64 hertz) { return receiver.hertz < hertz; });
-            for (; at != byHertz.end() && at->hertz <= product.hertz + widest; ++at) {
-                const qint64 away = std::llabs(product.hertz - at->hertz);
-                const qint64 width = at->widthHertz * factor;
-                if (away > width)
-                    continue;
-                // A transmitter's own frequency is not hit by what it makes.
-                if (std::any_of(product.begin(), product.end(),
-                                [&](const Product::Term& term) { return sends(term, at->hertz); }))
-                    continue;
-                hitsOf[at - byHertz.begin()].append(
-                    {at->channel, product, away,
-                     2 * away <= width ? Severity::Critical : Severity::Warning});
-            }
-        },
-        receivers);
-    // By victim, then critical first, nearest first, each receiver's hits sorted on their own
-    // (a dense plan has a hundred thousand of them).
-    QList<qsizetype> byVictim(byHertz.size());
-    std::iota(byVictim.begin(), byVictim.end(), 0);
-    std::stable_sort(byVictim.begin(), byVictim.end(), [&byHertz](qsizetype a, qsizetype b) {
-        return byHertz.at(a).channel < byHertz.at(b).channel;
-    });
-    for (const qsizetype receiver : byVictim) {
-        QList<Hit>& hits = hitsOf[receiver];
-        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            if (a.severity != b.severity)
-                return Rank(a.severity) < Rank(b.severity);
-            return a.awayHertz < b.awayHertz;
-        });
-        report.hits.append(hits);
-    }
-    // The plan's channels too close to each other, or to another transmitter of the site.
-    for (const Transmitter& one : transmitters)
-        for (const Transmitter& other : transmitters) {
-            const qint64 apart = std::llabs(one.hertz - other.hertz);
-            const qint64 width =
-                std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
-            // Another transmitter of the site on a channel's own frequency is as close as can be;
-            // two of the plan's channels on one frequency are a duplicate, marked as such.
-            if (one.channel > 0 && one.channel != other.channel &&
-                (apart > 0 || other.channel < 0) && apart < width)
-                report.adjacent.append({one.channel, other.channel, apart});
-        }
-    return report;
 }
 
 namespace {

@@ -83,13 +83,23 @@ struct Adjacent {
 enum class Margin { Normal, Strict };
 
 struct Report {
-    QList<Hit> hits; // by victim, then critical first, nearest first
+    // The worst hits of each victim, at most as many as the check keeps of each, by victim,
+    // then the nearest first (so critical first), then the lower order.
+    QList<Hit> hits;
+    // Every hit counted, of each victim hit.
+    struct Count {
+        int channel;
+        int critical;
+        int warnings;
+    };
+    QList<Count> counts;
     QList<Adjacent> adjacent;
     QStringList others; // the names of the site's other transmitters: channel -1 first
     QString TextOf(const Hit& hit) const { return hit.Text(others); }
     QString TextOf(const Adjacent& pair) const { return pair.Text(others); }
-    int Critical() const;
+    int Critical() const; // every hit counted, not only those kept
     int Warnings() const;
+    int HitCount(int channel) const;
     // The hits and adjacent transmitters of one channel, its worst first.
     QList<Hit> HitsOf(int channel) const;
     QList<Adjacent> AdjacentOf(int channel) const;
@@ -98,8 +108,15 @@ struct Report {
 // Every product of the transmitters (distinct frequencies; a second one on a frequency adds
 // none) of the orders the check computes.
 QList<Product> Products(const QList<Transmitter>& transmitters);
-Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
+// Whether the check finds no critical hit and no pair too close, as TallyOf(Check(...)) says,
+// sooner.
+bool IsClean(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
              Margin margin = Margin::Normal);
+// How many hits of each receiver the check keeps, the worst: a site of thousands of carriers
+// makes millions of hits, counted but not kept.
+constexpr int kKeptHits = 500;
+Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
+             Margin margin = Margin::Normal, int keep = kKeptHits);
 
 // The transmitters and receivers of a plan's channels: every valid channel receives, in the
 // width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may

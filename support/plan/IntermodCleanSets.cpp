@@ -125,7 +125,7 @@ private:
             sent << m_sent.at(at);
             heard << m_heard.at(at);
         }
-        return TallyOf(Check(sent, heard, m_margin)).IsClean();
+        return Intermod::IsClean(sent, heard, m_margin);
     }
 
     // How many of the candidates from `from` on a set can take at most: no two of one colour

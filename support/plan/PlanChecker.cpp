@@ -28,7 +28,7 @@ void PlanChecker::Check() {
                        m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt,
                        m_table.PlanSite().Transmitters());
     emit checked();
-    if (before.hits.size() != m_checks.intermod.hits.size() ||
+    if (before.Warnings() != m_checks.intermod.Warnings() ||
         before.adjacent.size() != m_checks.intermod.adjacent.size() ||
         before.Critical() != m_checks.intermod.Critical())
         emit intermodulationChanged();

@@ -34,7 +34,7 @@ Finding EntryFinding(const QList<PlanEntry::Resolved>& entries, int channel,
 Finding IntermodFinding(const Intermod::Report& report, int channel) {
     const QList<Intermod::Hit> hits = report.HitsOf(channel);
     const QList<Intermod::Adjacent> adjacent = report.AdjacentOf(channel);
-    const qsizetype count = hits.size() + adjacent.size();
+    const qsizetype count = report.HitCount(channel) + adjacent.size();
     if (count == 0)
         return {};
     constexpr qsizetype kTold = 3;

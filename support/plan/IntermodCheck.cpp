@@ -1,0 +1,384 @@
+// The check itself, for a plan of 27 channels as for a site of thousands of carriers: the
+// products landing on each receiver are counted, not made one by one, over the transmitters'
+// frequencies sorted (and the sums of their pairs, for the three-tone and the second-order
+// sums), and only the worst of each receiver are made and kept. Time goes with the
+// transmitters and the receivers, memory with the transmitters' pairs and the hits kept, never
+// with the products.
+
+#include "plan/Intermod.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace Intermod {
+
+namespace {
+
+// A transmitter of the products: its frequency, its channel (-1, -2... another of the site's)
+// and its place among the distinct frequencies in the order given (a pair's terms go in it).
+struct Sent {
+    qint64 hertz;
+    int channel;
+    int place;
+};
+
+// The sum of two transmitters' frequencies, by their places in the sorted list.
+struct PairSum {
+    qint64 sum;
+    int low;
+    int high;
+};
+
+qint64 FloorHalf(qint64 value) {
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+qint64 CeilHalf(qint64 value) {
+    return -FloorHalf(-value);
+}
+
+// The worst first: the nearest, then the lower order, then by the terms.
+bool Worse(const Hit& a, const Hit& b) {
+    if (a.awayHertz != b.awayHertz)
+        return a.awayHertz < b.awayHertz;
+    if (a.product.order != b.product.order)
+        return a.product.order < b.product.order;
+    if (a.product.termCount != b.product.termCount)
+        return a.product.termCount < b.product.termCount;
+    for (int at = 0; at < a.product.termCount; ++at) {
+        const Product::Term& one = a.product.terms[std::size_t(at)];
+        const Product::Term& two = b.product.terms[std::size_t(at)];
+        if (one.coefficient != two.coefficient)
+            return one.coefficient > two.coefficient;
+        if (one.channel != two.channel)
+            return one.channel < two.channel;
+    }
+    return false;
+}
+
+class Engine {
+public:
+    Engine(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers) {
+        // A frequency once: a second channel on it adds no product of its own.
+        QSet<qint64> seen;
+        for (const Transmitter& transmitter : transmitters)
+            if (!seen.contains(transmitter.hertz)) {
+                seen.insert(transmitter.hertz);
+                m_sent.push_back({transmitter.hertz, transmitter.channel, int(m_sent.size())});
+            }
+        std::sort(m_sent.begin(), m_sent.end(),
+                  [](const Sent& a, const Sent& b) { return a.hertz < b.hertz; });
+        for (const Sent& each : m_sent)
+            m_hertz.push_back(each.hertz);
+        // What each channel sends on, every transmitter of it counted: a product is not a hit on
+        // a frequency one of its terms' channels sends on.
+        for (const Transmitter& transmitter : transmitters)
+            m_channelsOn[transmitter.hertz].append(transmitter.channel);
+        for (std::size_t at = 0; at < m_sent.size(); ++at)
+            m_placesOf[m_sent[at].channel].append(int(at));
+        // The second order where the plan, its receivers among it, spans more than an octave.
+        if (!m_sent.empty()) {
+            qint64 lowest = m_hertz.front();
+            qint64 highest = m_hertz.back();
+            for (const Receiver& receiver : receivers) {
+                lowest = std::min(lowest, receiver.hertz);
+                highest = std::max(highest, receiver.hertz);
+            }
+            m_secondOrder = m_sent.size() >= 2 && highest > 2 * lowest;
+        }
+        for (std::size_t a = 0; a < m_sent.size(); ++a)
+            for (std::size_t b = a + 1; b < m_sent.size(); ++b)
+                m_sums.push_back({m_hertz[a] + m_hertz[b], int(a), int(b)});
+        std::sort(m_sums.begin(), m_sums.end(),
+                  [](const PairSum& x, const PairSum& y) { return x.sum < y.sum; });
+    }
+
+    // The hits of one receiver: how many within its width and within half of it (critical),
+    // and the worst `keep` of them.
+    struct Of {
+        int critical = 0;
+        int warnings = 0;
+        QList<Hit> worst;
+    };
+    Of HitsOf(const Receiver& receiver, qint64 width, int keep) {
+        Exclude(receiver.hertz);
+        Of of;
+        const qint64 all = Count(receiver.hertz, width);
+        const qint64 critical = Count(receiver.hertz, width / 2);
+        of.critical = int(critical);
+        of.warnings = int(all - critical);
+        if (all == 0 || keep <= 0)
+            return of;
+        // Only those near enough to be the worst are made: the smallest radius that holds at
+        // least `keep` of them, searched from how thick they lie (Count(high) >= keep, and below
+        // `low` there are fewer), stopped where it holds not many more.
+        qint64 radius = width;
+        if (all > keep) {
+            qint64 low = 0;
+            qint64 high = width;
+            qint64 guess = std::clamp<qint64>(width * 2 * keep / all, 0, width);
+            for (;;) {
+                const qint64 count = Count(receiver.hertz, guess);
+                if (count >= keep) {
+                    high = guess;
+                    if (count <= 8 * qint64(keep))
+                        break;
+                } else {
+                    low = guess + 1;
+                }
+                if (low >= high)
+                    break;
+                guess = count < keep ? std::min(high, std::max(low, guess * 2 + 1))
+                                     : low + (high - low) / 2;
+            }
+            radius = high;
+        }
+        Each(receiver.hertz, radius, [&](const Product& product) {
+            const qint64 away = std::llabs(product.hertz - receiver.hertz);
+            of.worst.append({receiver.channel, product, away,
+                             2 * away <= width ? Severity::Critical : Severity::Warning});
+        });
+        std::sort(of.worst.begin(), of.worst.end(), Worse);
+        if (of.worst.size() > keep)
+            of.worst.resize(keep);
+        return of;
+    }
+
+    // Whether a product lands within half the receiver's width: a critical hit.
+    bool HitCritically(const Receiver& receiver, qint64 width) {
+        Exclude(receiver.hertz);
+        return Count(receiver.hertz, width / 2) > 0;
+    }
+
+private:
+    // The transmitters whose channel sends on the receiver's frequency: no term of a hit there.
+    void Exclude(qint64 hertz) {
+        m_excluded.clear();
+        for (const int channel : m_channelsOn.value(hertz))
+            for (const int at : m_placesOf.value(channel))
+                if (std::find(m_excluded.begin(), m_excluded.end(), at) == m_excluded.end())
+                    m_excluded.push_back(at);
+    }
+    bool Excluded(int at) const {
+        return std::find(m_excluded.begin(), m_excluded.end(), at) != m_excluded.end();
+    }
+
+    // The sorted places whose frequency lies in [low, high].
+    std::pair<int, int> Range(qint64 low, qint64 high) const {
+        const auto first = std::lower_bound(m_hertz.begin(), m_hertz.end(), low);
+        const auto last = std::upper_bound(first, m_hertz.end(), high);
+        return {int(first - m_hertz.begin()), int(last - m_hertz.begin())};
+    }
+    std::pair<int, int> SumRange(qint64 low, qint64 high) const {
+        const auto first =
+            std::lower_bound(m_sums.begin(), m_sums.end(), low,
+                             [](const PairSum& pair, qint64 value) { return pair.sum < value; });
+        const auto last =
+            std::upper_bound(first, m_sums.end(), high,
+                             [](qint64 value, const PairSum& pair) { return value < pair.sum; });
+        return {int(first - m_sums.begin()), int(last - m_sums.begin())};
+    }
+    // How many transmitters, none excluded, lie in [low, high].
+    qint64 CountIn(qint64 low, qint64 high) const {
+        const auto [first, last] = Range(low, high);
+        qint64 count = last - first;
+        for (const int at : m_excluded)
+            count -= (at >= first && at < last) ? 1 : 0;
+        return count;
+    }
+    // How many pairs, neither of them excluded, sum to [low, high].
+    qint64 PairsIn(qint64 low, qint64 high) const {
+        const auto [first, last] = SumRange(low, high);
+        qint64 count = last - first;
+        for (std::size_t one = 0; one < m_excluded.size(); ++one) {
+            const qint64 hertz = m_hertz[std::size_t(m_excluded[one])];
+            const auto [from, to] = Range(low - hertz, high - hertz);
+            count -= to - from;
+            count += (2 * hertz >= low && 2 * hertz <= high) ? 1 : 0; // no pair with itself
+            for (std::size_t two = one + 1; two < m_excluded.size(); ++two) {
+                const qint64 both = hertz + m_hertz[std::size_t(m_excluded[two])];
+                count += (both >= low && both <= high) ? 1 : 0; // taken off twice
+            }
+        }
+        return count;
+    }
+
+    // How many products land within `radius` of `hertz`.
+    qint64 Count(qint64 hertz, qint64 radius) const {
+        const qint64 low = hertz - radius;
+        const qint64 high = hertz + radius;
+        const auto within = [&](qint64 value) { return value >= low && value <= high; };
+        qint64 count = 0;
+        for (std::size_t a = 0; a < m_sent.size(); ++a) {
+            if (Excluded(int(a)))
+                continue;
+            const qint64 first = m_hertz[a];
+            const qint64 self = within(first) ? 1 : 0; // 2A - A and 3A - 2A are A
+            count += CountIn(2 * first - high, 2 * first - low) - self;
+            count += CountIn(CeilHalf(3 * first - high), FloorHalf(3 * first - low)) - self;
+            if (m_secondOrder)
+                count += CountIn(first - high, first - low);
+            // A + B - C, this one C: the pairs of the others.
+            count += PairsIn(first + low, first + high) - (CountIn(low, high) - self);
+        }
+        if (m_secondOrder)
+            count += PairsIn(low, high);
+        return count;
+    }
+
+    // Each product within `radius` of `hertz`, its terms in the order the check names them.
+    template <typename Take> void Each(qint64 hertz, qint64 radius, Take take) const {
+        const qint64 low = hertz - radius;
+        const qint64 high = hertz + radius;
+        const auto make = [](int order, qint64 at, std::initializer_list<Product::Term> terms) {
+            Product product;
+            product.order = order;
+            product.hertz = at;
+            for (const Product::Term& term : terms)
+                product.terms[std::size_t(product.termCount++)] = term;
+            return product;
+        };
+        // A pair's terms in the order the transmitters were given.
+        const auto ordered = [this](int one, int two) {
+            return m_sent[std::size_t(one)].place < m_sent[std::size_t(two)].place
+                       ? std::make_pair(one, two)
+                       : std::make_pair(two, one);
+        };
+        const auto channel = [this](int at) { return m_sent[std::size_t(at)].channel; };
+        const auto each = [&](std::pair<int, int> range, int skip, auto&& visit) {
+            for (int b = range.first; b < range.second; ++b)
+                if (b != skip && !Excluded(b))
+                    visit(b);
+        };
+        for (int a = 0; a < int(m_sent.size()); ++a) {
+            if (Excluded(a))
+                continue;
+            const qint64 first = m_hertz[std::size_t(a)];
+            each(Range(2 * first - high, 2 * first - low), a, [&](int b) {
+                take(make(3, 2 * first - m_hertz[std::size_t(b)],
+                          {{2, channel(a)}, {-1, channel(b)}}));
+            });
+            each(Range(CeilHalf(3 * first - high), FloorHalf(3 * first - low)), a, [&](int b) {
+                take(make(5, 3 * first - 2 * m_hertz[std::size_t(b)],
+                          {{3, channel(a)}, {-2, channel(b)}}));
+            });
+            if (m_secondOrder)
+                each(Range(first - high, first - low), a, [&](int b) {
+                    take(make(2, first - m_hertz[std::size_t(b)],
+                              {{1, channel(a)}, {-1, channel(b)}}));
+                });
+            const auto [from, to] = SumRange(first + low, first + high);
+            for (int at = from; at < to; ++at) {
+                const PairSum& pair = m_sums[std::size_t(at)];
+                if (pair.low == a || pair.high == a || Excluded(pair.low) || Excluded(pair.high))
+                    continue;
+                const auto [one, two] = ordered(pair.low, pair.high);
+                take(make(3, pair.sum - first,
+                          {{1, channel(one)}, {1, channel(two)}, {-1, channel(a)}}));
+            }
+        }
+        if (!m_secondOrder)
+            return;
+        const auto [from, to] = SumRange(low, high);
+        for (int at = from; at < to; ++at) {
+            const PairSum& pair = m_sums[std::size_t(at)];
+            if (Excluded(pair.low) || Excluded(pair.high))
+                continue;
+            const auto [one, two] = ordered(pair.low, pair.high);
+            take(make(2, pair.sum, {{1, channel(one)}, {1, channel(two)}}));
+        }
+    }
+
+    std::vector<Sent> m_sent; // by frequency
+    std::vector<qint64> m_hertz;
+    std::vector<PairSum> m_sums; // by sum
+    QHash<qint64, QList<int>> m_channelsOn;
+    QHash<int, QList<int>> m_placesOf; // each channel's places in m_sent
+    bool m_secondOrder = false;
+    std::vector<int> m_excluded; // of the receiver looked at
+};
+
+} // namespace
+
+namespace {
+
+// The site's other transmitters as channels -1, -2... in their order; `names` gets their names.
+QList<Transmitter> Numbered(const QList<Transmitter>& given, QStringList& names) {
+    QList<Transmitter> transmitters = given;
+    for (Transmitter& transmitter : transmitters)
+        if (transmitter.channel == 0) {
+            names << transmitter.name;
+            transmitter.channel = -int(names.size());
+        }
+    return transmitters;
+}
+
+// Each of the plan's channels too close to another transmitter, the plan's or the site's.
+template <typename Take>
+void EachTooClose(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
+                  qint64 factor, Take take) {
+    QHash<int, qint64> widthOf;
+    for (const Receiver& receiver : receivers)
+        widthOf.insert(receiver.channel, receiver.widthHertz);
+    for (const Transmitter& one : transmitters) {
+        if (one.channel <= 0)
+            continue;
+        for (const Transmitter& other : transmitters) {
+            const qint64 apart = std::llabs(one.hertz - other.hertz);
+            const qint64 width =
+                std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
+            // Another transmitter of the site on a channel's own frequency is as close as can be;
+            // two of the plan's channels on one frequency are a duplicate, marked as such.
+            if (one.channel != other.channel && (apart > 0 || other.channel < 0) && apart < width)
+                take(Adjacent{one.channel, other.channel, apart});
+        }
+    }
+}
+
+qint64 FactorOf(Margin margin) {
+    return margin == Margin::Strict ? 2 : 1;
+}
+
+} // namespace
+
+bool IsClean(const QList<Transmitter>& given, const QList<Receiver>& receivers, Margin margin) {
+    QStringList names;
+    const QList<Transmitter> transmitters = Numbered(given, names);
+    bool tooClose = false;
+    EachTooClose(transmitters, receivers, FactorOf(margin),
+                 [&tooClose](const Adjacent&) { tooClose = true; });
+    if (tooClose)
+        return false;
+    Engine engine(transmitters, receivers);
+    return std::none_of(receivers.begin(), receivers.end(), [&](const Receiver& receiver) {
+        return engine.HitCritically(receiver, receiver.widthHertz * FactorOf(margin));
+    });
+}
+
+Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, Margin margin,
+             int keep) {
+    Report report;
+    const QList<Transmitter> transmitters = Numbered(given, report.others);
+    const qint64 factor = FactorOf(margin);
+    Engine engine(transmitters, receivers);
+    // By victim, then worst first; a channel heard on two frequencies (a repeater at the site)
+    // lower first.
+    QList<Receiver> byVictim = receivers;
+    std::stable_sort(byVictim.begin(), byVictim.end(), [](const Receiver& a, const Receiver& b) {
+        return a.channel != b.channel ? a.channel < b.channel : a.hertz < b.hertz;
+    });
+    for (const Receiver& receiver : byVictim) {
+        Engine::Of of = engine.HitsOf(receiver, receiver.widthHertz * factor, keep);
+        if (of.critical + of.warnings == 0)
+            continue;
+        report.counts.append({receiver.channel, of.critical, of.warnings});
+        report.hits.append(std::move(of.worst));
+    }
+    EachTooClose(transmitters, receivers, factor,
+                 [&report](const Adjacent& pair) { report.adjacent.append(pair); });
+    return report;
+}
+
+} // namespace Intermod
