@@ -22,7 +22,9 @@
 #include "grid/ChannelTableModel.h"
 #include "plan/ChannelTable.h"
 #include "plan/Intermod.h"
+#include "plan/PlanChecker.h"
 #include "plan/Services.h"
+#include "plan/Site.h"
 #include "platform/Errors.h"
 #include "window/uChProg.h"
 
@@ -30,11 +32,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 
 namespace {
@@ -330,6 +334,103 @@ void BM_IntermodProductSums(benchmark::State& state) {
 }
 BENCHMARK(BM_IntermodProductSums)->Unit(benchmark::kMicrosecond);
 
+// A site of `count` carriers, each a channel the check also hears, on the 12.5 kHz raster of
+// a band `megahertz` wide from 450 MHz, drawn with a fixed seed, none twice.
+struct Carriers {
+    QList<Intermod::Transmitter> transmitters;
+    QList<Intermod::Receiver> receivers;
+};
+Carriers SiteOf(int count, int megahertz) {
+    std::mt19937 random(20270104);
+    const qint64 places = qint64(megahertz) * 80;
+    QSet<qint64> taken;
+    Carriers site;
+    while (site.transmitters.size() < count) {
+        const qint64 hertz = 450'000'000 + 12'500 * qint64(random() % std::uint64_t(places));
+        if (taken.contains(hertz))
+            continue;
+        taken.insert(hertz);
+        const int channel = int(site.transmitters.size()) + 1;
+        site.transmitters.append({channel, hertz});
+        site.receivers.append({channel, hertz, 12'500});
+    }
+    return site;
+}
+
+// The baseline: the same products in plain loops over the sorted frequencies, each counted
+// where it lands within a receiver's width (no exclusions, nothing kept).
+qint64 PlainCount(const Carriers& site, bool everyOrder) {
+    std::vector<qint64> sent;
+    for (const Intermod::Transmitter& each : site.transmitters)
+        sent.push_back(each.hertz);
+    std::sort(sent.begin(), sent.end());
+    std::vector<qint64> heard;
+    for (const Intermod::Receiver& each : site.receivers)
+        heard.push_back(each.hertz);
+    std::sort(heard.begin(), heard.end());
+    const auto lands = [&heard](qint64 hertz) {
+        const auto at = std::lower_bound(heard.begin(), heard.end(), hertz - 12'500);
+        return at != heard.end() && *at <= hertz + 12'500 ? 1 : 0;
+    };
+    qint64 count = 0;
+    const std::size_t n = sent.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) {
+            if (a == b)
+                continue;
+            count += lands(2 * sent[a] - sent[b]);
+            if (!everyOrder)
+                continue;
+            count += lands(3 * sent[a] - 2 * sent[b]);
+            if (b < a)
+                continue;
+            for (std::size_t c = 0; c < n; ++c)
+                if (c != a && c != b)
+                    count += lands(sent[a] + sent[b] - sent[c]);
+        }
+    return count;
+}
+
+// 1,000 transmitters in 20 MHz, every order, the worst 500 of each receiver kept; and 10,000
+// carriers in 200 MHz, the two-tone third order.
+void BM_SiteCheck(benchmark::State& state) {
+    const bool everyOrder = state.range(0) <= 1000;
+    const Carriers site = SiteOf(int(state.range(0)), everyOrder ? 20 : 200);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Intermod::Check(
+            site.transmitters, site.receivers, Intermod::Margin::Normal, Intermod::kKeptHits,
+            everyOrder ? Intermod::Orders::All : Intermod::Orders::TwoToneThird));
+}
+BENCHMARK(BM_SiteCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SitePlainCount(benchmark::State& state) {
+    const bool everyOrder = state.range(0) <= 1000;
+    const Carriers site = SiteOf(int(state.range(0)), everyOrder ? 20 : 200);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainCount(site, everyOrder));
+}
+BENCHMARK(BM_SitePlainCount)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A keystroke in the grid beside a site of 500 other carriers, the marks on.
+void BM_KeystrokeBesideASite(benchmark::State& state) {
+    ChannelTable table;
+    table.SetEntries({QStringLiteral("462.5625"), QStringLiteral("462.5875")});
+    const Carriers site = SiteOf(500, 20);
+    Site kept;
+    kept.groups.append({QStringLiteral("Festival"), {}});
+    for (const Intermod::Transmitter& each : site.transmitters)
+        kept.groups.first().carriers.append({each.hertz, QString()});
+    table.SetPlanSite(kept);
+    PlanChecker checker(table);
+    checker.SetIntermodCheck(true, Intermod::Margin::Normal);
+    ChannelTableModel model(table, checker);
+    bool other = false;
+    for (auto _ : state)
+        table.SetEntry(3,
+                       (other = !other) ? QStringLiteral("462.6125") : QStringLiteral("462.6375"));
+}
+BENCHMARK(BM_KeystrokeBesideASite)->Unit(benchmark::kMillisecond);
+
 void BM_IntermodRank(benchmark::State& state) {
     const QStringList plan = UhfCbPlan(26);
     QList<Intermod::Choice> choices;
@@ -445,6 +546,17 @@ public:
                     "80 sums\n",
                     Milliseconds("BM_IntermodRank"),
                     ratio("BM_IntermodRank", "BM_IntermodRankSums"));
+        std::printf("  a site of 1,000 transmitters, every order: %.0f ms (goal < 1000 ms), %.2f x "
+                    "a plain count\n",
+                    Milliseconds("BM_SiteCheck/1000/iterations:1"),
+                    ratio("BM_SiteCheck/1000/iterations:1", "BM_SitePlainCount/1000/iterations:1"));
+        std::printf(
+            "  10,000 carriers, two-tone third order: %.0f ms (goal < 1000 ms), %.2f x a "
+            "plain count\n",
+            Milliseconds("BM_SiteCheck/10000/iterations:1"),
+            ratio("BM_SiteCheck/10000/iterations:1", "BM_SitePlainCount/10000/iterations:1"));
+        std::printf("  a keystroke beside a site of 500 carriers: %.1f ms (goal < 50 ms)\n",
+                    Milliseconds("BM_KeystrokeBesideASite"));
     }
 
 private:

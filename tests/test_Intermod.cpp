@@ -48,8 +48,8 @@ const Services::Service& ServiceNamed(const char* name) {
 // against every receiver; a product is no hit on a frequency one of its terms' channels sends
 // on. Each receiver's hits, unsorted.
 QList<QList<Intermod::Hit>> TextbookHits(const QList<Intermod::Transmitter>& transmitters,
-                                         const QList<Intermod::Receiver>& receivers,
-                                         qint64 factor) {
+                                         const QList<Intermod::Receiver>& receivers, qint64 factor,
+                                         bool twoToneThirdOnly) {
     QList<Intermod::Transmitter> distinct;
     for (const Intermod::Transmitter& transmitter : transmitters)
         if (std::none_of(distinct.begin(), distinct.end(), [&](const Intermod::Transmitter& kept) {
@@ -83,6 +83,8 @@ QList<QList<Intermod::Hit>> TextbookHits(const QList<Intermod::Transmitter>& tra
             const Intermod::Transmitter& one = distinct.at(a);
             const Intermod::Transmitter& two = distinct.at(b);
             add(3, 2 * one.hertz - two.hertz, {{2, one.channel}, {-1, two.channel}});
+            if (twoToneThirdOnly)
+                continue;
             add(5, 3 * one.hertz - 2 * two.hertz, {{3, one.channel}, {-2, two.channel}});
             if (octave && one.hertz > two.hertz)
                 add(2, one.hertz - two.hertz, {{1, one.channel}, {-1, two.channel}});
@@ -323,7 +325,8 @@ private slots:
     // The check counts every hit the textbook makes, and keeps the nearest: plans drawn at
     // random (a fixed seed) on a raster dense in products, some over an octave, with channels
     // received only, repeaters at the site (two frequencies a channel), other transmitters of
-    // the site, frequencies twice, both margins, and few or many hits kept.
+    // the site, frequencies twice, both margins, few or many hits kept, every order or the
+    // two-tone third alone.
     void countsAndKeepsWhatTheTextbookMakes() {
         std::mt19937 random(20270104);
         // mt19937's numbers are the same everywhere; a distribution's are not.
@@ -350,14 +353,17 @@ private slots:
             const Intermod::Margin margin =
                 pick(3) == 0 ? Intermod::Margin::Strict : Intermod::Margin::Normal;
             const int keep = QList<int>{1, 3, 1000}.at(pick(3));
+            const bool twoToneThird = pick(4) == 0;
             QList<Intermod::Transmitter> numbered = transmitters;
             int others = 0;
             for (Intermod::Transmitter& each : numbered)
                 if (each.channel == 0)
                     each.channel = -++others;
-            const QList<QList<Intermod::Hit>> textbook =
-                TextbookHits(numbered, receivers, margin == Intermod::Margin::Strict ? 2 : 1);
-            const Intermod::Report report = Intermod::Check(transmitters, receivers, margin, keep);
+            const QList<QList<Intermod::Hit>> textbook = TextbookHits(
+                numbered, receivers, margin == Intermod::Margin::Strict ? 2 : 1, twoToneThird);
+            const Intermod::Report report = Intermod::Check(
+                transmitters, receivers, margin, keep,
+                twoToneThird ? Intermod::Orders::TwoToneThird : Intermod::Orders::All);
             const QString where = QStringLiteral("plan %1").arg(plan);
             int critical = 0;
             int warnings = 0;

@@ -199,7 +199,12 @@ void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {
         painter.restore();
         return;
     }
-    const QList<Intermod::Product> products = Intermod::Products(plan.transmitters);
+    // Every product a tick, for a plan and a small site: a site of hundreds of carriers makes
+    // millions, drawn as nothing a person can read; its hits are drawn all the same.
+    constexpr qsizetype kTicksUpTo = 100; // transmitters
+    const QList<Intermod::Product> products = plan.transmitters.size() <= kTicksUpTo
+                                                  ? Intermod::Products(plan.transmitters)
+                                                  : QList<Intermod::Product>();
     const qreal line = QFontMetricsF(painter.font()).height();
     const QRectF plots = area.adjusted(line, line, -line, -2 * line);
     const qreal gap = 2 * line;

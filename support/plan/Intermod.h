@@ -113,10 +113,15 @@ QList<Product> Products(const QList<Transmitter>& transmitters);
 bool IsClean(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
              Margin margin = Margin::Normal);
 // How many hits of each receiver the check keeps, the worst: a site of thousands of carriers
-// makes millions of hits, counted but not kept.
+// makes millions of hits, counted but not kept. Of many receivers, each keeps fewer, so that
+// all of them keep at most kKeptHitsAtMost (but three each, what a channel's mark names).
 constexpr int kKeptHits = 500;
+constexpr qsizetype kKeptHitsAtMost = 20'000;
+// Which products the check makes: all of the orders above, or the two-tone third order (2A-B)
+// alone, as coordination tools check a site of thousands of carriers.
+enum class Orders { All, TwoToneThird };
 Report Check(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
-             Margin margin = Margin::Normal, int keep = kKeptHits);
+             Margin margin = Margin::Normal, int keep = kKeptHits, Orders orders = Orders::All);
 
 // The transmitters and receivers of a plan's channels: every valid channel receives, in the
 // width of its mode (digital 6.25 kHz, narrow FM 12.5 kHz, else 25 kHz); a channel that may

@@ -60,7 +60,8 @@ bool Worse(const Hit& a, const Hit& b) {
 
 class Engine {
 public:
-    Engine(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers) {
+    Engine(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers, Orders orders)
+        : m_all(orders == Orders::All) {
         // A frequency once: a second channel on it adds no product of its own.
         QSet<qint64> seen;
         for (const Transmitter& transmitter : transmitters)
@@ -86,9 +87,10 @@ public:
                 lowest = std::min(lowest, receiver.hertz);
                 highest = std::max(highest, receiver.hertz);
             }
-            m_secondOrder = m_sent.size() >= 2 && highest > 2 * lowest;
+            m_secondOrder = m_all && m_sent.size() >= 2 && highest > 2 * lowest;
         }
-        for (std::size_t a = 0; a < m_sent.size(); ++a)
+        // The pairs' sums, for A + B - C and A + B: as many as the transmitters' pairs.
+        for (std::size_t a = 0; m_all && a < m_sent.size(); ++a)
             for (std::size_t b = a + 1; b < m_sent.size(); ++b)
                 m_sums.push_back({m_hertz[a] + m_hertz[b], int(a), int(b)});
         std::sort(m_sums.begin(), m_sums.end(),
@@ -111,35 +113,65 @@ public:
         of.warnings = int(all - critical);
         if (all == 0 || keep <= 0)
             return of;
-        // Only those near enough to be the worst are made: the smallest radius that holds at
-        // least `keep` of them, searched from how thick they lie (Count(high) >= keep, and below
-        // `low` there are fewer), stopped where it holds not many more.
+        // Only those near enough to be the worst are made: the least of a few radii, each an
+        // eighth of the one before, that holds at least `keep` of them; all nearer than the
+        // next smaller one are kept, and of the rest between the two the worst.
         qint64 radius = width;
-        if (all > keep) {
-            qint64 low = 0;
-            qint64 high = width;
-            qint64 guess = std::clamp<qint64>(width * 2 * keep / all, 0, width);
-            for (;;) {
-                const qint64 count = Count(receiver.hertz, guess);
-                if (count >= keep) {
-                    high = guess;
-                    if (count <= 8 * qint64(keep))
-                        break;
-                } else {
-                    low = guess + 1;
-                }
-                if (low >= high)
+        qint64 count = all;
+        qint64 inner = -1; // a radius within which fewer than `keep` lie; none: -1
+        if (all > keep)
+            for (const qint64 smaller :
+                 {width / 2, width / 8, width / 64, width / 512, qint64(0)}) {
+                const qint64 within =
+                    smaller == width / 2 ? critical : Count(receiver.hertz, smaller);
+                if (within < keep) {
+                    inner = smaller;
                     break;
-                guess = count < keep ? std::min(high, std::max(low, guess * 2 + 1))
-                                     : low + (high - low) / 2;
+                }
+                radius = smaller;
+                count = within;
             }
-            radius = high;
-        }
-        Each(receiver.hertz, radius, [&](const Product& product) {
+        const auto hit = [&](const Product& product) {
             const qint64 away = std::llabs(product.hertz - receiver.hertz);
-            of.worst.append({receiver.channel, product, away,
-                             2 * away <= width ? Severity::Critical : Severity::Warning});
-        });
+            return Hit{receiver.channel, product, away,
+                       2 * away <= width ? Severity::Critical : Severity::Warning};
+        };
+        if (count <= 8 * qint64(keep)) {
+            Each(receiver.hertz, radius, [&](const Product& product) {
+                of.worst.append(hit(product));
+                return true;
+            });
+        } else if (radius == 0) { // as many as are kept of those right on the receiver
+            Each(receiver.hertz, 0, [&](const Product& product) {
+                of.worst.append(hit(product));
+                return of.worst.size() < keep;
+            });
+        } else {
+            if (inner >= 0)
+                Each(receiver.hertz, inner, [&](const Product& product) {
+                    of.worst.append(hit(product));
+                    return true;
+                });
+            // The worst of those between the two radii: the least bad of those kept on top.
+            std::vector<Hit> between;
+            const std::size_t room = std::size_t(keep) - std::size_t(of.worst.size());
+            Each(receiver.hertz, radius, [&](const Product& product) {
+                if (std::llabs(product.hertz - receiver.hertz) <= inner)
+                    return true;
+                Hit next = hit(product);
+                if (between.size() < room) {
+                    between.push_back(std::move(next));
+                    std::push_heap(between.begin(), between.end(), Worse);
+                } else if (Worse(next, between.front())) {
+                    std::pop_heap(between.begin(), between.end(), Worse);
+                    between.back() = std::move(next);
+                    std::push_heap(between.begin(), between.end(), Worse);
+                }
+                return true;
+            });
+            for (Hit& each : between)
+                of.worst.append(std::move(each));
+        }
         std::sort(of.worst.begin(), of.worst.end(), Worse);
         if (of.worst.size() > keep)
             of.worst.resize(keep);
@@ -181,13 +213,7 @@ private:
         return {int(first - m_sums.begin()), int(last - m_sums.begin())};
     }
     // How many transmitters, none excluded, lie in [low, high].
-    qint64 CountIn(qint64 low, qint64 high) const {
-        const auto [first, last] = Range(low, high);
-        qint64 count = last - first;
-        for (const int at : m_excluded)
-            count -= (at >= first && at < last) ? 1 : 0;
-        return count;
-    }
+    qint64 CountIn(qint64 low, qint64 high) const { return Counted(Range(low, high)); }
     // How many pairs, neither of them excluded, sum to [low, high].
     qint64 PairsIn(qint64 low, qint64 high) const {
         const auto [first, last] = SumRange(low, high);
@@ -210,25 +236,62 @@ private:
         const qint64 low = hertz - radius;
         const qint64 high = hertz + radius;
         const auto within = [&](qint64 value) { return value >= low && value <= high; };
+        // The anchors go up in frequency, and so do the ranges of 2A - B, 3A - 2B and A - B:
+        // each is a window swept along the transmitters once.
+        Sweep twice(m_hertz);
+        Sweep thrice(m_hertz);
+        Sweep less(m_hertz);
+        const qint64 near = CountIn(low, high);
         qint64 count = 0;
         for (std::size_t a = 0; a < m_sent.size(); ++a) {
             if (Excluded(int(a)))
                 continue;
             const qint64 first = m_hertz[a];
             const qint64 self = within(first) ? 1 : 0; // 2A - A and 3A - 2A are A
-            count += CountIn(2 * first - high, 2 * first - low) - self;
-            count += CountIn(CeilHalf(3 * first - high), FloorHalf(3 * first - low)) - self;
+            count += Counted(twice.To(2 * first - high, 2 * first - low)) - self;
+            if (!m_all)
+                continue;
+            count +=
+                Counted(thrice.To(CeilHalf(3 * first - high), FloorHalf(3 * first - low))) - self;
             if (m_secondOrder)
-                count += CountIn(first - high, first - low);
+                count += Counted(less.To(first - high, first - low));
             // A + B - C, this one C: the pairs of the others.
-            count += PairsIn(first + low, first + high) - (CountIn(low, high) - self);
+            count += PairsIn(first + low, first + high) - (near - self);
         }
         if (m_secondOrder)
             count += PairsIn(low, high);
         return count;
     }
 
-    // Each product within `radius` of `hertz`, its terms in the order the check names them.
+    // A window over sorted frequencies whose bounds only go up: the places in [low, high].
+    class Sweep {
+    public:
+        explicit Sweep(const std::vector<qint64>& hertz) : m_hertz(hertz) {}
+        std::pair<int, int> To(qint64 low, qint64 high) {
+            const int size = int(m_hertz.size());
+            while (m_first < size && m_hertz[std::size_t(m_first)] < low)
+                ++m_first;
+            m_last = std::max(m_last, m_first);
+            while (m_last < size && m_hertz[std::size_t(m_last)] <= high)
+                ++m_last;
+            return {m_first, m_last};
+        }
+
+    private:
+        const std::vector<qint64>& m_hertz;
+        int m_first = 0;
+        int m_last = 0;
+    };
+    // How many of a range's places are not excluded.
+    qint64 Counted(std::pair<int, int> range) const {
+        qint64 count = range.second - range.first;
+        for (const int at : m_excluded)
+            count -= (at >= range.first && at < range.second) ? 1 : 0;
+        return count;
+    }
+
+    // Each product within `radius` of `hertz`, its terms in the order the check names them, until
+    // `take` answers false.
     template <typename Take> void Each(qint64 hertz, qint64 radius, Take take) const {
         const qint64 low = hertz - radius;
         const qint64 high = hertz + radius;
@@ -247,36 +310,48 @@ private:
                        : std::make_pair(two, one);
         };
         const auto channel = [this](int at) { return m_sent[std::size_t(at)].channel; };
+        // Each of a range's transmitters but `skip` and those excluded; false once `visit` says
+        // to stop.
         const auto each = [&](std::pair<int, int> range, int skip, auto&& visit) {
             for (int b = range.first; b < range.second; ++b)
-                if (b != skip && !Excluded(b))
-                    visit(b);
+                if (b != skip && !Excluded(b) && !visit(b))
+                    return false;
+            return true;
         };
+        Sweep twice(m_hertz);
+        Sweep thrice(m_hertz);
+        Sweep less(m_hertz);
         for (int a = 0; a < int(m_sent.size()); ++a) {
             if (Excluded(a))
                 continue;
             const qint64 first = m_hertz[std::size_t(a)];
-            each(Range(2 * first - high, 2 * first - low), a, [&](int b) {
-                take(make(3, 2 * first - m_hertz[std::size_t(b)],
-                          {{2, channel(a)}, {-1, channel(b)}}));
-            });
-            each(Range(CeilHalf(3 * first - high), FloorHalf(3 * first - low)), a, [&](int b) {
-                take(make(5, 3 * first - 2 * m_hertz[std::size_t(b)],
-                          {{3, channel(a)}, {-2, channel(b)}}));
-            });
-            if (m_secondOrder)
-                each(Range(first - high, first - low), a, [&](int b) {
-                    take(make(2, first - m_hertz[std::size_t(b)],
-                              {{1, channel(a)}, {-1, channel(b)}}));
-                });
+            if (!each(twice.To(2 * first - high, 2 * first - low), a, [&](int b) {
+                    return take(make(3, 2 * first - m_hertz[std::size_t(b)],
+                                     {{2, channel(a)}, {-1, channel(b)}}));
+                }))
+                return;
+            if (!m_all)
+                continue;
+            if (!each(thrice.To(CeilHalf(3 * first - high), FloorHalf(3 * first - low)), a,
+                      [&](int b) {
+                          return take(make(5, 3 * first - 2 * m_hertz[std::size_t(b)],
+                                           {{3, channel(a)}, {-2, channel(b)}}));
+                      }))
+                return;
+            if (m_secondOrder && !each(less.To(first - high, first - low), a, [&](int b) {
+                    return take(make(2, first - m_hertz[std::size_t(b)],
+                                     {{1, channel(a)}, {-1, channel(b)}}));
+                }))
+                return;
             const auto [from, to] = SumRange(first + low, first + high);
             for (int at = from; at < to; ++at) {
                 const PairSum& pair = m_sums[std::size_t(at)];
                 if (pair.low == a || pair.high == a || Excluded(pair.low) || Excluded(pair.high))
                     continue;
                 const auto [one, two] = ordered(pair.low, pair.high);
-                take(make(3, pair.sum - first,
-                          {{1, channel(one)}, {1, channel(two)}, {-1, channel(a)}}));
+                if (!take(make(3, pair.sum - first,
+                               {{1, channel(one)}, {1, channel(two)}, {-1, channel(a)}})))
+                    return;
             }
         }
         if (!m_secondOrder)
@@ -287,7 +362,8 @@ private:
             if (Excluded(pair.low) || Excluded(pair.high))
                 continue;
             const auto [one, two] = ordered(pair.low, pair.high);
-            take(make(2, pair.sum, {{1, channel(one)}, {1, channel(two)}}));
+            if (!take(make(2, pair.sum, {{1, channel(one)}, {1, channel(two)}})))
+                return;
         }
     }
 
@@ -296,6 +372,7 @@ private:
     std::vector<PairSum> m_sums; // by sum
     QHash<qint64, QList<int>> m_channelsOn;
     QHash<int, QList<int>> m_placesOf; // each channel's places in m_sent
+    bool m_all;                        // every order, not the two-tone third alone
     bool m_secondOrder = false;
     std::vector<int> m_excluded; // of the receiver looked at
 };
@@ -351,26 +428,31 @@ bool IsClean(const QList<Transmitter>& given, const QList<Receiver>& receivers, 
                  [&tooClose](const Adjacent&) { tooClose = true; });
     if (tooClose)
         return false;
-    Engine engine(transmitters, receivers);
+    Engine engine(transmitters, receivers, Orders::All);
     return std::none_of(receivers.begin(), receivers.end(), [&](const Receiver& receiver) {
         return engine.HitCritically(receiver, receiver.widthHertz * FactorOf(margin));
     });
 }
 
 Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, Margin margin,
-             int keep) {
+             int keep, Orders orders) {
     Report report;
     const QList<Transmitter> transmitters = Numbered(given, report.others);
     const qint64 factor = FactorOf(margin);
-    Engine engine(transmitters, receivers);
+    Engine engine(transmitters, receivers, orders);
     // By victim, then worst first; a channel heard on two frequencies (a repeater at the site)
     // lower first.
     QList<Receiver> byVictim = receivers;
     std::stable_sort(byVictim.begin(), byVictim.end(), [](const Receiver& a, const Receiver& b) {
         return a.channel != b.channel ? a.channel < b.channel : a.hertz < b.hertz;
     });
+    // Of a site of thousands of receivers, fewer of each: what all of them keep stays within
+    // a budget, and never below the three a channel's mark names.
+    const int kept =
+        std::max(std::min(keep, int(kKeptHitsAtMost / std::max<qsizetype>(1, receivers.size()))),
+                 std::min(keep, 3));
     for (const Receiver& receiver : byVictim) {
-        Engine::Of of = engine.HitsOf(receiver, receiver.widthHertz * factor, keep);
+        Engine::Of of = engine.HitsOf(receiver, receiver.widthHertz * factor, kept);
         if (of.critical + of.warnings == 0)
             continue;
         report.counts.append({receiver.channel, of.critical, of.warnings});
