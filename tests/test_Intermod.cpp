@@ -403,6 +403,27 @@ private slots:
         }
     }
 
+    // A dense site makes millions of hits: every one counted, few kept (at most the budget, and
+    // three of each receiver hit at least), so that memory goes with the receivers.
+    void aLargeSiteKeepsFewHits() {
+        QList<Intermod::Transmitter> transmitters;
+        QList<Intermod::Receiver> receivers;
+        for (int channel = 1; channel <= 300; ++channel) {
+            const qint64 hertz = 450'000'000 + 12'500 * qint64((channel * 7) % 320);
+            transmitters.append({channel, hertz});
+            receivers.append({channel, hertz, 12'500});
+        }
+        const Intermod::Report report = Intermod::Check(transmitters, receivers);
+        QVERIFY2(report.Critical() + report.Warnings() > 1'000'000,
+                 qPrintable(QString::number(report.Critical() + report.Warnings())));
+        QVERIFY(report.hits.size() <= Intermod::kKeptHitsAtMost);
+        for (const Intermod::Report::Count& count : report.counts)
+            QVERIFY(report.HitsOf(count.channel).size() >=
+                    std::min(3, count.critical + count.warnings));
+        // The worst kept are the nearest: products right on the channel, critical.
+        QCOMPARE(report.HitsOf(1).first().awayHertz, 0);
+    }
+
     // Other transmitters of the site hit the plan's channels, with the plan's transmitters or
     // among themselves, and are named in the hit; they are no victims, and one closer than a
     // channel's width to a channel of the plan is a pair too close.
