@@ -178,6 +178,90 @@ public:
         return of;
     }
 
+    // The hits of each receiver (in the order given) of the two-tone third order alone, made
+    // once each: for each transmitter A, its products 2A - B go down as B goes up, and so does
+    // the window of receivers they land on. Thousands of carriers make more receivers than a
+    // product lands near, and this is quicker than counting for each receiver.
+    std::vector<Of> TwoToneOfEach(const QList<Receiver>& receivers, qint64 factor, int keep) {
+        const std::size_t count = std::size_t(receivers.size());
+        std::vector<Of> of(count);
+        if (count == 0 || m_sent.size() < 2)
+            return of;
+        std::vector<int> byHertz(count);
+        for (std::size_t at = 0; at < count; ++at)
+            byHertz[at] = int(at);
+        std::sort(byHertz.begin(), byHertz.end(),
+                  [&](int a, int b) { return receivers.at(a).hertz < receivers.at(b).hertz; });
+        std::vector<qint64> heard(count);
+        std::vector<qint64> wide(count);
+        qint64 widest = 0;
+        std::vector<std::vector<int>> excluded(count);
+        for (std::size_t at = 0; at < count; ++at) {
+            const Receiver& receiver = receivers.at(byHertz[at]);
+            heard[at] = receiver.hertz;
+            wide[at] = receiver.widthHertz * factor;
+            widest = std::max(widest, wide[at]);
+            Exclude(receiver.hertz);
+            excluded[at] = m_excluded;
+        }
+        // Of each receiver by frequency: its counts, and its worst as a heap, the least bad on top.
+        std::vector<int> critical(count);
+        std::vector<int> warnings(count);
+        std::vector<std::vector<Hit>> worst(count);
+        for (int a = 0; a < int(m_sent.size()); ++a) {
+            const qint64 first = m_hertz[std::size_t(a)];
+            const auto [from, to] =
+                Range(2 * first - heard.back() - widest, 2 * first - heard.front() + widest);
+            int top = int(count) - 1; // the highest receiver a product may still land on
+            for (int b = from; b < to; ++b) {
+                if (b == a)
+                    continue;
+                const qint64 product = 2 * first - m_hertz[std::size_t(b)];
+                while (top >= 0 && heard[std::size_t(top)] > product + widest)
+                    --top;
+                for (int at = top; at >= 0 && heard[std::size_t(at)] >= product - widest; --at) {
+                    const qint64 width = wide[std::size_t(at)];
+                    const qint64 away = std::llabs(product - heard[std::size_t(at)]);
+                    if (away > width)
+                        continue;
+                    const std::vector<int>& out = excluded[std::size_t(at)];
+                    if (std::find(out.begin(), out.end(), a) != out.end() ||
+                        std::find(out.begin(), out.end(), b) != out.end())
+                        continue;
+                    (2 * away <= width ? critical : warnings)[std::size_t(at)] += 1;
+                    std::vector<Hit>& heap = worst[std::size_t(at)];
+                    if (int(heap.size()) >= keep && (keep <= 0 || away > heap.front().awayHertz))
+                        continue;
+                    Hit hit{receivers.at(byHertz[std::size_t(at)]).channel,
+                            {},
+                            away,
+                            2 * away <= width ? Severity::Critical : Severity::Warning};
+                    hit.product.hertz = product;
+                    hit.product.terms[0] = {2, m_sent[std::size_t(a)].channel};
+                    hit.product.terms[1] = {-1, m_sent[std::size_t(b)].channel};
+                    hit.product.termCount = 2;
+                    if (int(heap.size()) < keep) {
+                        heap.push_back(std::move(hit));
+                        std::push_heap(heap.begin(), heap.end(), Worse);
+                    } else if (Worse(hit, heap.front())) {
+                        std::pop_heap(heap.begin(), heap.end(), Worse);
+                        heap.back() = std::move(hit);
+                        std::push_heap(heap.begin(), heap.end(), Worse);
+                    }
+                }
+            }
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            Of& each = of[std::size_t(byHertz[at])];
+            each.critical = critical[at];
+            each.warnings = warnings[at];
+            std::sort(worst[at].begin(), worst[at].end(), Worse);
+            for (Hit& hit : worst[at])
+                each.worst.append(std::move(hit));
+        }
+        return of;
+    }
+
     // Whether a product lands within half the receiver's width: a critical hit.
     bool HitCritically(const Receiver& receiver, qint64 width) {
         Exclude(receiver.hertz);
@@ -451,11 +535,17 @@ Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, 
     const int kept =
         std::max(std::min(keep, int(kKeptHitsAtMost / std::max<qsizetype>(1, receivers.size()))),
                  std::min(keep, 3));
-    for (const Receiver& receiver : byVictim) {
-        Engine::Of of = engine.HitsOf(receiver, receiver.widthHertz * factor, kept);
+    std::vector<Engine::Of> each;
+    if (orders == Orders::TwoToneThird)
+        each = engine.TwoToneOfEach(byVictim, factor, kept);
+    else
+        for (const Receiver& receiver : byVictim)
+            each.push_back(engine.HitsOf(receiver, receiver.widthHertz * factor, kept));
+    for (qsizetype at = 0; at < byVictim.size(); ++at) {
+        Engine::Of& of = each[std::size_t(at)];
         if (of.critical + of.warnings == 0)
             continue;
-        report.counts.append({receiver.channel, of.critical, of.warnings});
+        report.counts.append({byVictim.at(at).channel, of.critical, of.warnings});
         report.hits.append(std::move(of.worst));
     }
     EachTooClose(transmitters, receivers, factor,
