@@ -49,6 +49,34 @@ private slots:
         QCOMPARE(checks.findings.first().reason, reason);
     }
 
+    // A scan with a carrier on FRS 3 above its threshold marks FRS 3 occupied, the highest level
+    // any sweep gave it; FRS 1 beside, and any channel under the threshold, is free. The noise
+    // floor is where most bins stay, the threshold 10 dB over it until chosen.
+    void aChannelOnOccupiedSpectrum() {
+        Scan scan;
+        for (int sweep = 0; sweep < 3; ++sweep)
+            for (int bin = 0; bin < 40; ++bin) {
+                const qint64 low = 462'500'000 + 12'500 * bin;
+                const bool carrier = low == 462'600'000; // the bin 462.6000-462.6125 MHz
+                scan.Take(low, 12'500, carrier ? -90.0 + 14 * sweep : -100.0 + sweep % 2);
+            }
+        QCOMPARE(scan.Bins().size(), std::size_t(40));
+        QCOMPARE(scan.NoiseFloor(), -99.0);
+        QCOMPARE(scan.DefaultThreshold(), -89.0);
+        const QStringList entries = Padded({"462.5625", "462.6125", "462.7125"});
+        const PlanChecks::Checks checks =
+            PlanChecks::Of(entries, {}, Services::Reading{}, std::nullopt, {}, &scan, -89.0);
+        QCOMPARE(int(checks.findings.at(0).kind), int(Kind::None));
+        QCOMPARE(int(checks.findings.at(1).kind), int(Kind::Occupied));
+        QCOMPARE(checks.findings.at(1).reason,
+                 QStringLiteral("Occupied in the scan: \u221262 dBm at 462.60625 MHz"));
+        QCOMPARE(int(checks.findings.at(2).kind), int(Kind::None));
+        QCOMPARE(int(PlanChecks::Of(entries, {}, {}, std::nullopt, {}, &scan, -50.0)
+                         .findings.at(1)
+                         .kind),
+                 int(Kind::None));
+    }
+
     // Without a margin, no intermodulation is checked; an entry's own fault is found still.
     void intermodulationOnlyWhereAsked() {
         const QStringList entries = Padded({"446.0000", "446.1000", "446.2000", "x"});

@@ -165,6 +165,32 @@ private slots:
         QCOMPARE(Run({"convert", "club.cfg", "copy.cfg"}).exit, 0);
         QVERIFY(ReadBytes(dir.PathOf("copy.cfg.channels"))
                     .contains("site\tSecurity\t462.600000\tSecurity 3\r\n"));
+        // A scan of the site: FRS 3 on a carrier above the scan's threshold is occupied, and a
+        // threshold above the carrier frees it; a line of the scan that is no sweep is named.
+        QByteArray scan;
+        for (int sweep = 0; sweep < 2; ++sweep) {
+            scan += "2027-01-04, 10:00:0" + QByteArray::number(sweep) +
+                    ", 462500000, 462750000, 12500, 10";
+            for (int bin = 0; bin < 20; ++bin)
+                scan += bin == 8 && sweep == 1 ? ", -62.0" : ", -100.0";
+            scan += ",\n";
+        }
+        WriteBytes(dir.PathOf("scan.csv"), scan + "2027-01-04, 10:00:0");
+        WriteBytes(dir.PathOf("frs.cfg"), "L1:462.5625,A\r\nL2:462.6125,A\r\n");
+        const Ran scanned = Run({"check", "frs.cfg", "--scan", "scan.csv", "--region", "us"});
+        QCOMPARE(scanned.exit, 1);
+        QCOMPARE(
+            scanned.out.split(u'\n', Qt::SkipEmptyParts).first(),
+            QStringLiteral("CH 02 462.6125: Occupied in the scan: \u221262 dBm at 462.60625 MHz"));
+        QVERIFY2(scanned.err.contains("scan.csv: 1 lines are no sweep segment"),
+                 qPrintable(scanned.err));
+        QCOMPARE(
+            Run({"check", "frs.cfg", "--scan", "scan.csv", "--threshold", "-50", "--region", "us"})
+                .exit,
+            0);
+        QCOMPARE(Run({"check", "frs.cfg", "--scan", "frs.cfg"}).exit, 2);
+        QCOMPARE(Run({"check", "frs.cfg", "--threshold", "-50"}).exit, 2);
+
         const Ran missing = Run({"check", "club.cfg", "--with", "gone.cfg"});
         QCOMPARE(missing.exit, 2);
         QVERIFY2(missing.err.contains("gone.cfg"), qPrintable(missing.err));

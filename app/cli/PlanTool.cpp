@@ -7,6 +7,7 @@
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/FreqList.h"
 #include "formats/listfile/PlanFiles.h"
+#include "formats/scan/PowerCsv.h"
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTable.h"
 #include "plan/PlanChecks.h"
@@ -160,17 +161,39 @@ std::optional<QString> HeldBack(const QString& entry, const ChannelDetails& deta
     return QStringLiteral("transmits nowhere: %1").arg(Services::Label(services));
 }
 
-// The plan at its site, where the radios of each of `with`'s plans transmit too.
-int Check(const QString& path, const QStringList& with, const Services::Reading& reading,
+// What a check is asked to take besides the plan: other plans at the site, a scan of it.
+struct AtTheSite {
+    QStringList with;
+    std::optional<QString> scan;
+    std::optional<double> threshold; // dB; none: the scan's noise floor and 10 dB
+};
+
+// The plan at its site, where the radios of each of `with`'s plans transmit too, and on the
+// spectrum a scan found free.
+int Check(const QString& path, const AtTheSite& site, const Services::Reading& reading,
           Intermod::Margin margin) {
+    const QStringList& with = site.with;
     const Plan plan = ReadPlan(path, reading);
     QList<Intermod::Transmitter> others = plan.site.Transmitters();
     for (const QString& other : with) {
         const Plan at = ReadPlan(other, reading);
         others << Site::OtherPlan(at.title, at.entries, at.details, reading);
     }
+    std::optional<PowerCsv::Read> scan;
+    double threshold = 0;
+    if (site.scan) {
+        scan = PowerCsv::ReadScan(*site.scan);
+        if (scan->refused > 0)
+            Err(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line "
+                               "%3")
+                    .arg(*site.scan)
+                    .arg(scan->refused)
+                    .arg(scan->firstRefused));
+        threshold = site.threshold.value_or(scan->scan.DefaultThreshold());
+    }
     const PlanChecks::Checks checks =
-        PlanChecks::Of(plan.entries, plan.details, reading, margin, others);
+        PlanChecks::Of(plan.entries, plan.details, reading, margin, others,
+                       scan ? &scan->scan : nullptr, threshold);
     int findings = 0;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString entry = plan.entries.value(channel - 1).trimmed();
@@ -192,6 +215,10 @@ int Check(const QString& path, const QStringList& with, const Services::Reading&
                           .arg(Services::RegionName(reading.region));
     if (!others.isEmpty())
         summary += QStringLiteral(", at a site with %1 other transmitters").arg(others.size());
+    if (scan)
+        summary += QStringLiteral(", on the scan of %1 above %2 (its noise floor %3)")
+                       .arg(*site.scan, Scan::Level(threshold, 1),
+                            Scan::Level(scan->scan.NoiseFloor(), 1));
     Out(summary);
     return findings == 0 ? kDone : kFindings;
 }
@@ -225,6 +252,8 @@ struct Words {
     std::optional<QString> region;
     bool gmrsLicence = false;
     QStringList with; // other plans at the site
+    std::optional<QString> scan;
+    std::optional<QString> threshold;
 };
 
 Words WordsOf(const QStringList& arguments) {
@@ -244,6 +273,10 @@ Words WordsOf(const QStringList& arguments) {
             words.gmrsLicence = true;
         else if (word == QStringLiteral("--with"))
             words.with << value();
+        else if (word == QStringLiteral("--scan"))
+            words.scan = value();
+        else if (word == QStringLiteral("--threshold"))
+            words.threshold = value();
         else if (word.startsWith(QStringLiteral("--")))
             throw UsageError(QStringLiteral("%1 is no option of %2").arg(word, arguments.first()));
         else
@@ -271,7 +304,8 @@ int RunJob(const QStringList& arguments) {
     }
     const Words words = WordsOf(arguments);
     if ((words.to && job != QStringLiteral("convert")) ||
-        ((words.region || words.gmrsLicence || !words.with.isEmpty()) &&
+        ((words.region || words.gmrsLicence || !words.with.isEmpty() || words.scan ||
+          words.threshold) &&
          job != QStringLiteral("check")))
         throw UsageError(QStringLiteral("%1 takes no such option").arg(job));
     if (job == QStringLiteral("convert")) {
@@ -291,7 +325,15 @@ int RunJob(const QStringList& arguments) {
             reading.region = Services::RegionOfKey(*words.region);
         }
         reading.gmrsLicence = reading.gmrsLicence || words.gmrsLicence;
-        return Check(words.files.at(0), words.with, reading, settings.Margin());
+        AtTheSite site{words.with, words.scan, std::nullopt};
+        if (words.threshold) {
+            bool number = false;
+            site.threshold = words.threshold->toDouble(&number);
+            if (!number || !words.scan)
+                throw UsageError(QStringLiteral("--threshold %1: a level in dB, for a --scan")
+                                     .arg(*words.threshold));
+        }
+        return Check(words.files.at(0), site, reading, settings.Margin());
     }
     if (job == QStringLiteral("card")) {
         Want(words, 2, job);
@@ -316,7 +358,8 @@ QString UsageText() {
         dialects << QString::fromLatin1(import.name);
     return QStringLiteral(
                "usage: quarn-plan convert IN OUT [--to %1]\n"
-               "       quarn-plan check FILE [--with OTHER]... [--region R] [--gmrs-licence]\n"
+               "       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]\n"
+               "                        [--region R] [--gmrs-licence]\n"
                "       quarn-plan card FILE OUT.pdf\n"
                "       quarn-plan report FILE OUT.pdf\n"
                "       quarn-plan --help | --version\n"
@@ -326,8 +369,9 @@ QString UsageText() {
                "convert writes OUT in the format its name says (.cfg or .frq a list file, .csv\n"
                "CHIRP's) unless --to says. check prints a line for each finding and exits 1\n"
                "when there are some; each OTHER is a plan whose radios transmit at the same\n"
-               "site. R is us, canada, europe, uk, au, nz or international (else the region of\n"
-               "the program's settings). Errors exit 2.\n")
+               "site, SCAN an rtl_power or hackrf_sweep CSV of it (occupied above DB, else its\n"
+               "noise floor and 10 dB). R is us, canada, europe, uk, au, nz or international\n"
+               "(else the region of the program's settings). Errors exit 2.\n")
         .arg(keys.join(u'|'), dialects.join(QStringLiteral(", ")));
 }
 

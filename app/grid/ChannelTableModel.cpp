@@ -294,7 +294,7 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
         font.setStrikeOut(mark.kind == MarkKind::Invalid);
         font.setUnderline(mark.kind == MarkKind::OffChannel);
         font.setItalic(mark.kind == MarkKind::Duplicate);
-        font.setBold(mark.kind == MarkKind::IntermodCritical);
+        font.setBold(mark.kind == MarkKind::IntermodCritical || mark.kind == MarkKind::Occupied);
         font.setOverline(mark.kind == MarkKind::Adjacent || mark.kind == MarkKind::IntermodWarning);
         return font;
     }
@@ -305,6 +305,7 @@ QVariant ChannelTableModel::EntryData(int channel, int role) const {
         case MarkKind::Duplicate:
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
         case MarkKind::IntermodCritical:
+        case MarkKind::Occupied:
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
         case MarkKind::Adjacent:
         case MarkKind::IntermodWarning:

@@ -60,7 +60,7 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
 
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
           const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
-          const QList<Intermod::Transmitter>& others) {
+          const QList<Intermod::Transmitter>& others, const Scan* scan, double threshold) {
     QList<PlanEntry::Resolved> resolved;
     for (const QString& entry : entries)
         resolved << PlanEntry::Resolve(entry, reading);
@@ -69,6 +69,15 @@ Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
         checks.services << Services::Label(resolved.at(channel - 1).services);
         checks.findings << EntryFinding(resolved, channel, reading);
     }
+    if (scan)
+        for (const Intermod::Receiver& receiver : Intermod::ReceiversOf(entries, details, reading))
+            if (Finding& finding = checks.findings[receiver.channel - 1];
+                finding.kind == Kind::None)
+                if (const std::optional<Scan::Bin> bin =
+                        scan->OccupiedAt(receiver.hertz, receiver.widthHertz / 2, threshold)) {
+                    finding = {Kind::Occupied, Scan::Told(*bin)};
+                    finding.reason[0] = finding.reason.at(0).toUpper();
+                }
     if (!intermod)
         return checks;
     checks.intermod = Intermod::CheckPlan(entries, details, reading, *intermod, others);

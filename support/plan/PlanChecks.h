@@ -4,10 +4,12 @@
 // check tells it: an entry that is no frequency, one a little off a service's channel, a
 // frequency another channel holds too, and (where asked) what the plan's transmitters do to
 // each channel: a critical intermodulation hit, a transmitter closer than a channel's width, a
-// warning. A channel has one finding, the first of these that holds.
+// warning; and where a scan of the site is given, a channel on spectrum already in use. A channel
+// has one finding, the first of these that holds.
 
 #include "plan/ChannelDetails.h"
 #include "plan/Intermod.h"
+#include "plan/Scan.h"
 #include "plan/Services.h"
 
 #include <QList>
@@ -22,6 +24,7 @@ enum class Kind {
     Invalid,
     OffChannel,
     Duplicate,
+    Occupied, // a scan of the site found the spectrum there in use
     IntermodCritical,
     Adjacent,
     IntermodWarning
@@ -42,8 +45,11 @@ struct Checks {
 // given, at a site where `others` transmit too. The intermodulation finding's reason names the
 // worst three hits and counts the others: a dense plan has thousands, and only those texts are
 // made.
+// Where a scan of the site is given, a channel on spectrum it found above `threshold` (dB) is
+// occupied.
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
           const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
-          const QList<Intermod::Transmitter>& others = {});
+          const QList<Intermod::Transmitter>& others = {}, const Scan* scan = nullptr,
+          double threshold = 0);
 
 } // namespace PlanChecks
