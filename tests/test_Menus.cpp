@@ -61,6 +61,7 @@ const QHash<QString, QList<AddedItem>> kAdded = {
     {"&File",
      {{"ExportRtSystems1", "ImportChirp1"},
       {"CompareWith1", "PrintCard1"},
+      {"ImportScan1", "PrintCard1"},
       {"CoordinationReport1", "Exit1"},
       {"OpenRecent1", "Exit1"}}},
     {"&Edit",

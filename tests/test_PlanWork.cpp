@@ -383,6 +383,48 @@ private slots:
         QCOMPARE(Table().PlanSite(), security.site);
     }
 
+    // A scan with a carrier on FRS 3 (462.6125 MHz) above its threshold: FRS 3 is marked
+    // occupied, never suggested nor filled by Clean Channels Only; FRS 2 and 4 beside are free.
+    void aScanOfTheSite() {
+        QByteArray scan;
+        for (int sweep = 0; sweep < 3; ++sweep) {
+            scan += "2027-01-04, 10:00:0" + QByteArray::number(sweep) +
+                    ", 462506250, 462756250, 12500, 100";
+            for (int bin = 0; bin < 20; ++bin)
+                scan += bin == 8 && sweep == 2 ? ", -62.0" : ", -101.5";
+            scan += ",\r\n";
+        }
+        WriteBytes(dir.PathOf(QStringLiteral("scan.csv")), scan);
+        fixture->prompts.answer = dir.PathOf(QStringLiteral("scan.csv"));
+        fixture->Trigger("ImportScan1");
+        QVERIFY(document->Checker().ScanOfSite());
+        QCOMPARE(document->Checker().Threshold(), -91.5);
+        Table().SetEntries(Padded({"462.5875", "462.6125", "462.6375"}));
+        const QList<PlanChecks::Finding>& findings = document->Checker().Checks().findings;
+        QCOMPARE(findings.at(0).kind, PlanChecks::Kind::None);
+        QCOMPARE(findings.at(1).reason,
+                 QStringLiteral("Occupied in the scan: \u221262 dBm at 462.6125 MHz"));
+        QCOMPARE(findings.at(2).kind, PlanChecks::Kind::None);
+
+        Table().SetEntries({});
+        Table().SetCurrentRow(1);
+        fixture->prompts.cleanChoice =
+            QPair<QString, int>(QStringLiteral("FRS (USA, licence-free)"), 0);
+        fixture->Trigger("SuggestClean1");
+        QStringList labels;
+        for (const Suggestion& offered : fixture->prompts.suggested)
+            labels << offered.label;
+        QVERIFY2(labels.size() == 21, qPrintable(labels.join(", "))); // every FRS channel but 3
+        QVERIFY(!labels.contains(QStringLiteral("FRS 3")));
+        fixture->settings.Set(CoordinationSettings::FillCleanOnly, true);
+        for (const Services::Service* service : Services::All())
+            if (qstrcmp(service->name, "FRS") == 0)
+                document->Edits().FillWithService(*service);
+        QVERIFY(!Table().Entries().isEmpty());
+        QVERIFY(Table().Entries().first().startsWith(QStringLiteral("462.")));
+        QVERIFY(!Table().Entries().contains(QStringLiteral("462.6125")));
+    }
+
     void suggestOffersTheRegionsServices_data() {
         QTest::addColumn<int>("region");
         QTest::addColumn<QString>("notOffered");

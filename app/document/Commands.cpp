@@ -33,6 +33,7 @@ const QList<Command>& File() {
              &D::ImportChirp,
              "Import"},
             {"CompareWith1", "&Compare With...", {}, &D::CompareWith, nullptr},
+            {"ImportScan1", "Import Spectrum Sc&an...", {}, &D::ImportScan, nullptr},
             {"PrintCard1",
              "&Print Channel Card...",
              {Qt::CTRL | Qt::Key_P},

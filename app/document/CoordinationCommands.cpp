@@ -10,11 +10,25 @@
 #include "document/TableHistory.h"
 #include "plan/ChannelTable.h"
 #include "plan/Intermod.h"
+#include "plan/PlanChecker.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "settings/SettingsStore.h"
 
 #include <QSet>
+
+QList<Services::Channel>
+EditCommands::FreeInTheScan(const QList<Services::Channel>& channels) const {
+    const PlanChecker& checker = m_document.Checker();
+    if (!checker.ScanOfSite())
+        return channels;
+    QList<Services::Channel> free;
+    for (const Services::Channel& channel : channels)
+        if (!checker.ScanOfSite()->OccupiedAt(channel.hertz, kScannedHalfWidth,
+                                              checker.Threshold()))
+            free << channel;
+    return free;
+}
 
 namespace {
 
@@ -63,7 +77,8 @@ void EditCommands::SuggestCleanFrequency() {
     // The site's other transmitters count with the plan's.
     const QList<Intermod::Transmitter> others = table.PlanSite().Transmitters();
     request.rank = [&](int at) {
-        QList<Services::Channel> channels = Services::ChannelsToFill(*services.value(at), reading);
+        QList<Services::Channel> channels =
+            FreeInTheScan(Services::ChannelsToFill(*services.value(at), reading));
         channels.removeIf([&held](const Services::Channel& offered) {
             return held.contains(
                 PlanEntry::Parse(ChannelPlan::EntryTextOf(Services::Megahertz(offered.hertz)))
@@ -106,6 +121,7 @@ void EditCommands::FillWithService(const Services::Service& service) {
     const bool cleanOnly = m_document.Settings().Value(CoordinationSettings::FillCleanOnly);
     bool exhaustive = true;
     if (cleanOnly) {
+        channels = FreeInTheScan(channels); // a channel on occupied spectrum is not clean
         // Clean at the site: with its other transmitters.
         const Intermod::CleanFound found = Intermod::CleanSet(
             ChoicesOf(channels), ChannelPlan::ChannelCount, reading,

@@ -2,7 +2,7 @@
 
 // The plan document's state as its parts (the Edit commands) work on it, and no more: its table
 // and history, the view whose selection they act on, how questions are asked, the settings and
-// the reading, and how a part says what it did. The document is the one implementation.
+// the reading, the checks, and how a part says what it did. The document is the one implementation.
 
 #include "plan/Services.h"
 
@@ -11,6 +11,7 @@
 
 class Asks;
 class ChannelTable;
+class PlanChecker;
 class PlanView;
 class SettingsStore;
 class TableHistory;
@@ -24,6 +25,8 @@ public:
     virtual PlanView* View() = 0;
     virtual const SettingsStore& Settings() const = 0;
     virtual const Services::Reading& Reading() const = 0;
+    // The plan's checks, with the site's scan they are read against.
+    virtual const PlanChecker& Checker() const = 0;
 
     // One step of the history, named after its menu command.
     virtual void Step(const char* command, const std::function<void()>& change) = 0;

@@ -7,6 +7,7 @@
 
 #include "plan/ChannelDetails.h"
 #include "plan/PlanSort.h"
+#include "plan/Services.h"
 
 #include <QList>
 #include <QString>
@@ -81,6 +82,10 @@ public:
     void Redo();
 
 private:
+    // The channels the site's scan found free (within half of a narrow channel, 6.25 kHz, of
+    // each), all of them without a scan.
+    static constexpr qint64 kScannedHalfWidth = 6'250;
+    QList<Services::Channel> FreeInTheScan(const QList<Services::Channel>& channels) const;
     // A step that, after Undo or Redo, says on the status line what it did.
     void Edit(const char* command, const std::function<void()>& change);
     // Sets one channel's details as one step, named `step` and the channel ("Channel Settings

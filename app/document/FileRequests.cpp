@@ -133,3 +133,11 @@ FileDialogRequest ComparisonExportRequest(const QString& current) {
     request.confirmOverwrite = true;
     return request;
 }
+
+// A spectrum scan, from the list file's folder.
+FileDialogRequest ScanRequest(const QString& current) {
+    return RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import Spectrum Scan"),
+                     {{QStringLiteral("Spectrum Scans (*.csv)"), {QStringLiteral("*.csv")}},
+                      {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
+                     QString());
+}

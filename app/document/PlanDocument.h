@@ -101,6 +101,10 @@ public:
     // them as a group, the plan read as Compare With reads it. Each is one step.
     void EditSite();
     void AddPlanToSite();
+    // A spectrum scan of the site (rtl_power's or hackrf_sweep's CSV), read with a progress
+    // bar: channels on spectrum it found above its noise floor and 10 dB are marked, and
+    // Suggest and Clean Channels Only leave them out. Kept while the program runs.
+    void ImportScan();
     // The preview of File > Import offers to add the rows to the plan's free channels
     // (`mayAdd`); a file dropped or given at the start replaces the plan.
     void ImportCsv(const QString& path, bool mayAdd = false);
@@ -114,7 +118,7 @@ public:
     const Services::Reading& Reading() const override { return m_reading; }
     // The plan's checks, by that reading and the marks the settings ask for (intermodulation
     // checked or not, and how strictly), worked out again as the plan changes.
-    const PlanChecker& Checker() const { return *m_checker; }
+    const PlanChecker& Checker() const override { return *m_checker; }
     PlanChecker& Checker() { return *m_checker; }
 
     // A line for the log page, from the document and the parts that work on it.

@@ -4,6 +4,8 @@
 #include "document/PlanDocument.h"
 
 #include "document/TableHistory.h"
+#include "formats/scan/PowerCsv.h"
+#include "plan/PlanChecker.h"
 
 #include <QFileInfo>
 
@@ -42,4 +44,32 @@ void PlanDocument::AddPlanToSite() {
             .arg(*chosen));
     Status(QStringLiteral("The site: %1 other transmitters")
                .arg(m_table->PlanSite().Transmitters().size()));
+}
+
+void PlanDocument::ImportScan() {
+    const std::optional<QString> chosen = m_asks->ChooseFile(ScanRequest(m_origin.listFile));
+    if (!chosen)
+        return;
+    const std::unique_ptr<ReadWatch> watch =
+        m_asks->WatchRead(*chosen, [this](const QString& S) { Status(S); });
+    const PowerCsv::Read read = PowerCsv::ReadScan(*chosen, watch->Reporter());
+    if (!read.complete) {
+        Status(QStringLiteral("Reading cancelled: ") + *chosen);
+        return;
+    }
+    if (read.refused > 0)
+        Log(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line %3")
+                .arg(*chosen)
+                .arg(read.refused)
+                .arg(read.firstRefused));
+    auto scan = std::make_shared<const Scan>(read.scan);
+    const double threshold = scan->DefaultThreshold();
+    m_checker->SetScan(scan, threshold);
+    const QString told = QStringLiteral("Scan of %1: %2 sweep segments, occupied above %3 (its "
+                                        "noise floor %4)")
+                             .arg(*chosen)
+                             .arg(read.lines)
+                             .arg(Scan::Level(threshold, 1), Scan::Level(scan->NoiseFloor(), 1));
+    Log(told);
+    Status(told);
 }

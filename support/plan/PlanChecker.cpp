@@ -21,12 +21,18 @@ void PlanChecker::SetIntermodCheck(bool on, Intermod::Margin margin) {
     Check();
 }
 
+void PlanChecker::SetScan(std::shared_ptr<const Scan> scan, double threshold) {
+    m_scan = std::move(scan);
+    m_threshold = threshold;
+    Check();
+}
+
 void PlanChecker::Check() {
     const Intermod::Report before = m_checks.intermod;
     m_checks =
         PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
                        m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt,
-                       m_table.PlanSite().Transmitters());
+                       m_table.PlanSite().Transmitters(), m_scan.get(), m_threshold);
     emit checked();
     if (before.Warnings() != m_checks.intermod.Warnings() ||
         before.adjacent.size() != m_checks.intermod.adjacent.size() ||

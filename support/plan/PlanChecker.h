@@ -8,6 +8,7 @@
 #include "plan/PlanChecks.h"
 
 #include <QObject>
+#include <memory>
 
 class PlanChecker : public QObject {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     void SetReading(const Services::Reading& reading);
     // Whether intermodulation is checked, and how strictly.
     void SetIntermodCheck(bool on, Intermod::Margin margin);
+    // A scan of the site, and the level above which its spectrum is occupied; none: no scan.
+    void SetScan(std::shared_ptr<const Scan> scan, double threshold);
+    const Scan* ScanOfSite() const { return m_scan.get(); }
+    double Threshold() const { return m_threshold; }
 
 signals:
     // The checks were worked out again (after the table's own signal, for a change of it).
@@ -36,5 +41,7 @@ private:
     Services::Reading m_reading;
     bool m_intermodOn = true;
     Intermod::Margin m_margin = Intermod::Margin::Normal;
+    std::shared_ptr<const Scan> m_scan;
+    double m_threshold = 0;
     PlanChecks::Checks m_checks;
 };

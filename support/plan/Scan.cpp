@@ -54,7 +54,8 @@ std::optional<Scan::Bin> Scan::OccupiedAt(qint64 hertz, qint64 halfWidth, double
     auto at = std::lower_bound(bins.begin(), bins.end(), low - 10'000'000,
                                [](const Bin& bin, qint64 value) { return bin.lowHertz < value; });
     std::optional<Bin> highest;
-    for (; at != bins.end() && at->lowHertz <= high; ++at)
+    // Both as [low, high): a bin that starts where the channel ends is the next channel's.
+    for (; at != bins.end() && at->lowHertz < high; ++at)
         if (at->lowHertz + at->widthHertz > low && at->level > threshold &&
             (!highest || at->level > highest->level))
             highest = *at;

@@ -29,7 +29,7 @@ public:
     // The threshold a scan is read at until the user chooses: its noise floor and 10 dB.
     double DefaultThreshold() const { return NoiseFloor() + 10.0; }
 
-    // The highest bin above `threshold` that overlaps [hertz - halfWidth, hertz + halfWidth],
+    // The highest bin above `threshold` that overlaps [hertz - halfWidth, hertz + halfWidth),
     // or nothing: the channel is free in the scan.
     std::optional<Bin> OccupiedAt(qint64 hertz, qint64 halfWidth, double threshold) const;
     // "occupied in the scan: -62 dBm at 462.6120 MHz"
