@@ -35,15 +35,6 @@ QList<Transmitter> Distinct(const QList<Transmitter>& transmitters) {
     return distinct;
 }
 
-Product Of(int order, qint64 hertz, std::initializer_list<Product::Term> terms) {
-    Product product;
-    product.order = order;
-    product.hertz = hertz;
-    for (const Product::Term& term : terms)
-        product.terms[std::size_t(product.termCount++)] = term;
-    return product;
-}
-
 // Every product of the transmitters, handed to `take`; the second order ones where the plan,
 // its receivers among it (`receivers`), spans more than an octave.
 template <typename Take>
@@ -70,18 +61,18 @@ void EachProduct(const QList<Transmitter>& at, Take take, const QList<Receiver>&
             const qint64 second = at[b].hertz;
             const int one = at[a].channel;
             const int two = at[b].channel;
-            take(Of(3, 2 * first - second, {{2, one}, {-1, two}}));
-            take(Of(5, 3 * first - 2 * second, {{3, one}, {-2, two}}));
+            take(ProductOf(3, 2 * first - second, {{2, one}, {-1, two}}));
+            take(ProductOf(5, 3 * first - 2 * second, {{3, one}, {-2, two}}));
             if (overAnOctave && first > second)
-                take(Of(2, first - second, {{1, one}, {-1, two}}));
+                take(ProductOf(2, first - second, {{1, one}, {-1, two}}));
             if (b < a)
                 continue;
             if (overAnOctave)
-                take(Of(2, first + second, {{1, one}, {1, two}}));
+                take(ProductOf(2, first + second, {{1, one}, {1, two}}));
             for (qsizetype c = 0; c < count; ++c)
                 if (c != a && c != b)
-                    take(Of(3, first + second - at[c].hertz,
-                            {{1, one}, {1, two}, {-1, at[c].channel}}));
+                    take(ProductOf(3, first + second - at[c].hertz,
+                                   {{1, one}, {1, two}, {-1, at[c].channel}}));
         }
     }
 }
@@ -98,6 +89,15 @@ qint64 WidthOf(RadioMode mode) {
 }
 
 } // namespace
+
+Product ProductOf(int order, qint64 hertz, std::initializer_list<Product::Term> terms) {
+    Product product;
+    product.order = order;
+    product.hertz = hertz;
+    for (const Product::Term& term : terms)
+        product.terms[std::size_t(product.termCount++)] = term;
+    return product;
+}
 
 QString GradeName(Severity severity) {
     return severity == Severity::Critical ? QStringLiteral("critical") : QStringLiteral("warning");

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <tuple>
 
 namespace Intermod {
@@ -55,6 +56,9 @@ struct Product {
     // "2 × CH 02 − Security 3", the site's other transmitters named by `others`.
     QString Formula(const QStringList& others = {}) const;
 };
+
+// A product of that order and frequency, of those terms.
+Product ProductOf(int order, qint64 hertz, std::initializer_list<Product::Term> terms);
 
 // A channel's name, or another transmitter's (channel -1: the first of `others`).
 QString SourceName(int channel, const QStringList& others);

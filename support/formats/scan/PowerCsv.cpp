@@ -65,7 +65,7 @@ bool TakeLine(std::string_view line, Scan* scan) {
 } // namespace
 
 bool IsPowerCsv(const QString& path) {
-    const QList<QByteArray> lines = TextFileReader::FirstLines(path, 64 * 1024);
+    const QList<QByteArray> lines = TextFileReader::FirstLines(path, qint64(64) * 1024);
     for (const QByteArray& line : lines)
         if (!line.trimmed().isEmpty())
             return TakeLine({line.constData(), std::size_t(line.size())}, nullptr);
