@@ -4,32 +4,38 @@
 
 #include <algorithm>
 
-void Scan::Take(qint64 lowHertz, qint64 widthHertz, double level) {
-    m_taken.push_back({lowHertz, widthHertz, level});
-    // A day's capture repeats its sweep thousands of times: merged now and then, what is kept
-    // stays as large as the spectrum scanned, not as the file.
-    if (m_taken.size() >= std::max<std::size_t>(65'536, 2 * m_bins.size()))
-        Sort();
+void Scan::TakeSweep(qint64 lowHertz, qint64 widthHertz, const std::vector<double>& levels) {
+    const QString key = QStringLiteral("%1 %2 %3").arg(lowHertz).arg(widthHertz).arg(levels.size());
+    auto known = m_segmentOf.constFind(key);
+    if (known == m_segmentOf.cend()) {
+        m_segmentOf.insert(key, m_segments.size());
+        m_segments.push_back({lowHertz, widthHertz, levels});
+    } else {
+        std::vector<double>& highest = m_segments[*known].highest;
+        for (std::size_t at = 0; at < levels.size(); ++at)
+            highest[at] = std::max(highest[at], levels[at]);
+    }
+    m_binsMade = false;
 }
 
-void Scan::Sort() const {
-    if (m_taken.empty())
-        return;
-    m_bins.insert(m_bins.end(), m_taken.begin(), m_taken.end());
-    m_taken.clear();
+const std::vector<Scan::Bin>& Scan::Bins() const {
+    if (m_binsMade)
+        return m_bins;
+    m_bins.clear();
+    for (const Segment& segment : m_segments)
+        for (std::size_t at = 0; at < segment.highest.size(); ++at)
+            m_bins.push_back({segment.lowHertz + qint64(at) * segment.widthHertz,
+                              segment.widthHertz, segment.highest[at]});
     std::sort(m_bins.begin(), m_bins.end(), [](const Bin& a, const Bin& b) {
         return a.lowHertz != b.lowHertz ? a.lowHertz < b.lowHertz : a.level > b.level;
     });
-    // The same bin of another sweep: its highest level stays, first after the sort.
+    // A bin two segments both hold: its highest level stays, first after the sort.
     m_bins.erase(std::unique(m_bins.begin(), m_bins.end(),
                              [](const Bin& a, const Bin& b) {
                                  return a.lowHertz == b.lowHertz && a.widthHertz == b.widthHertz;
                              }),
                  m_bins.end());
-}
-
-const std::vector<Scan::Bin>& Scan::Bins() const {
-    Sort();
+    m_binsMade = true;
     return m_bins;
 }
 

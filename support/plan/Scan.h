@@ -5,6 +5,7 @@
 // threshold, the spectrum is occupied: a channel of the plan there is marked, as another
 // transmitter is on the air.
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -18,11 +19,16 @@ public:
         double level;
     };
 
-    // Takes a bin's level of one sweep; the highest of all sweeps is kept.
-    void Take(qint64 lowHertz, qint64 widthHertz, double level);
-    // The bins by frequency, once everything is taken.
+    // Takes the levels of one sweep segment, its bins from `lowHertz` on, each `widthHertz`
+    // wide; of a segment swept again, the highest level of each bin is kept.
+    void TakeSweep(qint64 lowHertz, qint64 widthHertz, const std::vector<double>& levels);
+    // The same for one bin.
+    void Take(qint64 lowHertz, qint64 widthHertz, double level) {
+        TakeSweep(lowHertz, widthHertz, {level});
+    }
+    // The bins by frequency.
     const std::vector<Bin>& Bins() const;
-    bool IsEmpty() const { return m_bins.empty() && m_taken.empty(); }
+    bool IsEmpty() const { return m_segments.empty(); }
 
     // The level most bins stay at or below when nothing transmits: the median of the bins.
     double NoiseFloor() const;
@@ -38,7 +44,16 @@ public:
     static QString Level(double level, int decimals);
 
 private:
-    void Sort() const;
-    mutable std::vector<Bin> m_bins;  // sorted, each bin once
-    mutable std::vector<Bin> m_taken; // not yet merged into m_bins
+    // A sweep segment as every sweep gives it: where it starts, its bins' width, and the highest
+    // level of each of its bins. A capture of a day repeats the same few segments: what is
+    // kept grows with the spectrum scanned, not with the file.
+    struct Segment {
+        qint64 lowHertz;
+        qint64 widthHertz;
+        std::vector<double> highest;
+    };
+    std::vector<Segment> m_segments;
+    QHash<QString, std::size_t> m_segmentOf; // by its start, width and bins
+    mutable std::vector<Bin> m_bins;         // made from the segments when asked
+    mutable bool m_binsMade = true;
 };

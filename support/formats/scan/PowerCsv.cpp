@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace PowerCsv {
 
@@ -20,8 +21,39 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// A level as the scanners write it, "-95.25": a sign, digits, a point and at most six
+// decimals, read straight; anything else (an exponent, more decimals) from_chars reads.
+std::optional<double> PlainNumber(std::string_view text) {
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    at += negative ? 1 : 0;
+    qint64 whole = 0;
+    int digits = 0;
+    int decimals = -1; // none after a point yet
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            whole = whole * 10 + (c - '0');
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || decimals > 6)
+        return std::nullopt;
+    const double value = double(whole) / kScale[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
 std::optional<double> Number(std::string_view text) {
     text = Trimmed(text);
+    if (const std::optional<double> plain = PlainNumber(text))
+        return plain;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
@@ -29,8 +61,9 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
-// A sweep segment's bins handed to `scan`; false for a line that is none.
-bool TakeLine(std::string_view line, Scan* scan) {
+// A sweep segment's bins handed to `scan`; false for a line that is none. `levels` holds them
+// meanwhile.
+bool TakeLine(std::string_view line, Scan* scan, std::vector<double>& levels) {
     std::string_view fields[6];
     for (std::string_view& field : fields) {
         const std::size_t comma = line.find(',');
@@ -45,7 +78,7 @@ bool TakeLine(std::string_view line, Scan* scan) {
     if (!low || !high || !width || *width < 1 || *low < 0 || *high < *low ||
         Trimmed(fields[0]).empty())
         return false;
-    int bin = 0;
+    levels.clear();
     while (!line.empty()) {
         const std::size_t comma = line.find(',');
         const std::string_view field = line.substr(0, comma);
@@ -55,33 +88,37 @@ bool TakeLine(std::string_view line, Scan* scan) {
         const std::optional<double> level = Number(field);
         if (!level)
             return false;
-        if (scan)
-            scan->Take(std::llround(*low + bin * *width), std::llround(*width), *level);
-        ++bin;
+        levels.push_back(*level);
     }
-    return bin > 0;
+    if (levels.empty())
+        return false;
+    if (scan)
+        scan->TakeSweep(std::llround(*low), std::llround(*width), levels);
+    return true;
 }
 
 } // namespace
 
 bool IsPowerCsv(const QString& path) {
+    std::vector<double> levels;
     const QList<QByteArray> lines = TextFileReader::FirstLines(path, qint64(64) * 1024);
     for (const QByteArray& line : lines)
         if (!line.trimmed().isEmpty())
-            return TakeLine({line.constData(), std::size_t(line.size())}, nullptr);
+            return TakeLine({line.constData(), std::size_t(line.size())}, nullptr, levels);
     return false;
 }
 
 Read ReadScan(const QString& path, const TextFileReader::Progress& progress) {
     Read read;
     TextFileReader file(path, progress, TextFileReader::LineEnds::Any);
+    std::vector<double> levels;
     qint64 number = 0;
     while (!file.AtEnd()) {
         const QByteArrayView line = file.ReadLineBytes();
         ++number;
         if (line.trimmed().isEmpty())
             continue;
-        if (TakeLine({line.data(), std::size_t(line.size())}, &read.scan)) {
+        if (TakeLine({line.data(), std::size_t(line.size())}, &read.scan, levels)) {
             ++read.lines;
         } else if (read.refused++ == 0) {
             read.firstRefused = number;
