@@ -70,6 +70,29 @@ private slots:
         QVERIFY(HasCriticalRed(Picture(atTheSite)));
     }
 
+    // A scan of the site is drawn under the channels as a green trace, with its threshold;
+    // without one, nothing green.
+    void theScanIsDrawn() {
+        const auto green = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    count += pixel.green() > 100 && pixel.red() < 60 && pixel.blue() < 120 ? 1 : 0;
+                }
+            return count;
+        };
+        CoordinationReport::Plan plan = CoordinationReport::Of(
+            "club", Padded({"462.5625", "462.6375"}), {}, {}, Intermod::Margin::Normal);
+        QCOMPARE(green(Picture(plan)), 0);
+        auto scan = std::make_shared<Scan>();
+        for (int bin = 0; bin < 20; ++bin)
+            scan->Take(462'500'000 + 12'500 * bin, 12'500, bin == 8 ? -62.0 : -100.0);
+        plan.scan = scan;
+        plan.threshold = scan->DefaultThreshold();
+        QVERIFY(green(Picture(plan)) > 50);
+    }
+
     // FRS 1-3 score 80 (two critical hits) and the picture draws the hits where they land; a
     // clean plan scores 100 and draws none; the PDF is whole.
     void scoreAndPicture() {

@@ -189,6 +189,9 @@ private slots:
                 .exit,
             0);
         QCOMPARE(Run({"check", "frs.cfg", "--scan", "frs.cfg"}).exit, 2);
+        QCOMPARE(Run({"report", "frs.cfg", "frs.pdf", "--scan", "scan.csv"}).exit, 0);
+        QVERIFY(ReadBytes(dir.PathOf("frs.pdf")).startsWith("%PDF"));
+        QCOMPARE(Run({"card", "frs.cfg", "c.pdf", "--scan", "scan.csv"}).exit, 2);
         QCOMPARE(Run({"check", "frs.cfg", "--threshold", "-50"}).exit, 2);
 
         const Ran missing = Run({"check", "club.cfg", "--with", "gone.cfg"});

@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace PlanTool {
@@ -168,6 +169,24 @@ struct AtTheSite {
     std::optional<double> threshold; // dB; none: the scan's noise floor and 10 dB
 };
 
+// The site's scan, read as the window imports it, at its threshold; none without --scan.
+struct Scanned {
+    std::shared_ptr<const Scan> scan;
+    double threshold = 0;
+};
+Scanned ReadSiteScan(const AtTheSite& site) {
+    if (!site.scan)
+        return {};
+    const PowerCsv::Read read = PowerCsv::ReadScan(*site.scan);
+    if (read.refused > 0)
+        Err(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line %3")
+                .arg(*site.scan)
+                .arg(read.refused)
+                .arg(read.firstRefused));
+    auto scan = std::make_shared<const Scan>(read.scan);
+    return {scan, site.threshold.value_or(scan->DefaultThreshold())};
+}
+
 // The plan at its site, where the radios of each of `with`'s plans transmit too, and on the
 // spectrum a scan found free.
 int Check(const QString& path, const AtTheSite& site, const Services::Reading& reading,
@@ -179,21 +198,10 @@ int Check(const QString& path, const AtTheSite& site, const Services::Reading& r
         const Plan at = ReadPlan(other, reading);
         others << Site::OtherPlan(at.title, at.entries, at.details, reading);
     }
-    std::optional<PowerCsv::Read> scan;
-    double threshold = 0;
-    if (site.scan) {
-        scan = PowerCsv::ReadScan(*site.scan);
-        if (scan->refused > 0)
-            Err(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line "
-                               "%3")
-                    .arg(*site.scan)
-                    .arg(scan->refused)
-                    .arg(scan->firstRefused));
-        threshold = site.threshold.value_or(scan->scan.DefaultThreshold());
-    }
-    const PlanChecks::Checks checks =
-        PlanChecks::Of(plan.entries, plan.details, reading, margin, others,
-                       scan ? &scan->scan : nullptr, threshold);
+    const Scanned scan = ReadSiteScan(site);
+    const double threshold = scan.threshold;
+    const PlanChecks::Checks checks = PlanChecks::Of(plan.entries, plan.details, reading, margin,
+                                                     others, scan.scan.get(), threshold);
     int findings = 0;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString entry = plan.entries.value(channel - 1).trimmed();
@@ -215,10 +223,10 @@ int Check(const QString& path, const AtTheSite& site, const Services::Reading& r
                           .arg(Services::RegionName(reading.region));
     if (!others.isEmpty())
         summary += QStringLiteral(", at a site with %1 other transmitters").arg(others.size());
-    if (scan)
+    if (scan.scan)
         summary += QStringLiteral(", on the scan of %1 above %2 (its noise floor %3)")
                        .arg(*site.scan, Scan::Level(threshold, 1),
-                            Scan::Level(scan->scan.NoiseFloor(), 1));
+                            Scan::Level(scan.scan->NoiseFloor(), 1));
     Out(summary);
     return findings == 0 ? kDone : kFindings;
 }
@@ -233,14 +241,16 @@ int Card(const QString& path, const QString& out) {
     return kDone;
 }
 
-int Report(const QString& path, const QString& out) {
+int Report(const QString& path, const QString& out, const AtTheSite& site) {
     const UserSettings settings;
     const Plan plan = ReadPlan(path, settings.Reading());
-    CoordinationReport::WritePdf(out,
-                                 CoordinationReport::Of(plan.title, plan.entries, plan.details,
-                                                        settings.Reading(), settings.Margin(),
-                                                        plan.site.Transmitters()),
-                                 ChannelCard::DefaultPageLayout());
+    CoordinationReport::Plan report =
+        CoordinationReport::Of(plan.title, plan.entries, plan.details, settings.Reading(),
+                               settings.Margin(), plan.site.Transmitters());
+    const Scanned scan = ReadSiteScan(site);
+    report.scan = scan.scan;
+    report.threshold = scan.threshold;
+    CoordinationReport::WritePdf(out, report, ChannelCard::DefaultPageLayout());
     Out(QStringLiteral("Coordination report saved to ") + out);
     return kDone;
 }
@@ -304,13 +314,23 @@ int RunJob(const QStringList& arguments) {
     }
     const Words words = WordsOf(arguments);
     if ((words.to && job != QStringLiteral("convert")) ||
-        ((words.region || words.gmrsLicence || !words.with.isEmpty() || words.scan ||
-          words.threshold) &&
-         job != QStringLiteral("check")))
+        ((words.region || words.gmrsLicence || !words.with.isEmpty()) &&
+         job != QStringLiteral("check")) ||
+        ((words.scan || words.threshold) && job != QStringLiteral("check") &&
+         job != QStringLiteral("report")))
         throw UsageError(QStringLiteral("%1 takes no such option").arg(job));
     if (job == QStringLiteral("convert")) {
         Want(words, 2, job);
         return Convert(words.files.at(0), words.files.at(1), words.to);
+    }
+    // A scan of the site, for check and report.
+    AtTheSite site{words.with, words.scan, std::nullopt};
+    if (words.threshold) {
+        bool number = false;
+        site.threshold = words.threshold->toDouble(&number);
+        if (!number || !words.scan)
+            throw UsageError(QStringLiteral("--threshold %1: a level in dB, for a --scan")
+                                 .arg(*words.threshold));
     }
     if (job == QStringLiteral("check")) {
         Want(words, 1, job);
@@ -325,14 +345,6 @@ int RunJob(const QStringList& arguments) {
             reading.region = Services::RegionOfKey(*words.region);
         }
         reading.gmrsLicence = reading.gmrsLicence || words.gmrsLicence;
-        AtTheSite site{words.with, words.scan, std::nullopt};
-        if (words.threshold) {
-            bool number = false;
-            site.threshold = words.threshold->toDouble(&number);
-            if (!number || !words.scan)
-                throw UsageError(QStringLiteral("--threshold %1: a level in dB, for a --scan")
-                                     .arg(*words.threshold));
-        }
         return Check(words.files.at(0), site, reading, settings.Margin());
     }
     if (job == QStringLiteral("card")) {
@@ -341,7 +353,7 @@ int RunJob(const QStringList& arguments) {
     }
     if (job == QStringLiteral("report")) {
         Want(words, 2, job);
-        return Report(words.files.at(0), words.files.at(1));
+        return Report(words.files.at(0), words.files.at(1), site);
     }
     throw UsageError(job.isEmpty() ? QStringLiteral("no job given")
                                    : QStringLiteral("%1 is no job of quarn-plan").arg(job));
@@ -361,7 +373,7 @@ QString UsageText() {
                "       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]\n"
                "                        [--region R] [--gmrs-licence]\n"
                "       quarn-plan card FILE OUT.pdf\n"
-               "       quarn-plan report FILE OUT.pdf\n"
+               "       quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]\n"
                "       quarn-plan --help | --version\n"
                "\n"
                "A FILE is a list file (read with its .channels companion) or a CSV the import\n"

@@ -149,6 +149,43 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
             QPointF(box.center().x() - metrics.horizontalAdvance(number) / 2, boxTop - line / 4),
             number);
     }
+    // The scan's trace over the channels: each bin's highest level, from the quietest bin of
+    // the stretch at the axis to the loudest near the top, the threshold dashed across.
+    if (plan.scan) {
+        QList<Scan::Bin> bins;
+        for (const Scan::Bin& bin : plan.scan->Bins())
+            if (bin.lowHertz + bin.widthHertz > stretch.low && bin.lowHertz < stretch.high)
+                bins << bin;
+        if (!bins.isEmpty()) {
+            double quietest = plan.threshold;
+            double loudest = plan.threshold;
+            for (const Scan::Bin& bin : bins) {
+                quietest = std::min(quietest, bin.level);
+                loudest = std::max(loudest, bin.level);
+            }
+            // The quietest a little over the axis, so that the trace stands apart from it.
+            const qreal floor = axis - line / 3;
+            const qreal room = floor - plot.top() - line;
+            const auto y = [&](double level) {
+                return floor - room * qreal((level - quietest) / std::max(1.0, loudest - quietest));
+            };
+            QPainterPath trace;
+            for (const Scan::Bin& bin : bins) {
+                const qreal left = x(std::max(bin.lowHertz, stretch.low));
+                const qreal right = x(std::min(bin.lowHertz + bin.widthHertz, stretch.high));
+                if (trace.isEmpty())
+                    trace.moveTo(left, y(bin.level));
+                else
+                    trace.lineTo(left, y(bin.level));
+                trace.lineTo(right, y(bin.level));
+            }
+            painter.setPen(QPen(QColor(0, 140, 70), 1.6));
+            painter.drawPath(trace);
+            painter.setPen(QPen(QColor(0, 140, 70), 0.8, Qt::DashLine));
+            painter.drawLine(QPointF(plot.left(), y(plan.threshold)),
+                             QPointF(plot.right(), y(plan.threshold)));
+        }
+    }
     // The site's other transmitters: a grey mark each, from the axis up.
     painter.setPen(QPen(QColor(120, 120, 120), 2));
     for (const Intermod::Transmitter& transmitter : plan.transmitters)
@@ -185,7 +222,7 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
 
 // Each stretch of the axis that holds channels, side by side: each channel a box as wide as
 // it is (filled where it transmits, outlined where it only receives), its number above; the
-// site's other transmitters a grey mark; every
+// site's other transmitters a grey mark, a scan of it a green trace over them; every
 // product a tick below the axis (third order long, fifth order short, second order dashed);
 // a hit a cross where it lands.
 void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {

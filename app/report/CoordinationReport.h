@@ -7,9 +7,11 @@
 // or a PDF.
 
 #include "plan/Intermod.h"
+#include "plan/Scan.h"
 
 #include <QPageLayout>
 #include <QString>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -23,6 +25,10 @@ struct Plan {
     QList<Intermod::Transmitter> transmitters;
     QList<Intermod::Receiver> receivers;
     Intermod::Report report;
+    // A scan of the site the picture draws under the channels, and its threshold; none: no
+    // scan.
+    std::shared_ptr<const Scan> scan;
+    double threshold = 0;
 };
 
 // The report of the plan at its site, where `others` transmit too (the site's, channel 0 each).

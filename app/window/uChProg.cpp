@@ -434,12 +434,12 @@ void TfQuarn_UHF_Radio::Preferences1Click() {
 // Computed at the preferences' margin, whether or not the grid marks the hits.
 void TfQuarn_UHF_Radio::CoordinationReport1Click() {
     const ChannelTable& table = m_document->Table();
-    m_prompts->ShowCoordination(this,
-                                CoordinationReport::Of(m_document->Title(), table.Entries(),
-                                                       table.AllDetails(), m_document->Reading(),
-                                                       Coordination->Current().margin,
-                                                       table.PlanSite().Transmitters()),
-                                m_document->ListFile());
+    CoordinationReport::Plan plan = CoordinationReport::Of(
+        m_document->Title(), table.Entries(), table.AllDetails(), m_document->Reading(),
+        Coordination->Current().margin, table.PlanSite().Transmitters());
+    plan.scan = m_document->Checker().Scanned();
+    plan.threshold = m_document->Checker().Threshold();
+    m_prompts->ShowCoordination(this, plan, m_document->ListFile());
 }
 
 void TfQuarn_UHF_Radio::About1Click() {

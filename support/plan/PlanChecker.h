@@ -26,6 +26,7 @@ public:
     // A scan of the site, and the level above which its spectrum is occupied; none: no scan.
     void SetScan(std::shared_ptr<const Scan> scan, double threshold);
     const Scan* ScanOfSite() const { return m_scan.get(); }
+    std::shared_ptr<const Scan> Scanned() const { return m_scan; }
     double Threshold() const { return m_threshold; }
 
 signals:
