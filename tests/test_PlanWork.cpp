@@ -398,6 +398,7 @@ private slots:
         fixture->prompts.answer = dir.PathOf(QStringLiteral("scan.csv"));
         fixture->Trigger("ImportScan1");
         QVERIFY(document->Checker().ScanOfSite());
+        QCOMPARE(fixture->prompts.thresholdsAsked, QList<double>{-91.5}); // its floor and 10 dB
         QCOMPARE(document->Checker().Threshold(), -91.5);
         Table().SetEntries(Padded({"462.5875", "462.6125", "462.6375"}));
         const QList<PlanChecks::Finding>& findings = document->Checker().Checks().findings;
@@ -423,6 +424,20 @@ private slots:
         QVERIFY(!Table().Entries().isEmpty());
         QVERIFY(Table().Entries().first().startsWith(QStringLiteral("462.")));
         QVERIFY(!Table().Entries().contains(QStringLiteral("462.6125")));
+
+        // Chosen above the carrier, the threshold leaves FRS 3 free; a threshold not chosen
+        // leaves the scan as it was.
+        fixture->prompts.chooseThreshold = [](const Asks::ThresholdRequest&) {
+            return std::optional<double>(-50.0);
+        };
+        fixture->Trigger("ImportScan1");
+        Table().SetEntries(Padded({"462.6125"}));
+        QCOMPARE(document->Checker().Checks().findings.at(0).kind, PlanChecks::Kind::None);
+        fixture->prompts.chooseThreshold = [](const Asks::ThresholdRequest&) {
+            return std::optional<double>();
+        };
+        fixture->Trigger("ImportScan1");
+        QCOMPARE(document->Checker().Threshold(), -50.0);
     }
 
     void suggestOffersTheRegionsServices_data() {

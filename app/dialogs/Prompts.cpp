@@ -15,6 +15,7 @@
 #include "desktop/WindowSystem.h"
 #include "platform/Product.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -60,6 +61,16 @@ std::optional<ChannelsEdit> DialogPrompts::EditChannels(const ChannelDialogReque
 
 std::optional<Site> DialogPrompts::EditSite(const Site& site) {
     return RunSiteDialog(Window(), site);
+}
+
+std::optional<double> DialogPrompts::ChooseThreshold(const ThresholdRequest& request) {
+    bool chosen = false;
+    const double level = QInputDialog::getDouble(
+        Window(), QStringLiteral("Import Spectrum Scan"),
+        QStringLiteral("The spectrum of %1 is occupied above (dBm):\nits noise floor is %2.")
+            .arg(request.scan, Scan::Level(request.noiseFloor, 1)),
+        request.proposed, -250.0, 100.0, 1, &chosen);
+    return chosen ? std::optional<double>(level) : std::nullopt;
 }
 
 void DialogPrompts::Inform(const QString& title, const QString& text) {

@@ -56,6 +56,7 @@ public:
     std::optional<Suggestion> ChooseCleanFrequency(const CleanFrequencyRequest& request) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
     std::optional<Site> EditSite(const Site& site) override;
+    std::optional<double> ChooseThreshold(const ThresholdRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;
     std::unique_ptr<ReadWatch> WatchRead(const QString& path, StatusLine status) override;

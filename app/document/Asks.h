@@ -114,6 +114,14 @@ public:
     virtual std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) = 0;
     // The site's other transmitters as the user edits them, or nothing when the user cancels.
     virtual std::optional<Site> EditSite(const Site& site) = 0;
+    // The level (dBm) above which a scan's spectrum is occupied, `proposed` shown first; the
+    // scan's noise floor is told. Nothing when the user cancels.
+    struct ThresholdRequest {
+        QString scan;
+        double noiseFloor;
+        double proposed;
+    };
+    virtual std::optional<double> ChooseThreshold(const ThresholdRequest& request) = 0;
     // A message the user reads and closes; its text can be selected and copied.
     virtual void Inform(const QString& title, const QString& text) = 0;
     // The watch of a read of `path`, which shows its progress once it runs past a short while;

@@ -63,13 +63,18 @@ void PlanDocument::ImportScan() {
                 .arg(read.refused)
                 .arg(read.firstRefused));
     auto scan = std::make_shared<const Scan>(read.scan);
-    const double threshold = scan->DefaultThreshold();
-    m_checker->SetScan(scan, threshold);
+    const std::optional<double> threshold =
+        m_asks->ChooseThreshold({*chosen, scan->NoiseFloor(), scan->DefaultThreshold()});
+    if (!threshold) {
+        Status(QStringLiteral("Scan not taken: ") + *chosen);
+        return;
+    }
+    m_checker->SetScan(scan, *threshold);
     const QString told = QStringLiteral("Scan of %1: %2 sweep segments, occupied above %3 (its "
                                         "noise floor %4)")
                              .arg(*chosen)
                              .arg(read.lines)
-                             .arg(Scan::Level(threshold, 1), Scan::Level(scan->NoiseFloor(), 1));
+                             .arg(Scan::Level(*threshold, 1), Scan::Level(scan->NoiseFloor(), 1));
     Log(told);
     Status(told);
 }

@@ -61,6 +61,10 @@ public:
         channelRequests << request;
         return editChannels ? editChannels(request) : std::nullopt;
     }
+    std::optional<double> ChooseThreshold(const Asks::ThresholdRequest& request) override {
+        thresholdsAsked << request.proposed;
+        return chooseThreshold ? chooseThreshold(request) : std::optional<double>(request.proposed);
+    }
     std::optional<Site> EditSite(const Site& site) override {
         sitesShown << site;
         return editSite ? editSite(site) : std::nullopt;
@@ -94,6 +98,9 @@ public:
     // How the dialog for several channels answers; unset, it is cancelled.
     std::function<std::optional<ChannelsEdit>(const ChannelDialogRequest&)> editChannels;
     QList<ChannelDialogRequest> channelRequests; // what each channel dialog was shown
+    // How a scan's threshold is chosen; unset, the one proposed. Each proposed.
+    std::function<std::optional<double>(const Asks::ThresholdRequest&)> chooseThreshold;
+    QList<double> thresholdsAsked;
     // How the site's dialog answers; unset, it is cancelled. Each site it was shown.
     std::function<std::optional<Site>(const Site&)> editSite;
     QList<Site> sitesShown;
