@@ -167,15 +167,8 @@ private slots:
                     .contains("site\tSecurity\t462.600000\tSecurity 3\r\n"));
         // A scan of the site: FRS 3 on a carrier above the scan's threshold is occupied, and a
         // threshold above the carrier frees it; a line of the scan that is no sweep is named.
-        QByteArray scan;
-        for (int sweep = 0; sweep < 2; ++sweep) {
-            scan += "2027-01-04, 10:00:0" + QByteArray::number(sweep) +
-                    ", 462500000, 462750000, 12500, 10";
-            for (int bin = 0; bin < 20; ++bin)
-                scan += bin == 8 && sweep == 1 ? ", -62.0" : ", -100.0";
-            scan += ",\n";
-        }
-        WriteBytes(dir.PathOf("scan.csv"), scan + "2027-01-04, 10:00:0");
+        WriteBytes(dir.PathOf("scan.csv"),
+                   SweptScan(462'500'000, 2, 8, -62.0, -100.0) + "2027-01-04, 10:00:0");
         WriteBytes(dir.PathOf("frs.cfg"), "L1:462.5625,A\r\nL2:462.6125,A\r\n");
         const Ran scanned = Run({"check", "frs.cfg", "--scan", "scan.csv", "--region", "us"});
         QCOMPARE(scanned.exit, 1);

@@ -386,15 +386,8 @@ private slots:
     // A scan with a carrier on FRS 3 (462.6125 MHz) above its threshold: FRS 3 is marked
     // occupied, never suggested nor filled by Clean Channels Only; FRS 2 and 4 beside are free.
     void aScanOfTheSite() {
-        QByteArray scan;
-        for (int sweep = 0; sweep < 3; ++sweep) {
-            scan += "2027-01-04, 10:00:0" + QByteArray::number(sweep) +
-                    ", 462506250, 462756250, 12500, 100";
-            for (int bin = 0; bin < 20; ++bin)
-                scan += bin == 8 && sweep == 2 ? ", -62.0" : ", -101.5";
-            scan += ",\r\n";
-        }
-        WriteBytes(dir.PathOf(QStringLiteral("scan.csv")), scan);
+        WriteBytes(dir.PathOf(QStringLiteral("scan.csv")),
+                   SweptScan(462'506'250, 3, 8, -62.0, -101.5));
         fixture->prompts.answer = dir.PathOf(QStringLiteral("scan.csv"));
         fixture->Trigger("ImportScan1");
         QVERIFY(document->Checker().ScanOfSite());

@@ -31,4 +31,22 @@ public:
     QString PathOf(const QString& name) const { return QDir::toNativeSeparators(filePath(name)); }
 };
 
+// A spectrum scan as rtl_power writes it: `sweeps` sweeps of one segment of 20 bins of
+// 12.5 kHz from `lowHertz`, each bin at `floor` dB but bin `carrierBin`, which reaches
+// `carrier` dB in the last sweep alone.
+inline QByteArray SweptScan(qint64 lowHertz, int sweeps, int carrierBin, double carrier,
+                            double floor) {
+    QByteArray scan;
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        scan += "2027-01-04, 10:00:0" + QByteArray::number(sweep) + ", " +
+                QByteArray::number(lowHertz) + ", " + QByteArray::number(lowHertz + 250'000) +
+                ", 12500, 100";
+        for (int bin = 0; bin < 20; ++bin)
+            scan += ", " + QByteArray::number(
+                               bin == carrierBin && sweep == sweeps - 1 ? carrier : floor, 'f', 1);
+        scan += ",\r\n";
+    }
+    return scan;
+}
+
 } // namespace TestSupport

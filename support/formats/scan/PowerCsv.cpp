@@ -63,7 +63,7 @@ std::optional<double> Number(std::string_view text) {
 
 // A sweep segment's bins handed to `scan`; false for a line that is none. `levels` holds them
 // meanwhile.
-bool TakeLine(std::string_view line, Scan* scan, std::vector<double>& levels) {
+bool TakeLine(std::string_view line, Scan& scan, std::vector<double>& levels) {
     std::string_view fields[6];
     for (std::string_view& field : fields) {
         const std::size_t comma = line.find(',');
@@ -92,21 +92,11 @@ bool TakeLine(std::string_view line, Scan* scan, std::vector<double>& levels) {
     }
     if (levels.empty())
         return false;
-    if (scan)
-        scan->TakeSweep(std::llround(*low), std::llround(*width), levels);
+    scan.TakeSweep(std::llround(*low), std::llround(*width), levels);
     return true;
 }
 
 } // namespace
-
-bool IsPowerCsv(const QString& path) {
-    std::vector<double> levels;
-    const QList<QByteArray> lines = TextFileReader::FirstLines(path, qint64(64) * 1024);
-    for (const QByteArray& line : lines)
-        if (!line.trimmed().isEmpty())
-            return TakeLine({line.constData(), std::size_t(line.size())}, nullptr, levels);
-    return false;
-}
 
 Read ReadScan(const QString& path, const TextFileReader::Progress& progress) {
     Read read;
@@ -118,7 +108,7 @@ Read ReadScan(const QString& path, const TextFileReader::Progress& progress) {
         ++number;
         if (line.trimmed().isEmpty())
             continue;
-        if (TakeLine({line.data(), std::size_t(line.size())}, &read.scan, levels)) {
+        if (TakeLine({line.data(), std::size_t(line.size())}, read.scan, levels)) {
             ++read.lines;
         } else if (read.refused++ == 0) {
             read.firstRefused = number;

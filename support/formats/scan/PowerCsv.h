@@ -13,9 +13,6 @@
 
 namespace PowerCsv {
 
-// Whether the file's first line is a sweep segment.
-bool IsPowerCsv(const QString& path);
-
 struct Read {
     Scan scan;
     qint64 lines = 0;        // sweep segments read
