@@ -206,7 +206,9 @@ private slots:
     // order, and read back as they were; a plan with a site alone has a companion too.
     void theSiteIsKept() {
         const Site::Read read = Site::FromText(
-            "[Security]\n462.600000 Security 3\n462.612500\n[Stage]\n470.250000 Stage left\n");
+            "[Security]\n462.600000 Security 3\n462.612500\n[Stage] zone\n470.250000 Stage left\n"
+            "[Kept out]\nTV 14 WXYZ\n606.000000-614.000000\n",
+            Services::Region::UnitedStates);
         QVERIFY(read.problems.isEmpty());
         const QStringList entries = Padded({"462.5625"});
         const std::optional<QByteArray> text = CompanionFile::TextOf(
@@ -214,7 +216,9 @@ private slots:
         QVERIFY(text);
         QVERIFY2(text->endsWith("site\tSecurity\t462.600000\tSecurity 3\r\n"
                                 "site\tSecurity\t462.612500\t\r\n"
-                                "site\tStage\t470.250000\tStage left\r\n"),
+                                "site\tStage\t470.250000\tStage left\tzone\r\n"
+                                "site\tKept out\t470.000000-476.000000\tTV 14 WXYZ\r\n"
+                                "site\tKept out\t606.000000-614.000000\t\r\n"),
                  text->constData());
         WriteBytes(Companion(), *text);
         const CompanionFile::ReadResult back = CompanionFile::Read(ListFile(), entries);
@@ -223,32 +227,70 @@ private slots:
         QVERIFY(back.unplaced.isEmpty());
         QCOMPARE(Site::FromText(read.site.Text()).site, read.site);
         QCOMPARE(read.site.Transmitters().at(1).name, QStringLiteral("Security 462.6125"));
+        QVERIFY(!read.site.Transmitters().at(2).mixes); // the stage is a zone of its own
+        QCOMPARE(read.site.KeptOut().at(1).name, QStringLiteral("Kept out"));
     }
 
     // What a person types as the site: a line that is no carrier is named, the others read.
     void siteText_data() {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<Services::Region>("region");
         QTest::addColumn<int>("carriers");
+        QTest::addColumn<QString>("keptOut"); // each range's edges in MHz
         QTest::addColumn<QStringList>("problems");
-        QTest::newRow("before any group") << "462.6 Front desk\n" << 1 << QStringList();
+        const Services::Region world = Services::Region::International;
+        const Services::Region us = Services::Region::UnitedStates;
+        QTest::newRow("before any group") << "462.6 Front desk\n"
+                                          << world << 1 << "" << QStringList();
         QTest::newRow("comments and blank lines")
             << "# ours\n\n; theirs\n[A]\n462.600000\t a name\n"
-            << 1 << QStringList();
+            << world << 1 << "" << QStringList();
         QTest::newRow("a word") << "[A]\nabc\n462.6\n"
-                                << 1 << QStringList{"line 2: \"abc\" is no frequency in MHz"};
+                                << world << 1 << ""
+                                << QStringList{"line 2: \"abc\" is no frequency in MHz"};
         QTest::newRow("seven decimals")
             << "462.6000001 x\n"
-            << 0 << QStringList{"line 1: \"462.6000001\" is no frequency in MHz"};
+            << world << 0 << "" << QStringList{"line 1: \"462.6000001\" is no frequency in MHz"};
         QTest::newRow("a decimal comma")
             << "462,6 x\n"
-            << 0 << QStringList{"line 1: \"462,6\" is no frequency in MHz"};
+            << world << 0 << "" << QStringList{"line 1: \"462,6\" is no frequency in MHz"};
+        QTest::newRow("a range") << "606-614 Radio astronomy\n"
+                                 << world << 0 << "606-614" << QStringList();
+        QTest::newRow("a range upside down")
+            << "614-606\n"
+            << world << 0 << "" << QStringList{"line 1: \"614-606\" is no frequency in MHz"};
+        QTest::newRow("US channels 2, 7, 14 and 36")
+            << "TV 2\ntv 7\nTV 14\nTV 36\n"
+            << us << 0 << "54-60 174-180 470-476 602-608" << QStringList();
+        QTest::newRow("US channel 37 is radio astronomy's")
+            << "TV 37\n"
+            << us << 0 << ""
+            << QStringList{"line 1: United States numbers no TV channel 37 (only 2 to 4, 5 to 6, "
+                           "7 to 13, 14 to 36)"};
+        QTest::newRow("Europe: Band III at 7 MHz, UHF at 8 MHz")
+            << "TV 5\nTV 21\nTV 69\n"
+            << Services::Region::Europe << 0 << "174-181 470-478 854-862" << QStringList();
+        QTest::newRow("Australia: 9A between 9 and 10, UHF at 7 MHz")
+            << "TV 9\nTV 9a\nTV 10\nTV 28\n"
+            << Services::Region::Australia << 0 << "195-202 202-209 209-216 526-533"
+            << QStringList();
+        QTest::newRow("no television channels without a region")
+            << "TV 14\n"
+            << world << 0 << ""
+            << QStringList{"line 1: International numbers no TV channel 14 (choose your region)"};
     }
     void siteText() {
         QFETCH(QString, text);
+        QFETCH(Services::Region, region);
         QFETCH(int, carriers);
+        QFETCH(QString, keptOut);
         QFETCH(QStringList, problems);
-        const Site::Read read = Site::FromText(text);
+        const Site::Read read = Site::FromText(text, region);
         QCOMPARE(read.site.Transmitters().size(), carriers);
+        QStringList edges;
+        for (const Site::Range& range : read.site.KeptOut())
+            edges << QStringLiteral("%1-%2").arg(range.lowHertz / 1e6).arg(range.highHertz / 1e6);
+        QCOMPARE(edges.join(u' '), keptOut);
         QCOMPARE(read.problems, problems);
     }
 

@@ -65,13 +65,13 @@ private slots:
         QCOMPARE(scan.DefaultThreshold(), -89.0);
         const QStringList entries = Padded({"462.5625", "462.6125", "462.7125"});
         const PlanChecks::Checks checks =
-            PlanChecks::Of(entries, {}, Services::Reading{}, std::nullopt, {}, &scan, -89.0);
+            PlanChecks::Of(entries, {}, Services::Reading{}, std::nullopt, {{}, {}, &scan, -89.0});
         QCOMPARE(int(checks.findings.at(0).kind), int(Kind::None));
         QCOMPARE(int(checks.findings.at(1).kind), int(Kind::Occupied));
         QCOMPARE(checks.findings.at(1).reason,
                  QStringLiteral("Occupied in the scan: \u221262 dBm at 462.60625 MHz"));
         QCOMPARE(int(checks.findings.at(2).kind), int(Kind::None));
-        QCOMPARE(int(PlanChecks::Of(entries, {}, {}, std::nullopt, {}, &scan, -50.0)
+        QCOMPARE(int(PlanChecks::Of(entries, {}, {}, std::nullopt, {{}, {}, &scan, -50.0})
                          .findings.at(1)
                          .kind),
                  int(Kind::None));

@@ -433,6 +433,51 @@ private slots:
         QCOMPARE(document->Checker().Threshold(), -50.0);
     }
 
+    // A range kept out at the site marks the channels in it, and Clean Channels Only leaves
+    // them out; a zone's transmitter makes no product where the plan is, but is still too
+    // close to a channel on its frequency.
+    void rangesKeptOutAndZones() {
+        fixture->settings.Set(CoordinationSettings::Marks, true);
+        fixture->settings.Set(CoordinationSettings::Region, QStringLiteral("us"));
+        Table().SetEntries(Padded({"462.5625", "462.6375"}));
+        fixture->prompts.editSite = [](const Site&) {
+            return std::optional<Site>(
+                Site::FromText("[Stage B] zone\n462.600000 Security 3\n462.637500 IEM\n"
+                               "[DTV]\n462.550000-462.575000 Kept\n")
+                    .site);
+        };
+        fixture->Trigger("Site1");
+        const QList<PlanChecks::Finding>& findings = document->Checker().Checks().findings;
+        QCOMPARE(findings.at(0).kind, PlanChecks::Kind::Occupied);
+        QCOMPARE(
+            findings.at(0).reason,
+            QStringLiteral("Kept out of the plan at the site: Kept, 462.5500 to 462.5750 MHz"));
+        QCOMPARE(findings.at(1).kind, PlanChecks::Kind::Adjacent);
+        QCOMPARE(document->Checker().Checks().intermod.hits.size(), 0);
+        QCOMPARE(fixture->statuses.last(),
+                 QStringLiteral("The site: 2 other transmitters, 1 ranges kept out"));
+
+        // Not a zone: Security 3 and CH 02 hit CH 01 again.
+        fixture->prompts.editSite = [](const Site&) {
+            return std::optional<Site>(Site::FromText("[Stage B]\n462.600000 Security 3\n").site);
+        };
+        fixture->Trigger("Site1");
+        QCOMPARE(findings.at(0).kind, PlanChecks::Kind::IntermodCritical);
+
+        fixture->prompts.editSite = [](const Site&) {
+            return std::optional<Site>(Site::FromText("462.550000-462.600000 Kept\n").site);
+        };
+        fixture->Trigger("Site1");
+        Table().SetEntries({});
+        fixture->settings.Set(CoordinationSettings::FillCleanOnly, true);
+        for (const Services::Service* service : Services::All())
+            if (qstrcmp(service->name, "FRS") == 0)
+                document->Edits().FillWithService(*service);
+        QVERIFY(!Table().Entries().isEmpty());
+        for (const char* kept : {"462.5625", "462.5875"})
+            QVERIFY2(!Table().Entries().contains(kept), qPrintable(kept));
+    }
+
     void suggestOffersTheRegionsServices_data() {
         QTest::addColumn<int>("region");
         QTest::addColumn<QString>("notOffered");

@@ -131,10 +131,8 @@ int Convert(const QString& in, const QString& out, const std::optional<QString>&
     const FileKind::Written written =
         format.write(plan.entries, plan.details, plan.unplaced, plan.site, reading, out);
     if (!format.keepsSite && !plan.site.IsEmpty())
-        Err(QStringLiteral("not written: the site's %1 other transmitters, which %2 has no "
-                           "place for; %3 keeps them")
-                .arg(plan.site.Transmitters().size())
-                .arg(QString::fromLatin1(format.name), in));
+        Err(QStringLiteral("not written: the site's %1, which %2 has no place for; %3 keeps them")
+                .arg(plan.site.Summary(), QString::fromLatin1(format.name), in));
     LeftOut(written.leftOut, QStringLiteral("left out"));
     LeftOut(written.writtenWithout, QStringLiteral("written without ") + written.without + u':');
     LeftOut(written.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
@@ -200,8 +198,9 @@ int Check(const QString& path, const AtTheSite& site, const Services::Reading& r
     }
     const Scanned scan = ReadSiteScan(site);
     const double threshold = scan.threshold;
-    const PlanChecks::Checks checks = PlanChecks::Of(plan.entries, plan.details, reading, margin,
-                                                     others, scan.scan.get(), threshold);
+    const PlanChecks::Checks checks =
+        PlanChecks::Of(plan.entries, plan.details, reading, margin,
+                       {others, plan.site.KeptOut(), scan.scan.get(), threshold});
     int findings = 0;
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel) {
         const QString entry = plan.entries.value(channel - 1).trimmed();
@@ -250,6 +249,7 @@ int Report(const QString& path, const QString& out, const AtTheSite& site) {
     const Scanned scan = ReadSiteScan(site);
     report.scan = scan.scan;
     report.threshold = scan.threshold;
+    report.keptOut = plan.site.KeptOut();
     CoordinationReport::WritePdf(out, report, ChannelCard::DefaultPageLayout());
     Out(QStringLiteral("Coordination report saved to ") + out);
     return kDone;

@@ -59,8 +59,8 @@ std::optional<ChannelsEdit> DialogPrompts::EditChannels(const ChannelDialogReque
     return RunChannelsDialog(Window(), request);
 }
 
-std::optional<Site> DialogPrompts::EditSite(const Site& site) {
-    return RunSiteDialog(Window(), site);
+std::optional<Site> DialogPrompts::EditSite(const Site& site, Services::Region region) {
+    return RunSiteDialog(Window(), site, region);
 }
 
 std::optional<double> DialogPrompts::ChooseThreshold(const ThresholdRequest& request) {

@@ -55,7 +55,7 @@ public:
     std::optional<QList<int>> ChooseChannelsToTake(const ComparisonShown& shown) override;
     std::optional<Suggestion> ChooseCleanFrequency(const CleanFrequencyRequest& request) override;
     std::optional<ChannelDetails> EditChannel(const ChannelDialogRequest& request) override;
-    std::optional<Site> EditSite(const Site& site) override;
+    std::optional<Site> EditSite(const Site& site, Services::Region region) override;
     std::optional<double> ChooseThreshold(const ThresholdRequest& request) override;
     std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) override;
     void Inform(const QString& title, const QString& text) override;

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SiteDialog::SiteDialog(QWidget* parent, const Site& site) : QDialog(parent) {
+SiteDialog::SiteDialog(QWidget* parent, const Site& site, Services::Region region)
+    : QDialog(parent), m_region(region) {
     setWindowTitle(QStringLiteral("Other Transmitters at the Site"));
     setObjectName(QStringLiteral("SiteDialog"));
     auto* layout = new QVBoxLayout(this);
@@ -15,7 +16,11 @@ SiteDialog::SiteDialog(QWidget* parent, const Site& site) : QDialog(parent) {
         QStringLiteral("What else transmits where the plan is used: the intermodulation check "
                        "counts each of these with the plan's own transmitters, and names it in "
                        "the channels it hits.\nA carrier a line, its frequency in MHz and a name "
-                       "(\"462.600000 Security 3\"); a line \"[Security]\" starts a group."),
+                       "(\"462.600000 Security 3\"); a line \"[Security]\" starts a group, "
+                       "\"[Stage B] zone\" a zone of its own, whose products do not reach the "
+                       "plan.\nA range kept out of the plan a line too, in MHz "
+                       "(\"606.000000-614.000000 Radio astronomy\") or a TV channel of your "
+                       "region by number (\"TV 14\")."),
         this);
     about->setWordWrap(true);
     layout->addWidget(about);
@@ -39,32 +44,33 @@ SiteDialog::SiteDialog(QWidget* parent, const Site& site) : QDialog(parent) {
     resize(560, 420);
 }
 
+Site::Read SiteDialog::Read() const {
+    return Site::FromText(m_text->toPlainText(), m_region);
+}
+
 Site SiteDialog::Chosen() const {
-    return Site::FromText(m_text->toPlainText()).site;
+    return Read().site;
 }
 
 void SiteDialog::ShowProblems() {
-    const Site::Read read = Site::FromText(m_text->toPlainText());
+    const Site::Read read = Read();
     constexpr qsizetype kShown = 3;
     QString text = read.problems.mid(0, kShown).join(QStringLiteral("; "));
     if (read.problems.size() > kShown)
         text += QStringLiteral("; and %1 more").arg(read.problems.size() - kShown);
-    m_problems->setText(
-        text.isEmpty()
-            ? QStringLiteral("%1 other transmitters").arg(read.site.Transmitters().size())
-            : QStringLiteral("Not read: ") + text);
+    m_problems->setText(text.isEmpty() ? read.site.Summary() : QStringLiteral("Not read: ") + text);
 }
 
 void SiteDialog::accept() {
-    if (!Site::FromText(m_text->toPlainText()).problems.isEmpty()) {
+    if (!Read().problems.isEmpty()) {
         m_text->setFocus(Qt::OtherFocusReason);
         return; // the label says why
     }
     QDialog::accept();
 }
 
-std::optional<Site> RunSiteDialog(QWidget* parent, const Site& site) {
-    SiteDialog dialog(parent, site);
+std::optional<Site> RunSiteDialog(QWidget* parent, const Site& site, Services::Region region) {
+    SiteDialog dialog(parent, site, region);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();

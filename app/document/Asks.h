@@ -113,7 +113,7 @@ public:
     // The same for several channels at once: nothing when the user cancels.
     virtual std::optional<ChannelsEdit> EditChannels(const ChannelDialogRequest& request) = 0;
     // The site's other transmitters as the user edits them, or nothing when the user cancels.
-    virtual std::optional<Site> EditSite(const Site& site) = 0;
+    virtual std::optional<Site> EditSite(const Site& site, Services::Region region) = 0;
     // The level (dBm) above which a scan's spectrum is occupied, `proposed` shown first; the
     // scan's noise floor is told. Nothing when the user cancels.
     struct ThresholdRequest {

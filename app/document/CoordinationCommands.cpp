@@ -18,14 +18,16 @@
 #include <QSet>
 
 QList<Services::Channel>
-EditCommands::FreeInTheScan(const QList<Services::Channel>& channels) const {
+EditCommands::FreeAtTheSite(const QList<Services::Channel>& channels) const {
     const PlanChecker& checker = m_document.Checker();
-    if (!checker.ScanOfSite())
+    const QList<Site::Range> keptOut = m_document.Table().PlanSite().KeptOut();
+    if (!checker.ScanOfSite() && keptOut.isEmpty())
         return channels;
     QList<Services::Channel> free;
     for (const Services::Channel& channel : channels)
-        if (!checker.ScanOfSite()->OccupiedAt(channel.hertz, kScannedHalfWidth,
-                                              checker.Threshold()))
+        if (!Site::KeptOutAt(keptOut, channel.hertz, kScannedHalfWidth) &&
+            !(checker.ScanOfSite() && checker.ScanOfSite()->OccupiedAt(
+                                          channel.hertz, kScannedHalfWidth, checker.Threshold())))
             free << channel;
     return free;
 }
@@ -78,7 +80,7 @@ void EditCommands::SuggestCleanFrequency() {
     const QList<Intermod::Transmitter> others = table.PlanSite().Transmitters();
     request.rank = [&](int at) {
         QList<Services::Channel> channels =
-            FreeInTheScan(Services::ChannelsToFill(*services.value(at), reading));
+            FreeAtTheSite(Services::ChannelsToFill(*services.value(at), reading));
         channels.removeIf([&held](const Services::Channel& offered) {
             return held.contains(
                 PlanEntry::Parse(ChannelPlan::EntryTextOf(Services::Megahertz(offered.hertz)))
@@ -121,7 +123,7 @@ void EditCommands::FillWithService(const Services::Service& service) {
     const bool cleanOnly = m_document.Settings().Value(CoordinationSettings::FillCleanOnly);
     bool exhaustive = true;
     if (cleanOnly) {
-        channels = FreeInTheScan(channels); // a channel on occupied spectrum is not clean
+        channels = FreeAtTheSite(channels); // a channel on occupied spectrum is not clean
         // Clean at the site: with its other transmitters.
         const Intermod::CleanFound found = Intermod::CleanSet(
             ChoicesOf(channels), ChannelPlan::ChannelCount, reading,

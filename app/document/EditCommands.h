@@ -82,10 +82,10 @@ public:
     void Redo();
 
 private:
-    // The channels the site's scan found free (within half of a narrow channel, 6.25 kHz, of
-    // each), all of them without a scan.
+    // The channels outside the site's ranges kept out that its scan found free (within half of
+    // a narrow channel, 6.25 kHz, of each); all of them at a site without either.
     static constexpr qint64 kScannedHalfWidth = 6'250;
-    QList<Services::Channel> FreeInTheScan(const QList<Services::Channel>& channels) const;
+    QList<Services::Channel> FreeAtTheSite(const QList<Services::Channel>& channels) const;
     // A step that, after Undo or Redo, says on the status line what it did.
     void Edit(const char* command, const std::function<void()>& change);
     // Sets one channel's details as one step, named `step` and the channel ("Channel Settings

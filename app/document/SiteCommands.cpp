@@ -11,12 +11,11 @@
 
 void PlanDocument::EditSite() {
     const Site before = m_table->PlanSite();
-    const std::optional<Site> chosen = m_asks->EditSite(before);
+    const std::optional<Site> chosen = m_asks->EditSite(before, m_reading.region);
     if (!chosen || *chosen == before)
         return;
     Step("Site1", [this, &chosen] { m_table->SetPlanSite(*chosen); });
-    Status(QStringLiteral("The site: %1 other transmitters")
-               .arg(m_table->PlanSite().Transmitters().size()));
+    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary());
 }
 
 // The other plan's radios where they transmit, each a carrier of a group named after its file.
@@ -42,8 +41,7 @@ void PlanDocument::AddPlanToSite() {
     Log(QStringLiteral("Added to the site: the %1 transmitters of %2")
             .arg(group.carriers.size())
             .arg(*chosen));
-    Status(QStringLiteral("The site: %1 other transmitters")
-               .arg(m_table->PlanSite().Transmitters().size()));
+    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary());
 }
 
 void PlanDocument::ImportScan() {

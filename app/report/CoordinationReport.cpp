@@ -109,6 +109,12 @@ void PaintStretch(QPainter& painter, const QRectF& plot, const Stretch& stretch,
     };
     const auto within = [&](qint64 hertz) { return hertz >= stretch.low && hertz <= stretch.high; };
     const qreal axis = plot.top() + plot.height() * 0.55;
+    // The ranges kept out, behind everything.
+    for (const Site::Range& range : plan.keptOut)
+        if (range.highHertz > stretch.low && range.lowHertz < stretch.high)
+            painter.fillRect(QRectF(QPointF(x(std::max(range.lowHertz, stretch.low)), plot.top()),
+                                    QPointF(x(std::min(range.highHertz, stretch.high)), axis)),
+                             QBrush(QColor(170, 170, 170), Qt::BDiagPattern));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(plot.left(), axis), QPointF(plot.right(), axis));
     for (const qint64 hertz : {stretch.low, stretch.high}) {
@@ -238,10 +244,14 @@ void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {
     }
     // Every product a tick, for a plan and a small site: a site of hundreds of carriers makes
     // millions, drawn as nothing a person can read; its hits are drawn all the same.
+    // A zone's transmitters make none where the plan is.
     constexpr qsizetype kTicksUpTo = 100; // transmitters
-    const QList<Intermod::Product> products = plan.transmitters.size() <= kTicksUpTo
-                                                  ? Intermod::Products(plan.transmitters)
-                                                  : QList<Intermod::Product>();
+    QList<Intermod::Transmitter> mixing;
+    for (const Intermod::Transmitter& transmitter : plan.transmitters)
+        if (transmitter.mixes)
+            mixing << transmitter;
+    const QList<Intermod::Product> products =
+        mixing.size() <= kTicksUpTo ? Intermod::Products(mixing) : QList<Intermod::Product>();
     const qreal line = QFontMetricsF(painter.font()).height();
     const QRectF plots = area.adjusted(line, line, -line, -2 * line);
     const qreal gap = 2 * line;

@@ -8,6 +8,7 @@
 
 #include "plan/Intermod.h"
 #include "plan/Scan.h"
+#include "plan/Site.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -29,6 +30,8 @@ struct Plan {
     // scan.
     std::shared_ptr<const Scan> scan;
     double threshold = 0;
+    // The site's ranges kept out of the plan, drawn as grey bands behind the channels.
+    QList<Site::Range> keptOut = {};
 };
 
 // The report of the plan at its site, where `others` transmit too (the site's, channel 0 each).

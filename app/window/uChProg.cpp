@@ -439,6 +439,7 @@ void TfQuarn_UHF_Radio::CoordinationReport1Click() {
         Coordination->Current().margin, table.PlanSite().Transmitters());
     plan.scan = m_document->Checker().Scanned();
     plan.threshold = m_document->Checker().Threshold();
+    plan.keptOut = table.PlanSite().KeptOut();
     m_prompts->ShowCoordination(this, plan, m_document->ListFile());
 }
 

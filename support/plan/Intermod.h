@@ -26,6 +26,9 @@ struct Transmitter {
     int channel; // 0: another transmitter of the site, not the plan's
     qint64 hertz;
     QString name = {}; // another transmitter's: "Security 3"
+    // False for another transmitter in a zone of its own: checked only for being too close to
+    // a channel, its products neither made nor mixed with the plan's.
+    bool mixes = true;
 };
 // A channel the plan receives on, and how wide it is.
 struct Receiver {

@@ -32,6 +32,15 @@ QList<Transmitter> Numbered(const QList<Transmitter>& given, QStringList& names)
     return transmitters;
 }
 
+// The transmitters whose products reach the plan's receivers.
+QList<Transmitter> Mixing(const QList<Transmitter>& transmitters) {
+    QList<Transmitter> mixing;
+    for (const Transmitter& transmitter : transmitters)
+        if (transmitter.mixes)
+            mixing.append(transmitter);
+    return mixing;
+}
+
 // Each of the plan's channels too close to another transmitter, the plan's or the site's.
 template <typename Take>
 void EachTooClose(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
@@ -68,7 +77,7 @@ bool IsClean(const QList<Transmitter>& given, const QList<Receiver>& receivers, 
                  [&tooClose](const Adjacent&) { tooClose = true; });
     if (tooClose)
         return false;
-    Engine engine(transmitters, receivers, Orders::All);
+    Engine engine(Mixing(transmitters), receivers, Orders::All);
     return std::none_of(receivers.begin(), receivers.end(), [&](const Receiver& receiver) {
         return engine.HitCritically(receiver, receiver.widthHertz * FactorOf(margin));
     });
@@ -79,7 +88,7 @@ Report Check(const QList<Transmitter>& given, const QList<Receiver>& receivers, 
     Report report;
     const QList<Transmitter> transmitters = Numbered(given, report.others);
     const qint64 factor = FactorOf(margin);
-    Engine engine(transmitters, receivers, orders);
+    Engine engine(Mixing(transmitters), receivers, orders);
     // By victim, then worst first; a channel heard on two frequencies (a repeater at the site)
     // lower first.
     QList<Receiver> byVictim = receivers;

@@ -32,7 +32,8 @@ void PlanChecker::Check() {
     m_checks =
         PlanChecks::Of(m_table.Entries(), m_table.AllDetails(), m_reading,
                        m_intermodOn ? std::optional<Intermod::Margin>(m_margin) : std::nullopt,
-                       m_table.PlanSite().Transmitters(), m_scan.get(), m_threshold);
+                       {m_table.PlanSite().Transmitters(), m_table.PlanSite().KeptOut(),
+                        m_scan.get(), m_threshold});
     emit checked();
     if (before.Warnings() != m_checks.intermod.Warnings() ||
         before.adjacent.size() != m_checks.intermod.adjacent.size() ||

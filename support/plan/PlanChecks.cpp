@@ -60,7 +60,7 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
 
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
           const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
-          const QList<Intermod::Transmitter>& others, const Scan* scan, double threshold) {
+          const AtTheSite& site) {
     QList<PlanEntry::Resolved> resolved;
     for (const QString& entry : entries)
         resolved << PlanEntry::Resolve(entry, reading);
@@ -69,18 +69,25 @@ Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
         checks.services << Services::Label(resolved.at(channel - 1).services);
         checks.findings << EntryFinding(resolved, channel, reading);
     }
-    if (scan)
+    if (site.scan || !site.keptOut.isEmpty())
         for (const Intermod::Receiver& receiver : Intermod::ReceiversOf(entries, details, reading))
             if (Finding& finding = checks.findings[receiver.channel - 1];
-                finding.kind == Kind::None)
-                if (const std::optional<Scan::Bin> bin =
-                        scan->OccupiedAt(receiver.hertz, receiver.widthHertz / 2, threshold)) {
+                finding.kind == Kind::None) {
+                const qint64 halfWidth = receiver.widthHertz / 2;
+                if (const std::optional<Site::Range> range =
+                        Site::KeptOutAt(site.keptOut, receiver.hertz, halfWidth))
+                    finding = {Kind::Occupied, Site::Told(*range)};
+                else if (const std::optional<Scan::Bin> bin =
+                             site.scan
+                                 ? site.scan->OccupiedAt(receiver.hertz, halfWidth, site.threshold)
+                                 : std::nullopt) {
                     finding = {Kind::Occupied, Scan::Told(*bin)};
                     finding.reason[0] = finding.reason.at(0).toUpper();
                 }
+            }
     if (!intermod)
         return checks;
-    checks.intermod = Intermod::CheckPlan(entries, details, reading, *intermod, others);
+    checks.intermod = Intermod::CheckPlan(entries, details, reading, *intermod, site.others);
     for (int channel = 1; channel <= resolved.size(); ++channel)
         if (checks.findings.at(channel - 1).kind == Kind::None)
             checks.findings[channel - 1] = IntermodFinding(checks.intermod, channel);

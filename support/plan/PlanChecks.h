@@ -11,6 +11,7 @@
 #include "plan/Intermod.h"
 #include "plan/Scan.h"
 #include "plan/Services.h"
+#include "plan/Site.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +25,7 @@ enum class Kind {
     Invalid,
     OffChannel,
     Duplicate,
-    Occupied, // a scan of the site found the spectrum there in use
+    Occupied, // a range kept out at the site, or a scan of it found the spectrum there in use
     IntermodCritical,
     Adjacent,
     IntermodWarning
@@ -41,15 +42,22 @@ struct Checks {
     Intermod::Report intermod; // empty where intermodulation was not checked
 };
 
+// What else is at the site: its other transmitters, the ranges it keeps out of the plan, and
+// a scan of it, occupied above `threshold` (dB).
+struct AtTheSite {
+    QList<Intermod::Transmitter> others = {};
+    QList<Site::Range> keptOut = {};
+    const Scan* scan = nullptr;
+    double threshold = 0;
+};
+
 // The checks of a plan's channels by the reading; intermodulation too where a margin is
-// given, at a site where `others` transmit too. The intermodulation finding's reason names the
+// given, with the site's other transmitters. The intermodulation finding's reason names the
 // worst three hits and counts the others: a dense plan has thousands, and only those texts are
-// made.
-// Where a scan of the site is given, a channel on spectrum it found above `threshold` (dB) is
+// made. A channel in a range kept out, or on spectrum the scan found above its threshold, is
 // occupied.
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
           const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
-          const QList<Intermod::Transmitter>& others = {}, const Scan* scan = nullptr,
-          double threshold = 0);
+          const AtTheSite& site = {});
 
 } // namespace PlanChecks

@@ -65,7 +65,7 @@ public:
         thresholdsAsked << request.proposed;
         return chooseThreshold ? chooseThreshold(request) : std::optional<double>(request.proposed);
     }
-    std::optional<Site> EditSite(const Site& site) override {
+    std::optional<Site> EditSite(const Site& site, Services::Region) override {
         sitesShown << site;
         return editSite ? editSite(site) : std::nullopt;
     }

@@ -147,35 +147,54 @@ QByteArray HeadingStart() {
         .toUtf8();
 }
 
-// The site's lines: "site<TAB>group<TAB>462.600000<TAB>name".
+// The site's lines: "site<TAB>group<TAB>462.600000<TAB>name", a range kept out
+// "site<TAB>group<TAB>470.000000-476.000000<TAB>name", and a zone's lines end in "<TAB>zone".
 const QString kSiteKey = QStringLiteral("site\t");
+const QString kZone = QStringLiteral("zone");
 
 QStringList SiteLines(const Site& site) {
     QStringList lines;
-    for (const Site::Group& group : site.groups)
+    for (const Site::Group& group : site.groups) {
+        const auto add = [&](const QString& frequency, const QString& name) {
+            QStringList fields{QStringLiteral("site"), group.name, frequency, name};
+            if (group.zone)
+                fields << kZone;
+            lines << fields.join(u'\t');
+        };
         for (const Site::Carrier& carrier : group.carriers)
-            lines << QStringList{QStringLiteral("site"), group.name,
-                                 Details::MegahertzText(carrier.hertz), carrier.name}
-                         .join(u'\t');
+            add(Details::MegahertzText(carrier.hertz), carrier.name);
+        for (const Site::Range& range : group.ranges)
+            add(Details::MegahertzText(range.lowHertz) + u'-' +
+                    Details::MegahertzText(range.highHertz),
+                range.name);
+    }
     return lines;
 }
 
-// Adds a site's line to the site, its carrier to the group of its name (the last one of it, or
-// a new one at the end); false for a line that is none.
+// Adds a site's line to the site, its carrier or range to the group of its name (the last one
+// of it, or a new one at the end); false for a line that is none.
 bool ReadSiteLine(const QString& line, Site& site) {
     const QStringList fields = line.split(u'\t');
-    if (fields.size() != 4 || fields.at(1).trimmed().isEmpty() ||
+    if (fields.size() < 4 || fields.size() > 5 || (fields.size() == 5 && fields.at(4) != kZone) ||
+        fields.at(1).trimmed().isEmpty() ||
         Details::CheckLine(QStringLiteral("group"), fields.at(1), ChannelDetails::NameLength * 2) ||
         Details::CheckName(fields.at(3)))
         return false;
     const Site::Read read = Site::FromText(fields.at(2));
-    if (!read.problems.isEmpty() || read.site.groups.size() != 1 ||
-        read.site.groups.first().carriers.size() != 1)
+    if (!read.problems.isEmpty() || read.site.groups.size() != 1)
+        return false;
+    const Site::Group& one = read.site.groups.first();
+    if (one.carriers.size() + one.ranges.size() != 1)
         return false;
     if (site.groups.isEmpty() || site.groups.last().name != fields.at(1))
         site.groups.append({fields.at(1), {}});
-    site.groups.last().carriers.append(
-        {read.site.groups.first().carriers.first().hertz, fields.at(3)});
+    Site::Group& group = site.groups.last();
+    group.zone = group.zone || fields.size() == 5;
+    if (one.carriers.isEmpty())
+        group.ranges.append(
+            {one.ranges.first().lowHertz, one.ranges.first().highHertz, fields.at(3)});
+    else
+        group.carriers.append({one.carriers.first().hertz, fields.at(3)});
     return true;
 }
 
