@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(
             scanned.out.split(u'\n', Qt::SkipEmptyParts).first(),
             QStringLiteral("CH 02 462.6125: Occupied in the scan: \u221262 dBm at 462.60625 MHz"));
-        QVERIFY2(scanned.err.contains("scan.csv: 1 lines are no sweep segment"),
+        QVERIFY2(scanned.err.contains("scan.csv: 1 lines hold no levels of a scan"),
                  qPrintable(scanned.err));
         QCOMPARE(
             Run({"check", "frs.cfg", "--scan", "scan.csv", "--threshold", "-50", "--region", "us"})

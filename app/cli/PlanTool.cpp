@@ -7,7 +7,7 @@
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/FreqList.h"
 #include "formats/listfile/PlanFiles.h"
-#include "formats/scan/PowerCsv.h"
+#include "formats/scan/ScanFile.h"
 #include "plan/ChannelPlan.h"
 #include "plan/ChannelTable.h"
 #include "plan/PlanChecks.h"
@@ -175,9 +175,10 @@ struct Scanned {
 Scanned ReadSiteScan(const AtTheSite& site) {
     if (!site.scan)
         return {};
-    const PowerCsv::Read read = PowerCsv::ReadScan(*site.scan);
+    const ScanFile::Read read = ScanFile::ReadScan(*site.scan);
     if (read.refused > 0)
-        Err(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line %3")
+        Err(QStringLiteral(
+                "%1: %2 lines hold no levels of a scan and are left out, the first line %3")
                 .arg(*site.scan)
                 .arg(read.refused)
                 .arg(read.firstRefused));

@@ -4,7 +4,7 @@
 #include "document/PlanDocument.h"
 
 #include "document/TableHistory.h"
-#include "formats/scan/PowerCsv.h"
+#include "formats/scan/ScanFile.h"
 #include "plan/PlanChecker.h"
 
 #include <QFileInfo>
@@ -50,13 +50,14 @@ void PlanDocument::ImportScan() {
         return;
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(*chosen, [this](const QString& S) { Status(S); });
-    const PowerCsv::Read read = PowerCsv::ReadScan(*chosen, watch->Reporter());
+    const ScanFile::Read read = ScanFile::ReadScan(*chosen, watch->Reporter());
     if (!read.complete) {
         Status(QStringLiteral("Reading cancelled: ") + *chosen);
         return;
     }
     if (read.refused > 0)
-        Log(QStringLiteral("%1: %2 lines are no sweep segment and are left out, the first line %3")
+        Log(QStringLiteral(
+                "%1: %2 lines hold no levels of a scan and are left out, the first line %3")
                 .arg(*chosen)
                 .arg(read.refused)
                 .arg(read.firstRefused));
@@ -68,7 +69,7 @@ void PlanDocument::ImportScan() {
         return;
     }
     m_checker->SetScan(scan, *threshold);
-    const QString told = QStringLiteral("Scan of %1: %2 sweep segments, occupied above %3 (its "
+    const QString told = QStringLiteral("Scan of %1: %2 lines of levels, occupied above %3 (its "
                                         "noise floor %4)")
                              .arg(*chosen)
                              .arg(read.lines)

@@ -6,22 +6,18 @@
 // (rtl_power's output, as its author documents it: "2013-08-19, 20:53:16, 55000000, 57000000,
 // 1000000, 4096, -29.60, -29.60,").
 
-#include "plan/Scan.h"
-#include "platform/TextFile.h"
+#include "formats/scan/ScanFile.h"
 
-#include <QString>
+#include <vector>
 
 namespace PowerCsv {
 
-struct Read {
-    Scan scan;
-    qint64 lines = 0;        // sweep segments read
-    qint64 refused = 0;      // lines that are none (a capture cut off mid-line, say)
-    qint64 firstRefused = 0; // the first of them
-    bool complete = true;    // false: the progress stopped the reading
+class Lines : public ScanFile::Lines {
+public:
+    ScanFile::Line Take(std::string_view line, Scan& scan) override;
+
+private:
+    std::vector<double> m_levels; // a segment's, while it is read
 };
-// Reads the whole file in one pass, each bin's highest level kept. Raises FileAccessError, or
-// FormatError for a file with no sweep segment at all.
-Read ReadScan(const QString& path, const TextFileReader::Progress& progress = nullptr);
 
 } // namespace PowerCsv
