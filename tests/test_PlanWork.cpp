@@ -2,6 +2,7 @@
 // with its details; an import added to the plan's free channels; the plan compared with
 // another file's and the other side's channels taken.
 
+#include "document/Exports.h"
 #include "document/TableHistory.h"
 #include "formats/listfile/PlanFiles.h"
 #include "plan/ChannelPlan.h"
@@ -476,6 +477,44 @@ private slots:
         QVERIFY(!Table().Entries().isEmpty());
         for (const char* kept : {"462.5625", "462.5875"})
             QVERIFY2(!Table().Entries().contains(kept), qPrintable(kept));
+    }
+
+    // The site's frequencies exported for a coordination tool, and added back as a group:
+    // where the plan's radios transmit, each named as the plan names it, then the site's
+    // carriers; a channel that only receives and a range kept out are told as left out.
+    void siteFrequenciesBothWays() {
+        fixture->settings.Set(CoordinationSettings::Region, QStringLiteral("us"));
+        Table().SetEntries(Padded({"462.5625", "162.5500", "462.6375"}));
+        ChannelDetails front;
+        front.name = QStringLiteral("Front");
+        Table().SetDetails(1, front);
+        Table().SetPlanSite(Site::FromText("[Security]\n462.600000 Security 3\n[DTV]\nTV 14\n",
+                                           Services::Region::UnitedStates)
+                                .site);
+        const QString path = dir.PathOf(QStringLiteral("stage.csv"));
+        fixture->prompts.answer = path;
+        document->Export(Exports::SiteWsmCsv());
+        QCOMPARE(ReadBytes(path), QByteArray("Frequency [kHz];Name\r\n462562.5;Front\r\n"
+                                             "462637.5;CH 03\r\n462600;Security 3\r\n"));
+        QCOMPARE(fixture->StatusText(),
+                 QStringLiteral("Exported 3 frequencies to %1 (2 left out)").arg(path));
+        QVERIFY2(fixture->prompts.informed.last().contains(
+                     QStringLiteral("CH 02 \"162.5500\": it only receives")),
+                 qPrintable(fixture->prompts.informed.last()));
+        QVERIFY(fixture->prompts.informed.last().contains(
+            QStringLiteral("TV 14, 470.0000 to 476.0000 MHz: a range kept out is no frequency")));
+
+        Table().SetPlanSite({});
+        fixture->Trigger("AddFrequenciesToSite1");
+        const Site site = Table().PlanSite();
+        QCOMPARE(site.groups.size(), 1);
+        QCOMPARE(site.groups.first().name, QStringLiteral("stage"));
+        QCOMPARE(site.groups.first().carriers,
+                 QList<Site::Carrier>({{462'562'500, QStringLiteral("Front")},
+                                       {462'637'500, QStringLiteral("CH 03")},
+                                       {462'600'000, QStringLiteral("Security 3")}}));
+        document->Edits().Undo();
+        QVERIFY(Table().PlanSite().IsEmpty());
     }
 
     void suggestOffersTheRegionsServices_data() {

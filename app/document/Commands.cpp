@@ -117,6 +117,11 @@ const QList<Command>& Edit() {
          {},
          &D::AddPlanToSite,
          "Add a Plan's Radios to the Site"},
+        {"AddFrequenciesToSite1",
+         "Add Fre&quencies to the Site...",
+         {},
+         &D::AddFrequenciesToSite,
+         "Add Frequencies to the Site"},
     };
     return commands;
 }

@@ -3,10 +3,13 @@
 #include "card/ChannelCard.h"
 #include "formats/FileKind.h"
 #include "formats/chirp/ChirpCsv.h"
+#include "formats/sitelist/SiteLists.h"
 #include "plan/ChannelTable.h"
+#include "plan/Intermod.h"
 #include "platform/Errors.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace Exports {
 
@@ -79,6 +82,64 @@ Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,
     return {QStringLiteral("Channel card saved to ") + path, {}};
 }
 
+// The site's frequencies for a coordination tool: where the plan's radios transmit, each named
+// as the plan names its channel, then the site's other transmitters. A channel that only
+// receives and a range kept out are no transmitter's frequency, and are told as left out.
+Written WriteSiteList(SiteLists::Kind kind, const ChannelTable& table,
+                      const Services::Reading& reading, const QString& path) {
+    QList<SiteLists::Entry> entries;
+    QSet<int> sending;
+    for (const Intermod::Transmitter& transmitter :
+         Intermod::TransmittersOf(table.Entries(), table.AllDetails(), reading)) {
+        const QString name = table.Details(transmitter.channel).name;
+        entries.append({transmitter.hertz,
+                        name.isEmpty() ? ChannelPlan::ChannelName(transmitter.channel) : name});
+        sending.insert(transmitter.channel);
+    }
+    QStringList leftOut;
+    for (const Intermod::Receiver& receiver :
+         Intermod::ReceiversOf(table.Entries(), table.AllDetails(), reading))
+        if (!sending.contains(receiver.channel))
+            leftOut << QStringLiteral("%1 \"%2\": it only receives")
+                           .arg(ChannelPlan::ChannelName(receiver.channel),
+                                table.Entry(receiver.channel));
+    const Site& site = table.PlanSite();
+    for (const Intermod::Transmitter& other : site.Transmitters())
+        entries.append({other.hertz, other.name});
+    for (const Site::Range& range : site.KeptOut())
+        leftOut << QStringLiteral("%1, %2 to %3 MHz: a range kept out is no frequency")
+                       .arg(range.name, Services::Megahertz(range.lowHertz),
+                            Services::Megahertz(range.highHertz));
+    if (entries.isEmpty()) {
+        if (leftOut.isEmpty())
+            leftOut << QStringLiteral("The plan holds no channel");
+        return {QStringLiteral("Nothing exported: no radio transmits at the site, and %1 was not "
+                               "written")
+                    .arg(path),
+                leftOut};
+    }
+    SiteLists::Write(path, kind, entries);
+    QString status = QStringLiteral("Exported %1 frequencies to %2").arg(entries.size()).arg(path);
+    if (!leftOut.isEmpty())
+        status += QStringLiteral(" (%1 left out)").arg(leftOut.size());
+    return {status, leftOut};
+}
+
+Format SiteListRow(const char* name, const char* caption, const char* after, SiteLists::Kind kind,
+                   const QString& files, const QString& suffix) {
+    const QString title = QString::fromUtf8(caption).remove(u'&').remove(QStringLiteral("..."));
+    return {name,
+            caption,
+            {},
+            after,
+            title,
+            {title + QStringLiteral(" File"), files, suffix, true},
+            &SiteListFolder,
+            [kind](const ChannelTable& table, const QString& /*planTitle*/,
+                   const Services::Reading& reading,
+                   const QString& path) { return WriteSiteList(kind, table, reading, path); }};
+}
+
 } // namespace
 
 const QList<Format>& All() {
@@ -96,6 +157,12 @@ const QList<Format>& All() {
           QStringLiteral("pdf"), false},
          &ChannelCardFolder,
          WriteChannelCard},
+        SiteListRow("ExportSiteList1", "Export Site &Frequencies...", "ImportScan1",
+                    SiteLists::Kind::FrequencyList, QStringLiteral("Frequency Lists (*.txt)"),
+                    QStringLiteral("txt")),
+        SiteListRow("ExportSiteWsm1", "Export Site as WS&M CSV...", "ExportSiteList1",
+                    SiteLists::Kind::WsmCsv, QStringLiteral("WSM CSV Files (*.csv)"),
+                    QStringLiteral("csv")),
     };
     return formats;
 }
@@ -122,6 +189,14 @@ const Format& RtSystemsCsv() {
 
 const Format& ChannelCard() {
     return Named("ExportCard1");
+}
+
+const Format& SiteFrequencies() {
+    return Named("ExportSiteList1");
+}
+
+const Format& SiteWsmCsv() {
+    return Named("ExportSiteWsm1");
 }
 
 } // namespace Exports

@@ -25,6 +25,7 @@ namespace Exports {
 inline const Setting<QString> ChirpCsvFolder{"Folders", "ChirpCsv", QString()};
 inline const Setting<QString> RtSystemsCsvFolder{"Folders", "RtSystemsCsv", QString()};
 inline const Setting<QString> ChannelCardFolder{"Folders", "ChannelCard", QString()};
+inline const Setting<QString> SiteListFolder{"Folders", "SiteList", QString()};
 
 // What an export wrote: the status line's text, and each entry it left out, with why.
 struct Written {
@@ -53,5 +54,7 @@ const QList<Format>& All();
 const Format& ChirpCsv();
 const Format& RtSystemsCsv();
 const Format& ChannelCard();
+const Format& SiteFrequencies();
+const Format& SiteWsmCsv();
 
 } // namespace Exports

@@ -125,6 +125,16 @@ FileDialogRequest AddToSiteRequest(const QString& current) {
     return OtherPlanRequest(current, QStringLiteral("Add a Plan's Radios to the Site"));
 }
 
+// A coordination tool's list of frequencies, from the list file's folder.
+FileDialogRequest SiteFrequenciesRequest(const QString& current) {
+    return RequestIn(current, FileDialogRequest::Kind::Open,
+                     QStringLiteral("Add Frequencies to the Site"),
+                     {{QStringLiteral("Frequency Lists (*.txt *.csv)"),
+                       {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
+                      {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
+                     QString());
+}
+
 // Where the comparison is exported to, beside the list file.
 FileDialogRequest ComparisonExportRequest(const QString& current) {
     FileDialogRequest request = RequestIn(

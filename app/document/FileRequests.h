@@ -30,6 +30,7 @@ FileDialogRequest OpenListRequest(const QString& current);
 FileDialogRequest SaveListRequest(const QString& current);
 FileDialogRequest CompareRequest(const QString& current);
 FileDialogRequest AddToSiteRequest(const QString& current);
+FileDialogRequest SiteFrequenciesRequest(const QString& current);
 FileDialogRequest ScanRequest(const QString& current);
 FileDialogRequest ComparisonExportRequest(const QString& current);
 

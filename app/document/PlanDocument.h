@@ -101,8 +101,12 @@ public:
     // them as a group, the plan read as Compare With reads it. Each is one step.
     void EditSite();
     void AddPlanToSite();
-    // A spectrum scan of the site (rtl_power's or hackrf_sweep's CSV), read with a progress
-    // bar: channels on spectrum it found above its noise floor and 10 dB are marked, and
+    // A coordination tool's list of frequencies (in MHz, or WSM's CSV in kHz) added to the
+    // site as a group named after its file, one step; its lines that are no frequency logged.
+    void AddFrequenciesToSite();
+    // A spectrum scan of the site (rtl_power's, hackrf_sweep's, RF Explorer's or WSM's CSV),
+    // read with a progress bar: channels on spectrum it found above its noise floor and 10 dB
+    // are marked, and
     // Suggest and Clean Channels Only leave them out. Kept while the program runs.
     void ImportScan();
     // The preview of File > Import offers to add the rows to the plan's free channels

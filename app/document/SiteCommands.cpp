@@ -5,6 +5,7 @@
 
 #include "document/TableHistory.h"
 #include "formats/scan/ScanFile.h"
+#include "formats/sitelist/SiteLists.h"
 #include "plan/PlanChecker.h"
 
 #include <QFileInfo>
@@ -42,6 +43,32 @@ void PlanDocument::AddPlanToSite() {
             .arg(group.carriers.size())
             .arg(*chosen));
     Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary());
+}
+
+void PlanDocument::AddFrequenciesToSite() {
+    const std::optional<QString> chosen =
+        m_asks->ChooseFile(SiteFrequenciesRequest(m_origin.listFile));
+    if (!chosen)
+        return;
+    const SiteLists::Read read = SiteLists::ReadFile(*chosen);
+    for (const QString& problem : read.problems)
+        Log(QStringLiteral("%1, %2: not added to the site").arg(*chosen, problem));
+    const QString notRead =
+        read.problems.isEmpty()
+            ? QString()
+            : QStringLiteral(" (%1 lines not read: see the log)").arg(read.problems.size());
+    if (read.carriers.isEmpty() && read.ranges.isEmpty()) {
+        Status(QStringLiteral("Nothing added to the site: %1 holds no frequency%2")
+                   .arg(*chosen, notRead));
+        return;
+    }
+    Site site = m_table->PlanSite();
+    site.groups.append({QFileInfo(*chosen).completeBaseName(), read.carriers, read.ranges});
+    Step("AddFrequenciesToSite1", [this, &site] { m_table->SetPlanSite(site); });
+    Log(QStringLiteral("Added to the site: %1 frequencies of %2")
+            .arg(read.carriers.size() + read.ranges.size())
+            .arg(*chosen));
+    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary() + notRead);
 }
 
 void PlanDocument::ImportScan() {
