@@ -93,6 +93,34 @@ private slots:
         QVERIFY(green(Picture(plan)) > 50);
     }
 
+    // A channel in a range kept out, or on a carrier of the scan, is listed with why; a range
+    // is drawn as a hatched band behind the channels.
+    void occupiedChannelsAreListed() {
+        CoordinationReport::Plan plan = CoordinationReport::Of(
+            "club", Padded({"462.5625", "462.6375", "462.7125"}), {}, {}, Intermod::Margin::Normal);
+        const QImage before = Picture(plan);
+        auto scan = std::make_shared<Scan>();
+        scan->Take(462'631'250, 12'500, -62.0);
+        scan->Take(462'706'250, 12'500, -100.0);
+        plan.scan = scan;
+        plan.threshold = -90.0;
+        plan.keptOut = {{462'550'000, 462'575'000, QStringLiteral("Theatre link")}};
+        const QList<CoordinationReport::Occupied> occupied = CoordinationReport::OccupiedOf(plan);
+        QCOMPARE(occupied.size(), 2);
+        QCOMPARE(occupied.at(0).channel, 1);
+        QCOMPARE(occupied.at(0).reason, QStringLiteral("Kept out of the plan at the site: Theatre "
+                                                       "link, 462.5500 to 462.5750 MHz"));
+        QCOMPARE(occupied.at(1).channel, 2);
+        QCOMPARE(occupied.at(1).reason,
+                 QStringLiteral("Occupied in the scan: \u221262 dBm at 462.6375 MHz"));
+        plan.scan.reset();
+        QVERIFY(Picture(plan) != before);
+        QTextDocument document;
+        CoordinationReport::Fill(document, plan, 500);
+        QVERIFY(document.toPlainText().contains(
+            QStringLiteral("CH 01: Kept out of the plan at the site: Theatre link")));
+    }
+
     // FRS 1-3 score 80 (two critical hits) and the picture draws the hits where they land; a
     // clean plan scores 100 and draws none; the PDF is whole.
     void scoreAndPicture() {

@@ -70,6 +70,13 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
         item->setToolTip(1, plan.report.TextOf(pair));
         item->setText(5, QStringLiteral("too close"));
     }
+    for (const CoordinationReport::Occupied& channel : CoordinationReport::OccupiedOf(plan)) {
+        auto* item = new QTreeWidgetItem(hits);
+        item->setText(0, ChannelPlan::ChannelName(channel.channel));
+        item->setText(1, channel.reason);
+        item->setToolTip(1, channel.reason);
+        item->setText(5, QStringLiteral("occupied"));
+    }
     for (int column = 0; column < hits->columnCount(); ++column)
         hits->resizeColumnToContents(column);
     layout->addWidget(hits, 1);

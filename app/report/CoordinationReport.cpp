@@ -1,5 +1,7 @@
 #include "report/CoordinationReport.h"
 
+#include "plan/PlanChecks.h"
+
 #include "plan/ChannelPlan.h"
 #include "plan/Services.h"
 #include "platform/Product.h"
@@ -24,6 +26,15 @@ Plan Of(const QString& title, const QStringList& entries, const QList<ChannelDet
     plan.receivers = Intermod::ReceiversOf(entries, details, reading);
     plan.report = Intermod::Check(plan.transmitters, plan.receivers, margin);
     return plan;
+}
+
+QList<Occupied> OccupiedOf(const Plan& plan) {
+    const PlanChecks::AtTheSite site{{}, plan.keptOut, plan.scan.get(), plan.threshold};
+    QList<Occupied> occupied;
+    for (const Intermod::Receiver& receiver : plan.receivers)
+        if (std::optional<QString> reason = PlanChecks::OccupiedReason(receiver, site))
+            occupied.append({receiver.channel, std::move(*reason)});
+    return occupied;
 }
 
 int Score(const Intermod::Report& report) {
@@ -295,6 +306,14 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
             html += QStringLiteral("</tr>");
         }
         html += QStringLiteral("</table>");
+    }
+    if (const QList<Occupied> occupied = OccupiedOf(plan); !occupied.isEmpty()) {
+        html += QStringLiteral("<h3>Channels on occupied spectrum</h3><ul>");
+        for (const Occupied& channel : occupied)
+            html +=
+                QStringLiteral("<li>%1: %2</li>")
+                    .arg(ChannelPlan::ChannelName(channel.channel), channel.reason.toHtmlEscaped());
+        html += QStringLiteral("</ul>");
     }
     if (!plan.report.adjacent.isEmpty()) {
         html += QStringLiteral("<h3>Transmitters too close</h3><ul>");

@@ -48,6 +48,12 @@ QString Summary(const Intermod::Report& report);
 // named as the report names them).
 const QStringList& HitColumns();
 QStringList HitCells(const Intermod::Report& report, const Intermod::Hit& hit);
+// Each channel the site keeps out or its scan found occupied, with why, by channel.
+struct Occupied {
+    int channel;
+    QString reason;
+};
+QList<Occupied> OccupiedOf(const Plan& plan);
 // What the check assumes, in a sentence.
 QString Assumption();
 

@@ -58,6 +58,22 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
 
 } // namespace
 
+std::optional<QString> OccupiedReason(const Intermod::Receiver& receiver, const AtTheSite& site) {
+    const qint64 halfWidth = receiver.widthHertz / 2;
+    if (const std::optional<Site::Range> range =
+            Site::KeptOutAt(site.keptOut, receiver.hertz, halfWidth))
+        return Site::Told(*range);
+    if (!site.scan)
+        return std::nullopt;
+    const std::optional<Scan::Bin> bin =
+        site.scan->OccupiedAt(receiver.hertz, halfWidth, site.threshold);
+    if (!bin)
+        return std::nullopt;
+    QString told = Scan::Told(*bin);
+    told[0] = told.at(0).toUpper();
+    return told;
+}
+
 Checks Of(const QStringList& entries, const QList<ChannelDetails>& details,
           const Services::Reading& reading, std::optional<Intermod::Margin> intermod,
           const AtTheSite& site) {

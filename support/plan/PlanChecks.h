@@ -51,6 +51,10 @@ struct AtTheSite {
     double threshold = 0;
 };
 
+// Why a channel received there is occupied, if it is: "Kept out of the plan at the site: TV 14,
+// 470.0000 to 476.0000 MHz", "Occupied in the scan: −62 dBm at 462.6125 MHz".
+std::optional<QString> OccupiedReason(const Intermod::Receiver& receiver, const AtTheSite& site);
+
 // The checks of a plan's channels by the reading; intermodulation too where a margin is
 // given, with the site's other transmitters. The intermodulation finding's reason names the
 // worst three hits and counts the others: a dense plan has thousands, and only those texts are
