@@ -41,23 +41,45 @@ QList<Transmitter> Mixing(const QList<Transmitter>& transmitters) {
     return mixing;
 }
 
-// Each of the plan's channels too close to another transmitter, the plan's or the site's.
+// Each of the plan's channels too close to another transmitter, the plan's or the site's, in
+// the transmitters' order, each one's others in theirs. Only those within the widest channel's
+// width are looked at: a site of thousands of carriers has millions of pairs.
 template <typename Take>
 void EachTooClose(const QList<Transmitter>& transmitters, const QList<Receiver>& receivers,
                   qint64 factor, Take take) {
     QHash<int, qint64> widthOf;
     for (const Receiver& receiver : receivers)
         widthOf.insert(receiver.channel, receiver.widthHertz);
-    for (const Transmitter& one : transmitters) {
+    std::vector<qint64> width(std::size_t(transmitters.size()));
+    std::vector<int> byHertz(std::size_t(transmitters.size()));
+    qint64 widest = 0;
+    for (qsizetype at = 0; at < transmitters.size(); ++at) {
+        width[std::size_t(at)] = widthOf.value(transmitters.at(at).channel) * factor;
+        widest = std::max(widest, width[std::size_t(at)]);
+        byHertz[std::size_t(at)] = int(at);
+    }
+    const auto hertzAt = [&](int at) { return transmitters.at(at).hertz; };
+    std::stable_sort(byHertz.begin(), byHertz.end(),
+                     [&](int a, int b) { return hertzAt(a) < hertzAt(b); });
+    std::vector<int> near;
+    for (qsizetype at = 0; at < transmitters.size(); ++at) {
+        const Transmitter& one = transmitters.at(at);
         if (one.channel <= 0)
             continue;
-        for (const Transmitter& other : transmitters) {
+        const auto from =
+            std::lower_bound(byHertz.begin(), byHertz.end(), one.hertz - widest,
+                             [&](int other, qint64 hertz) { return hertzAt(other) < hertz; });
+        near.clear();
+        for (auto it = from; it != byHertz.end() && hertzAt(*it) <= one.hertz + widest; ++it)
+            near.push_back(*it);
+        std::sort(near.begin(), near.end());
+        for (const int index : near) {
+            const Transmitter& other = transmitters.at(index);
             const qint64 apart = std::llabs(one.hertz - other.hertz);
-            const qint64 width =
-                std::max(widthOf.value(one.channel), widthOf.value(other.channel)) * factor;
+            const qint64 within = std::max(width[std::size_t(at)], width[std::size_t(index)]);
             // Another transmitter of the site on a channel's own frequency is as close as can be;
             // two of the plan's channels on one frequency are a duplicate, marked as such.
-            if (one.channel != other.channel && (apart > 0 || other.channel < 0) && apart < width)
+            if (one.channel != other.channel && (apart > 0 || other.channel < 0) && apart < within)
                 take(Adjacent{one.channel, other.channel, apart});
         }
     }

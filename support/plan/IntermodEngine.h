@@ -92,6 +92,9 @@ public:
                 m_sums.push_back({m_hertz[a] + m_hertz[b], int(a), int(b)});
         std::sort(m_sums.begin(), m_sums.end(),
                   [](const PairSum& x, const PairSum& y) { return x.sum < y.sum; });
+        m_sumHertz.reserve(m_sums.size());
+        for (const PairSum& pair : m_sums)
+            m_sumHertz.push_back(pair.sum);
     }
 
     // The hits of one receiver: how many within its width and within half of it (critical),
@@ -227,8 +230,20 @@ public:
                         continue;
                     (2 * away <= width ? critical : warnings)[std::size_t(at)] += 1;
                     std::vector<Hit>& heap = worst[std::size_t(at)];
-                    if (int(heap.size()) >= keep && (keep <= 0 || away > heap.front().awayHertz))
-                        continue;
+                    if (int(heap.size()) >= keep) {
+                        // Of the kept, the least bad is on top: a hit no worse than it is
+                        // counted and let go, told without being made (every hit here is of
+                        // the same order and terms, 2 x one - another: Worse's channels decide).
+                        if (keep <= 0 || away > heap.front().awayHertz)
+                            continue;
+                        const std::array<Product::Term, 3>& top = heap.front().product.terms;
+                        const int one = m_sent[std::size_t(a)].channel;
+                        const int other = m_sent[std::size_t(b)].channel;
+                        if (away == heap.front().awayHertz &&
+                            !(one != top[0].channel ? one < top[0].channel
+                                                    : other < top[1].channel))
+                            continue;
+                    }
                     Hit hit{receivers.at(byHertz[std::size_t(at)]).channel,
                             {},
                             away,
@@ -297,7 +312,11 @@ private:
     qint64 CountIn(qint64 low, qint64 high) const { return Counted(Range(low, high)); }
     // How many pairs, neither of them excluded, sum to [low, high].
     qint64 PairsIn(qint64 low, qint64 high) const {
-        const auto [first, last] = SumRange(low, high);
+        return PairsIn(SumRange(low, high), low, high);
+    }
+    // The same, of the sums' places in [low, high] found already.
+    qint64 PairsIn(std::pair<int, int> places, qint64 low, qint64 high) const {
+        const auto [first, last] = places;
         qint64 count = last - first;
         for (std::size_t one = 0; one < m_excluded.size(); ++one) {
             const qint64 hertz = m_hertz[std::size_t(m_excluded[one])];
@@ -322,6 +341,8 @@ private:
         Sweep twice(m_hertz);
         Sweep thrice(m_hertz);
         Sweep less(m_hertz);
+        // The pairs' sums too, though the window passes most of them by: it gallops.
+        Gallop sums(m_sumHertz);
         const qint64 near = CountIn(low, high);
         qint64 count = 0;
         for (std::size_t a = 0; a < m_sent.size(); ++a) {
@@ -337,12 +358,48 @@ private:
             if (m_secondOrder)
                 count += Counted(less.To(first - high, first - low));
             // A + B - C, this one C: the pairs of the others.
-            count += PairsIn(first + low, first + high) - (near - self);
+            count += PairsIn(sums.To(first + low, first + high), first + low, first + high) -
+                     (near - self);
         }
         if (m_secondOrder)
             count += PairsIn(low, high);
         return count;
     }
+
+    // A window over sorted values whose bounds only go up, far apart: each bound found by
+    // doubling steps from where it was, then halving them, so that a window that moves past
+    // hundreds of values costs a few looks near each other, not a search of them all.
+    class Gallop {
+    public:
+        explicit Gallop(const std::vector<qint64>& values) : m_values(values) {}
+        std::pair<int, int> To(qint64 low, qint64 high) {
+            m_first = Past(m_first, [low](qint64 value) { return value < low; });
+            m_last =
+                Past(std::max(m_last, m_first), [high](qint64 value) { return value <= high; });
+            return {m_first, m_last};
+        }
+
+    private:
+        // The first place from `from` on whose value is not `before`.
+        template <typename Before> int Past(int from, Before before) const {
+            const int size = int(m_values.size());
+            if (from >= size || !before(m_values[std::size_t(from)]))
+                return from;
+            int known = from; // its value is before
+            int step = 1;
+            while (known + step < size && before(m_values[std::size_t(known + step)])) {
+                known += step;
+                step *= 2;
+            }
+            const auto end = m_values.begin() + std::min(size, known + step);
+            return int(std::partition_point(m_values.begin() + known + 1, end, before) -
+                       m_values.begin());
+        }
+
+        const std::vector<qint64>& m_values;
+        int m_first = 0;
+        int m_last = 0;
+    };
 
     // A window over sorted frequencies whose bounds only go up: the places in [low, high].
     class Sweep {
@@ -442,7 +499,8 @@ private:
 
     std::vector<Sent> m_sent; // by frequency
     std::vector<qint64> m_hertz;
-    std::vector<PairSum> m_sums; // by sum
+    std::vector<PairSum> m_sums;    // by sum
+    std::vector<qint64> m_sumHertz; // the same sums alone, for the searches
     QHash<qint64, QList<int>> m_channelsOn;
     QHash<int, QList<int>> m_placesOf; // each channel's places in m_sent
     bool m_all;                        // every order, not the two-tone third alone
