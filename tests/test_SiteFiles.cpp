@@ -58,6 +58,11 @@ private slots:
         QTest::newRow("WSM in per cent")
             << QByteArray("Receiver;\r\nRFUnit;%\r\nFrequency Range [kHz];462500;462600;25\r\n"
                           "462500;40;\r\n");
+        QTest::newRow("rtl_power past any scanner's frequencies")
+            << QByteArray("2027-01-04, 10:00:00, 1e300, 2e300, 12500, 100, -101.5\r\n");
+        QTest::newRow("WSM past any scanner's frequencies")
+            << QByteArray("Receiver;\r\nFrequency Range [kHz];462500;462600;25\r\n"
+                          "4628888888888888888888888888;;-101.5\r\n");
         QTest::newRow("RF Explorer without its start")
             << QByteArray("RF Explorer CSV data file: RFExplorer PC Client - Format v005\r\n"
                           "0\t-101.5\t-99\r\n");
@@ -74,6 +79,22 @@ private slots:
             QVERIFY2(error.message().contains(QStringLiteral("RF Explorer or WSM")),
                      qPrintable(error.message()));
         }
+    }
+
+    // A bin of a wide sweep (a survey of 100 MHz a bin) is found under a channel far from its
+    // start; of two sweeps of one start and other widths, each keeps its own highest level.
+    void wideAndOverlappingBins() {
+        Scan scan;
+        scan.Take(400'000'000, 100'000'000, -50.0);
+        const std::optional<Scan::Bin> wide = scan.OccupiedAt(462'562'500, 6'250, -90.0);
+        QVERIFY(wide);
+        QCOMPARE(wide->level, -50.0);
+        scan.Take(462'556'250, 12'500, -70.0);
+        scan.Take(462'556'250, 25'000, -80.0);
+        scan.Take(462'556'250, 12'500, -60.0);
+        QCOMPARE(scan.Bins().size(), std::size_t(3));
+        QCOMPARE(scan.OccupiedAt(462'562'500, 6'250, -55.0)->level, -50.0);
+        QVERIFY(!scan.OccupiedAt(300'000'000, 6'250, -90.0));
     }
 
     // Both lists written and read back give the same frequencies and names, a name with a ";"

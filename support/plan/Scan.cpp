@@ -27,7 +27,9 @@ const std::vector<Scan::Bin>& Scan::Bins() const {
             m_bins.push_back({segment.lowHertz + qint64(at) * segment.widthHertz,
                               segment.widthHertz, segment.highest[at]});
     std::sort(m_bins.begin(), m_bins.end(), [](const Bin& a, const Bin& b) {
-        return a.lowHertz != b.lowHertz ? a.lowHertz < b.lowHertz : a.level > b.level;
+        if (a.lowHertz != b.lowHertz)
+            return a.lowHertz < b.lowHertz;
+        return a.widthHertz != b.widthHertz ? a.widthHertz < b.widthHertz : a.level > b.level;
     });
     // A bin two segments both hold: its highest level stays, first after the sort.
     m_bins.erase(std::unique(m_bins.begin(), m_bins.end(),
@@ -35,6 +37,9 @@ const std::vector<Scan::Bin>& Scan::Bins() const {
                                  return a.lowHertz == b.lowHertz && a.widthHertz == b.widthHertz;
                              }),
                  m_bins.end());
+    m_widestBin = 0;
+    for (const Bin& bin : m_bins)
+        m_widestBin = std::max(m_widestBin, bin.widthHertz);
     m_binsMade = true;
     return m_bins;
 }
@@ -56,8 +61,8 @@ std::optional<Scan::Bin> Scan::OccupiedAt(qint64 hertz, qint64 halfWidth, double
     const std::vector<Bin>& bins = Bins();
     const qint64 low = hertz - halfWidth;
     const qint64 high = hertz + halfWidth;
-    // Bins are at most a few MHz wide: the first that may overlap starts that far below.
-    auto at = std::lower_bound(bins.begin(), bins.end(), low - 10'000'000,
+    // The first bin that may overlap starts at most the widest bin's width below.
+    auto at = std::lower_bound(bins.begin(), bins.end(), low - m_widestBin,
                                [](const Bin& bin, qint64 value) { return bin.lowHertz < value; });
     std::optional<Bin> highest;
     // Both as [low, high): a bin that starts where the channel ends is the next channel's.

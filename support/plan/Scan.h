@@ -55,5 +55,6 @@ private:
     std::vector<Segment> m_segments;
     QHash<QString, std::size_t> m_segmentOf; // by its start, width and bins
     mutable std::vector<Bin> m_bins;         // made from the segments when asked
+    mutable qint64 m_widestBin = 0;          // of m_bins
     mutable bool m_binsMade = true;
 };

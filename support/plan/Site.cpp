@@ -42,6 +42,10 @@ QString RangeText(const Site::Range& range) {
 
 } // namespace
 
+QString Site::HeldName(const QString& text) {
+    return Details::HeldName(text.trimmed()).trimmed();
+}
+
 bool Site::IsEmpty() const {
     return std::all_of(groups.begin(), groups.end(), [](const Group& group) {
         return group.carriers.isEmpty() && group.ranges.isEmpty();
@@ -155,14 +159,13 @@ Site::Read Site::FromText(const QString& text, Services::Region region) {
             const QString rest = match.captured(2).trimmed();
             group().ranges.append(
                 {channel->lowHertz, channel->highHertz,
-                 Details::HeldName(QStringLiteral("TV %1").arg(match.captured(1).toUpper()) +
-                                   (rest.isEmpty() ? QString() : u' ' + rest))});
+                 HeldName(QStringLiteral("TV %1").arg(match.captured(1).toUpper()) +
+                          (rest.isEmpty() ? QString() : u' ' + rest))});
             continue;
         }
         const qsizetype space = line.indexOf(QRegularExpression(QStringLiteral("\\s")));
         const QString frequency = space < 0 ? line : line.left(space);
-        const QString name =
-            space < 0 ? QString() : Details::HeldName(line.mid(space + 1).trimmed());
+        const QString name = space < 0 ? QString() : HeldName(line.mid(space + 1));
         if (std::optional<Range> range = RangeOf(frequency)) {
             range->name = name;
             group().ranges.append(*range);

@@ -84,6 +84,9 @@ struct Site {
     // is a problem: "line 3: "abc" is no frequency in MHz".
     QString Text() const;
     struct Read;
+    // A carrier's name as the site holds it: a channel's name's length, no space at its ends
+    // (where the text that carries it would lose them).
+    static QString HeldName(const QString& text);
     static Read FromText(const QString& text,
                          Services::Region region = Services::Region::International);
 

@@ -27,19 +27,20 @@ ScanFile::Line Lines::Take(std::string_view line, Scan& scan) {
         return ScanFile::Line::Refused;
     m_levels.clear();
     while (!line.empty()) {
-        const std::size_t comma = line.find(',');
-        const std::string_view field = line.substr(0, comma);
-        line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-        if (Trimmed(field).empty()) // rtl_power ends its lines with a comma
+        const ScanNumbers::Field field = ScanNumbers::TakeField(line, ',');
+        if (field.empty) // rtl_power ends its lines with a comma
             continue;
-        const std::optional<double> level = Number(field);
-        if (!level)
+        if (!field.number)
             return ScanFile::Line::Refused;
-        m_levels.push_back(*level);
+        m_levels.push_back(*field.number);
     }
     if (m_levels.empty())
         return ScanFile::Line::Refused;
-    scan.TakeSweep(std::llround(*low), std::llround(*width), m_levels);
+    const std::optional<long long> lowHertz = ScanNumbers::Hertz(*low);
+    const std::optional<long long> widthHertz = ScanNumbers::Hertz(*width);
+    if (!lowHertz || !widthHertz)
+        return ScanFile::Line::Refused;
+    scan.TakeSweep(*lowHertz, *widthHertz, m_levels);
     return ScanFile::Line::Sweep;
 }
 

@@ -70,11 +70,11 @@ ScanFile::Line Lines::Take(std::string_view line, Scan& scan) {
     if (m_levels.empty())
         return ScanFile::Line::Refused;
     // Each level is measured at its data point: its bin spans half a step either side.
-    const qint64 step = std::llround(m_stepKilohertz * 1e3);
-    const qint64 start = std::llround(m_startMegahertz * 1e6);
-    if (step < 1 || start - step / 2 < 0)
+    const std::optional<long long> step = ScanNumbers::Hertz(m_stepKilohertz * 1e3);
+    const std::optional<long long> start = ScanNumbers::Hertz(m_startMegahertz * 1e6);
+    if (!step || !start || *step < 1 || *start - *step / 2 < 0)
         return ScanFile::Line::Refused;
-    scan.TakeSweep(start - step / 2, step, m_levels);
+    scan.TakeSweep(*start - *step / 2, *step, m_levels);
     return ScanFile::Line::Sweep;
 }
 

@@ -59,4 +59,49 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
+std::optional<long long> Hertz(double hertz) {
+    if (!(hertz >= 0 && hertz <= 1e12))
+        return std::nullopt;
+    return std::llround(hertz);
+}
+
+Field TakeField(std::string_view& line, char delimiter) {
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    while (at != end && (*at == ' ' || *at == '\t'))
+        ++at;
+    const bool negative = at != end && *at == '-';
+    at += negative ? 1 : 0;
+    qint64 whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; at != end; ++at) {
+        const unsigned digit = unsigned(*at) - unsigned('0');
+        if (digit <= 9) {
+            if (++digits <= 15) // more goes the slow way below
+                whole = whole * 10 + digit;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (*at == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    while (at != end && (*at == ' ' || *at == '\t' || *at == '\r'))
+        ++at;
+    if (digits > 0 && digits <= 15 && decimals <= 6 && (at == end || *at == delimiter)) {
+        const double value = double(whole) / kScale[std::max(decimals, 0)];
+        line.remove_prefix(std::size_t(at - line.data()) + (at == end ? 0 : 1));
+        return {false, negative ? -value : value};
+    }
+    // Anything else, the slow way.
+    const std::size_t stop = line.find(delimiter);
+    const std::string_view text = line.substr(0, stop);
+    line.remove_prefix(stop == std::string_view::npos ? line.size() : stop + 1);
+    if (Trimmed(text).empty())
+        return {true, std::nullopt};
+    return {false, Number(text)};
+}
+
 } // namespace ScanNumbers

@@ -37,9 +37,11 @@ ScanFile::Line Lines::Take(std::string_view line, Scan& scan) {
     if (fields.front() == "Frequency Range [kHz]") {
         const std::optional<double> step =
             fields.size() > 3 ? ScanNumbers::Number(fields[3]) : std::nullopt;
-        if (!step || *step <= 0)
+        const std::optional<long long> hertz =
+            step ? ScanNumbers::Hertz(*step * 1e3) : std::nullopt;
+        if (!hertz || *hertz < 1)
             return ScanFile::Line::Refused;
-        m_stepHertz = std::llround(*step * 1e3);
+        m_stepHertz = *hertz;
         return ScanFile::Line::Heading;
     }
     const std::optional<double> kilohertz = ScanNumbers::Number(fields.front());
@@ -48,11 +50,10 @@ ScanFile::Line Lines::Take(std::string_view line, Scan& scan) {
     // Levels in dBm only: a scan in per cent of a receiver's scale has no threshold in dBm.
     const std::optional<double> level =
         fields.size() >= 3 && m_dbm ? ScanNumbers::Number(fields[2]) : std::nullopt;
-    if (!level || m_stepHertz <= 0)
+    const std::optional<long long> centre = ScanNumbers::Hertz(*kilohertz * 1e3);
+    if (!level || m_stepHertz <= 0 || !centre || *centre - m_stepHertz / 2 < 0)
         return ScanFile::Line::Refused;
-    const qint64 low = std::llround(*kilohertz * 1e3) - m_stepHertz / 2;
-    if (low < 0)
-        return ScanFile::Line::Refused;
+    const qint64 low = *centre - m_stepHertz / 2;
     if (!m_levels.empty() && low != m_runLow + qint64(m_levels.size()) * m_stepHertz)
         Finish(scan);
     if (m_levels.empty())

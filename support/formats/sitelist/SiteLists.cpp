@@ -62,16 +62,17 @@ Read ReadWsm(const QStringList& lines) {
         const std::optional<QStringList> fields = WsmFields(line);
         bool isNumber = false;
         const double kilohertz = fields ? fields->at(0).toDouble(&isNumber) : 0;
-        const qint64 hertz = qRound64(kilohertz * 1000);
-        if (!isNumber || hertz < 1'000 || hertz > 100'000'000'000LL ||
-            std::abs(kilohertz * 1000 - double(hertz)) > 1e-3) {
+        // 1 kHz to 100 GHz, whole Hz (within what a double holds of its decimals).
+        isNumber = isNumber && kilohertz >= 1 && kilohertz <= 1e8;
+        const qint64 hertz = isNumber ? qRound64(kilohertz * 1000) : 0;
+        if (!isNumber || std::abs(kilohertz * 1000 - double(hertz)) > 1e-3) {
             if (at > 0 || !line.startsWith(QStringLiteral("Frequency"))) // not the heading
                 read.problems << QStringLiteral("line %1: \"%2\" is no frequency in kHz")
                                      .arg(at + 1)
                                      .arg(line.section(u';', 0, 0).left(20));
             continue;
         }
-        read.carriers.append({hertz, Details::HeldName(fields->at(1))});
+        read.carriers.append({hertz, Site::HeldName(fields->at(1))});
     }
     return read;
 }
@@ -120,7 +121,7 @@ Read ReadFile(const QString& path) {
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         lines.first().remove(0, 1);
     // WSM's heading, or a frequency and a ";", opens WSM's file.
-    static const QRegularExpression wsm(QStringLiteral("^\\s*(Frequency|[0-9.]+\\s*;)"));
+    static const QRegularExpression wsm(QStringLiteral("^\\s*(Frequency|[0-9.]+;)"));
     const auto first = std::find_if(lines.begin(), lines.end(),
                                     [](const QString& line) { return !line.trimmed().isEmpty(); });
     if (first != lines.end() && wsm.match(*first).hasMatch())
