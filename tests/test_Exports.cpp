@@ -97,6 +97,18 @@ private slots:
             << ExportRequest(Exports::RtSystemsCsv().file, list, QString())
             << "Export RT Systems CSV File"
             << QStringList{"RT Systems CSV Files (*.csv): *.csv", "All Files (*): *"} << "csv";
+        QTest::newRow("export anytone")
+            << ExportRequest(Exports::AnytoneCsv().file, list, QString())
+            << "Export Anytone CSV File"
+            << QStringList{"Anytone CSV Files (*.csv): *.csv", "All Files (*): *"} << "csv";
+        QTest::newRow("export opengd77")
+            << ExportRequest(Exports::OpenGd77Csv().file, list, QString())
+            << "Export OpenGD77 CSV File"
+            << QStringList{"OpenGD77 CSV Files (*.csv): *.csv", "All Files (*): *"} << "csv";
+        QTest::newRow("export site frequencies")
+            << ExportRequest(Exports::SiteFrequencies().file, list, QString())
+            << "Export Site Frequencies File"
+            << QStringList{"Frequency Lists (*.txt): *.txt", "All Files (*): *"} << "txt";
         QTest::newRow("export card")
             << ExportRequest(Exports::ChannelCard().file, list, QString())
             << "Export Channel Card as PDF" << QStringList{"PDF Files (*.pdf): *.pdf"} << "pdf";

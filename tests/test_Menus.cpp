@@ -60,6 +60,8 @@ struct AddedItem {
 const QHash<QString, QList<AddedItem>> kAdded = {
     {"&File",
      {{"ExportRtSystems1", "ImportChirp1"},
+      {"ExportAnytone1", "ImportChirp1"},
+      {"ExportOpenGd771", "ImportChirp1"},
       {"CompareWith1", "PrintCard1"},
       {"ImportScan1", "PrintCard1"},
       {"ExportSiteList1", "PrintCard1"},

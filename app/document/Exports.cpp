@@ -148,6 +148,10 @@ const QList<Format>& All() {
                   "CHIRP", &ChirpCsvFolder),
         FormatRow("ExportRtSystems1", "Export R&T Systems CSV...", {}, "ExportChirp1", "rt-systems",
                   "RT Systems' CSV", &RtSystemsCsvFolder),
+        FormatRow("ExportAnytone1", "Export An&ytone CSV...", {}, "ExportRtSystems1", "anytone",
+                  "Anytone's CSV", &CpsCsvFolder),
+        FormatRow("ExportOpenGd771", "Export Open&GD77 CSV...", {}, "ExportAnytone1", "opengd77",
+                  "OpenGD77's CSV", &CpsCsvFolder),
         {"ExportCard1",
          "Export Channel Card as P&DF...",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
@@ -185,6 +189,14 @@ const Format& ChirpCsv() {
 
 const Format& RtSystemsCsv() {
     return Named("ExportRtSystems1");
+}
+
+const Format& AnytoneCsv() {
+    return Named("ExportAnytone1");
+}
+
+const Format& OpenGd77Csv() {
+    return Named("ExportOpenGd771");
 }
 
 const Format& ChannelCard() {

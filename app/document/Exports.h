@@ -24,6 +24,7 @@ namespace Exports {
 // time; missing, the current list file's.
 inline const Setting<QString> ChirpCsvFolder{"Folders", "ChirpCsv", QString()};
 inline const Setting<QString> RtSystemsCsvFolder{"Folders", "RtSystemsCsv", QString()};
+inline const Setting<QString> CpsCsvFolder{"Folders", "CpsCsv", QString()};
 inline const Setting<QString> ChannelCardFolder{"Folders", "ChannelCard", QString()};
 inline const Setting<QString> SiteListFolder{"Folders", "SiteList", QString()};
 
@@ -53,6 +54,8 @@ struct Format {
 const QList<Format>& All();
 const Format& ChirpCsv();
 const Format& RtSystemsCsv();
+const Format& AnytoneCsv();
+const Format& OpenGd77Csv();
 const Format& ChannelCard();
 const Format& SiteFrequencies();
 const Format& SiteWsmCsv();

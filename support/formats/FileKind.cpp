@@ -1,7 +1,9 @@
 #include "formats/FileKind.h"
 
+#include "formats/anytone/AnytoneCsv.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/PlanFiles.h"
+#include "formats/opengd77/OpenGd77Csv.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/ChannelPlan.h"
 
@@ -47,11 +49,26 @@ Written WriteRtSystems(const QStringList& entries, const QList<ChannelDetails>& 
     return written;
 }
 
+Written WriteAnytone(const QStringList& entries, const QList<ChannelDetails>& details,
+                     const QStringList& /*unplaced*/, const Site& /*site*/,
+                     const Services::Reading& reading, const QString& path) {
+    return AnytoneCsv::Write(entries, details, reading, path);
+}
+
+Written WriteOpenGd77(const QStringList& entries, const QList<ChannelDetails>& details,
+                      const QStringList& /*unplaced*/, const Site& /*site*/,
+                      const Services::Reading& reading, const QString& path) {
+    return OpenGd77Csv::Write(entries, details, reading, path);
+}
+
 } // namespace
 
 const QList<Import>& Imports() {
     static const QList<Import> imports = {
         {"CHIRP CSV", ChirpCsv::IsChirpCsv, ReadChirp},
+        // Before RT Systems': Anytone's header has a "Receive Frequency" too.
+        {"Anytone CSV", AnytoneCsv::IsAnytoneCsv, AnytoneCsv::Read},
+        {"OpenGD77 CSV", OpenGd77Csv::IsOpenGd77Csv, OpenGd77Csv::Read},
         {"RT Systems CSV", RtSystemsCsv::IsRtSystemsCsv, RtSystemsCsv::Read},
     };
     return imports;
@@ -102,6 +119,18 @@ const QList<Format>& Formats() {
          {QStringLiteral("csv")},
          ImportNamed("RT Systems CSV"),
          WriteRtSystems,
+         false},
+        {"anytone",
+         "Anytone CSV",
+         {QStringLiteral("csv")},
+         ImportNamed("Anytone CSV"),
+         WriteAnytone,
+         false},
+        {"opengd77",
+         "OpenGD77 CSV",
+         {QStringLiteral("csv")},
+         ImportNamed("OpenGD77 CSV"),
+         WriteOpenGd77,
          false},
     };
     return formats;

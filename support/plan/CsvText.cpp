@@ -9,6 +9,10 @@
 namespace CsvText {
 
 QStringList Fields(const QString& line) {
+    return Fields(line, u',');
+}
+
+QStringList Fields(const QString& line, QChar delimiter) {
     QStringList fields;
     QString field;
     bool quoted = false;
@@ -27,7 +31,7 @@ QStringList Fields(const QString& line) {
             }
         } else if (c == u'"' && atStart) {
             quoted = true;
-        } else if (c == u',') {
+        } else if (c == delimiter) {
             fields << field;
             field.clear();
             fieldStart = true;

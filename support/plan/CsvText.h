@@ -24,6 +24,9 @@ QStringList FirstLines(const QString& path);
 
 // The fields of one record.
 QStringList Fields(const QString& record);
+// The same, of a record whose fields another character separates (";" where "," is the decimal
+// point).
+QStringList Fields(const QString& record, QChar delimiter);
 
 // A record of those fields, as CHIRP writes it: a field holding a comma, a quote or a line end
 // is quoted, its quotes doubled.

@@ -5,6 +5,7 @@
 
 #include "plan/ChannelDetails.h"
 #include "plan/ChannelPlan.h"
+#include "plan/CsvText.h"
 #include "plan/RowsToTake.h"
 #include "plan/Services.h"
 #include "platform/TextFile.h"
@@ -101,6 +102,12 @@ public:
         Q_UNUSED(translated);
         return Quick::NotSo;
     }
+    // Why the row Row gave last cannot be taken, whatever CHIRP's rules make of it (a digital
+    // channel, a value the dialect's own rules refuse); empty where it is CHIRP's rules' to
+    // say. The preview lists it with that reason.
+    virtual QString Refusal() const { return QString(); }
+    // A record's fields: CSV's, cut at its commas, unless the dialect cuts them elsewhere.
+    virtual QStringList Split(const QString& record) const { return CsvText::Fields(record); }
 };
 RowsToTake Read(const QString& path, const Services::Reading& reading,
                 const TextFileReader::Progress& progress, Translation& translation);

@@ -40,7 +40,9 @@ public:
 
     // A record of the file (a line, or lines joined by a quoted field); `cut` when it was
     // longer than what is read of it, `quoted` when it holds a quote.
-    void Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted);
+    // `refused`: why a translated row cannot be taken, whatever CHIRP's rules say of it.
+    void Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted,
+              const QString& refused = QString());
     RowsToTake Finish();
 
 private:
@@ -221,7 +223,8 @@ bool IsSkipped(QByteArrayView bytes) {
     return text.trimmed().isEmpty();
 }
 
-void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted) {
+void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quoted,
+                    const QString& refused) {
     m_cut = cut;
     if (IsSkipped(bytes))
         return;
@@ -234,6 +237,10 @@ void Importer::Line(QByteArrayView bytes, qint64 lineNumber, bool cut, bool quot
     ++m_rowCount;
     if (quoted || !QuickRow(bytes, row))
         FullRow(Fields(QString::fromUtf8(bytes)), row);
+    if (!refused.isEmpty()) {
+        row.kind = RowKind::Refused;
+        row.refusal = refused;
+    }
     // Only the first rows, and those that may be taken, are kept whole.
     if (m_rowCount > RowsToTake::Listed) {
         if (row.kind != RowKind::Valid) {
@@ -441,17 +448,22 @@ RowsToTake ReadRecords(const QString& path, const Services::Reading& reading,
                 headerRead && !quoted ? translation->QuickRow(line, translated) : Quick::NotSo;
             if (quick == Quick::NoMemory)
                 continue;
+            QString refused;
             if (quick == Quick::NotSo) {
-                const QStringList fields = Fields(QString::fromUtf8(line));
-                const std::optional<QStringList> row = std::exchange(headerRead, true)
-                                                           ? translation->Row(fields, record->line)
-                                                           : translation->Header(fields);
+                const QStringList fields = translation->Split(QString::fromUtf8(line));
+                const bool isRow = std::exchange(headerRead, true);
+                const std::optional<QStringList> row =
+                    isRow ? translation->Row(fields, record->line) : translation->Header(fields);
                 if (!row)
                     continue;
+                if (isRow)
+                    refused = translation->Refusal();
                 translated = CsvText::Record(*row).toUtf8();
             }
             line = translated;
             quoted = translated.contains('"');
+            importer.Line(line, record->line, record->cut, quoted, refused);
+            continue;
         }
         importer.Line(line, record->line, record->cut, quoted);
     }

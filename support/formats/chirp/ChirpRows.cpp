@@ -92,6 +92,8 @@ QString LeftOutReason(const MemoryRow& row) {
     case RowKind::ExtraFields:
         return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
             .arg(row.fieldCount);
+    case RowKind::Refused:
+        return row.refusal;
     case RowKind::Valid:
         break;
     }
@@ -120,6 +122,8 @@ QString GroupReason(const RowRead& row) {
                          .arg(row.duplex);
     case RowKind::ExtraFields:
         return QStringLiteral("with more fields than the header (a decimal comma?)");
+    case RowKind::Refused:
+        return row.refusal;
     case RowKind::Valid:
         break;
     }

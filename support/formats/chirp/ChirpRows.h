@@ -32,6 +32,7 @@ enum class RowKind {
     UnknownDuplex,
     Duplex,
     ExtraFields,
+    Refused, // by another program's dialect, for its own reason (a digital channel)
 };
 
 // CHIRP keeps a frequency in whole hertz and takes it as plain decimal MHz with at most six
@@ -66,6 +67,7 @@ struct RowRead {
     QString serviceEntry;
     qsizetype fieldCount = 0;
     RowKind kind = RowKind::FrequencyMissing;
+    QString refusal;       // a Refused row's reason
     qint64 entryHertz = 0; // of a row that can be taken: its channel's, as the list file keeps it
 };
 
