@@ -382,18 +382,18 @@ private:
     private:
         // The first place from `from` on whose value is not `before`.
         template <typename Before> int Past(int from, Before before) const {
-            const int size = int(m_values.size());
-            if (from >= size || !before(m_values[std::size_t(from)]))
+            const std::size_t size = m_values.size();
+            std::size_t known = std::size_t(from); // its value is before
+            if (known >= size || !before(m_values[known]))
                 return from;
-            int known = from; // its value is before
-            int step = 1;
-            while (known + step < size && before(m_values[std::size_t(known + step)])) {
+            std::size_t step = 1;
+            while (known + step < size && before(m_values[known + step])) {
                 known += step;
                 step *= 2;
             }
-            const auto end = m_values.begin() + std::min(size, known + step);
-            return int(std::partition_point(m_values.begin() + known + 1, end, before) -
-                       m_values.begin());
+            const auto first = m_values.begin() + std::ptrdiff_t(known + 1);
+            const auto end = m_values.begin() + std::ptrdiff_t(std::min(size, known + step));
+            return int(std::partition_point(first, end, before) - m_values.begin());
         }
 
         const std::vector<qint64>& m_values;

@@ -14,7 +14,7 @@ namespace SiteLists {
 
 namespace {
 
-constexpr qint64 kLargestFile = 16 * 1024 * 1024; // far more than any site's list
+constexpr qint64 kLargestFile = qint64(16) * 1024 * 1024; // far more than any site's list
 const QString kWsmHeading = QStringLiteral("Frequency [kHz];Name");
 
 // A kHz figure as WSM writes it: "462562.5", no more decimals than it needs.
