@@ -5,6 +5,7 @@
 #include "document/TableHistory.h"
 
 #include "dialogs/ImportPreview.h"
+#include "formats/FileKind.h"
 #include "formats/chirp/ChirpCsv.h"
 
 #include <QAction>
@@ -356,7 +357,9 @@ private slots:
         QStringList services;
         for (int at = 0; at < filter->count(); ++at)
             services << filter->itemText(at);
-        QCOMPARE(services, QStringList({"All services", "PMR446", "LPD433", "No service"}));
+        // LPD433 lies in the 70 cm amateur band too.
+        QCOMPARE(services, QStringList({"All services", "PMR446", "LPD433", "No service",
+                                        "70 cm band (420\u2013450 MHz)"}));
         filter->setCurrentText(QStringLiteral("LPD433"));
         int shown = 0;
         for (int at = 0; at < rows->topLevelItemCount(); ++at)
@@ -376,6 +379,34 @@ private slots:
         QVERIFY(last->text(5).contains("Somewhere Else Entirely"));
         QCOMPARE(last->toolTip(5), last->text(5));
         QVERIFY(rows->columnWidth(5) >= rows->fontMetrics().horizontalAdvance(last->text(5)));
+    }
+
+    // A repeater directory's download, shown by amateur band: the 2 m repeaters alone.
+    void thePreviewShowsABand() {
+        WriteBytes(dir.PathOf("near.csv"),
+                   "Callsign,\"Frequency (MHz)\",\"Input Frequency (MHz)\",\"FM (analog)\","
+                   "\"PL Tone\",\"TSQ Tone\"\r\n"
+                   "W1XYZ,146.940000,146.340000,Yes,100.0,CSQ\r\n"
+                   "K1ABC,442.100000,447.100000,Yes,D071,D071\r\n"
+                   "WQAB123,462.650000,467.650000,Yes,141.3,141.3\r\n"
+                   "W1SPL,147.300000,147.900000,Yes,CSQ,CSQ\r\n");
+        const QString path = dir.PathOf("near.csv");
+        const RowsToTake imported = FileKind::ImportReading(path).read(path, {}, nullptr);
+        ImportPreview preview(nullptr, "Choose Rows", path, imported);
+        auto* rows = preview.findChild<QTreeWidget*>("ImportRows");
+        auto* filter = preview.findChild<QComboBox*>("ServiceFilter");
+        QStringList shownAs;
+        for (int at = 0; at < filter->count(); ++at)
+            shownAs << filter->itemText(at);
+        QCOMPARE(shownAs,
+                 QStringList({"All services", "GMRS", "No service", "2 m band (144\u2013148 MHz)",
+                              "70 cm band (420\u2013450 MHz)"}));
+        filter->setCurrentText(QStringLiteral("2 m band (144\u2013148 MHz)"));
+        QStringList names;
+        for (int at = 0; at < rows->topLevelItemCount(); ++at)
+            if (!rows->topLevelItem(at)->isHidden())
+                names << rows->topLevelItem(at)->text(1);
+        QCOMPARE(names, QStringList({"W1XYZ", "W1SPL"}));
     }
 
     // Check All, Check None and Space change the rows shown, never a hidden one.

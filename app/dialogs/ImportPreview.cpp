@@ -5,6 +5,7 @@
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 
+#include "plan/AmateurBands.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace {
@@ -25,6 +27,7 @@ enum Column { Location, Name, Frequency, Service, Channel, Dropped, Why, ColumnC
 
 constexpr int kRowRole = Qt::UserRole;
 constexpr int kServiceRole = Qt::UserRole + 1; // the services the row's frequency belongs to
+constexpr int kBandRole = Qt::UserRole + 2;    // the amateur band it is in, if any
 const QString kAllServices = QStringLiteral("All services");
 const QString kNoService = QStringLiteral("No service");
 
@@ -164,10 +167,21 @@ QHBoxLayout* ImportPreview::BuildChoiceRow() {
             if (!services.contains(service))
                 services << service;
     }
+    // A list of repeaters is sorted by band: each amateur band the rows are in, after the
+    // services.
+    QStringList bands;
+    for (int at = 0; at < m_rows->topLevelItemCount(); ++at)
+        if (const QString band = m_rows->topLevelItem(at)->data(Location, kBandRole).toString();
+            !band.isEmpty() && !bands.contains(band))
+            bands << band;
+    std::sort(bands.begin(), bands.end(), [](const QString& a, const QString& b) {
+        return a.section(u'(', 1).toDouble() < b.section(u'(', 1).toDouble();
+    });
     m_filter->addItem(kAllServices);
     m_filter->addItems(services);
     if (someWithout)
         m_filter->addItem(kNoService);
+    m_filter->addItems(bands);
     auto* label = new QLabel(QStringLiteral("&Show:"), this);
     label->setBuddy(m_filter);
     connect(m_filter, &QComboBox::currentTextChanged, this, &ImportPreview::Filter);
@@ -230,7 +244,8 @@ void ImportPreview::Filter(const QString& service) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const QStringList of = item->data(Location, kServiceRole).toStringList();
         const bool shown = service == kAllServices || of.contains(service) ||
-                           (service == kNoService && of.isEmpty());
+                           (service == kNoService && of.isEmpty()) ||
+                           item->data(Location, kBandRole).toString() == service;
         item->setHidden(!shown);
         if (shown && !firstShown)
             firstShown = item;
@@ -255,6 +270,10 @@ QTreeWidgetItem* ImportPreview::ItemOf(int row, const RowToTake& imported, bool 
     item->setToolTip(Name, item->text(Name));
     item->setData(Location, kRowRole, row);
     item->setData(Location, kServiceRole, ServicesOf(imported, m_offered.reading));
+    if (imported.CanBeTaken())
+        item->setData(
+            Location, kBandRole,
+            AmateurBands::BandOf(PlanEntry::Resolve(imported.entry, m_offered.reading).hertz));
     if (imported.CanBeTaken()) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Location, checked ? Qt::Checked : Qt::Unchecked);

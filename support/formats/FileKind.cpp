@@ -4,6 +4,8 @@
 #include "formats/chirp/ChirpCsv.h"
 #include "formats/listfile/PlanFiles.h"
 #include "formats/opengd77/OpenGd77Csv.h"
+#include "formats/radioreference/RadioReferenceCsv.h"
+#include "formats/repeaterbook/RepeaterBookCsv.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/ChannelPlan.h"
 
@@ -69,6 +71,8 @@ const QList<Import>& Imports() {
         // Before RT Systems': Anytone's header has a "Receive Frequency" too.
         {"Anytone CSV", AnytoneCsv::IsAnytoneCsv, AnytoneCsv::Read},
         {"OpenGD77 CSV", OpenGd77Csv::IsOpenGd77Csv, OpenGd77Csv::Read},
+        {"RepeaterBook CSV", RepeaterBookCsv::IsRepeaterBookCsv, RepeaterBookCsv::Read},
+        {"RadioReference CSV", RadioReferenceCsv::IsRadioReferenceCsv, RadioReferenceCsv::Read},
         {"RT Systems CSV", RtSystemsCsv::IsRtSystemsCsv, RtSystemsCsv::Read},
     };
     return imports;
