@@ -1,6 +1,8 @@
 #include "platform/uCommandLine.h"
 #include "platform/uEndSignals.h"
 #include "platform/uKnownFolders.h"
+#include "settings/Languages.h"
+#include "settings/SettingsStore.h"
 #include "window/ColorScheme.h"
 #include "window/Help.h"
 #include "window/uChProg.h"
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QStringLiteral("Quarn_RadioChannel"));
     application.setOrganizationName(QStringLiteral("Quarn"));
     ColorScheme::Follow(application);
+    // The language the user chose, before any text is made.
+    Languages::Install(Languages::ChosenIn(SettingsStore::DefaultPath()));
     TfQuarn_UHF_Radio fQuarn_UHF_Radio;
     fQuarn_UHF_Radio.PlanSession().SetStartFiles(
         uCommandLine::Files(application.arguments(), argc, argv, qtPart));

@@ -43,6 +43,37 @@ class TestPlanTool : public QObject {
     }
 
 private slots:
+    // With a language chosen in the settings, quarn-plan speaks it; without one, and with a
+    // language it does not speak, English as ever.
+    void itSpeaksTheLanguageChosen_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none chosen") << QByteArray() << "frobnicate is no job of quarn-plan";
+        QTest::newRow("German") << QByteArray("[Language]\r\nLanguage=de\r\n")
+                                << "frobnicate ist keine Aufgabe von quarn-plan";
+        QTest::newRow("French") << QByteArray("[Language]\r\nLanguage=fr\r\n")
+                                << "frobnicate n'est pas une t\u00e2che de quarn-plan";
+        QTest::newRow("Spanish") << QByteArray("[Language]\r\nLanguage=es\r\n")
+                                 << "frobnicate no es una tarea de quarn-plan";
+        QTest::newRow("one it does not speak")
+            << QByteArray("[Language]\r\nLanguage=xx\r\n") << "frobnicate is no job of quarn-plan";
+    }
+    void itSpeaksTheLanguageChosen() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, said);
+        const QString folder =
+            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quarn_UHF");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Settings.ini");
+        QFile::remove(path);
+        if (!settings.isEmpty())
+            WriteBytes(path, settings);
+        const Ran ran = Run({QStringLiteral("frobnicate")});
+        QFile::remove(path);
+        QCOMPARE(ran.exit, 2);
+        QVERIFY2(ran.err.contains(said), qPrintable(ran.err));
+    }
+
     // A file of the folder, the command line, its exit code, and a text its standard output
     // and its standard error hold.
     void commandLines_data() {

@@ -10,6 +10,7 @@ packages=(
     xvfb openbox xdotool xclip imagemagick x11-utils fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file lintian
     clang clang-format clang-tidy libbenchmark-dev poppler-utils libxcb1-dev python3-markdown
+    qt6-l10n-tools qt6-translations-l10n
 )
 runtime_of_clang=1 # and then the compiler runtime of the clang installed (the fuzzers need it)
 
@@ -19,7 +20,8 @@ runtime_of_clang=1 # and then the compiler runtime of the clang installed (the f
 no_recommends=(--no-install-recommends)
 if [ "${1:-}" = --windows ]; then
     packages=(g++-mingw-w64-x86-64-posix nsis wine64 wine fonts-wine zip unzip xz-utils
-              imagemagick xvfb openbox xdotool x11-utils python3-markdown)
+              imagemagick xvfb openbox xdotool x11-utils python3-markdown
+              qt6-l10n-tools qt6-translations-l10n)
     no_recommends=()
     runtime_of_clang=0
 fi

@@ -19,6 +19,7 @@
 #include "report/CoordinationReport.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <cstdio>
@@ -72,7 +73,8 @@ Plan ReadPlan(const QString& path, const Services::Reading& reading) {
     if (const FileKind::Import* kind = FileKind::ImportOf(path)) {
         const RowsToTake rows = kind->read(path, reading, nullptr);
         if (rows.rowCount == 0)
-            throw FormatError(QStringLiteral("%1 holds no memory to import").arg(path));
+            throw FormatError(
+                QCoreApplication::translate("PlanTool", "%1 holds no memory to import").arg(path));
         const TakenRows taken = rows.Take(rows.firstChoice);
         for (const QString& line : ReadReports::ChirpImport(path, rows, taken))
             Err(line);
@@ -109,7 +111,8 @@ const FileKind::Format& FormatOf(const QString& out, const std::optional<QString
         for (const QString& suffix : format.suffixes)
             if (!suffixes.contains(u'.' + suffix))
                 suffixes << u'.' + suffix;
-    throw UsageError(QStringLiteral("%1: its name does not say its format (%2): say it with --to")
+    throw UsageError(QCoreApplication::translate(
+                         "PlanTool", "%1: its name does not say its format (%2): say it with --to")
                          .arg(out, suffixes.join(QStringLiteral(", "))));
 }
 
@@ -126,20 +129,27 @@ int Convert(const QString& in, const QString& out, const std::optional<QString>&
     // Only a list file is replaced by a list file: another file is the user's, whom nothing
     // here asks.
     if (!format.import && QFileInfo::exists(out) && !FreqList::LooksLikeListFile(out))
-        throw FormatError(
-            QStringLiteral("%1 exists and is no list file: it is left as it is").arg(out));
+        throw FormatError(QCoreApplication::translate(
+                              "PlanTool", "%1 exists and is no list file: it is left as it is")
+                              .arg(out));
     const FileKind::Written written =
         format.write(plan.entries, plan.details, plan.unplaced, plan.site, reading, out);
     if (!format.keepsSite && !plan.site.IsEmpty())
-        Err(QStringLiteral("not written: the site's %1, which %2 has no place for; %3 keeps them")
+        Err(QCoreApplication::translate(
+                "PlanTool", "not written: the site's %1, which %2 has no place for; %3 keeps them")
                 .arg(plan.site.Summary(), QString::fromLatin1(format.name), in));
-    LeftOut(written.leftOut, QStringLiteral("left out"));
-    LeftOut(written.writtenWithout, QStringLiteral("written without ") + written.without + u':');
-    LeftOut(written.chirpCannotRead, QStringLiteral("CHIRP cannot read"));
+    LeftOut(written.leftOut, QCoreApplication::translate("PlanTool", "left out"));
+    LeftOut(written.writtenWithout,
+            QCoreApplication::translate("PlanTool", "written without ") + written.without + u':');
+    LeftOut(written.chirpCannotRead, QCoreApplication::translate("PlanTool", "CHIRP cannot read"));
     if (written.channels == 0 && format.import)
-        throw FormatError(QStringLiteral("%1 was not written: %2 takes none of the plan's channels")
-                              .arg(out, QString::fromLatin1(format.name)));
-    Out(QStringLiteral("%1 channels written to %2").arg(written.channels).arg(out));
+        throw FormatError(
+            QCoreApplication::translate("PlanTool",
+                                        "%1 was not written: %2 takes none of the plan's channels")
+                .arg(out, QString::fromLatin1(format.name)));
+    Out(QCoreApplication::translate("PlanTool", "%1 channels written to %2")
+            .arg(written.channels)
+            .arg(out));
     return kDone;
 }
 
@@ -157,7 +167,8 @@ std::optional<QString> HeldBack(const QString& entry, const ChannelDetails& deta
     for (const Services::Channel& own : Services::Channels())
         if (own.service == first.service && own.hertz == first.hertz && !own.MayTransmit())
             return std::nullopt;
-    return QStringLiteral("transmits nowhere: %1").arg(Services::Label(services));
+    return QCoreApplication::translate("PlanTool", "transmits nowhere: %1")
+        .arg(Services::Label(services));
 }
 
 // What a check is asked to take besides the plan: other plans at the site, a scan of it.
@@ -217,14 +228,16 @@ int Check(const QString& path, const AtTheSite& site, const Services::Reading& r
             Out(where + QStringLiteral(": ") + text);
         findings += int(said.size());
     }
-    QString summary = QStringLiteral("%1: %2 findings, read as %3")
+    QString summary = QCoreApplication::translate("PlanTool", "%1: %2 findings, read as %3")
                           .arg(path)
                           .arg(findings)
                           .arg(Services::RegionName(reading.region));
     if (!others.isEmpty())
-        summary += QStringLiteral(", at a site with %1 other transmitters").arg(others.size());
+        summary += QCoreApplication::translate("PlanTool", ", at a site with %1 other transmitters")
+                       .arg(others.size());
     if (scan.scan)
-        summary += QStringLiteral(", on the scan of %1 above %2 (its noise floor %3)")
+        summary += QCoreApplication::translate("PlanTool",
+                                               ", on the scan of %1 above %2 (its noise floor %3)")
                        .arg(*site.scan, Scan::Level(threshold, 1),
                             Scan::Level(scan.scan->NoiseFloor(), 1));
     Out(summary);
@@ -237,7 +250,7 @@ int Card(const QString& path, const QString& out) {
     ChannelTable table;
     table.SetChannels(plan.entries, plan.details);
     ChannelCard::WritePdf(out, table, plan.title, reading, QDate::currentDate());
-    Out(QStringLiteral("Channel card saved to ") + out);
+    Out(QCoreApplication::translate("PlanTool", "Channel card saved to ") + out);
     return kDone;
 }
 
@@ -252,7 +265,7 @@ int Report(const QString& path, const QString& out, const AtTheSite& site) {
     report.threshold = scan.threshold;
     report.keptOut = plan.site.KeptOut();
     CoordinationReport::WritePdf(out, report, ChannelCard::DefaultPageLayout());
-    Out(QStringLiteral("Coordination report saved to ") + out);
+    Out(QCoreApplication::translate("PlanTool", "Coordination report saved to ") + out);
     return kDone;
 }
 
@@ -273,7 +286,8 @@ Words WordsOf(const QStringList& arguments) {
         const QString& word = arguments.at(at);
         const auto value = [&]() {
             if (at + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("%1 wants a value").arg(word));
+                throw UsageError(
+                    QCoreApplication::translate("PlanTool", "%1 wants a value").arg(word));
             return arguments.at(++at);
         };
         if (word == QStringLiteral("--to"))
@@ -289,7 +303,8 @@ Words WordsOf(const QStringList& arguments) {
         else if (word == QStringLiteral("--threshold"))
             words.threshold = value();
         else if (word.startsWith(QStringLiteral("--")))
-            throw UsageError(QStringLiteral("%1 is no option of %2").arg(word, arguments.first()));
+            throw UsageError(QCoreApplication::translate("PlanTool", "%1 is no option of %2")
+                                 .arg(word, arguments.first()));
         else
             words.files << word;
     }
@@ -298,7 +313,8 @@ Words WordsOf(const QStringList& arguments) {
 
 void Want(const Words& words, qsizetype files, const QString& job) {
     if (words.files.size() != files)
-        throw UsageError(QStringLiteral("%1 takes %2 files").arg(job).arg(files));
+        throw UsageError(
+            QCoreApplication::translate("PlanTool", "%1 takes %2 files").arg(job).arg(files));
 }
 
 int RunJob(const QStringList& arguments) {
@@ -319,7 +335,8 @@ int RunJob(const QStringList& arguments) {
          job != QStringLiteral("check")) ||
         ((words.scan || words.threshold) && job != QStringLiteral("check") &&
          job != QStringLiteral("report")))
-        throw UsageError(QStringLiteral("%1 takes no such option").arg(job));
+        throw UsageError(
+            QCoreApplication::translate("PlanTool", "%1 takes no such option").arg(job));
     if (job == QStringLiteral("convert")) {
         Want(words, 2, job);
         return Convert(words.files.at(0), words.files.at(1), words.to);
@@ -356,8 +373,10 @@ int RunJob(const QStringList& arguments) {
         Want(words, 2, job);
         return Report(words.files.at(0), words.files.at(1), site);
     }
-    throw UsageError(job.isEmpty() ? QStringLiteral("no job given")
-                                   : QStringLiteral("%1 is no job of quarn-plan").arg(job));
+    throw UsageError(
+        job.isEmpty()
+            ? QCoreApplication::translate("PlanTool", "no job given")
+            : QCoreApplication::translate("PlanTool", "%1 is no job of quarn-plan").arg(job));
 }
 
 } // namespace
@@ -369,7 +388,8 @@ QString UsageText() {
     QStringList dialects;
     for (const FileKind::Import& import : FileKind::Imports())
         dialects << QString::fromLatin1(import.name);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PlanTool",
                "usage: quarn-plan convert IN OUT [--to %1]\n"
                "       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]\n"
                "                        [--region R] [--gmrs-licence]\n"
@@ -382,8 +402,9 @@ QString UsageText() {
                "convert writes OUT in the format its name says (.cfg or .frq a list file, .csv\n"
                "CHIRP's) unless --to says. check prints a line for each finding and exits 1\n"
                "when there are some; each OTHER is a plan whose radios transmit at the same\n"
-               "site, SCAN an rtl_power or hackrf_sweep CSV of it (occupied above DB, else its\n"
-               "noise floor and 10 dB). R is us, canada, europe, uk, au, nz or international\n"
+               "site, SCAN a scan of it, rtl_power's, hackrf_sweep's, RF Explorer's or WSM's CSV\n"
+               "(occupied above DB, else its noise floor and 10 dB). R is us, canada, europe,\n"
+               "uk, au, nz or international\n"
                "(else the region of the program's settings). Errors exit 2.\n")
         .arg(keys.join(u'|'), dialects.join(QStringLiteral(", ")));
 }

@@ -3,6 +3,8 @@
 
 #include "cli/PlanTool.h"
 #include "platform/uKnownFolders.h"
+#include "settings/Languages.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
 #endif
     QGuiApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("quarn-plan"));
+    Languages::Install(Languages::ChosenIn(SettingsStore::DefaultPath()));
     QStringList arguments = application.arguments();
     arguments.removeFirst();
     return PlanTool::Run(arguments);

@@ -7,6 +7,7 @@
 #include "document/FileRequests.h"
 #include "plan/ChannelPlan.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@
 SpectrumView::SpectrumView(const CoordinationReport::Plan& plan, QWidget* parent)
     : QWidget(parent), m_plan(plan) {
     setObjectName(QStringLiteral("Spectrum"));
-    setAccessibleName(QStringLiteral("The plan on the frequency axis"));
+    setAccessibleName(tr("The plan on the frequency axis"));
     setAccessibleDescription(CoordinationReport::Summary(plan.report));
     setMinimumHeight(160);
 }
@@ -35,7 +36,7 @@ void SpectrumView::paintEvent(QPaintEvent*) {
 CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan,
                                        const QString& listFile, DialogOutputs outputs)
     : QDialog(parent), m_plan(plan), m_listFile(listFile), m_outputs(std::move(outputs)) {
-    setWindowTitle(QStringLiteral("Coordination Report: %1").arg(plan.title));
+    setWindowTitle(tr("Coordination Report: %1").arg(plan.title));
     setObjectName(QStringLiteral("CoordinationDialog"));
     auto* layout = new QVBoxLayout(this);
     auto* summary = new QLabel(
@@ -50,7 +51,7 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
 
     auto* hits = new QTreeWidget(this);
     hits->setObjectName(QStringLiteral("CoordinationHits"));
-    hits->setAccessibleName(QStringLiteral("Hits"));
+    hits->setAccessibleName(tr("Hits"));
     hits->setRootIsDecorated(false);
     hits->setHeaderLabels(CoordinationReport::HitColumns());
     for (const Intermod::Hit& hit : plan.report.hits) {
@@ -68,25 +69,23 @@ CoordinationDialog::CoordinationDialog(QWidget* parent, const CoordinationReport
         item->setText(0, ChannelPlan::ChannelName(pair.channel));
         item->setText(1, plan.report.TextOf(pair));
         item->setToolTip(1, plan.report.TextOf(pair));
-        item->setText(5, QStringLiteral("too close"));
+        item->setText(5, tr("too close"));
     }
     for (const CoordinationReport::Occupied& channel : CoordinationReport::OccupiedOf(plan)) {
         auto* item = new QTreeWidgetItem(hits);
         item->setText(0, ChannelPlan::ChannelName(channel.channel));
         item->setText(1, channel.reason);
         item->setToolTip(1, channel.reason);
-        item->setText(5, QStringLiteral("occupied"));
+        item->setText(5, tr("occupied"));
     }
     for (int column = 0; column < hits->columnCount(); ++column)
         hits->resizeColumnToContents(column);
     layout->addWidget(hits, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* print =
-        buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(tr("&Print..."), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("PrintCoordination"));
-    QPushButton* pdf =
-        buttons->addButton(QStringLiteral("&Export PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(tr("&Export PDF..."), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ExportCoordination"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(print, &QPushButton::clicked, this, &CoordinationDialog::Print);
@@ -124,8 +123,8 @@ void CoordinationDialog::Print() {
 }
 
 void CoordinationDialog::ExportPdf() {
-    const ExportFileType type{QStringLiteral("Export Coordination Report as PDF"),
-                              QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf"), false};
+    const ExportFileType type{tr("Export Coordination Report as PDF"), tr("PDF Files (*.pdf)"),
+                              QStringLiteral("pdf"), false};
     // Named after the report, in the list file's folder: "Club coordination report.pdf".
     FileDialogRequest request = ExportRequest(type, m_listFile, QString());
     request.fileName = QStringLiteral("%1 coordination report.pdf").arg(m_plan.title);
@@ -139,8 +138,10 @@ void RunCoordinationDialog(QWidget* parent, const CoordinationReport::Plan& plan
                            const QString& listFile) {
     const auto setUpPrinter = [](QWidget* over, QPrinter& printer) {
         return RunPrintDialogWithAPrinter(
-            over, printer, QStringLiteral("Print Coordination Report"),
-            QStringLiteral("To keep the report as a file, use Export PDF."));
+            over, printer,
+            QCoreApplication::translate("CoordinationDialog", "Print Coordination Report"),
+            QCoreApplication::translate("CoordinationDialog",
+                                        "To keep the report as a file, use Export PDF."));
     };
     CoordinationDialog dialog(parent, plan, listFile, {RunFileDialog, setUpPrinter});
     dialog.exec();

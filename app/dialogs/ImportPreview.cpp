@@ -7,6 +7,7 @@
 
 #include "plan/AmateurBands.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -28,8 +29,12 @@ enum Column { Location, Name, Frequency, Service, Channel, Dropped, Why, ColumnC
 constexpr int kRowRole = Qt::UserRole;
 constexpr int kServiceRole = Qt::UserRole + 1; // the services the row's frequency belongs to
 constexpr int kBandRole = Qt::UserRole + 2;    // the amateur band it is in, if any
-const QString kAllServices = QStringLiteral("All services");
-const QString kNoService = QStringLiteral("No service");
+QString AllServices() {
+    return QCoreApplication::translate("ImportPreview", "All services");
+}
+QString NoService() {
+    return QCoreApplication::translate("ImportPreview", "No service");
+}
 
 // The service channels a row's frequency is; none for a row that cannot be taken.
 QList<Services::Channel> ChannelsOf(const RowToTake& row, const Services::Reading& reading) {
@@ -55,13 +60,12 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("Rows of %1. The checked rows become channels in Location order, up to "
-                       "%2%3; a row whose frequency a checked row has starts unchecked. Space "
-                       "checks or unchecks a row, Shift+Space or Shift+click every row from the "
-                       "last one checked or unchecked; Return imports.")
+        tr("Rows of %1. The checked rows become channels in Location order, up to "
+           "%2%3; a row whose frequency a checked row has starts unchecked. Space "
+           "checks or unchecks a row, Shift+Space or Shift+click every row from the "
+           "last one checked or unchecked; Return imports.")
             .arg(QDir::toNativeSeparators(path), QString::number(ChannelPlan::ChannelCount),
-                 m_adding ? QStringLiteral(" (added to the free channels, as many as there are)")
-                          : QString()),
+                 m_adding ? tr(" (added to the free channels, as many as there are)") : QString()),
         this);
     intro->setObjectName(QStringLiteral("ImportIntro"));
     intro->setWordWrap(true);
@@ -71,15 +75,13 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
 
     m_rows = new QTreeWidget(this);
     m_rows->setObjectName(QStringLiteral("ImportRows"));
-    m_rows->setAccessibleName(QStringLiteral("Rows to import"));
+    m_rows->setAccessibleName(tr("Rows to import"));
     m_rows->setRootIsDecorated(false);
     m_rows->setUniformRowHeights(true);
     m_rows->setAllColumnsShowFocus(true);
     m_rows->setColumnCount(ColumnCount);
-    m_rows->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Name"),
-                             QStringLiteral("Frequency"), QStringLiteral("Service"),
-                             QStringLiteral("Channel"), QStringLiteral("Not held by the plan"),
-                             QStringLiteral("Cannot be taken")});
+    m_rows->setHeaderLabels({tr("Location"), tr("Name"), tr("Frequency"), tr("Service"),
+                             tr("Channel"), tr("Not held by the plan"), tr("Cannot be taken")});
     const QSet<int> first(offered.firstChoice.begin(), offered.firstChoice.end());
     QList<QTreeWidgetItem*> items;
     for (int row = 0; row < offered.rows.size(); ++row)
@@ -95,8 +97,7 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     layout->addWidget(m_summary);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* import =
-        buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    QPushButton* import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     import->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -106,7 +107,7 @@ ImportPreview::ImportPreview(QWidget* parent, const QString& title, const QStrin
     connect(m_rows, &QTreeWidget::itemChanged, this, &ImportPreview::Toggled);
     // Installed first, so that the Shift this dialog notes is known when Space checks the row.
     new RowChecks(m_rows, Location, [this](QTreeWidgetItem* row) {
-        m_refused = QStringLiteral("The row at Location %1 cannot be taken: %2.")
+        m_refused = tr("The row at Location %1 cannot be taken: %2.")
                         .arg(row->text(Location), row->text(Why));
         ShowChannels();
     });
@@ -124,12 +125,12 @@ QHBoxLayout* ImportPreview::BuildWhereRow() {
     auto* row = new QHBoxLayout;
     auto* where = new QComboBox(this);
     where->setObjectName(QStringLiteral("ImportWhere"));
-    where->addItem(QStringLiteral("Replace the plan"));
+    where->addItem(tr("Replace the plan"));
     const QList<int>& free = m_adding->channels;
-    where->addItem(QStringLiteral("Add to the free channels (%1 of them, from %2)")
+    where->addItem(tr("Add to the free channels (%1 of them, from %2)")
                        .arg(free.size())
                        .arg(ChannelPlan::ChannelName(free.first())));
-    auto* label = new QLabel(QStringLiteral("&Put the rows:"), this);
+    auto* label = new QLabel(tr("&Put the rows:"), this);
     label->setBuddy(where);
     connect(where, &QComboBox::currentIndexChanged, this, [this](int index) { Where(index == 1); });
     row->addWidget(label);
@@ -147,11 +148,11 @@ void ImportPreview::Where(bool adding) {
 // Check All, Check None and the service filter, above the rows.
 QHBoxLayout* ImportPreview::BuildChoiceRow() {
     auto* row = new QHBoxLayout;
-    auto* all = new QPushButton(QStringLiteral("Check &All"), this);
+    auto* all = new QPushButton(tr("Check &All"), this);
     all->setObjectName(QStringLiteral("CheckAll"));
     all->setAutoDefault(false);
     connect(all, &QPushButton::clicked, this, &ImportPreview::CheckAllShown);
-    auto* none = new QPushButton(QStringLiteral("Check &None"), this);
+    auto* none = new QPushButton(tr("Check &None"), this);
     none->setObjectName(QStringLiteral("CheckNone"));
     none->setAutoDefault(false);
     connect(none, &QPushButton::clicked, this, [this] { CheckShown({}); });
@@ -177,12 +178,12 @@ QHBoxLayout* ImportPreview::BuildChoiceRow() {
     std::sort(bands.begin(), bands.end(), [](const QString& a, const QString& b) {
         return a.section(u'(', 1).toDouble() < b.section(u'(', 1).toDouble();
     });
-    m_filter->addItem(kAllServices);
+    m_filter->addItem(AllServices());
     m_filter->addItems(services);
     if (someWithout)
-        m_filter->addItem(kNoService);
+        m_filter->addItem(NoService());
     m_filter->addItems(bands);
-    auto* label = new QLabel(QStringLiteral("&Show:"), this);
+    auto* label = new QLabel(tr("&Show:"), this);
     label->setBuddy(m_filter);
     connect(m_filter, &QComboBox::currentTextChanged, this, &ImportPreview::Filter);
     row->addWidget(all);
@@ -243,8 +244,8 @@ void ImportPreview::Filter(const QString& service) {
     for (int at = 0; at < m_rows->topLevelItemCount(); ++at) {
         QTreeWidgetItem* item = m_rows->topLevelItem(at);
         const QStringList of = item->data(Location, kServiceRole).toStringList();
-        const bool shown = service == kAllServices || of.contains(service) ||
-                           (service == kNoService && of.isEmpty()) ||
+        const bool shown = service == AllServices() || of.contains(service) ||
+                           (service == NoService() && of.isEmpty()) ||
                            item->data(Location, kBandRole).toString() == service;
         item->setHidden(!shown);
         if (shown && !firstShown)
@@ -327,9 +328,8 @@ void ImportPreview::Toggled(QTreeWidgetItem* item, int column) {
 void ImportPreview::RefuseCheck() {
     m_refused =
         m_addingChosen
-            ? QStringLiteral("The plan has %1 free channels: uncheck a row first.").arg(Room())
-            : QStringLiteral("The plan holds %1 channels: uncheck a row first.")
-                  .arg(ChannelPlan::ChannelCount);
+            ? tr("The plan has %1 free channels: uncheck a row first.").arg(Room())
+            : tr("The plan holds %1 channels: uncheck a row first.").arg(ChannelPlan::ChannelCount);
 }
 
 // Checks or unchecks the rows shown from `from` towards `to` (top-level indexes), as many as
@@ -376,30 +376,27 @@ void ImportPreview::ShowChannels() {
         const int channel = channelOf.value(row, 0);
         QString where = channel > 0 ? ChannelPlan::ChannelName(channel) : QString();
         if (channel == 0 && checkedAt.contains(imported.EntryHertz())) {
-            where = QStringLiteral("as Location %1").arg(checkedAt.value(imported.EntryHertz()));
+            where = tr("as Location %1").arg(checkedAt.value(imported.EntryHertz()));
             ++sameAsChecked;
         } else if (channel == 0 && m_into.held.contains(imported.EntryHertz())) {
-            where = QStringLiteral("in the plan already");
+            where = tr("in the plan already");
             ++inThePlan;
         }
         item->setText(Channel, where);
     }
-    QString summary = QStringLiteral("%1 of %2 rows checked")
-                          .arg(taken.rowOfChannel.size())
-                          .arg(m_offered.rowCount);
+    QString summary =
+        tr("%1 of %2 rows checked").arg(taken.rowOfChannel.size()).arg(m_offered.rowCount);
     if (m_offered.unlisted > 0)
-        summary += QStringLiteral("; %1 rows past the first %2 are not shown")
+        summary += tr("; %1 rows past the first %2 are not shown")
                        .arg(m_offered.unlisted)
                        .arg(RowsToTake::Listed);
     summary += u'.';
     if (sameAsChecked > 0)
-        summary += QStringLiteral(" %1 unchecked rows have the frequency of a checked row.")
-                       .arg(sameAsChecked);
+        summary += tr(" %1 unchecked rows have the frequency of a checked row.").arg(sameAsChecked);
     if (inThePlan > 0)
-        summary +=
-            QStringLiteral(" %1 unchecked rows have a frequency the plan has.").arg(inThePlan);
+        summary += tr(" %1 unchecked rows have a frequency the plan has.").arg(inThePlan);
     if (m_addingChosen)
-        summary += QStringLiteral(" %1 free channels.").arg(Room());
+        summary += tr(" %1 free channels.").arg(Room());
     if (!m_refused.isEmpty())
         summary += u' ' + m_refused;
     m_summary->setText(summary);

@@ -9,24 +9,24 @@
 
 SiteDialog::SiteDialog(QWidget* parent, const Site& site, Services::Region region)
     : QDialog(parent), m_region(region) {
-    setWindowTitle(QStringLiteral("Other Transmitters at the Site"));
+    setWindowTitle(tr("Other Transmitters at the Site"));
     setObjectName(QStringLiteral("SiteDialog"));
     auto* layout = new QVBoxLayout(this);
-    auto* about = new QLabel(
-        QStringLiteral("What else transmits where the plan is used: the intermodulation check "
-                       "counts each of these with the plan's own transmitters, and names it in "
-                       "the channels it hits.\nA carrier a line, its frequency in MHz and a name "
-                       "(\"462.600000 Security 3\"); a line \"[Security]\" starts a group, "
-                       "\"[Stage B] zone\" a zone of its own, whose products do not reach the "
-                       "plan.\nA range kept out of the plan a line too, in MHz "
-                       "(\"606.000000-614.000000 Radio astronomy\") or a TV channel of your "
-                       "region by number (\"TV 14\")."),
-        this);
+    auto* about =
+        new QLabel(tr("What else transmits where the plan is used: the intermodulation check "
+                      "counts each of these with the plan's own transmitters, and names it in "
+                      "the channels it hits.\nA carrier a line, its frequency in MHz and a name "
+                      "(\"462.600000 Security 3\"); a line \"[Security]\" starts a group, "
+                      "\"[Stage B] zone\" a zone of its own, whose products do not reach the "
+                      "plan.\nA range kept out of the plan a line too, in MHz "
+                      "(\"606.000000-614.000000 Radio astronomy\") or a TV channel of your "
+                      "region by number (\"TV 14\")."),
+                   this);
     about->setWordWrap(true);
     layout->addWidget(about);
     m_text = new QPlainTextEdit(site.Text(), this);
     m_text->setObjectName(QStringLiteral("SiteText"));
-    m_text->setAccessibleName(QStringLiteral("Other transmitters"));
+    m_text->setAccessibleName(tr("Other transmitters"));
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setTabChangesFocus(true);
     about->setBuddy(m_text);
@@ -57,8 +57,8 @@ void SiteDialog::ShowProblems() {
     constexpr qsizetype kShown = 3;
     QString text = read.problems.mid(0, kShown).join(QStringLiteral("; "));
     if (read.problems.size() > kShown)
-        text += QStringLiteral("; and %1 more").arg(read.problems.size() - kShown);
-    m_problems->setText(text.isEmpty() ? read.site.Summary() : QStringLiteral("Not read: ") + text);
+        text += tr("; and %1 more").arg(read.problems.size() - kShown);
+    m_problems->setText(text.isEmpty() ? read.site.Summary() : tr("Not read: ") + text);
 }
 
 void SiteDialog::accept() {

@@ -53,7 +53,7 @@ void PlanDocument::CompareWith() {
     const QString& path = *chosen;
     const std::optional<PlanComparison::Side> other = ReadOtherPlan(path);
     if (!other) {
-        Status(QStringLiteral("Comparison cancelled: ") + path);
+        Status(tr("Comparison cancelled: ") + path);
         return;
     }
     const PlanComparison::Side ours{m_table->Entries(), m_table->AllDetails()};
@@ -61,7 +61,7 @@ void PlanDocument::CompareWith() {
     const QString name = QFileInfo(path).fileName();
     if (channels.isEmpty()) {
         const QString same = QStringLiteral("The plan and %1 hold the same channels").arg(name);
-        Log(QStringLiteral("Compared with %1: the same channels").arg(path));
+        Log(tr("Compared with %1: the same channels").arg(path));
         Status(same);
         m_asks->Inform(QStringLiteral("Compare With"), same + u'.');
         return;
@@ -88,7 +88,7 @@ void PlanDocument::CompareWith() {
     m_history->Step(QStringLiteral("Take %1 from %2").arg(what, name),
                     [this, &result] { m_table->SetChannels(result.entries, result.details); });
     for (const int channel : differing)
-        Log(QStringLiteral("Took %1 from %2: \"%3\"")
+        Log(tr("Took %1 from %2: \"%3\"")
                 .arg(ChannelPlan::ChannelName(channel), path, result.entries.at(channel - 1)));
-    Status(QStringLiteral("Took %1 from %2").arg(what.toLower(), name));
+    Status(tr("Took %1 from %2").arg(what.toLower(), name));
 }

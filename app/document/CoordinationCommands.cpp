@@ -15,6 +15,7 @@
 #include "plan/Services.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 QList<Services::Channel>

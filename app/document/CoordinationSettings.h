@@ -7,6 +7,7 @@
 
 #include "plan/Intermod.h"
 #include "plan/Services.h"
+#include "settings/Languages.h"
 #include "settings/Setting.h"
 #include "settings/SettingsStore.h"
 
@@ -51,9 +52,11 @@ struct Preferences {
     Intermod::Margin margin = Intermod::Margin::Normal;
     Services::Reading reading;
     bool regionFollowsSystem = false;
+    QString language = {}; // its key ("de"); empty: English, as until the user chooses
     bool operator==(const Preferences& other) const {
         return intermodMarks == other.intermodMarks && margin == other.margin &&
-               reading == other.reading && regionFollowsSystem == other.regionFollowsSystem;
+               reading == other.reading && regionFollowsSystem == other.regionFollowsSystem &&
+               language == other.language;
     }
 };
 
@@ -61,7 +64,7 @@ namespace CoordinationSettings {
 
 inline Preferences PreferencesOf(const SettingsStore& settings) {
     return {settings.Value(Marks), MarginOf(settings), ReadingOf(settings),
-            RegionFollowsSystem(settings)};
+            RegionFollowsSystem(settings), settings.Value(Languages::Chosen)};
 }
 inline void SetPreferences(SettingsStore& settings, const Preferences& preferences) {
     settings.Set(Marks, preferences.intermodMarks);
@@ -70,6 +73,7 @@ inline void SetPreferences(SettingsStore& settings, const Preferences& preferenc
                              ? QString()
                              : Services::RegionKey(preferences.reading.region));
     settings.Set(GmrsLicence, preferences.reading.gmrsLicence);
+    settings.Set(Languages::Chosen, preferences.language);
 }
 
 } // namespace CoordinationSettings

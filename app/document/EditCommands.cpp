@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -218,7 +219,8 @@ void EditCommands::Copy() {
     const Selection selected = m_document.View()->Selected();
     m_document.View()->SetClipboard(CopyChannels(selected.channels),
                                     CopiedSettings(selected.channels));
-    m_document.Status(QStringLiteral("Copied %1 channels").arg(selected.channels.size()));
+    m_document.Status(QCoreApplication::translate("EditCommands", "Copied %1 channels")
+                          .arg(selected.channels.size()));
 }
 
 void EditCommands::Cut() {
@@ -228,7 +230,8 @@ void EditCommands::Cut() {
     m_document.View()->SetClipboard(CopyChannels(selected.channels),
                                     CopiedSettings(selected.channels));
     ClearCells(selected.entries, selected.names, QStringLiteral("Cut"));
-    m_document.Status(QStringLiteral("Cut %1 channels").arg(selected.channels.size()));
+    m_document.Status(QCoreApplication::translate("EditCommands", "Cut %1 channels")
+                          .arg(selected.channels.size()));
 }
 
 void EditCommands::Paste() {
@@ -300,7 +303,8 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
     }
     const QList<ClipboardText::PastedLine>& lines = pasted.lines;
     if (lines.isEmpty()) {
-        m_document.Status(QStringLiteral("Nothing to paste: the clipboard holds no text"));
+        m_document.Status(QCoreApplication::translate(
+            "EditCommands", "Nothing to paste: the clipboard holds no text"));
         return;
     }
     // A channel whose frequency the paste changes starts from that frequency's own settings:
@@ -377,12 +381,12 @@ void EditCommands::SetField(int channel, const ChannelField& field, const QStrin
 
 void EditCommands::Undo() {
     if (const QString step = m_document.History().Undo(); !step.isEmpty()) {
-        m_document.Status(QStringLiteral("Undone: ") + step, true);
+        m_document.Status(QCoreApplication::translate("EditCommands", "Undone: ") + step, true);
     }
 }
 
 void EditCommands::Redo() {
     if (const QString step = m_document.History().Redo(); !step.isEmpty()) {
-        m_document.Status(QStringLiteral("Redone: ") + step, true);
+        m_document.Status(QCoreApplication::translate("EditCommands", "Redone: ") + step, true);
     }
 }

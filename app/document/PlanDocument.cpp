@@ -76,7 +76,7 @@ QString PlanDocument::ProposedListFile() const {
 // --- The list file -----------------------------------------------------------------------------
 
 bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
-    Status(QStringLiteral("Read frequencies from ") + filename);
+    Status(tr("Read frequencies from ") + filename);
     // A save of the plan that ended half way is undone first, so that its two files belong
     // together.
     for (const QString& line : PlanFiles::Recover(filename))
@@ -95,17 +95,15 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(filename, [this](const QString& S) { Status(S); });
     if (!FreqList::Read(filename, report, watch->Reporter())) {
-        Log(QStringLiteral("Reading %1 cancelled at line %2: nothing changed")
-                .arg(filename)
-                .arg(report.line));
-        Status(QStringLiteral("Reading cancelled: ") + filename);
+        Log(tr("Reading %1 cancelled at line %2: nothing changed").arg(filename).arg(report.line));
+        Status(tr("Reading cancelled: ") + filename);
         return false;
     }
     m_table->Apply(report.channels, others); // read to its end: only now does the table change
     ReadCompanion(filename, report);
     if (const QString unused = ReadReports::ListFileRead(filename, report); !unused.isEmpty())
         Log(unused);
-    Status(QStringLiteral("Frequencies read from file ") + filename);
+    Status(tr("Frequencies read from file ") + filename);
     return true;
 }
 
@@ -118,20 +116,18 @@ void PlanDocument::ReadCompanion(const QString& filename, const FreqList::ReadRe
     m_origin.unplacedCompanionLines = companion.unplaced;
     m_table->SetPlanSite(companion.site);
     if (companion.found && !companion.refused)
-        Log(QStringLiteral("Read the channels' names and settings from ") +
-            CompanionFile::PathFor(filename));
+        Log(tr("Read the channels' names and settings from ") + CompanionFile::PathFor(filename));
 }
 
 void PlanDocument::Write(const QString& filename) {
-    Status(QStringLiteral("Save frequencies to ") + filename);
+    Status(tr("Save frequencies to ") + filename);
     const QStringList entries = m_table->Entries();
     const QString companion = CompanionFile::PathFor(filename);
     const int unwinding = std::uncaught_exceptions();
     bool putBack = true; // whether a failure left both files as they were
     const auto logFailure = qScopeGuard([&] {
         if (std::uncaught_exceptions() > unwinding && putBack)
-            Log(QStringLiteral("Saving %1 failed: it and %2 are as they were")
-                    .arg(filename, companion));
+            Log(tr("Saving %1 failed: it and %2 are as they were").arg(filename, companion));
     });
     for (const QString& line : PlanFiles::Recover(filename))
         Log(line);
@@ -141,34 +137,34 @@ void PlanDocument::Write(const QString& filename) {
                                    m_origin.unplacedCompanionLines, m_table->PlanSite());
         } catch (const SaveNotUndoneError& error) {
             putBack = false;
-            Log(QStringLiteral("Saving %1 failed, and %2 could not be put back: it holds the "
-                               "new plan, the other file the old one")
+            Log(tr("Saving %1 failed, and %2 could not be put back: it holds the "
+                   "new plan, the other file the old one")
                     .arg(filename, error.NotBack().join(QStringLiteral(", "))));
             throw;
         }
     }();
     if (!saved.keptAside.isEmpty())
-        Log(QStringLiteral("%1 was not the program's to replace: it is kept as %2")
+        Log(tr("%1 was not the program's to replace: it is kept as %2")
                 .arg(companion, saved.keptAside));
     if (saved.keptLinesLeftOut > 0)
-        Log(QStringLiteral("%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at "
-                           "most) and are not written")
+        Log(tr("%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at "
+               "most) and are not written")
                 .arg(saved.keptLinesLeftOut)
                 .arg(companion)
                 .arg(IniFile::kLargestFile / 1024));
     for (const int channel : saved.rounded) {
         const long double megahertz = uUtility::SafeStrToFloat(entries.at(channel - 1), 0);
-        Log(QStringLiteral("%1 %2 written as %3: the list file holds four decimals")
+        Log(tr("%1 %2 written as %3: the list file holds four decimals")
                 .arg(ChannelPlan::ChannelName(channel), entries.at(channel - 1).trimmed(),
                      uUtility::FloatToFileStr(megahertz, 4)));
     }
-    Status(QStringLiteral("Frequency list saved to ") + filename);
+    Status(tr("Frequency list saved to ") + filename);
 }
 
 bool PlanDocument::ReadAtStart(const QString& listFile, StartFile which) {
     if (!Read(listFile))
         return false;
-    Log(QStringLiteral("Read the list file %1 at start").arg(listFile));
+    Log(tr("Read the list file %1 at start").arg(listFile));
     if (which == StartFile::Named) {
         m_origin.listFile = listFile;
         Remember(listFile);
@@ -185,8 +181,7 @@ void PlanDocument::ShowRemembered() {
         ReadAtStart(m_origin.listFile, StartFile::Remembered);
         return;
     }
-    Log(QStringLiteral("The list file %1 is not there: the USA Standard list is shown")
-            .arg(m_origin.listFile));
+    Log(tr("The list file %1 is not there: the USA Standard list is shown").arg(m_origin.listFile));
     m_edits->USAStandard();
 }
 
@@ -198,9 +193,8 @@ void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetail
         if (!listFile.isEmpty())
             m_origin.listFile = listFile;
     });
-    Log(QStringLiteral("The plan of %1 that was not saved is back, unsaved")
-            .arg(m_origin.listFile));
-    Status(QStringLiteral("Recovered the unsaved plan of ") + m_origin.listFile);
+    Log(tr("The plan of %1 that was not saved is back, unsaved").arg(m_origin.listFile));
+    Status(tr("Recovered the unsaved plan of ") + m_origin.listFile);
 }
 
 void PlanDocument::Open() {
@@ -237,17 +231,17 @@ void PlanDocument::OpenFile(const QString& path) {
 
 void PlanDocument::OpenDropped(const QList<QUrl>& urls) {
     if (urls.size() != 1) {
-        Status(QStringLiteral("Drop one file at a time"));
+        Status(tr("Drop one file at a time"));
         return;
     }
     const QUrl& url = urls.constFirst();
     if (!url.isLocalFile()) {
-        Status(QStringLiteral("Only a file on this computer can be opened: ") + url.toString());
+        Status(tr("Only a file on this computer can be opened: ") + url.toString());
         return;
     }
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
     if (QFileInfo(path).isDir()) {
-        Status(QStringLiteral("A folder cannot be opened: ") + path);
+        Status(tr("A folder cannot be opened: ") + path);
         return;
     }
     OpenFile(path); // a CHIRP CSV, told by its header, is imported as Open imports it
@@ -315,7 +309,7 @@ void PlanDocument::Export(const Exports::Format& format) {
         return;
     const Exports::Written written = format.write(*m_table, Title(), m_reading, *chosen);
     for (const QString& entry : written.leftOut)
-        Log(QStringLiteral("Export left out ") + entry);
+        Log(tr("Export left out ") + entry);
     Status(written.status);
     if (!written.leftOut.isEmpty())
         m_asks->Inform(format.title, written.status + QStringLiteral(".\n\nLeft out:\n") +
@@ -336,16 +330,15 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     const int unwinding = std::uncaught_exceptions();
     const auto statusOnFailure = qScopeGuard([&] {
         if (std::uncaught_exceptions() > unwinding)
-            Status(QStringLiteral("Reading failed: ") + path);
+            Status(tr("Reading failed: ") + path);
     });
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(path, [this](const QString& S) { Status(S); });
     const FileKind::Import& kind = FileKind::ImportReading(path);
     const RowsToTake imported = kind.read(path, m_reading, watch->Reporter());
     if (imported.complete && imported.rowCount == 0) {
-        Log(QStringLiteral("Import of %1: the file has no rows, only its header: nothing changed")
-                .arg(path));
-        Status(QStringLiteral("No rows to import in ") + path);
+        Log(tr("Import of %1: the file has no rows, only its header: nothing changed").arg(path));
+        Status(tr("No rows to import in ") + path);
         return;
     }
     const ImportInto free = ImportInto::Adding(m_table->Entries());
@@ -358,8 +351,8 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
                                                      : std::nullopt)
             : std::nullopt;
     if (!chosen) {
-        Log(QStringLiteral("Import of %1 cancelled: nothing changed").arg(path));
-        Status(QStringLiteral("Import cancelled: ") + path);
+        Log(tr("Import of %1 cancelled: nothing changed").arg(path));
+        Status(tr("Import cancelled: ") + path);
         return;
     }
     const TakenRows taken =
@@ -383,7 +376,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     for (const QString& line : ReadReports::ChirpImport(path, imported, taken))
         Log(line);
     const qsizetype rowsTaken = taken.rowOfChannel.size();
-    Status(QStringLiteral("Imported %1 %2 from %3 (%4 left out)")
+    Status(tr("Imported %1 %2 from %3 (%4 left out)")
                .arg(rowsTaken)
                .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
                .arg(imported.rowCount - rowsTaken));
@@ -397,12 +390,12 @@ void PlanDocument::PrintCard() {
         m_asks->Inform(QStringLiteral("Print Channel Card"),
                        QStringLiteral("No printer is installed. To keep the card as a file, use "
                                       "File > Export Channel Card as PDF."));
-        Status(QStringLiteral("No printer is installed"));
+        Status(tr("No printer is installed"));
         return;
     case Asks::Printed::Cancelled:
         return;
     case Asks::Printed::Done:
-        Status(QStringLiteral("Channel card printed"));
+        Status(tr("Channel card printed"));
         return;
     }
 }
@@ -410,7 +403,7 @@ void PlanDocument::PrintCard() {
 // Nothing leaves the table unseen: each entry Pack removes gets a log line.
 void PlanDocument::PackAndLog() {
     for (const ChannelTable::Removal& removal : m_table->Pack())
-        Log(QStringLiteral("Pack removed %1 \"%2\": %3")
+        Log(tr("Pack removed %1 \"%2\": %3")
                 .arg(ChannelPlan::ChannelName(removal.channel), removal.text, removal.reason));
 }
 

@@ -16,7 +16,7 @@ void PlanDocument::EditSite() {
     if (!chosen || *chosen == before)
         return;
     Step("Site1", [this, &chosen] { m_table->SetPlanSite(*chosen); });
-    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary());
+    Status(tr("The site: ") + m_table->PlanSite().Summary());
 }
 
 // The other plan's radios where they transmit, each a carrier of a group named after its file.
@@ -26,7 +26,7 @@ void PlanDocument::AddPlanToSite() {
         return;
     const std::optional<PlanComparison::Side> other = ReadOtherPlan(*chosen);
     if (!other) {
-        Status(QStringLiteral("Nothing added to the site: ") + *chosen);
+        Status(tr("Nothing added to the site: ") + *chosen);
         return;
     }
     const Site::Group group = Site::GroupOfPlan(QFileInfo(*chosen).completeBaseName(),
@@ -39,10 +39,8 @@ void PlanDocument::AddPlanToSite() {
     Site site = m_table->PlanSite();
     site.groups.append(group);
     Step("AddPlanToSite1", [this, &site] { m_table->SetPlanSite(site); });
-    Log(QStringLiteral("Added to the site: the %1 transmitters of %2")
-            .arg(group.carriers.size())
-            .arg(*chosen));
-    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary());
+    Log(tr("Added to the site: the %1 transmitters of %2").arg(group.carriers.size()).arg(*chosen));
+    Status(tr("The site: ") + m_table->PlanSite().Summary());
 }
 
 void PlanDocument::AddFrequenciesToSite() {
@@ -52,23 +50,22 @@ void PlanDocument::AddFrequenciesToSite() {
         return;
     const SiteLists::Read read = SiteLists::ReadFile(*chosen);
     for (const QString& problem : read.problems)
-        Log(QStringLiteral("%1, %2: not added to the site").arg(*chosen, problem));
+        Log(tr("%1, %2: not added to the site").arg(*chosen, problem));
     const QString notRead =
         read.problems.isEmpty()
             ? QString()
             : QStringLiteral(" (%1 lines not read: see the log)").arg(read.problems.size());
     if (read.carriers.isEmpty() && read.ranges.isEmpty()) {
-        Status(QStringLiteral("Nothing added to the site: %1 holds no frequency%2")
-                   .arg(*chosen, notRead));
+        Status(tr("Nothing added to the site: %1 holds no frequency%2").arg(*chosen, notRead));
         return;
     }
     Site site = m_table->PlanSite();
     site.groups.append({QFileInfo(*chosen).completeBaseName(), read.carriers, read.ranges});
     Step("AddFrequenciesToSite1", [this, &site] { m_table->SetPlanSite(site); });
-    Log(QStringLiteral("Added to the site: %1 frequencies of %2")
+    Log(tr("Added to the site: %1 frequencies of %2")
             .arg(read.carriers.size() + read.ranges.size())
             .arg(*chosen));
-    Status(QStringLiteral("The site: ") + m_table->PlanSite().Summary() + notRead);
+    Status(tr("The site: ") + m_table->PlanSite().Summary() + notRead);
 }
 
 void PlanDocument::ImportScan() {
@@ -79,12 +76,11 @@ void PlanDocument::ImportScan() {
         m_asks->WatchRead(*chosen, [this](const QString& S) { Status(S); });
     const ScanFile::Read read = ScanFile::ReadScan(*chosen, watch->Reporter());
     if (!read.complete) {
-        Status(QStringLiteral("Reading cancelled: ") + *chosen);
+        Status(tr("Reading cancelled: ") + *chosen);
         return;
     }
     if (read.refused > 0)
-        Log(QStringLiteral(
-                "%1: %2 lines hold no levels of a scan and are left out, the first line %3")
+        Log(tr("%1: %2 lines hold no levels of a scan and are left out, the first line %3")
                 .arg(*chosen)
                 .arg(read.refused)
                 .arg(read.firstRefused));
@@ -92,7 +88,7 @@ void PlanDocument::ImportScan() {
     const std::optional<double> threshold =
         m_asks->ChooseThreshold({*chosen, scan->NoiseFloor(), scan->DefaultThreshold()});
     if (!threshold) {
-        Status(QStringLiteral("Scan not taken: ") + *chosen);
+        Status(tr("Scan not taken: ") + *chosen);
         return;
     }
     m_checker->SetScan(scan, *threshold);

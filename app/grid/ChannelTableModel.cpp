@@ -16,11 +16,11 @@ ChannelTableModel::ChannelTableModel(ChannelTable& table, const PlanChecker& che
     : QAbstractTableModel(parent), m_table(table), m_checker(checker) {
     for (int column = 0; column < ColumnCount; ++column)
         m_headers << QString();
-    m_headers[ModeColumn] = QStringLiteral("Mode");
-    m_headers[TonesColumn] = QStringLiteral("Tones");
-    m_headers[DuplexColumn] = QStringLiteral("Duplex");
-    m_headers[PowerColumn] = QStringLiteral("Power");
-    m_headers[SkipColumn] = QStringLiteral("Skip");
+    m_headers[ModeColumn] = tr("Mode");
+    m_headers[TonesColumn] = tr("Tones");
+    m_headers[DuplexColumn] = tr("Duplex");
+    m_headers[PowerColumn] = tr("Power");
+    m_headers[SkipColumn] = tr("Skip");
     for (int channel = 1; channel <= ChannelPlan::ChannelCount; ++channel)
         m_labels << QString();
     m_marks = m_checker.Checks().findings;
@@ -153,7 +153,7 @@ QVariant ChannelTableModel::ServiceData(int channel, int role) const {
         return ServiceOf(channel).isEmpty() ? QVariant() : QVariant(ServiceOf(channel));
     case Qt::AccessibleTextRole:
         return FullName(channel) + QStringLiteral(": ") +
-               (ServiceOf(channel).isEmpty() ? QStringLiteral("no service") : ServiceOf(channel));
+               (ServiceOf(channel).isEmpty() ? tr("no service") : ServiceOf(channel));
     case Qt::ForegroundRole: // read only, yet as legible as the entries
         return QApplication::palette().text();
     default:
@@ -180,7 +180,7 @@ QString ChannelTableModel::ChosenText(int channel, int column) const {
     if (column == ModeColumn)
         return ModeText(resolved.mode);
     if (resolved.duplex == QStringLiteral("off"))
-        return QStringLiteral("receive only");
+        return tr("receive only");
     return resolved.duplex.isEmpty()
                ? QString()
                : resolved.duplex + u' ' + Services::Megahertz(resolved.offsetHertz);
@@ -198,7 +198,7 @@ QVariant ChannelTableModel::ChosenData(int channel, int column, int role) const 
     case Qt::AccessibleTextRole: {
         const QString text = ChosenText(channel, column);
         return FullName(channel) + QStringLiteral(": ") + Header(column).toLower() + u' ' +
-               (text.isEmpty() ? QStringLiteral("none") : text);
+               (text.isEmpty() ? tr("none") : text);
     }
     case Qt::ForegroundRole: // read only ones, yet as legible as the entries
         return QApplication::palette().text();
@@ -222,9 +222,9 @@ QString ChannelTableModel::KeptText(int channel) const {
                     .arg(fields.mid(2).join(QStringLiteral(", ")), fields.value(1));
     }
     if (kept.size() > kLinesTold)
-        told << QStringLiteral("and %1 more lines").arg(kept.size() - kLinesTold);
-    return QStringLiteral("Kept from the companion file, not applied: %1. Edit > Take Back Kept "
-                          "Settings applies it; Let Go of Kept Settings drops it.")
+        told << tr("and %1 more lines").arg(kept.size() - kLinesTold);
+    return tr("Kept from the companion file, not applied: %1. Edit > Take Back Kept "
+              "Settings applies it; Let Go of Kept Settings drops it.")
         .arg(told.join(QStringLiteral("; ")));
 }
 

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -29,11 +30,16 @@ struct ChosenColumn {
     const char* caption; // the View menu's
 };
 constexpr ChosenColumn kChosenColumns[] = {
-    {ChannelTableModel::ModeColumn, "mode", "ShowModeColumn1", "&Mode"},
-    {ChannelTableModel::TonesColumn, "tones", "ShowTonesColumn1", "&Tones"},
-    {ChannelTableModel::DuplexColumn, "duplex", "ShowDuplexColumn1", "&Duplex"},
-    {ChannelTableModel::PowerColumn, "power", "ShowPowerColumn1", "&Power"},
-    {ChannelTableModel::SkipColumn, "skip", "ShowSkipColumn1", "S&kip"},
+    {ChannelTableModel::ModeColumn, "mode", "ShowModeColumn1",
+     QT_TRANSLATE_NOOP("WindowMenus", "&Mode")},
+    {ChannelTableModel::TonesColumn, "tones", "ShowTonesColumn1",
+     QT_TRANSLATE_NOOP("WindowMenus", "&Tones")},
+    {ChannelTableModel::DuplexColumn, "duplex", "ShowDuplexColumn1",
+     QT_TRANSLATE_NOOP("WindowMenus", "&Duplex")},
+    {ChannelTableModel::PowerColumn, "power", "ShowPowerColumn1",
+     QT_TRANSLATE_NOOP("WindowMenus", "&Power")},
+    {ChannelTableModel::SkipColumn, "skip", "ShowSkipColumn1",
+     QT_TRANSLATE_NOOP("WindowMenus", "S&kip")},
 };
 } // namespace
 
@@ -44,26 +50,26 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
     for (const Commands::Command& command : Commands::File())
         AddCommand(file, command, own);
     BuildRecentMenu(file);
     AddCommand(file, Commands::Exit(), own);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
     for (const Commands::Command& command : Commands::Edit())
         AddCommand(edit, command, own);
     edit->addSeparator();
     // "F" is Preferences': Preferences has no letter of its own left in this menu.
-    QMenu* fill = edit->addMenu(QStringLiteral("Fill &with Service"));
+    QMenu* fill = edit->addMenu(tr("Fill &with Service"));
     fill->setObjectName(QStringLiteral("FillWithService1"));
     for (const Commands::Command& command : Commands::Fill())
         AddCommand(fill, command, own);
     FollowRegion(fill);
     BuildCleanOnly(fill);
-    QMenu* sort = edit->addMenu(QStringLiteral("&Sort"));
+    QMenu* sort = edit->addMenu(tr("&Sort"));
     sort->setObjectName(QStringLiteral("Sort1"));
     for (const Commands::Command& command : Commands::Sort())
         AddCommand(sort, command, own);
@@ -73,7 +79,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
     m_document.History().Caption(window.findChild<QAction*>(QStringLiteral("Undo1")),
                                  window.findChild<QAction*>(QStringLiteral("Redo1")));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     for (const Commands::Command& command : Commands::Help())
         AddCommand(help, command, own);
@@ -86,7 +92,7 @@ WindowMenus::WindowMenus(QMainWindow& window, PlanDocument& document, SettingsSt
 }
 
 QAction* WindowMenus::AddCommand(QMenu* menu, const Commands::Command& command, const Own& own) {
-    QAction* action = menu->addAction(QString::fromLatin1(command.caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("Commands", command.caption));
     const QString name = QString::fromLatin1(command.name);
     action->setObjectName(name);
     action->setShortcuts(command.keys);
@@ -104,7 +110,7 @@ QAction* WindowMenus::AddCommand(QMenu* menu, const Commands::Command& command, 
 // Open Recent comes after the File items, before Exit: the list files opened or saved last,
 // newest first, a file that is gone shown disabled, and Clear Recent at the end.
 void WindowMenus::BuildRecentMenu(QMenu* file) {
-    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("OpenRecent1"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &WindowMenus::ShowRecentFiles);
     ShowRecentFiles();
@@ -138,7 +144,7 @@ void WindowMenus::ShowRecentFiles() {
                 [this, path] { m_guarded([this, &path] { m_document.OpenFile(path); }); });
     }
     m_recentMenu->addSeparator();
-    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    QAction* clear = m_recentMenu->addAction(tr("&Clear Recent"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!m_settings.Recent().Files().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
@@ -166,7 +172,7 @@ void WindowMenus::FollowRegion(QMenu* fill) {
 // together, as the settings remember it.
 void WindowMenus::BuildCleanOnly(QMenu* fill) {
     fill->addSeparator();
-    QAction* cleanOnly = fill->addAction(QStringLiteral("Clean Channels &Only"));
+    QAction* cleanOnly = fill->addAction(tr("Clean Channels &Only"));
     cleanOnly->setObjectName(QStringLiteral("FillCleanOnly1"));
     cleanOnly->setCheckable(true);
     connect(cleanOnly, &QAction::toggled, this,
@@ -182,12 +188,12 @@ void WindowMenus::BuildCleanOnly(QMenu* fill) {
 // The View menu, after the described ones, and the table's header on a right-click: which of
 // the columns beside the described ones the table shows, as the settings remember it.
 void WindowMenus::BuildViewMenu(QMainWindow& window) {
-    QMenu* view = window.menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = window.menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("View1"));
     QHeaderView* header = m_grid.View()->horizontalHeader();
     header->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const ChosenColumn& chosen : kChosenColumns) {
-        QAction* shown = view->addAction(QString::fromLatin1(chosen.caption));
+        QAction* shown = view->addAction(tr(chosen.caption));
         shown->setObjectName(QString::fromLatin1(chosen.name));
         shown->setCheckable(true);
         header->addAction(shown);

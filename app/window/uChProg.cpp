@@ -133,8 +133,8 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     connect(Grid->View()->Delegate(), &LiveCellDelegate::entryDone, history,
             &TableHistory::EndTyping);
     connect(Grid->View(), &GridView::typedWhereNothingIsTyped, this, [this](const QString& column) {
-        Stat(QStringLiteral("Nothing is typed in the %1 column: a frequency goes in Frequency, a "
-                            "name in Name, the rest in Edit > Channel Settings")
+        Stat(tr("Nothing is typed in the %1 column: a frequency goes in Frequency, a "
+                "name in Name, the rest in Edit > Channel Settings")
                  .arg(column));
     });
     Grid->View()->Delegate()->SetDeleteHandler([this] {
@@ -145,17 +145,17 @@ void TfQuarn_UHF_Radio::BuildLayout() {
     auto* freqLayout = new QVBoxLayout(tsFreq);
     freqLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     freqLayout->addWidget(Grid);
-    PageControl1->addTab(tsFreq, QStringLiteral("Frequency"));
+    PageControl1->addTab(tsFreq, tr("Frequency"));
 
     tsLog = new QWidget;
     tsLog->setObjectName(QStringLiteral("tsLog"));
     LogMemo = new LogPage(tsLog);
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
-    LogMemo->setAccessibleName(QStringLiteral("Log"));
+    LogMemo->setAccessibleName(tr("Log"));
     auto* logLayout = new QVBoxLayout(tsLog);
     logLayout->setContentsMargins(0, 0, 0, 0);
     logLayout->addWidget(LogMemo);
-    PageControl1->addTab(tsLog, QStringLiteral("Log"));
+    PageControl1->addTab(tsLog, tr("Log"));
     PageControl1->setCurrentIndex(0);
     // The log opens at its newest line.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
@@ -232,17 +232,17 @@ void TfQuarn_UHF_Radio::FormCreate() {
 }
 
 void TfQuarn_UHF_Radio::WriteChannelLabels() {
-    Grid->SetCells(ChannelTableModel::LabelColumn, 0, QStringLiteral("Channel"));
-    Grid->SetCells(ChannelTableModel::EntryColumn, 0, QStringLiteral("Frequency"));
-    Grid->SetCells(ChannelTableModel::NameColumn, 0, QStringLiteral("Name"));
-    Grid->SetCells(ChannelTableModel::ServiceColumn, 0, QStringLiteral("Service"));
+    Grid->SetCells(ChannelTableModel::LabelColumn, 0, tr("Channel"));
+    Grid->SetCells(ChannelTableModel::EntryColumn, 0, tr("Frequency"));
+    Grid->SetCells(ChannelTableModel::NameColumn, 0, tr("Name"));
+    Grid->SetCells(ChannelTableModel::ServiceColumn, 0, tr("Service"));
     for (int row = 1; row <= ChannelPlan::ChannelCount; ++row)
         Grid->SetCells(ChannelTableModel::LabelColumn, row, u' ' + ChannelPlan::ChannelName(row));
 }
 
 // Before the window is on screen: its place and size, and the table's labels.
 void TfQuarn_UHF_Radio::FormShow() {
-    Stat(QStringLiteral("Initializing..."));
+    Stat(tr("Initializing..."));
     InstallLogHook();
     SettingsReadStage();
     WriteChannelLabels();
@@ -263,7 +263,7 @@ void TfQuarn_UHF_Radio::StartPlan() {
                 [this](const std::function<void()>& action) { return Guard(action); });
         });
         m_document->Edits().Pack();
-        Stat(QStringLiteral("Ready..."));
+        Stat(tr("Ready..."));
     }
     m_started = true;
     Guard([this] { m_session.OfferRecoveredPlan(); });
@@ -344,8 +344,7 @@ void TfQuarn_UHF_Radio::closeEvent(QCloseEvent* event) {
     // When the settings cannot be written the window stays open, unless the user chooses to
     // close without them: a broken settings folder must not keep the program from ending.
     const EventGuard::Outcome outcome = EventGuard::RunOrGiveUp(
-        *m_prompts, this, [this] { FormClose(); },
-        QStringLiteral("Close &Without Saving Settings"));
+        *m_prompts, this, [this] { FormClose(); }, tr("Close &Without Saving Settings"));
     if (outcome == EventGuard::Outcome::Failed)
         event->ignore(); // the close is abandoned; the window stays open
     else
@@ -415,8 +414,8 @@ void TfQuarn_UHF_Radio::SetPrompts(Prompts* prompts) {
 void TfQuarn_UHF_Radio::UserGuide1Click() {
     const QString guide = Help::UserGuideFile();
     if (guide.isEmpty())
-        throw InOutError(QStringLiteral("The user guide is not installed with the program"));
-    const QString notOpened = QStringLiteral("No browser opened the user guide %1").arg(guide);
+        throw InOutError(tr("The user guide is not installed with the program"));
+    const QString notOpened = tr("No browser opened the user guide %1").arg(guide);
     // An opener that fails after it started says so from the event loop, through the guard.
     const auto failedLater = [this, notOpened](const QString& why) {
         Guard([&] { throw InOutError(notOpened + QStringLiteral(": ") + why); });
@@ -444,6 +443,6 @@ void TfQuarn_UHF_Radio::CoordinationReport1Click() {
 }
 
 void TfQuarn_UHF_Radio::About1Click() {
-    m_prompts->Inform(QStringLiteral("About ") + QString::fromLatin1(Product::Name),
+    m_prompts->Inform(tr("About ") + QString::fromLatin1(Product::Name),
                       Help::AboutText(ChProgINIFilename(), m_document->ListFile()));
 }

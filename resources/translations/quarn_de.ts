@@ -1,0 +1,876 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ChannelTableModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>no service</source>
+        <translation>kein Funkdienst</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>nur Empfang</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>and %1 more lines</source>
+        <translation>und %1 weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
+        <translation>Aus der Begleitdatei behalten, nicht angewendet: %1. Bearbeiten &gt; Behaltene Einstellungen zurücknehmen wendet sie an; Behaltene Einstellungen verwerfen lässt sie fallen.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Import CHIRP CSV...</source>
+        <translation>CHIRP-CSV &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Sc&amp;an...</source>
+        <translation>Spektrum-Sc&amp;an importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Channel Card...</source>
+        <translation>Kanalkarte dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Coordi&amp;nation Report...</source>
+        <translation>Koordi&amp;nationsbericht...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Pac&amp;k</source>
+        <translation>&amp;Komprimieren</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Alles löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Line</source>
+        <translation>Zeile &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Line</source>
+        <translation>Zeile &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;USA Standard</source>
+        <translation>&amp;USA-Standard</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel Settings...</source>
+        <translation>Kanal&amp;einstellungen...</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back Kept Settings</source>
+        <translation>Behaltene Einstellungen &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Let Go of Kept Settings</source>
+        <translation>Behaltene Einstellungen &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a Clean Frequency...</source>
+        <translation>Saubere Frequenz vor&amp;schlagen...</translation>
+    </message>
+    <message>
+        <source>Other Trans&amp;mitters at the Site...</source>
+        <translation>Andere &amp;Sender am Standort...</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
+        <translation>Funkgeräte eines &amp;Plans zum Standort hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Fre&amp;quencies to the Site...</source>
+        <translation>Fre&amp;quenzen zum Standort hinzufügen...</translation>
+    </message>
+    <message>
+        <source>by &amp;Frequency</source>
+        <translation>nach &amp;Frequenz</translation>
+    </message>
+    <message>
+        <source>by &amp;Name</source>
+        <translation>nach &amp;Name</translation>
+    </message>
+    <message>
+        <source>by &amp;Service</source>
+        <translation>nach &amp;Funkdienst</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Export CHIRP CSV...</source>
+        <translation>CHIRP-CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export R&amp;T Systems CSV...</source>
+        <translation>R&amp;T-Systems-CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export An&amp;ytone CSV...</source>
+        <translation>An&amp;ytone-CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Open&amp;GD77 CSV...</source>
+        <translation>Open&amp;GD77-CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as P&amp;DF...</source>
+        <translation>Kanalkarte als P&amp;DF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Site &amp;Frequencies...</source>
+        <translation>Standort&amp;frequenzen exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Site as WS&amp;M CSV...</source>
+        <translation>Standort als WS&amp;M-CSV exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationDialog</name>
+    <message>
+        <source>Coordination Report: %1</source>
+        <translation>Koordinationsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>too close</source>
+        <translation>zu nah</translation>
+    </message>
+    <message>
+        <source>occupied</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Coordination Report as PDF</source>
+        <translation>Koordinationsbericht als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Coordination Report</source>
+        <translation>Koordinationsbericht drucken</translation>
+    </message>
+    <message>
+        <source>To keep the report as a file, use Export PDF.</source>
+        <translation>Um den Bericht als Datei zu behalten, nutzen Sie „PDF exportieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Copied %1 channels</source>
+        <translation>%1 Kanäle kopiert</translation>
+    </message>
+    <message>
+        <source>Cut %1 channels</source>
+        <translation>%1 Kanäle ausgeschnitten</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: the clipboard holds no text</source>
+        <translation>Nichts einzufügen: die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>Undone: </source>
+        <translation>Rückgängig gemacht: </translation>
+    </message>
+    <message>
+        <source>Redone: </source>
+        <translation>Wiederholt: </translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>All services</source>
+        <translation>Alle Funkdienste</translation>
+    </message>
+    <message>
+        <source>No service</source>
+        <translation>Kein Funkdienst</translation>
+    </message>
+    <message>
+        <source>Rows of %1. The checked rows become channels in Location order, up to %2%3; a row whose frequency a checked row has starts unchecked. Space checks or unchecks a row, Shift+Space or Shift+click every row from the last one checked or unchecked; Return imports.</source>
+        <translation>Zeilen von %1. Die markierten Zeilen werden in der Reihenfolge ihrer Location zu Kanälen, bis zu %2%3; eine Zeile, deren Frequenz eine markierte Zeile schon hat, beginnt unmarkiert. Leertaste markiert eine Zeile oder hebt die Markierung auf, Umschalt+Leertaste oder Umschalt+Klick alle Zeilen seit der zuletzt geänderten; Eingabe importiert.</translation>
+    </message>
+    <message>
+        <source> (added to the free channels, as many as there are)</source>
+        <translation> (zu den freien Kanälen hinzugefügt, so viele es gibt)</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Zu importierende Zeilen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Funkdienst</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Not held by the plan</source>
+        <translation>Vom Plan nicht gehalten</translation>
+    </message>
+    <message>
+        <source>Cannot be taken</source>
+        <translation>Nicht übernehmbar</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>The row at Location %1 cannot be taken: %2.</source>
+        <translation>Die Zeile bei Location %1 kann nicht übernommen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Replace the plan</source>
+        <translation>Den Plan ersetzen</translation>
+    </message>
+    <message>
+        <source>Add to the free channels (%1 of them, from %2)</source>
+        <translation>Zu den freien Kanälen hinzufügen (%1, ab %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Put the rows:</source>
+        <translation>Zeilen &amp;übernehmen:</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>&amp;Alle markieren</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Keine markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>The plan has %1 free channels: uncheck a row first.</source>
+        <translation>Der Plan hat %1 freie Kanäle: heben Sie zuerst die Markierung einer Zeile auf.</translation>
+    </message>
+    <message>
+        <source>The plan holds %1 channels: uncheck a row first.</source>
+        <translation>Der Plan fasst %1 Kanäle: heben Sie zuerst die Markierung einer Zeile auf.</translation>
+    </message>
+    <message>
+        <source>as Location %1</source>
+        <translation>wie Location %1</translation>
+    </message>
+    <message>
+        <source>in the plan already</source>
+        <translation>schon im Plan</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows checked</source>
+        <translation>%1 von %2 Zeilen markiert</translation>
+    </message>
+    <message>
+        <source>; %1 rows past the first %2 are not shown</source>
+        <translation>; %1 Zeilen nach den ersten %2 werden nicht gezeigt</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have the frequency of a checked row.</source>
+        <translation> %1 unmarkierte Zeilen haben die Frequenz einer markierten Zeile.</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have a frequency the plan has.</source>
+        <translation> %1 unmarkierte Zeilen haben eine Frequenz, die der Plan hat.</translation>
+    </message>
+    <message>
+        <source> %1 free channels.</source>
+        <translation> %1 freie Kanäle.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Comparison cancelled: </source>
+        <translation>Vergleich abgebrochen: </translation>
+    </message>
+    <message>
+        <source>Compared with %1: the same channels</source>
+        <translation>Mit %1 verglichen: dieselben Kanäle</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2: &quot;%3&quot;</source>
+        <translation>%1 aus %2 übernommen: „%3“</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2</source>
+        <translation>%1 aus %2 übernommen</translation>
+    </message>
+    <message>
+        <source>Read frequencies from </source>
+        <translation>Frequenzen lesen aus </translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled at line %2: nothing changed</source>
+        <translation>Lesen von %1 bei Zeile %2 abgebrochen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: </source>
+        <translation>Lesen abgebrochen: </translation>
+    </message>
+    <message>
+        <source>Frequencies read from file </source>
+        <translation>Frequenzen gelesen aus Datei </translation>
+    </message>
+    <message>
+        <source>Read the channels&apos; names and settings from </source>
+        <translation>Namen und Einstellungen der Kanäle gelesen aus </translation>
+    </message>
+    <message>
+        <source>Save frequencies to </source>
+        <translation>Frequenzen speichern in </translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: it and %2 are as they were</source>
+        <translation>Speichern von %1 fehlgeschlagen: es und %2 sind, wie sie waren</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed, and %2 could not be put back: it holds the new plan, the other file the old one</source>
+        <translation>Speichern von %1 fehlgeschlagen, und %2 ließ sich nicht zurücksetzen: sie enthält den neuen Plan, die andere Datei den alten</translation>
+    </message>
+    <message>
+        <source>%1 was not the program&apos;s to replace: it is kept as %2</source>
+        <translation>%1 durfte das Programm nicht ersetzen: sie bleibt als %2 erhalten</translation>
+    </message>
+    <message>
+        <source>%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at most) and are not written</source>
+        <translation>%1 beim Lesen aus %2 behaltene Zeilen passen nicht mehr hinein (höchstens %3 KiB) und werden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 %2 written as %3: the list file holds four decimals</source>
+        <translation>%1 %2 als %3 geschrieben: die Listendatei hält vier Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Frequency list saved to </source>
+        <translation>Frequenzliste gespeichert in </translation>
+    </message>
+    <message>
+        <source>Read the list file %1 at start</source>
+        <translation>Listendatei %1 beim Start gelesen</translation>
+    </message>
+    <message>
+        <source>The list file %1 is not there: the USA Standard list is shown</source>
+        <translation>Die Listendatei %1 fehlt: die USA-Standard-Liste wird gezeigt</translation>
+    </message>
+    <message>
+        <source>The plan of %1 that was not saved is back, unsaved</source>
+        <translation>Der nicht gespeicherte Plan von %1 ist zurück, ungespeichert</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved plan of </source>
+        <translation>Ungespeicherten Plan wiederhergestellt von </translation>
+    </message>
+    <message>
+        <source>Drop one file at a time</source>
+        <translation>Bitte eine Datei nach der anderen ablegen</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened: </source>
+        <translation>Nur eine Datei auf diesem Rechner lässt sich öffnen: </translation>
+    </message>
+    <message>
+        <source>A folder cannot be opened: </source>
+        <translation>Ein Ordner lässt sich nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>Export left out </source>
+        <translation>Beim Export ausgelassen: </translation>
+    </message>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Lesen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Import of %1: the file has no rows, only its header: nothing changed</source>
+        <translation>Import von %1: die Datei hat keine Zeilen, nur ihre Kopfzeile: nichts geändert</translation>
+    </message>
+    <message>
+        <source>No rows to import in </source>
+        <translation>Keine Zeilen zu importieren in </translation>
+    </message>
+    <message>
+        <source>Import of %1 cancelled: nothing changed</source>
+        <translation>Import von %1 abgebrochen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>Import cancelled: </source>
+        <translation>Import abgebrochen: </translation>
+    </message>
+    <message>
+        <source>Imported %1 %2 from %3 (%4 left out)</source>
+        <translation>%1 %2 importiert aus %3 (%4 ausgelassen)</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>Channel card printed</source>
+        <translation>Kanalkarte gedruckt</translation>
+    </message>
+    <message>
+        <source>Pack removed %1 &quot;%2&quot;: %3</source>
+        <translation>Komprimieren entfernte %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>The site: </source>
+        <translation>Der Standort: </translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: </source>
+        <translation>Nichts zum Standort hinzugefügt: </translation>
+    </message>
+    <message>
+        <source>Added to the site: the %1 transmitters of %2</source>
+        <translation>Zum Standort hinzugefügt: die %1 Sender von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: not added to the site</source>
+        <translation>%1, %2: nicht zum Standort hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: %1 holds no frequency%2</source>
+        <translation>Nichts zum Standort hinzugefügt: %1 enthält keine Frequenz%2</translation>
+    </message>
+    <message>
+        <source>Added to the site: %1 frequencies of %2</source>
+        <translation>Zum Standort hinzugefügt: %1 Frequenzen von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1: %2 Zeilen enthalten keine Pegel eines Scans und werden ausgelassen, die erste Zeile %3</translation>
+    </message>
+    <message>
+        <source>Scan not taken: </source>
+        <translation>Scan nicht übernommen: </translation>
+    </message>
+</context>
+<context>
+    <name>PlanTool</name>
+    <message>
+        <source>%1 holds no memory to import</source>
+        <translation>%1 enthält keinen Speicherplatz zum Importieren</translation>
+    </message>
+    <message>
+        <source>%1: its name does not say its format (%2): say it with --to</source>
+        <translation>%1: der Name nennt das Format nicht (%2): geben Sie es mit --to an</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no list file: it is left as it is</source>
+        <translation>%1 existiert und ist keine Listendatei: sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>not written: the site&apos;s %1, which %2 has no place for; %3 keeps them</source>
+        <translation>nicht geschrieben: die %1 des Standorts, für die %2 keinen Platz hat; %3 behält sie</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>written without </source>
+        <translation>geschrieben ohne </translation>
+    </message>
+    <message>
+        <source>CHIRP cannot read</source>
+        <translation>CHIRP kann nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2 takes none of the plan&apos;s channels</source>
+        <translation>%1 wurde nicht geschrieben: %2 nimmt keinen der Kanäle des Plans</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 Kanäle nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>transmits nowhere: %1</source>
+        <translation>sendet nirgends: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 findings, read as %3</source>
+        <translation>%1: %2 Befunde, gelesen als %3</translation>
+    </message>
+    <message>
+        <source>, at a site with %1 other transmitters</source>
+        <translation>, an einem Standort mit %1 anderen Sendern</translation>
+    </message>
+    <message>
+        <source>, on the scan of %1 above %2 (its noise floor %3)</source>
+        <translation>, nach dem Scan von %1 über %2 (sein Rauschpegel %3)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Kanalkarte gespeichert in </translation>
+    </message>
+    <message>
+        <source>Coordination report saved to </source>
+        <translation>Koordinationsbericht gespeichert in </translation>
+    </message>
+    <message>
+        <source>%1 wants a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation>%1 ist keine Option von %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 files</source>
+        <translation>%1 nimmt %2 Dateien</translation>
+    </message>
+    <message>
+        <source>%1 takes no such option</source>
+        <translation>%1 nimmt keine solche Option</translation>
+    </message>
+    <message>
+        <source>no job given</source>
+        <translation>keine Aufgabe angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is no job of quarn-plan</source>
+        <translation>%1 ist keine Aufgabe von quarn-plan</translation>
+    </message>
+    <message>
+        <source>usage: quarn-plan convert IN OUT [--to %1]
+       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                        [--region R] [--gmrs-licence]
+       quarn-plan card FILE OUT.pdf
+       quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+       quarn-plan --help | --version
+
+A FILE is a list file (read with its .channels companion) or a CSV the import
+reads (%2), told by its content.
+convert writes OUT in the format its name says (.cfg or .frq a list file, .csv
+CHIRP&apos;s) unless --to says. check prints a line for each finding and exits 1
+when there are some; each OTHER is a plan whose radios transmit at the same
+site, SCAN a scan of it, rtl_power&apos;s, hackrf_sweep&apos;s, RF Explorer&apos;s or WSM&apos;s CSV
+(occupied above DB, else its noise floor and 10 dB). R is us, canada, europe,
+uk, au, nz or international
+(else the region of the program&apos;s settings). Errors exit 2.
+</source>
+        <translation>Aufruf: quarn-plan convert IN OUT [--to %1]
+       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                        [--region R] [--gmrs-licence]
+       quarn-plan card FILE OUT.pdf
+       quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+       quarn-plan --help | --version
+
+Eine FILE ist eine Listendatei (gelesen mit ihrer .channels-Begleitdatei) oder eine
+CSV, die der Import liest (%2), erkannt an ihrem Inhalt.
+convert schreibt OUT im Format, das sein Name sagt (.cfg oder .frq eine Listendatei,
+.csv eine von CHIRP), sofern --to nichts anderes sagt. check gibt eine Zeile je Befund
+aus und endet mit 1, wenn es welche gibt; jede OTHER ist ein Plan, dessen Funkgeräte
+am selben Standort senden, SCAN ein Scan davon, CSV von rtl_power, hackrf_sweep,
+RF Explorer oder WSM (belegt über DB, sonst über seinem Rauschpegel und 10 dB).
+R ist us, canada, europe, uk, au, nz oder international (sonst die Region der
+Einstellungen des Programms). Fehler enden mit 2.
+</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>As the system: %1</source>
+        <translation>Wie das System: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>I hold a US &amp;GMRS licence</source>
+        <translation>Ich habe eine US-&amp;GMRS-Lizenz</translation>
+    </message>
+    <message>
+        <source>The region decides how a frequency whose meaning differs from place to place is read (156.050 MHz is the US simplex marine 01A, elsewhere the ITU pair 01), and so what the Service column says and how the export writes it. A GMRS licensee&apos;s shared FRS/GMRS channels are exported as GMRS, in wide FM.</source>
+        <translation>Die Region entscheidet, wie eine Frequenz gelesen wird, deren Bedeutung von Ort zu Ort wechselt (156,050 MHz ist in den USA der Simplex-Seefunkkanal 01A, anderswo das ITU-Kanalpaar 01), und damit, was die Spalte Funkdienst sagt und wie der Export sie schreibt. Die gemeinsamen FRS/GMRS-Kanäle eines GMRS-Lizenzinhabers werden als GMRS exportiert, in breitem FM.</translation>
+    </message>
+    <message>
+        <source>Mark &amp;intermodulation in the channel table</source>
+        <translation>&amp;Intermodulation in der Kanaltabelle markieren</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place (a fleet, an event, a net). For one radio&apos;s scan list, turn it off.</source>
+        <translation>Die Prüfung nimmt an, dass die Funkgeräte des Plans gleichzeitig an einem Ort senden (eine Flotte, eine Veranstaltung, eine Funkrunde). Für die Scanliste eines einzelnen Geräts schalten Sie sie aus.</translation>
+    </message>
+    <message>
+        <source>Half a channel&apos;s width critical, a width a warning</source>
+        <translation>Eine halbe Kanalbreite kritisch, eine Breite eine Warnung</translation>
+    </message>
+    <message>
+        <source>Stricter: twice those distances</source>
+        <translation>Strenger: die doppelten Abstände</translation>
+    </message>
+    <message>
+        <source>&amp;Distances:</source>
+        <translation>&amp;Abstände:</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts next.</source>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Other Transmitters at the Site</source>
+        <translation>Andere Sender am Standort</translation>
+    </message>
+    <message>
+        <source>What else transmits where the plan is used: the intermodulation check counts each of these with the plan&apos;s own transmitters, and names it in the channels it hits.
+A carrier a line, its frequency in MHz and a name (&quot;462.600000 Security 3&quot;); a line &quot;[Security]&quot; starts a group, &quot;[Stage B] zone&quot; a zone of its own, whose products do not reach the plan.
+A range kept out of the plan a line too, in MHz (&quot;606.000000-614.000000 Radio astronomy&quot;) or a TV channel of your region by number (&quot;TV 14&quot;).</source>
+        <translation>Was sonst dort sendet, wo der Plan benutzt wird: die Intermodulationsprüfung zählt jeden dieser Sender mit den eigenen des Plans und nennt ihn in den Kanälen, die er trifft.
+Ein Träger je Zeile, seine Frequenz in MHz und ein Name („462.600000 Security 3“); eine Zeile „[Security]“ beginnt eine Gruppe, „[Stage B] zone“ eine eigene Zone, deren Produkte den Plan nicht erreichen.
+Ein vom Plan freigehaltener Bereich ebenfalls je Zeile, in MHz („606.000000-614.000000 Radioastronomie“) oder ein TV-Kanal Ihrer Region nach Nummer („TV 14“).</translation>
+    </message>
+    <message>
+        <source>Other transmitters</source>
+        <translation>Andere Sender</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation>; und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not read: </source>
+        <translation>Nicht gelesen: </translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumView</name>
+    <message>
+        <source>The plan on the frequency axis</source>
+        <translation>Der Plan auf der Frequenzachse</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuarn_UHF_Radio</name>
+    <message>
+        <source>Nothing is typed in the %1 column: a frequency goes in Frequency, a name in Name, the rest in Edit &gt; Channel Settings</source>
+        <translation>In die Spalte %1 wird nichts eingegeben: eine Frequenz gehört in Frequenz, ein Name in Name, der Rest in Bearbeiten &gt; Kanaleinstellungen</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Funkdienst</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>Bereit...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving Settings</source>
+        <translation>Schließen, &amp;ohne Einstellungen zu speichern</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed with the program</source>
+        <translation>Das Benutzerhandbuch ist nicht mit dem Programm installiert</translation>
+    </message>
+    <message>
+        <source>No browser opened the user guide %1</source>
+        <translation>Kein Browser öffnete das Benutzerhandbuch %1</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Betriebsart</translation>
+    </message>
+    <message>
+        <source>&amp;Tones</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex</source>
+        <translation>&amp;Duplex</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>&amp;Leistung</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Fill &amp;with Service</source>
+        <translation>&amp;Mit Funkdienst füllen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Clean Channels &amp;Only</source>
+        <translation>&amp;Nur saubere Kanäle</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,876 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>ChannelTableModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation>Tonos</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Dúplex</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>no service</source>
+        <translation>sin servicio</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>solo recepción</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>and %1 more lines</source>
+        <translation>y %1 líneas más</translation>
+    </message>
+    <message>
+        <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
+        <translation>Guardado del archivo compañero, sin aplicar: %1. Editar &gt; Recuperar los ajustes guardados lo aplica; Descartar los ajustes guardados lo quita.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Import CHIRP CSV...</source>
+        <translation>&amp;Importar CSV de CHIRP...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Comparar con...</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Sc&amp;an...</source>
+        <translation>Importar &amp;barrido de espectro...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Channel Card...</source>
+        <translation>Im&amp;primir tarjeta de canales...</translation>
+    </message>
+    <message>
+        <source>Coordi&amp;nation Report...</source>
+        <translation>Informe de coordi&amp;nación...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Pac&amp;k</source>
+        <translation>&amp;Compactar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Su&amp;bir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Borrar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Line</source>
+        <translation>&amp;Insertar línea</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Line</source>
+        <translation>&amp;Eliminar línea</translation>
+    </message>
+    <message>
+        <source>&amp;USA Standard</source>
+        <translation>Estándar &amp;USA</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel Settings...</source>
+        <translation>Ajustes del &amp;canal...</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back Kept Settings</source>
+        <translation>Re&amp;cuperar los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>&amp;Let Go of Kept Settings</source>
+        <translation>&amp;Descartar los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a Clean Frequency...</source>
+        <translation>Su&amp;gerir una frecuencia limpia...</translation>
+    </message>
+    <message>
+        <source>Other Trans&amp;mitters at the Site...</source>
+        <translation>Otros trans&amp;misores del sitio...</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
+        <translation>&amp;Añadir las radios de un plan al sitio...</translation>
+    </message>
+    <message>
+        <source>Add Fre&amp;quencies to the Site...</source>
+        <translation>Añadir fre&amp;cuencias al sitio...</translation>
+    </message>
+    <message>
+        <source>by &amp;Frequency</source>
+        <translation>por &amp;frecuencia</translation>
+    </message>
+    <message>
+        <source>by &amp;Name</source>
+        <translation>por &amp;nombre</translation>
+    </message>
+    <message>
+        <source>by &amp;Service</source>
+        <translation>por &amp;servicio</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Pre&amp;ferencias...</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Export CHIRP CSV...</source>
+        <translation>&amp;Exportar CSV de CHIRP...</translation>
+    </message>
+    <message>
+        <source>Export R&amp;T Systems CSV...</source>
+        <translation>Exportar CSV de R&amp;T Systems...</translation>
+    </message>
+    <message>
+        <source>Export An&amp;ytone CSV...</source>
+        <translation>Exportar CSV de An&amp;ytone...</translation>
+    </message>
+    <message>
+        <source>Export Open&amp;GD77 CSV...</source>
+        <translation>Exportar CSV de Open&amp;GD77...</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as P&amp;DF...</source>
+        <translation>Exportar tarjeta de canales como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export Site &amp;Frequencies...</source>
+        <translation>Exportar las &amp;frecuencias del sitio...</translation>
+    </message>
+    <message>
+        <source>Export Site as WS&amp;M CSV...</source>
+        <translation>Exportar el sitio como CSV de WS&amp;M...</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationDialog</name>
+    <message>
+        <source>Coordination Report: %1</source>
+        <translation>Informe de coordinación: %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Impactos</translation>
+    </message>
+    <message>
+        <source>too close</source>
+        <translation>demasiado cerca</translation>
+    </message>
+    <message>
+        <source>occupied</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Exportar PDF...</translation>
+    </message>
+    <message>
+        <source>Export Coordination Report as PDF</source>
+        <translation>Exportar el informe de coordinación como PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Coordination Report</source>
+        <translation>Imprimir el informe de coordinación</translation>
+    </message>
+    <message>
+        <source>To keep the report as a file, use Export PDF.</source>
+        <translation>Para guardar el informe en un archivo, use «Exportar PDF».</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Copied %1 channels</source>
+        <translation>%1 canales copiados</translation>
+    </message>
+    <message>
+        <source>Cut %1 channels</source>
+        <translation>%1 canales cortados</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: the clipboard holds no text</source>
+        <translation>Nada que pegar: el portapapeles no tiene texto</translation>
+    </message>
+    <message>
+        <source>Undone: </source>
+        <translation>Deshecho: </translation>
+    </message>
+    <message>
+        <source>Redone: </source>
+        <translation>Rehecho: </translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>All services</source>
+        <translation>Todos los servicios</translation>
+    </message>
+    <message>
+        <source>No service</source>
+        <translation>Sin servicio</translation>
+    </message>
+    <message>
+        <source>Rows of %1. The checked rows become channels in Location order, up to %2%3; a row whose frequency a checked row has starts unchecked. Space checks or unchecks a row, Shift+Space or Shift+click every row from the last one checked or unchecked; Return imports.</source>
+        <translation>Filas de %1. Las filas marcadas se convierten en canales en el orden de su Location, hasta %2%3; una fila cuya frecuencia ya tiene una fila marcada empieza sin marcar. Espacio marca o desmarca una fila, Mayús+Espacio o Mayús+clic todas las filas desde la última marcada o desmarcada; Intro importa.</translation>
+    </message>
+    <message>
+        <source> (added to the free channels, as many as there are)</source>
+        <translation> (añadidas a los canales libres, tantas como haya)</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Filas a importar</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Not held by the plan</source>
+        <translation>No lo guarda el plan</translation>
+    </message>
+    <message>
+        <source>Cannot be taken</source>
+        <translation>No se puede tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>The row at Location %1 cannot be taken: %2.</source>
+        <translation>La fila de la Location %1 no se puede tomar: %2.</translation>
+    </message>
+    <message>
+        <source>Replace the plan</source>
+        <translation>Reemplazar el plan</translation>
+    </message>
+    <message>
+        <source>Add to the free channels (%1 of them, from %2)</source>
+        <translation>Añadir a los canales libres (%1, desde %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Put the rows:</source>
+        <translation>&amp;Poner las filas:</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Marcar &amp;todas</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>The plan has %1 free channels: uncheck a row first.</source>
+        <translation>El plan tiene %1 canales libres: desmarque antes una fila.</translation>
+    </message>
+    <message>
+        <source>The plan holds %1 channels: uncheck a row first.</source>
+        <translation>El plan tiene %1 canales: desmarque antes una fila.</translation>
+    </message>
+    <message>
+        <source>as Location %1</source>
+        <translation>como la Location %1</translation>
+    </message>
+    <message>
+        <source>in the plan already</source>
+        <translation>ya en el plan</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows checked</source>
+        <translation>%1 de %2 filas marcadas</translation>
+    </message>
+    <message>
+        <source>; %1 rows past the first %2 are not shown</source>
+        <translation>; %1 filas tras las primeras %2 no se muestran</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have the frequency of a checked row.</source>
+        <translation> %1 filas sin marcar tienen la frecuencia de una fila marcada.</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have a frequency the plan has.</source>
+        <translation> %1 filas sin marcar tienen una frecuencia que el plan ya tiene.</translation>
+    </message>
+    <message>
+        <source> %1 free channels.</source>
+        <translation> %1 canales libres.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Comparison cancelled: </source>
+        <translation>Comparación cancelada: </translation>
+    </message>
+    <message>
+        <source>Compared with %1: the same channels</source>
+        <translation>Comparado con %1: los mismos canales</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2: &quot;%3&quot;</source>
+        <translation>Tomado %1 de %2: «%3»</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2</source>
+        <translation>Tomado %1 de %2</translation>
+    </message>
+    <message>
+        <source>Read frequencies from </source>
+        <translation>Leer frecuencias de </translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled at line %2: nothing changed</source>
+        <translation>Lectura de %1 cancelada en la línea %2: nada cambió</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: </source>
+        <translation>Lectura cancelada: </translation>
+    </message>
+    <message>
+        <source>Frequencies read from file </source>
+        <translation>Frecuencias leídas del archivo </translation>
+    </message>
+    <message>
+        <source>Read the channels&apos; names and settings from </source>
+        <translation>Nombres y ajustes de los canales leídos de </translation>
+    </message>
+    <message>
+        <source>Save frequencies to </source>
+        <translation>Guardar frecuencias en </translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: it and %2 are as they were</source>
+        <translation>Falló al guardar %1: él y %2 están como estaban</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed, and %2 could not be put back: it holds the new plan, the other file the old one</source>
+        <translation>Falló al guardar %1, y %2 no pudo restaurarse: contiene el plan nuevo, el otro archivo el antiguo</translation>
+    </message>
+    <message>
+        <source>%1 was not the program&apos;s to replace: it is kept as %2</source>
+        <translation>No le correspondía al programa reemplazar %1: se conserva como %2</translation>
+    </message>
+    <message>
+        <source>%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at most) and are not written</source>
+        <translation>%1 líneas guardadas de %2 al leerlo ya no caben (%3 KiB como máximo) y no se escriben</translation>
+    </message>
+    <message>
+        <source>%1 %2 written as %3: the list file holds four decimals</source>
+        <translation>%1 %2 escrito como %3: el archivo de lista guarda cuatro decimales</translation>
+    </message>
+    <message>
+        <source>Frequency list saved to </source>
+        <translation>Lista de frecuencias guardada en </translation>
+    </message>
+    <message>
+        <source>Read the list file %1 at start</source>
+        <translation>Archivo de lista %1 leído al inicio</translation>
+    </message>
+    <message>
+        <source>The list file %1 is not there: the USA Standard list is shown</source>
+        <translation>El archivo de lista %1 no está: se muestra la lista Estándar USA</translation>
+    </message>
+    <message>
+        <source>The plan of %1 that was not saved is back, unsaved</source>
+        <translation>El plan de %1 que no se guardó ha vuelto, sin guardar</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved plan of </source>
+        <translation>Recuperado el plan sin guardar de </translation>
+    </message>
+    <message>
+        <source>Drop one file at a time</source>
+        <translation>Suelte un archivo cada vez</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened: </source>
+        <translation>Solo se puede abrir un archivo de este equipo: </translation>
+    </message>
+    <message>
+        <source>A folder cannot be opened: </source>
+        <translation>No se puede abrir una carpeta: </translation>
+    </message>
+    <message>
+        <source>Export left out </source>
+        <translation>La exportación omitió </translation>
+    </message>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Falló la lectura: </translation>
+    </message>
+    <message>
+        <source>Import of %1: the file has no rows, only its header: nothing changed</source>
+        <translation>Importación de %1: el archivo no tiene filas, solo su encabezado: nada cambió</translation>
+    </message>
+    <message>
+        <source>No rows to import in </source>
+        <translation>No hay filas que importar en </translation>
+    </message>
+    <message>
+        <source>Import of %1 cancelled: nothing changed</source>
+        <translation>Importación de %1 cancelada: nada cambió</translation>
+    </message>
+    <message>
+        <source>Import cancelled: </source>
+        <translation>Importación cancelada: </translation>
+    </message>
+    <message>
+        <source>Imported %1 %2 from %3 (%4 left out)</source>
+        <translation>Importadas %1 %2 de %3 (%4 omitidas)</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>No hay ninguna impresora instalada</translation>
+    </message>
+    <message>
+        <source>Channel card printed</source>
+        <translation>Tarjeta de canales impresa</translation>
+    </message>
+    <message>
+        <source>Pack removed %1 &quot;%2&quot;: %3</source>
+        <translation>Compactar quitó %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The site: </source>
+        <translation>El sitio: </translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: </source>
+        <translation>Nada añadido al sitio: </translation>
+    </message>
+    <message>
+        <source>Added to the site: the %1 transmitters of %2</source>
+        <translation>Añadidos al sitio: los %1 transmisores de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: not added to the site</source>
+        <translation>%1, %2: no añadido al sitio</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: %1 holds no frequency%2</source>
+        <translation>Nada añadido al sitio: %1 no tiene ninguna frecuencia%2</translation>
+    </message>
+    <message>
+        <source>Added to the site: %1 frequencies of %2</source>
+        <translation>Añadidas al sitio: %1 frecuencias de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1: %2 líneas no tienen niveles de un barrido y se omiten, la primera la línea %3</translation>
+    </message>
+    <message>
+        <source>Scan not taken: </source>
+        <translation>Barrido no tomado: </translation>
+    </message>
+</context>
+<context>
+    <name>PlanTool</name>
+    <message>
+        <source>%1 holds no memory to import</source>
+        <translation>%1 no tiene ninguna memoria que importar</translation>
+    </message>
+    <message>
+        <source>%1: its name does not say its format (%2): say it with --to</source>
+        <translation>%1: su nombre no dice su formato (%2): indíquelo con --to</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no list file: it is left as it is</source>
+        <translation>%1 existe y no es un archivo de lista: se deja como está</translation>
+    </message>
+    <message>
+        <source>not written: the site&apos;s %1, which %2 has no place for; %3 keeps them</source>
+        <translation>no se escriben: los %1 del sitio, para los que %2 no tiene lugar; %3 los guarda</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>written without </source>
+        <translation>escrito sin </translation>
+    </message>
+    <message>
+        <source>CHIRP cannot read</source>
+        <translation>CHIRP no puede leer</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2 takes none of the plan&apos;s channels</source>
+        <translation>%1 no se escribió: %2 no toma ninguno de los canales del plan</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 canales escritos en %2</translation>
+    </message>
+    <message>
+        <source>transmits nowhere: %1</source>
+        <translation>no transmite en ningún sitio: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 findings, read as %3</source>
+        <translation>%1: %2 hallazgos, leído como %3</translation>
+    </message>
+    <message>
+        <source>, at a site with %1 other transmitters</source>
+        <translation>, en un sitio con %1 otros transmisores</translation>
+    </message>
+    <message>
+        <source>, on the scan of %1 above %2 (its noise floor %3)</source>
+        <translation>, sobre el barrido de %1 por encima de %2 (su nivel de ruido %3)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Tarjeta de canales guardada en </translation>
+    </message>
+    <message>
+        <source>Coordination report saved to </source>
+        <translation>Informe de coordinación guardado en </translation>
+    </message>
+    <message>
+        <source>%1 wants a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation>%1 no es una opción de %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 files</source>
+        <translation>%1 toma %2 archivos</translation>
+    </message>
+    <message>
+        <source>%1 takes no such option</source>
+        <translation>%1 no toma esa opción</translation>
+    </message>
+    <message>
+        <source>no job given</source>
+        <translation>no se indicó ninguna tarea</translation>
+    </message>
+    <message>
+        <source>%1 is no job of quarn-plan</source>
+        <translation>%1 no es una tarea de quarn-plan</translation>
+    </message>
+    <message>
+        <source>usage: quarn-plan convert IN OUT [--to %1]
+       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                        [--region R] [--gmrs-licence]
+       quarn-plan card FILE OUT.pdf
+       quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+       quarn-plan --help | --version
+
+A FILE is a list file (read with its .channels companion) or a CSV the import
+reads (%2), told by its content.
+convert writes OUT in the format its name says (.cfg or .frq a list file, .csv
+CHIRP&apos;s) unless --to says. check prints a line for each finding and exits 1
+when there are some; each OTHER is a plan whose radios transmit at the same
+site, SCAN a scan of it, rtl_power&apos;s, hackrf_sweep&apos;s, RF Explorer&apos;s or WSM&apos;s CSV
+(occupied above DB, else its noise floor and 10 dB). R is us, canada, europe,
+uk, au, nz or international
+(else the region of the program&apos;s settings). Errors exit 2.
+</source>
+        <translation>uso: quarn-plan convert IN OUT [--to %1]
+     quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                      [--region R] [--gmrs-licence]
+     quarn-plan card FILE OUT.pdf
+     quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+     quarn-plan --help | --version
+
+Un FILE es un archivo de lista (leído con su compañero .channels) o un CSV que
+lee la importación (%2), reconocido por su contenido.
+convert escribe OUT en el formato que dice su nombre (.cfg o .frq un archivo de
+lista, .csv el de CHIRP), salvo que --to diga otro. check escribe una línea por
+hallazgo y sale con 1 si los hay; cada OTHER es un plan cuyas radios transmiten en
+el mismo sitio, SCAN un barrido del sitio, CSV de rtl_power, hackrf_sweep, RF
+Explorer o WSM (ocupado por encima de DB, si no de su nivel de ruido más 10 dB).
+R es us, canada, europe, uk, au, nz o international (si no, la región de las
+preferencias del programa). Los errores salen con 2.
+</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>As the system: %1</source>
+        <translation>Como el sistema: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Región:</translation>
+    </message>
+    <message>
+        <source>I hold a US &amp;GMRS licence</source>
+        <translation>Tengo una licencia &amp;GMRS de EE. UU.</translation>
+    </message>
+    <message>
+        <source>The region decides how a frequency whose meaning differs from place to place is read (156.050 MHz is the US simplex marine 01A, elsewhere the ITU pair 01), and so what the Service column says and how the export writes it. A GMRS licensee&apos;s shared FRS/GMRS channels are exported as GMRS, in wide FM.</source>
+        <translation>La región decide cómo se lee una frecuencia cuyo sentido cambia de un lugar a otro (156,050 MHz es en EE. UU. el canal marino símplex 01A y en otros lugares el par UIT 01), y así lo que dice la columna Servicio y cómo la escribe la exportación. Los canales FRS/GMRS compartidos de un titular de licencia GMRS se exportan como GMRS, en FM ancha.</translation>
+    </message>
+    <message>
+        <source>Mark &amp;intermodulation in the channel table</source>
+        <translation>Marcar la &amp;intermodulación en la tabla de canales</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place (a fleet, an event, a net). For one radio&apos;s scan list, turn it off.</source>
+        <translation>La comprobación supone que las radios del plan transmiten a la vez en un mismo lugar (una flota, un evento, una red). Para la lista de exploración de una sola radio, desactívela.</translation>
+    </message>
+    <message>
+        <source>Half a channel&apos;s width critical, a width a warning</source>
+        <translation>Medio ancho de canal crítico, un ancho un aviso</translation>
+    </message>
+    <message>
+        <source>Stricter: twice those distances</source>
+        <translation>Más estricto: el doble de esas distancias</translation>
+    </message>
+    <message>
+        <source>&amp;Distances:</source>
+        <translation>&amp;Distancias:</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts next.</source>
+        <translation>El idioma cambia la próxima vez que se inicie el programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Other Transmitters at the Site</source>
+        <translation>Otros transmisores del sitio</translation>
+    </message>
+    <message>
+        <source>What else transmits where the plan is used: the intermodulation check counts each of these with the plan&apos;s own transmitters, and names it in the channels it hits.
+A carrier a line, its frequency in MHz and a name (&quot;462.600000 Security 3&quot;); a line &quot;[Security]&quot; starts a group, &quot;[Stage B] zone&quot; a zone of its own, whose products do not reach the plan.
+A range kept out of the plan a line too, in MHz (&quot;606.000000-614.000000 Radio astronomy&quot;) or a TV channel of your region by number (&quot;TV 14&quot;).</source>
+        <translation>Lo que además transmite donde se usa el plan: la comprobación de intermodulación cuenta cada uno con los transmisores del plan, y lo nombra en los canales que afecta.
+Una portadora por línea, su frecuencia en MHz y un nombre («462.600000 Security 3»); una línea «[Security]» empieza un grupo, «[Stage B] zone» una zona propia, cuyos productos no alcanzan el plan.
+Un rango fuera del plan también en una línea, en MHz («606.000000-614.000000 Radioastronomía») o un canal de TV de su región por número («TV 14»).</translation>
+    </message>
+    <message>
+        <source>Other transmitters</source>
+        <translation>Otros transmisores</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation>; y %1 más</translation>
+    </message>
+    <message>
+        <source>Not read: </source>
+        <translation>No leído: </translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumView</name>
+    <message>
+        <source>The plan on the frequency axis</source>
+        <translation>El plan en el eje de frecuencias</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuarn_UHF_Radio</name>
+    <message>
+        <source>Nothing is typed in the %1 column: a frequency goes in Frequency, a name in Name, the rest in Edit &gt; Channel Settings</source>
+        <translation>En la columna %1 no se escribe nada: una frecuencia va en Frecuencia, un nombre en Nombre, el resto en Editar &gt; Ajustes del canal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>Listo...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving Settings</source>
+        <translation>Cerrar &amp;sin guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed with the program</source>
+        <translation>La guía del usuario no está instalada con el programa</translation>
+    </message>
+    <message>
+        <source>No browser opened the user guide %1</source>
+        <translation>Ningún navegador abrió la guía del usuario %1</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Tones</source>
+        <translation>&amp;Tonos</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex</source>
+        <translation>&amp;Dúplex</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>&amp;Potencia</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Saltar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Fill &amp;with Service</source>
+        <translation>&amp;Llenar con un servicio</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Clean Channels &amp;Only</source>
+        <translation>&amp;Solo canales limpios</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+</context>
+</TS>

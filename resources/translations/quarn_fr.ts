@@ -1,0 +1,876 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>ChannelTableModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation>Tonalités</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saut</translation>
+    </message>
+    <message>
+        <source>no service</source>
+        <translation>aucun service</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>réception seule</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>and %1 more lines</source>
+        <translation>et %1 lignes de plus</translation>
+    </message>
+    <message>
+        <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
+        <translation>Gardé du fichier compagnon, non appliqué : %1. Édition &gt; Reprendre les réglages gardés l&apos;applique ; Abandonner les réglages gardés l&apos;écarte.</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Import CHIRP CSV...</source>
+        <translation>&amp;Importer un CSV CHIRP...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Comparer avec...</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Sc&amp;an...</source>
+        <translation>Importer un rele&amp;vé de spectre...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Channel Card...</source>
+        <translation>Im&amp;primer la carte des canaux...</translation>
+    </message>
+    <message>
+        <source>Coordi&amp;nation Report...</source>
+        <translation>Rapport de coordi&amp;nation...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Pac&amp;k</source>
+        <translation>&amp;Tasser</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>&amp;Tout effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Line</source>
+        <translation>Insérer une &amp;ligne</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Line</source>
+        <translation>&amp;Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;USA Standard</source>
+        <translation>Standard &amp;USA</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>C&amp;hannel Settings...</source>
+        <translation>Réglages du &amp;canal...</translation>
+    </message>
+    <message>
+        <source>Take &amp;Back Kept Settings</source>
+        <translation>Re&amp;prendre les réglages gardés</translation>
+    </message>
+    <message>
+        <source>&amp;Let Go of Kept Settings</source>
+        <translation>&amp;Abandonner les réglages gardés</translation>
+    </message>
+    <message>
+        <source>Su&amp;ggest a Clean Frequency...</source>
+        <translation>Su&amp;ggérer une fréquence propre...</translation>
+    </message>
+    <message>
+        <source>Other Trans&amp;mitters at the Site...</source>
+        <translation>Autres é&amp;metteurs du site...</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
+        <translation>A&amp;jouter les radios d&apos;un plan au site...</translation>
+    </message>
+    <message>
+        <source>Add Fre&amp;quencies to the Site...</source>
+        <translation>Ajouter des fré&amp;quences au site...</translation>
+    </message>
+    <message>
+        <source>by &amp;Frequency</source>
+        <translation>par &amp;fréquence</translation>
+    </message>
+    <message>
+        <source>by &amp;Name</source>
+        <translation>par &amp;nom</translation>
+    </message>
+    <message>
+        <source>by &amp;Service</source>
+        <translation>par &amp;service</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Pré&amp;férences...</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Export CHIRP CSV...</source>
+        <translation>&amp;Exporter un CSV CHIRP...</translation>
+    </message>
+    <message>
+        <source>Export R&amp;T Systems CSV...</source>
+        <translation>Exporter un CSV R&amp;T Systems...</translation>
+    </message>
+    <message>
+        <source>Export An&amp;ytone CSV...</source>
+        <translation>Exporter un CSV An&amp;ytone...</translation>
+    </message>
+    <message>
+        <source>Export Open&amp;GD77 CSV...</source>
+        <translation>Exporter un CSV Open&amp;GD77...</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as P&amp;DF...</source>
+        <translation>Exporter la carte des canaux en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export Site &amp;Frequencies...</source>
+        <translation>Exporter les &amp;fréquences du site...</translation>
+    </message>
+    <message>
+        <source>Export Site as WS&amp;M CSV...</source>
+        <translation>Exporter le site en CSV WS&amp;M...</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationDialog</name>
+    <message>
+        <source>Coordination Report: %1</source>
+        <translation>Rapport de coordination : %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Brouillages</translation>
+    </message>
+    <message>
+        <source>too close</source>
+        <translation>trop proche</translation>
+    </message>
+    <message>
+        <source>occupied</source>
+        <translation>occupé</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Export Coordination Report as PDF</source>
+        <translation>Exporter le rapport de coordination en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Coordination Report</source>
+        <translation>Imprimer le rapport de coordination</translation>
+    </message>
+    <message>
+        <source>To keep the report as a file, use Export PDF.</source>
+        <translation>Pour garder le rapport dans un fichier, utilisez « Exporter en PDF ».</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Copied %1 channels</source>
+        <translation>%1 canaux copiés</translation>
+    </message>
+    <message>
+        <source>Cut %1 channels</source>
+        <translation>%1 canaux coupés</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: the clipboard holds no text</source>
+        <translation>Rien à coller : le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Undone: </source>
+        <translation>Annulé : </translation>
+    </message>
+    <message>
+        <source>Redone: </source>
+        <translation>Rétabli : </translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>All services</source>
+        <translation>Tous les services</translation>
+    </message>
+    <message>
+        <source>No service</source>
+        <translation>Aucun service</translation>
+    </message>
+    <message>
+        <source>Rows of %1. The checked rows become channels in Location order, up to %2%3; a row whose frequency a checked row has starts unchecked. Space checks or unchecks a row, Shift+Space or Shift+click every row from the last one checked or unchecked; Return imports.</source>
+        <translation>Lignes de %1. Les lignes cochées deviennent des canaux dans l&apos;ordre de leur Location, jusqu&apos;à %2%3 ; une ligne dont une ligne cochée a déjà la fréquence commence décochée. Espace coche ou décoche une ligne, Maj+Espace ou Maj+clic toutes les lignes depuis la dernière cochée ou décochée ; Entrée importe.</translation>
+    </message>
+    <message>
+        <source> (added to the free channels, as many as there are)</source>
+        <translation> (ajoutées aux canaux libres, autant qu’il y en a)</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Lignes à importer</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Not held by the plan</source>
+        <translation>Non gardé par le plan</translation>
+    </message>
+    <message>
+        <source>Cannot be taken</source>
+        <translation>Ne peut être prise</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>The row at Location %1 cannot be taken: %2.</source>
+        <translation>La ligne de Location %1 ne peut être prise : %2.</translation>
+    </message>
+    <message>
+        <source>Replace the plan</source>
+        <translation>Remplacer le plan</translation>
+    </message>
+    <message>
+        <source>Add to the free channels (%1 of them, from %2)</source>
+        <translation>Ajouter aux canaux libres (%1, à partir de %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Put the rows:</source>
+        <translation>&amp;Placer les lignes :</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>&amp;Tout cocher</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>&amp;Rien cocher</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>The plan has %1 free channels: uncheck a row first.</source>
+        <translation>Le plan a %1 canaux libres : décochez d&apos;abord une ligne.</translation>
+    </message>
+    <message>
+        <source>The plan holds %1 channels: uncheck a row first.</source>
+        <translation>Le plan contient %1 canaux : décochez d&apos;abord une ligne.</translation>
+    </message>
+    <message>
+        <source>as Location %1</source>
+        <translation>comme la Location %1</translation>
+    </message>
+    <message>
+        <source>in the plan already</source>
+        <translation>déjà dans le plan</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows checked</source>
+        <translation>%1 lignes cochées sur %2</translation>
+    </message>
+    <message>
+        <source>; %1 rows past the first %2 are not shown</source>
+        <translation> ; %1 lignes après les %2 premières ne sont pas affichées</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have the frequency of a checked row.</source>
+        <translation> %1 lignes décochées ont la fréquence d’une ligne cochée.</translation>
+    </message>
+    <message>
+        <source> %1 unchecked rows have a frequency the plan has.</source>
+        <translation> %1 lignes décochées ont une fréquence que le plan a.</translation>
+    </message>
+    <message>
+        <source> %1 free channels.</source>
+        <translation> %1 canaux libres.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDocument</name>
+    <message>
+        <source>Comparison cancelled: </source>
+        <translation>Comparaison annulée : </translation>
+    </message>
+    <message>
+        <source>Compared with %1: the same channels</source>
+        <translation>Comparé avec %1 : les mêmes canaux</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2: &quot;%3&quot;</source>
+        <translation>%1 repris de %2 : « %3 »</translation>
+    </message>
+    <message>
+        <source>Took %1 from %2</source>
+        <translation>%1 repris de %2</translation>
+    </message>
+    <message>
+        <source>Read frequencies from </source>
+        <translation>Lire les fréquences de </translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled at line %2: nothing changed</source>
+        <translation>Lecture de %1 annulée à la ligne %2 : rien de changé</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: </source>
+        <translation>Lecture annulée : </translation>
+    </message>
+    <message>
+        <source>Frequencies read from file </source>
+        <translation>Fréquences lues du fichier </translation>
+    </message>
+    <message>
+        <source>Read the channels&apos; names and settings from </source>
+        <translation>Noms et réglages des canaux lus de </translation>
+    </message>
+    <message>
+        <source>Save frequencies to </source>
+        <translation>Enregistrer les fréquences dans </translation>
+    </message>
+    <message>
+        <source>Saving %1 failed: it and %2 are as they were</source>
+        <translation>L&apos;enregistrement de %1 a échoué : lui et %2 sont comme avant</translation>
+    </message>
+    <message>
+        <source>Saving %1 failed, and %2 could not be put back: it holds the new plan, the other file the old one</source>
+        <translation>L&apos;enregistrement de %1 a échoué, et %2 n&apos;a pu être remis : il contient le nouveau plan, l&apos;autre fichier l&apos;ancien</translation>
+    </message>
+    <message>
+        <source>%1 was not the program&apos;s to replace: it is kept as %2</source>
+        <translation>%1 n&apos;était pas au programme de remplacer : il est gardé comme %2</translation>
+    </message>
+    <message>
+        <source>%1 lines kept from %2 when it was read no longer fit in it (%3 KiB at most) and are not written</source>
+        <translation>%1 lignes gardées de %2 à sa lecture n&apos;y tiennent plus (%3 Kio au plus) et ne sont pas écrites</translation>
+    </message>
+    <message>
+        <source>%1 %2 written as %3: the list file holds four decimals</source>
+        <translation>%1 %2 écrit comme %3 : le fichier de liste garde quatre décimales</translation>
+    </message>
+    <message>
+        <source>Frequency list saved to </source>
+        <translation>Liste de fréquences enregistrée dans </translation>
+    </message>
+    <message>
+        <source>Read the list file %1 at start</source>
+        <translation>Fichier de liste %1 lu au démarrage</translation>
+    </message>
+    <message>
+        <source>The list file %1 is not there: the USA Standard list is shown</source>
+        <translation>Le fichier de liste %1 n&apos;est pas là : la liste Standard USA est affichée</translation>
+    </message>
+    <message>
+        <source>The plan of %1 that was not saved is back, unsaved</source>
+        <translation>Le plan de %1 qui n&apos;avait pas été enregistré est revenu, non enregistré</translation>
+    </message>
+    <message>
+        <source>Recovered the unsaved plan of </source>
+        <translation>Plan non enregistré récupéré de </translation>
+    </message>
+    <message>
+        <source>Drop one file at a time</source>
+        <translation>Déposez un fichier à la fois</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be opened: </source>
+        <translation>Seul un fichier de cet ordinateur peut être ouvert : </translation>
+    </message>
+    <message>
+        <source>A folder cannot be opened: </source>
+        <translation>Un dossier ne peut pas être ouvert : </translation>
+    </message>
+    <message>
+        <source>Export left out </source>
+        <translation>L&apos;export a laissé de côté </translation>
+    </message>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Lecture échouée : </translation>
+    </message>
+    <message>
+        <source>Import of %1: the file has no rows, only its header: nothing changed</source>
+        <translation>Import de %1 : le fichier n&apos;a pas de lignes, seulement son en-tête : rien de changé</translation>
+    </message>
+    <message>
+        <source>No rows to import in </source>
+        <translation>Aucune ligne à importer dans </translation>
+    </message>
+    <message>
+        <source>Import of %1 cancelled: nothing changed</source>
+        <translation>Import de %1 annulé : rien de changé</translation>
+    </message>
+    <message>
+        <source>Import cancelled: </source>
+        <translation>Import annulé : </translation>
+    </message>
+    <message>
+        <source>Imported %1 %2 from %3 (%4 left out)</source>
+        <translation>%1 %2 importé(s) de %3 (%4 laissé(s) de côté)</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Aucune imprimante n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>Channel card printed</source>
+        <translation>Carte des canaux imprimée</translation>
+    </message>
+    <message>
+        <source>Pack removed %1 &quot;%2&quot;: %3</source>
+        <translation>Tasser a retiré %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>The site: </source>
+        <translation>Le site : </translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: </source>
+        <translation>Rien ajouté au site : </translation>
+    </message>
+    <message>
+        <source>Added to the site: the %1 transmitters of %2</source>
+        <translation>Ajoutés au site : les %1 émetteurs de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: not added to the site</source>
+        <translation>%1, %2 : non ajouté au site</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: %1 holds no frequency%2</source>
+        <translation>Rien ajouté au site : %1 ne contient aucune fréquence%2</translation>
+    </message>
+    <message>
+        <source>Added to the site: %1 frequencies of %2</source>
+        <translation>Ajoutées au site : %1 fréquences de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1 : %2 lignes ne contiennent pas de niveaux d&apos;un relevé et sont laissées de côté, la première ligne %3</translation>
+    </message>
+    <message>
+        <source>Scan not taken: </source>
+        <translation>Relevé non pris : </translation>
+    </message>
+</context>
+<context>
+    <name>PlanTool</name>
+    <message>
+        <source>%1 holds no memory to import</source>
+        <translation>%1 ne contient aucune mémoire à importer</translation>
+    </message>
+    <message>
+        <source>%1: its name does not say its format (%2): say it with --to</source>
+        <translation>%1 : son nom ne dit pas son format (%2) : indiquez-le avec --to</translation>
+    </message>
+    <message>
+        <source>%1 exists and is no list file: it is left as it is</source>
+        <translation>%1 existe et n&apos;est pas un fichier de liste : il reste tel quel</translation>
+    </message>
+    <message>
+        <source>not written: the site&apos;s %1, which %2 has no place for; %3 keeps them</source>
+        <translation>non écrits : les %1 du site, pour lesquels %2 n&apos;a pas de place ; %3 les garde</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>laissé de côté</translation>
+    </message>
+    <message>
+        <source>written without </source>
+        <translation>écrit sans </translation>
+    </message>
+    <message>
+        <source>CHIRP cannot read</source>
+        <translation>illisible pour CHIRP</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2 takes none of the plan&apos;s channels</source>
+        <translation>%1 n&apos;a pas été écrit : %2 ne prend aucun des canaux du plan</translation>
+    </message>
+    <message>
+        <source>%1 channels written to %2</source>
+        <translation>%1 canaux écrits dans %2</translation>
+    </message>
+    <message>
+        <source>transmits nowhere: %1</source>
+        <translation>n&apos;émet nulle part : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 findings, read as %3</source>
+        <translation>%1 : %2 constats, lu comme %3</translation>
+    </message>
+    <message>
+        <source>, at a site with %1 other transmitters</source>
+        <translation>, sur un site avec %1 autres émetteurs</translation>
+    </message>
+    <message>
+        <source>, on the scan of %1 above %2 (its noise floor %3)</source>
+        <translation>, sur le relevé de %1 au-dessus de %2 (son plancher de bruit %3)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Carte des canaux enregistrée dans </translation>
+    </message>
+    <message>
+        <source>Coordination report saved to </source>
+        <translation>Rapport de coordination enregistré dans </translation>
+    </message>
+    <message>
+        <source>%1 wants a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 is no option of %2</source>
+        <translation>%1 n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 files</source>
+        <translation>%1 prend %2 fichiers</translation>
+    </message>
+    <message>
+        <source>%1 takes no such option</source>
+        <translation>%1 ne prend pas cette option</translation>
+    </message>
+    <message>
+        <source>no job given</source>
+        <translation>aucune tâche donnée</translation>
+    </message>
+    <message>
+        <source>%1 is no job of quarn-plan</source>
+        <translation>%1 n&apos;est pas une tâche de quarn-plan</translation>
+    </message>
+    <message>
+        <source>usage: quarn-plan convert IN OUT [--to %1]
+       quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                        [--region R] [--gmrs-licence]
+       quarn-plan card FILE OUT.pdf
+       quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+       quarn-plan --help | --version
+
+A FILE is a list file (read with its .channels companion) or a CSV the import
+reads (%2), told by its content.
+convert writes OUT in the format its name says (.cfg or .frq a list file, .csv
+CHIRP&apos;s) unless --to says. check prints a line for each finding and exits 1
+when there are some; each OTHER is a plan whose radios transmit at the same
+site, SCAN a scan of it, rtl_power&apos;s, hackrf_sweep&apos;s, RF Explorer&apos;s or WSM&apos;s CSV
+(occupied above DB, else its noise floor and 10 dB). R is us, canada, europe,
+uk, au, nz or international
+(else the region of the program&apos;s settings). Errors exit 2.
+</source>
+        <translation>usage : quarn-plan convert IN OUT [--to %1]
+        quarn-plan check FILE [--with OTHER]... [--scan SCAN [--threshold DB]]
+                         [--region R] [--gmrs-licence]
+        quarn-plan card FILE OUT.pdf
+        quarn-plan report FILE OUT.pdf [--scan SCAN [--threshold DB]]
+        quarn-plan --help | --version
+
+Un FILE est un fichier de liste (lu avec son compagnon .channels) ou un CSV que
+l&apos;import lit (%2), reconnu à son contenu.
+convert écrit OUT dans le format que dit son nom (.cfg ou .frq un fichier de liste,
+.csv celui de CHIRP), sauf si --to le dit. check écrit une ligne par constat et
+sort avec 1 s&apos;il y en a ; chaque OTHER est un plan dont les radios émettent sur le
+même site, SCAN un relevé du site, CSV de rtl_power, hackrf_sweep, RF Explorer ou
+WSM (occupé au-dessus de DB, sinon de son plancher de bruit plus 10 dB). R est us,
+canada, europe, uk, au, nz ou international (sinon la région des préférences du
+programme). Les erreurs sortent avec 2.
+</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>As the system: %1</source>
+        <translation>Comme le système : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Région :</translation>
+    </message>
+    <message>
+        <source>I hold a US &amp;GMRS licence</source>
+        <translation>J&apos;ai une licence &amp;GMRS des États-Unis</translation>
+    </message>
+    <message>
+        <source>The region decides how a frequency whose meaning differs from place to place is read (156.050 MHz is the US simplex marine 01A, elsewhere the ITU pair 01), and so what the Service column says and how the export writes it. A GMRS licensee&apos;s shared FRS/GMRS channels are exported as GMRS, in wide FM.</source>
+        <translation>La région décide comment se lit une fréquence dont le sens change d&apos;un lieu à l&apos;autre (156,050 MHz est aux États-Unis le canal marine simplex 01A, ailleurs la paire UIT 01), donc ce que dit la colonne Service et comment l&apos;export l&apos;écrit. Les canaux FRS/GMRS partagés d&apos;un titulaire de licence GMRS sont exportés en GMRS, en FM large.</translation>
+    </message>
+    <message>
+        <source>Mark &amp;intermodulation in the channel table</source>
+        <translation>Marquer l&apos;&amp;intermodulation dans la table des canaux</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place (a fleet, an event, a net). For one radio&apos;s scan list, turn it off.</source>
+        <translation>La vérification suppose que les radios du plan émettent en même temps au même endroit (une flotte, un événement, un réseau). Pour la liste de balayage d&apos;une seule radio, désactivez-la.</translation>
+    </message>
+    <message>
+        <source>Half a channel&apos;s width critical, a width a warning</source>
+        <translation>Une demi-largeur de canal critique, une largeur un avertissement</translation>
+    </message>
+    <message>
+        <source>Stricter: twice those distances</source>
+        <translation>Plus strict : le double de ces distances</translation>
+    </message>
+    <message>
+        <source>&amp;Distances:</source>
+        <translation>&amp;Distances :</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts next.</source>
+        <translation>La langue change au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+</context>
+<context>
+    <name>SiteDialog</name>
+    <message>
+        <source>Other Transmitters at the Site</source>
+        <translation>Autres émetteurs du site</translation>
+    </message>
+    <message>
+        <source>What else transmits where the plan is used: the intermodulation check counts each of these with the plan&apos;s own transmitters, and names it in the channels it hits.
+A carrier a line, its frequency in MHz and a name (&quot;462.600000 Security 3&quot;); a line &quot;[Security]&quot; starts a group, &quot;[Stage B] zone&quot; a zone of its own, whose products do not reach the plan.
+A range kept out of the plan a line too, in MHz (&quot;606.000000-614.000000 Radio astronomy&quot;) or a TV channel of your region by number (&quot;TV 14&quot;).</source>
+        <translation>Ce qui émet aussi là où le plan sert : la vérification d&apos;intermodulation compte chacun avec les émetteurs du plan, et le nomme dans les canaux qu&apos;il touche.
+Une porteuse par ligne, sa fréquence en MHz et un nom (« 462.600000 Security 3 ») ; une ligne « [Security] » commence un groupe, « [Stage B] zone » une zone à part, dont les produits n&apos;atteignent pas le plan.
+Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 Radioastronomie ») ou un canal TV de votre région par son numéro (« TV 14 »).</translation>
+    </message>
+    <message>
+        <source>Other transmitters</source>
+        <translation>Autres émetteurs</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation> ; et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Not read: </source>
+        <translation>Non lu : </translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumView</name>
+    <message>
+        <source>The plan on the frequency axis</source>
+        <translation>Le plan sur l&apos;axe des fréquences</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuarn_UHF_Radio</name>
+    <message>
+        <source>Nothing is typed in the %1 column: a frequency goes in Frequency, a name in Name, the rest in Edit &gt; Channel Settings</source>
+        <translation>On ne tape rien dans la colonne %1 : une fréquence va dans Fréquence, un nom dans Nom, le reste dans Édition &gt; Réglages du canal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>Prêt...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving Settings</source>
+        <translation>Fermer &amp;sans enregistrer les préférences</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed with the program</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé avec le programme</translation>
+    </message>
+    <message>
+        <source>No browser opened the user guide %1</source>
+        <translation>Aucun navigateur n&apos;a ouvert le guide %1</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenus</name>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Tones</source>
+        <translation>&amp;Tonalités</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex</source>
+        <translation>&amp;Duplex</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>&amp;Puissance</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Saut</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Fill &amp;with Service</source>
+        <translation>&amp;Remplir avec un service</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Clean Channels &amp;Only</source>
+        <translation>&amp;Canaux propres seulement</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+</context>
+</TS>
