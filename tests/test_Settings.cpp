@@ -782,6 +782,31 @@ private slots:
                  int(ChannelTableModel::MarkKind::None));
     }
 
+    // No language is written until the user chooses one; the one chosen in Preferences is kept,
+    // for the next start to speak.
+    void theLanguageChosenIsRemembered() {
+        Start();
+        std::optional<Preferences> shown;
+        fixture->prompts.preferences = [&shown](const Preferences& current) {
+            shown = current;
+            return std::optional<Preferences>(current);
+        };
+        fixture->Action("Preferences1")->trigger();
+        QVERIFY(shown && shown->language.isEmpty());
+        QVERIFY(Close());
+        QVERIFY(!ReadBytes(ConfigPath()).contains("[Language]"));
+
+        Start();
+        fixture->prompts.preferences = [](const Preferences& current) {
+            Preferences german = current;
+            german.language = QStringLiteral("de");
+            return std::optional<Preferences>(german);
+        };
+        fixture->Action("Preferences1")->trigger();
+        QVERIFY(Close());
+        QVERIFY(ReadBytes(ConfigPath()).replace("\r\n", "\n").contains("[Language]\nLanguage=de"));
+    }
+
     // Until the user chooses, the region is the system's locale's country's, and Preferences
     // shows that it follows it; nothing is written for it (so the next locale counts too).
     void regionFollowsTheSystemUntilChosen() {
