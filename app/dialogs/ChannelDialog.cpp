@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -20,7 +21,8 @@ const QString kMixed = QStringLiteral("(mixed)");
 ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& request)
     : QDialog(parent), m_mustNotTransmit(request.mustNotTransmit) {
     setObjectName(QStringLiteral("ChannelDialog"));
-    setWindowTitle(QStringLiteral("Channel Settings: ") + request.channel);
+    setWindowTitle(QCoreApplication::translate("ChannelDialog", "Channel Settings: ") +
+                   request.channel);
     auto* layout = new QVBoxLayout(this);
     auto* about = new QLabel(
         request.count > 1
@@ -29,8 +31,9 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
                   .arg(request.count)
                   .arg(kMixed)
         : request.entry.isEmpty()
-            ? QStringLiteral("%1 holds no frequency.").arg(request.channel)
-            : QStringLiteral("%1: %2 MHz%3")
+            ? QCoreApplication::translate("ChannelDialog", "%1 holds no frequency.")
+                  .arg(request.channel)
+            : QCoreApplication::translate("ChannelDialog", "%1: %2 MHz%3")
                   .arg(request.channel, request.entry,
                        request.service.isEmpty() ? QString()
                                                  : QStringLiteral(", ") + request.service),
@@ -72,7 +75,8 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         m_controls.insert(field.key, control);
     }
     m_tone = static_cast<QComboBox*>(Control("tone"));
-    m_receiveOnly = new QCheckBox(QStringLiteral("&Receive only"), this);
+    m_receiveOnly =
+        new QCheckBox(QCoreApplication::translate("ChannelDialog", "&Receive only"), this);
     m_receiveOnly->setObjectName(QStringLiteral("ReceiveOnly"));
     m_receiveOnly->setChecked(details.receiveOnly || m_mustNotTransmit);
     if (request.mixed.contains(QStringLiteral("receive")) && !m_mustNotTransmit) {
@@ -82,19 +86,23 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     m_several = request.count > 1;
     if (m_mustNotTransmit) { // the rule wins over any choice
         m_receiveOnly->setEnabled(false);
-        m_receiveOnly->setText(QStringLiteral("&Receive only, as the service's rule has it"));
+        m_receiveOnly->setText(QCoreApplication::translate(
+            "ChannelDialog", "&Receive only, as the service's rule has it"));
     }
     form->addRow(QString(), m_receiveOnly);
     if (!request.pairInput.isEmpty()) {
         m_pair = new QCheckBox(
-            QStringLiteral("Transmit on the &input, %1 MHz").arg(request.pairInput), this);
+            QCoreApplication::translate("ChannelDialog", "Transmit on the &input, %1 MHz")
+                .arg(request.pairInput),
+            this);
         m_pair->setObjectName(QStringLiteral("TransmitOnTheInput"));
         m_pair->setToolTip(QStringLiteral("Without it, the channel is received only: the plan "
                                           "does not hold the input"));
         m_pair->setChecked(details.pairChosen);
         form->addRow(QString(), m_pair);
     }
-    m_repeaterHere = new QCheckBox(QStringLiteral("Its repeater stands at this &site"), this);
+    m_repeaterHere = new QCheckBox(
+        QCoreApplication::translate("ChannelDialog", "Its repeater stands at this &site"), this);
     m_repeaterHere->setObjectName(QStringLiteral("RepeaterHere"));
     m_repeaterHere->setToolTip(
         QStringLiteral("For the intermodulation check: a repeater's channel transmits here on its "
@@ -131,8 +139,10 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         for (const char* key : {"duplex", "offset"})
             Control(key)->setToolTip(
                 request.mustNotTransmit
-                    ? QStringLiteral("The service's rule keeps radios from transmitting here")
-                    : QStringLiteral("The service's rule says where this channel transmits"));
+                    ? QCoreApplication::translate(
+                          "ChannelDialog", "The service's rule keeps radios from transmitting here")
+                    : QCoreApplication::translate(
+                          "ChannelDialog", "The service's rule says where this channel transmits"));
 }
 
 // The dialog takes the keyboard as it opens: under Wine it once opened now and then without
@@ -191,7 +201,8 @@ void ChannelDialog::accept() {
             continue;
         const QString text = ControlText(field);
         if (const std::optional<QString> why = text.isEmpty() ? std::nullopt : field.check(text)) {
-            m_problem->setText(QStringLiteral("Not set: %1.").arg(*why));
+            m_problem->setText(
+                QCoreApplication::translate("ChannelDialog", "Not set: %1.").arg(*why));
             m_problem->show();
             line->setFocus(Qt::OtherFocusReason);
             line->selectAll();

@@ -1,6 +1,7 @@
 #include "dialogs/CleanFrequencyDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,11 +16,11 @@ namespace {
 QString AddsText(const Intermod::Tally& added) {
     QStringList parts;
     if (added.critical > 0)
-        parts << QStringLiteral("%1 critical %2")
+        parts << QCoreApplication::translate("CleanFrequencyDialog", "%1 critical %2")
                      .arg(added.critical)
                      .arg(added.critical == 1 ? QStringLiteral("hit") : QStringLiteral("hits"));
     if (added.adjacent > 0)
-        parts << QStringLiteral("%1 %2 too close")
+        parts << QCoreApplication::translate("CleanFrequencyDialog", "%1 %2 too close")
                      .arg(added.adjacent)
                      .arg(added.adjacent == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
     if (added.warnings > 0)
@@ -28,7 +29,8 @@ QString AddsText(const Intermod::Tally& added) {
                      .arg(added.warnings == 1 ? QStringLiteral("warning")
                                               : QStringLiteral("warnings"));
     return parts.isEmpty() ? QStringLiteral("clean")
-                           : QStringLiteral("adds ") + parts.join(QStringLiteral(", "));
+                           : QCoreApplication::translate("CleanFrequencyDialog", "adds ") +
+                                 parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -36,26 +38,32 @@ QString AddsText(const Intermod::Tally& added) {
 std::optional<Suggestion> RunCleanFrequencyDialog(QWidget* parent,
                                                   const CleanFrequencyRequest& request) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Suggest a Clean Frequency for %1").arg(request.channel));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("CleanFrequencyDialog", "Suggest a Clean Frequency for %1")
+            .arg(request.channel));
     dialog.setObjectName(QStringLiteral("CleanFrequencyDialog"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* form = new QFormLayout;
     auto* services = new QComboBox(&dialog);
     services->setObjectName(QStringLiteral("CleanService"));
     services->addItems(request.services);
-    auto* label = new QLabel(QStringLiteral("&Service:"), &dialog);
+    auto* label =
+        new QLabel(QCoreApplication::translate("CleanFrequencyDialog", "&Service:"), &dialog);
     label->setBuddy(services);
     form->addRow(label, services);
     layout->addLayout(form);
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("CleanFrequencies"));
-    list->setAccessibleName(QStringLiteral("Frequencies, cleanest first"));
+    list->setAccessibleName(
+        QCoreApplication::translate("CleanFrequencyDialog", "Frequencies, cleanest first"));
     list->setRootIsDecorated(false);
-    list->setHeaderLabels(
-        {QStringLiteral("Channel"), QStringLiteral("Frequency"), QStringLiteral("In this plan")});
+    list->setHeaderLabels({QCoreApplication::translate("CleanFrequencyDialog", "Channel"),
+                           QCoreApplication::translate("CleanFrequencyDialog", "Frequency"),
+                           QCoreApplication::translate("CleanFrequencyDialog", "In this plan")});
     layout->addWidget(list, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Put In"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("CleanFrequencyDialog", "&Put In"));
     layout->addWidget(buttons);
     QList<Suggestion> shown;
     const auto show = [&](int service) {

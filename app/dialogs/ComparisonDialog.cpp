@@ -7,6 +7,7 @@
 #include "plan/ChannelPlan.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace {
 
 // A value as the comparison shows it: an empty one says so.
 QString Shown(const QString& value) {
-    return value.isEmpty() ? QStringLiteral("(none)") : value;
+    return value.isEmpty() ? QCoreApplication::translate("ComparisonDialog", "(none)") : value;
 }
 
 } // namespace
@@ -30,7 +31,8 @@ QString Shown(const QString& value) {
 ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown,
                                    DialogOutputs outputs)
     : QDialog(parent), m_shown(shown), m_outputs(std::move(outputs)) {
-    setWindowTitle(QStringLiteral("Compare With %1").arg(shown.theirs));
+    setWindowTitle(
+        QCoreApplication::translate("ComparisonDialog", "Compare With %1").arg(shown.theirs));
     setObjectName(QStringLiteral("ComparisonDialog"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
@@ -45,9 +47,11 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("Differences"));
-    m_tree->setAccessibleName(QStringLiteral("Channels that differ"));
-    m_tree->setHeaderLabels(
-        {QStringLiteral("Channel"), QStringLiteral("What"), shown.ours, shown.theirs});
+    m_tree->setAccessibleName(
+        QCoreApplication::translate("ComparisonDialog", "Channels that differ"));
+    m_tree->setHeaderLabels({QCoreApplication::translate("ComparisonDialog", "Channel"),
+                             QCoreApplication::translate("ComparisonDialog", "What"), shown.ours,
+                             shown.theirs});
     m_tree->setRootIsDecorated(true);
     m_tree->setUniformRowHeights(true);
     for (const PlanComparison::Channel& channel : shown.channels) {
@@ -56,11 +60,15 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
         item->setData(0, Qt::UserRole, channel.channel);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
-        item->setText(1, channel.onlyOurs     ? QStringLiteral("only in this plan")
-                         : channel.onlyTheirs ? QStringLiteral("only in %1").arg(shown.theirs)
-                         : channel.fields.size() == 1
-                             ? QStringLiteral("1 difference")
-                             : QStringLiteral("%1 differences").arg(channel.fields.size()));
+        item->setText(
+            1, channel.onlyOurs
+                   ? QCoreApplication::translate("ComparisonDialog", "only in this plan")
+               : channel.onlyTheirs
+                   ? QCoreApplication::translate("ComparisonDialog", "only in %1").arg(shown.theirs)
+               : channel.fields.size() == 1
+                   ? QCoreApplication::translate("ComparisonDialog", "1 difference")
+                   : QCoreApplication::translate("ComparisonDialog", "%1 differences")
+                         .arg(channel.fields.size()));
         for (const PlanComparison::Field& field : channel.fields) {
             auto* row = new QTreeWidgetItem(item);
             row->setText(1, field.what);
@@ -77,14 +85,16 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
     layout->addWidget(m_tree, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_take = buttons->addButton(QStringLiteral("&Take Checked"), QDialogButtonBox::AcceptRole);
+    m_take = buttons->addButton(QCoreApplication::translate("ComparisonDialog", "&Take Checked"),
+                                QDialogButtonBox::AcceptRole);
     m_take->setObjectName(QStringLiteral("TakeChecked"));
     m_take->setEnabled(false);
-    QPushButton* print =
-        buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(
+        QCoreApplication::translate("ComparisonDialog", "&Print..."), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("PrintComparison"));
     QPushButton* exportCsv =
-        buttons->addButton(QStringLiteral("&Export CSV..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(QCoreApplication::translate("ComparisonDialog", "&Export CSV..."),
+                           QDialogButtonBox::ActionRole);
     exportCsv->setObjectName(QStringLiteral("ExportComparison"));
     buttons->addButton(QDialogButtonBox::Close);
     // Return takes the checked channels only when some are checked; it never closes by chance.
@@ -104,9 +114,10 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
 
 QString ComparisonDialog::Heading() const {
     const qsizetype count = m_shown.channels.size();
-    return QStringLiteral("%1 %2 between %3 and %4")
+    return QCoreApplication::translate("ComparisonDialog", "%1 %2 between %3 and %4")
         .arg(count)
-        .arg(count == 1 ? QStringLiteral("channel differs") : QStringLiteral("channels differ"),
+        .arg(count == 1 ? QCoreApplication::translate("ComparisonDialog", "channel differs")
+                        : QCoreApplication::translate("ComparisonDialog", "channels differ"),
              m_shown.ours, m_shown.theirs);
 }
 
@@ -152,8 +163,9 @@ void ComparisonDialog::ExportCsv() {
 std::optional<QList<int>> RunComparisonDialog(QWidget* parent, const ComparisonShown& shown) {
     const auto setUpPrinter = [](QWidget* over, QPrinter& printer) {
         return RunPrintDialogWithAPrinter(
-            over, printer, QStringLiteral("Print Comparison"),
-            QStringLiteral("To keep the comparison as a file, use Export CSV."));
+            over, printer, QCoreApplication::translate("ComparisonDialog", "Print Comparison"),
+            QCoreApplication::translate("ComparisonDialog",
+                                        "To keep the comparison as a file, use Export CSV."));
     };
     ComparisonDialog dialog(parent, shown, {RunFileDialog, setUpPrinter});
     if (dialog.exec() != QDialog::Accepted)

@@ -2,6 +2,7 @@
 
 #include "platform/Product.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,12 +21,14 @@ bool RunOfferBack(QWidget* parent, const QString& question) {
 }
 
 CloseAnswer RunCloseQuestion(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(Product::Name),
-                    QStringLiteral("Save changes to the channel plan before closing?"),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(
+        QMessageBox::Question, QString::fromLatin1(Product::Name),
+        QCoreApplication::translate("Confirm", "Save changes to the channel plan before closing?"),
+        QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QMessageBox::Save);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("Confirm", "Close &Without Saving"),
+                      QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

@@ -15,6 +15,7 @@
 #include "desktop/WindowSystem.h"
 #include "platform/Product.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,8 +67,9 @@ std::optional<Site> DialogPrompts::EditSite(const Site& site, Services::Region r
 std::optional<double> DialogPrompts::ChooseThreshold(const ThresholdRequest& request) {
     bool chosen = false;
     const double level = QInputDialog::getDouble(
-        Window(), QStringLiteral("Import Spectrum Scan"),
-        QStringLiteral("The spectrum of %1 is occupied above (dBm):\nits noise floor is %2.")
+        Window(), QCoreApplication::translate("Prompts", "Import Spectrum Scan"),
+        QCoreApplication::translate(
+            "Prompts", "The spectrum of %1 is occupied above (dBm):\nits noise floor is %2.")
             .arg(request.scan, Scan::Level(request.noiseFloor, 1)),
         request.proposed, -250.0, 100.0, 1, &chosen);
     return chosen ? std::optional<double>(level) : std::nullopt;
@@ -87,7 +89,8 @@ std::unique_ptr<ReadWatch> DialogPrompts::WatchRead(const QString& path, StatusL
 Asks::Printed DialogPrompts::PrintCard(const ChannelTable& table, const QString& title,
                                        const Services::Reading& reading) {
     return PrintChannelCard(table, title, reading, [this](QPrinter& printer) {
-        return RunPrintDialog(Window(), printer, QStringLiteral("Print Channel Card"));
+        return RunPrintDialog(Window(), printer,
+                              QCoreApplication::translate("Prompts", "Print Channel Card"));
     });
 }
 

@@ -20,7 +20,8 @@ ReadProgress::ReadProgress(QWidget* parent, const QString& path, std::chrono::mi
 
 ReadProgress::~ReadProgress() {
     if (m_dialog && m_status && std::uncaught_exceptions() > m_unwinding)
-        m_status(QStringLiteral("Reading failed: ") + m_path); // input is taken again
+        m_status(QCoreApplication::translate("ReadProgress", "Reading failed: ") +
+                 m_path); // input is taken again
     delete m_dialog;
 }
 
@@ -30,8 +31,9 @@ TextFileReader::Progress ReadProgress::Reporter() {
 
 void ReadProgress::ShowDialog() {
     m_dialog = new QProgressDialog(m_parent);
-    m_dialog->setWindowTitle(QStringLiteral("Reading"));
-    m_dialog->setLabelText(QStringLiteral("Reading %1 ...").arg(QFileInfo(m_path).fileName()));
+    m_dialog->setWindowTitle(QCoreApplication::translate("ReadProgress", "Reading"));
+    m_dialog->setLabelText(QCoreApplication::translate("ReadProgress", "Reading %1 ...")
+                               .arg(QFileInfo(m_path).fileName()));
     m_dialog->setToolTip(m_path);
     m_dialog->setRange(0, kSteps);
     m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -50,7 +52,9 @@ void ReadProgress::ShowDialog() {
     }
     m_dialog->show();
     if (m_status)
-        m_status(QStringLiteral("Reading %1, input ignored until it ends").arg(m_path));
+        m_status(
+            QCoreApplication::translate("ReadProgress", "Reading %1, input ignored until it ends")
+                .arg(m_path));
 }
 
 bool ReadProgress::Report(qint64 bytesRead, qint64 fileSize) {

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,7 +27,8 @@ FileDialogRequest RequestIn(const QString& current, FileDialogRequest::Kind kind
 QStringList PatternsOf(const char* key) {
     const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
     if (!format)
-        throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
+        throw QuarnError(QCoreApplication::translate("FileRequests", "No format named %1")
+                             .arg(QLatin1String(key)));
     QStringList patterns;
     for (const QString& suffix : format->suffixes)
         patterns << QStringLiteral("*.") + suffix;
@@ -35,14 +37,15 @@ QStringList PatternsOf(const char* key) {
 
 FileDialogRequest ListRequest(FileDialogRequest::Kind kind, const QString& title,
                               const QString& current) {
-    FileDialogRequest request =
-        RequestIn(current, kind, title,
-                  // A name saved without a suffix gets ".frq": the first filter shows those too.
-                  {{QStringLiteral("Frequency Files (*.cfg)"), PatternsOf("list")},
-                   {QStringLiteral("Text Files (*.txt, *.prn, *.csv)"),
-                    {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
-                   {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
-                  QStringLiteral("frq"));
+    FileDialogRequest request = RequestIn(
+        current, kind, title,
+        // A name saved without a suffix gets ".frq": the first filter shows those too.
+        {{QCoreApplication::translate("FileRequests", "Frequency Files (*.cfg)"),
+          PatternsOf("list")},
+         {QCoreApplication::translate("FileRequests", "Text Files (*.txt, *.prn, *.csv)"),
+          {QStringLiteral("*.txt"), QStringLiteral("*.prn"), QStringLiteral("*.csv")}},
+         {QCoreApplication::translate("FileRequests", "All Files (*.*)"), {QStringLiteral("*")}}},
+        QStringLiteral("frq"));
     request.fileName = uUtility::ExtractFileName(current);
     return request;
 }
@@ -57,11 +60,13 @@ void StartIn(FileDialogRequest& request, const QString& lastFolder) {
 
 FileDialogRequest OpenListRequest(const QString& current) {
     return ListRequest(FileDialogRequest::Kind::Open,
-                       QStringLiteral("Open From Frequency List File"), current);
+                       QCoreApplication::translate("FileRequests", "Open From Frequency List File"),
+                       current);
 }
 
 FileDialogRequest SaveListRequest(const QString& current) {
-    return ListRequest(FileDialogRequest::Kind::Save, QStringLiteral("Save to Frequency List File"),
+    return ListRequest(FileDialogRequest::Kind::Save,
+                       QCoreApplication::translate("FileRequests", "Save to Frequency List File"),
                        current);
 }
 
@@ -71,7 +76,8 @@ FileDialogRequest ExportRequest(const ExportFileType& type, const QString& curre
     const QString& suffix = type.suffix;
     QList<NameFilter> filters = {{type.files, {QStringLiteral("*.") + suffix}}};
     if (type.allFiles)
-        filters.append({QStringLiteral("All Files (*)"), {QStringLiteral("*")}});
+        filters.append(
+            {QCoreApplication::translate("FileRequests", "All Files (*)"), {QStringLiteral("*")}});
     FileDialogRequest request =
         RequestIn(current, FileDialogRequest::Kind::Save, type.title, filters, suffix);
     StartIn(request, lastFolder);
@@ -84,12 +90,14 @@ FileDialogRequest ExportRequest(const ExportFileType& type, const QString& curre
 FileDialogRequest ImportChirpRequest(const QString& current, const QString& lastFolder) {
     // Every CSV dialect the import reads is told by its header; the dialog shows CSV files.
     const QStringList patterns = PatternsOf("chirp");
-    FileDialogRequest request =
-        RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import CHIRP CSV File"),
-                  {{QStringLiteral("CHIRP CSV Files (%1)").arg(patterns.join(QStringLiteral(", "))),
-                    patterns},
-                   {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
-                  patterns.constFirst().mid(2));
+    FileDialogRequest request = RequestIn(
+        current, FileDialogRequest::Kind::Open,
+        QCoreApplication::translate("FileRequests", "Import CHIRP CSV File"),
+        {{QCoreApplication::translate("FileRequests", "CHIRP CSV Files (%1)")
+              .arg(patterns.join(QStringLiteral(", "))),
+          patterns},
+         {QCoreApplication::translate("FileRequests", "All Files (*)"), {QStringLiteral("*")}}},
+        patterns.constFirst().mid(2));
     StartIn(request, lastFolder);
     return request;
 }
@@ -105,49 +113,57 @@ FileDialogRequest OtherPlanRequest(const QString& current, const QString& title)
         for (const QString& pattern : PatternsOf(format.key))
             if (!patterns.contains(pattern))
                 patterns << pattern;
-    FileDialogRequest request =
-        RequestIn(current, FileDialogRequest::Kind::Open, title,
-                  {{QStringLiteral("Frequency Files and CSV Files (%1)")
-                        .arg(patterns.join(QStringLiteral(", "))),
-                    patterns},
-                   {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}}},
-                  QString());
+    FileDialogRequest request = RequestIn(
+        current, FileDialogRequest::Kind::Open, title,
+        {{QCoreApplication::translate("FileRequests", "Frequency Files and CSV Files (%1)")
+              .arg(patterns.join(QStringLiteral(", "))),
+          patterns},
+         {QCoreApplication::translate("FileRequests", "All Files (*.*)"), {QStringLiteral("*")}}},
+        QString());
     return request;
 }
 
 } // namespace
 
 FileDialogRequest CompareRequest(const QString& current) {
-    return OtherPlanRequest(current, QStringLiteral("Compare With"));
+    return OtherPlanRequest(current, QCoreApplication::translate("FileRequests", "Compare With"));
 }
 
 FileDialogRequest AddToSiteRequest(const QString& current) {
-    return OtherPlanRequest(current, QStringLiteral("Add a Plan's Radios to the Site"));
+    return OtherPlanRequest(
+        current, QCoreApplication::translate("FileRequests", "Add a Plan's Radios to the Site"));
 }
 
 // A coordination tool's list of frequencies, from the list file's folder.
 FileDialogRequest SiteFrequenciesRequest(const QString& current) {
-    return RequestIn(current, FileDialogRequest::Kind::Open,
-                     QStringLiteral("Add Frequencies to the Site"),
-                     {{QStringLiteral("Frequency Lists (*.txt *.csv)"),
-                       {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
-                      {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
-                     QString());
+    return RequestIn(
+        current, FileDialogRequest::Kind::Open,
+        QCoreApplication::translate("FileRequests", "Add Frequencies to the Site"),
+        {{QCoreApplication::translate("FileRequests", "Frequency Lists (*.txt *.csv)"),
+          {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
+         {QCoreApplication::translate("FileRequests", "All Files (*)"), {QStringLiteral("*")}}},
+        QString());
 }
 
 // Where the comparison is exported to, beside the list file.
 FileDialogRequest ComparisonExportRequest(const QString& current) {
-    FileDialogRequest request = RequestIn(
-        current, FileDialogRequest::Kind::Save, QStringLiteral("Export Comparison"),
-        {{QStringLiteral("CSV Files (*.csv)"), {QStringLiteral("*.csv")}}}, QStringLiteral("csv"));
+    FileDialogRequest request =
+        RequestIn(current, FileDialogRequest::Kind::Save,
+                  QCoreApplication::translate("FileRequests", "Export Comparison"),
+                  {{QCoreApplication::translate("FileRequests", "CSV Files (*.csv)"),
+                    {QStringLiteral("*.csv")}}},
+                  QStringLiteral("csv"));
     request.confirmOverwrite = true;
     return request;
 }
 
 // A spectrum scan, from the list file's folder.
 FileDialogRequest ScanRequest(const QString& current) {
-    return RequestIn(current, FileDialogRequest::Kind::Open, QStringLiteral("Import Spectrum Scan"),
-                     {{QStringLiteral("Spectrum Scans (*.csv)"), {QStringLiteral("*.csv")}},
-                      {QStringLiteral("All Files (*)"), {QStringLiteral("*")}}},
-                     QString());
+    return RequestIn(
+        current, FileDialogRequest::Kind::Open,
+        QCoreApplication::translate("FileRequests", "Import Spectrum Scan"),
+        {{QCoreApplication::translate("FileRequests", "Spectrum Scans (*.csv)"),
+          {QStringLiteral("*.csv")}},
+         {QCoreApplication::translate("FileRequests", "All Files (*)"), {QStringLiteral("*")}}},
+        QString());
 }

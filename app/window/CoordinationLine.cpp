@@ -4,6 +4,7 @@
 #include "grid/ChannelTableModel.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 CoordinationLine::CoordinationLine(ChannelTableModel& model, SettingsStore& settings, QWidget* line)
@@ -43,12 +44,13 @@ void CoordinationLine::Count() {
     const Intermod::Tally tally = Intermod::TallyOf(m_model.Intermodulation());
     setVisible(tally.critical + tally.warnings + tally.adjacent > 0);
     QString text =
-        QStringLiteral("Intermodulation: %1 critical, %2 %3")
+        QCoreApplication::translate("CoordinationLine", "Intermodulation: %1 critical, %2 %3")
             .arg(tally.critical)
             .arg(tally.warnings)
             .arg(tally.warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
     if (tally.adjacent > 0)
-        text += QStringLiteral(", %1 too close").arg(tally.adjacent);
+        text +=
+            QCoreApplication::translate("CoordinationLine", ", %1 too close").arg(tally.adjacent);
     SetStatus(text);
     setAccessibleName(text);
 }

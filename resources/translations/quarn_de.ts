@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChannelDialog</name>
+    <message>
+        <source>Channel Settings: </source>
+        <translation>Kanaleinstellungen: </translation>
+    </message>
+    <message>
+        <source>%1 holds no frequency.</source>
+        <translation>%1 hat keine Frequenz.</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz%3</source>
+        <translation>%1: %2 MHz%3</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only</source>
+        <translation>Nur &amp;Empfang</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only, as the service&apos;s rule has it</source>
+        <translation>Nur &amp;Empfang, wie es die Regel des Funkdienstes will</translation>
+    </message>
+    <message>
+        <source>Transmit on the &amp;input, %1 MHz</source>
+        <translation>Auf dem &amp;Eingang senden, %1 MHz</translation>
+    </message>
+    <message>
+        <source>Its repeater stands at this &amp;site</source>
+        <translation>Sein Relais steht an diesem &amp;Standort</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule keeps radios from transmitting here</source>
+        <translation>Die Regel des Funkdienstes verbietet hier das Senden</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule says where this channel transmits</source>
+        <translation>Die Regel des Funkdienstes sagt, wo dieser Kanal sendet</translation>
+    </message>
+    <message>
+        <source>Not set: %1.</source>
+        <translation>Nicht gesetzt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTableModel</name>
     <message>
         <source>Mode</source>
@@ -42,6 +85,49 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Aus der Begleitdatei behalten, nicht angewendet: %1. Bearbeiten &gt; Behaltene Einstellungen zurücknehmen wendet sie an; Behaltene Einstellungen verwerfen lässt sie fallen.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanFrequencyDialog</name>
+    <message>
+        <source>%1 critical %2</source>
+        <translation>%1 kritische %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 too close</source>
+        <translation>%1 %2 zu nah</translation>
+    </message>
+    <message>
+        <source>adds </source>
+        <translation>fügt hinzu: </translation>
+    </message>
+    <message>
+        <source>Suggest a Clean Frequency for %1</source>
+        <translation>Saubere Frequenz für %1 vorschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Service:</source>
+        <translation>&amp;Funkdienst:</translation>
+    </message>
+    <message>
+        <source>Frequencies, cleanest first</source>
+        <translation>Frequenzen, die saubersten zuerst</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>In this plan</source>
+        <translation>In diesem Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Put In</source>
+        <translation>&amp;Einsetzen</translation>
     </message>
 </context>
 <context>
@@ -204,6 +290,88 @@
     </message>
 </context>
 <context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>Channels that differ</source>
+        <translation>Abweichende Kanäle</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>only in this plan</source>
+        <translation>nur in diesem Plan</translation>
+    </message>
+    <message>
+        <source>only in %1</source>
+        <translation>nur in %1</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 Unterschied</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 Unterschiede</translation>
+    </message>
+    <message>
+        <source>&amp;Take Checked</source>
+        <translation>Markierte ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>%1 %2 between %3 and %4</source>
+        <translation>%1 %2 zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>channel differs</source>
+        <translation>Kanal weicht ab</translation>
+    </message>
+    <message>
+        <source>channels differ</source>
+        <translation>Kanäle weichen ab</translation>
+    </message>
+    <message>
+        <source>Print Comparison</source>
+        <translation>Vergleich drucken</translation>
+    </message>
+    <message>
+        <source>To keep the comparison as a file, use Export CSV.</source>
+        <translation>Um den Vergleich als Datei zu behalten, nutzen Sie „CSV exportieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>Save changes to the channel plan before closing?</source>
+        <translation>Änderungen am Kanalplan vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving</source>
+        <translation>Schließen &amp;ohne Speichern</translation>
+    </message>
+</context>
+<context>
     <name>CoordinationDialog</name>
     <message>
         <source>Coordination Report: %1</source>
@@ -247,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>CoordinationLine</name>
+    <message>
+        <source>Intermodulation: %1 critical, %2 %3</source>
+        <translation>Intermodulation: %1 kritisch, %2 %3</translation>
+    </message>
+    <message>
+        <source>, %1 too close</source>
+        <translation>, %1 zu nah</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Copied %1 channels</source>
@@ -267,6 +446,81 @@
     <message>
         <source>Redone: </source>
         <translation>Wiederholt: </translation>
+    </message>
+</context>
+<context>
+    <name>FileRequests</name>
+    <message>
+        <source>No format named %1</source>
+        <translation>Kein Format namens %1</translation>
+    </message>
+    <message>
+        <source>Frequency Files (*.cfg)</source>
+        <translation>Frequenzdateien (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt, *.prn, *.csv)</source>
+        <translation>Textdateien (*.txt, *.prn, *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Open From Frequency List File</source>
+        <translation>Aus Frequenzlistendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save to Frequency List File</source>
+        <translation>In Frequenzlistendatei speichern</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import CHIRP CSV File</source>
+        <translation>CHIRP-CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV Files (%1)</source>
+        <translation>CHIRP-CSV-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Frequency Files and CSV Files (%1)</source>
+        <translation>Frequenz- und CSV-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Add a Plan&apos;s Radios to the Site</source>
+        <translation>Funkgeräte eines Plans zum Standort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Frequencies to the Site</source>
+        <translation>Frequenzen zum Standort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt *.csv)</source>
+        <translation>Frequenzlisten (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Vergleich exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Spektrum-Scan importieren</translation>
+    </message>
+    <message>
+        <source>Spectrum Scans (*.csv)</source>
+        <translation>Spektrum-Scans (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -727,6 +981,42 @@ Einstellungen des Programms). Fehler enden mit 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Spektrum-Scan importieren</translation>
+    </message>
+    <message>
+        <source>The spectrum of %1 is occupied above (dBm):
+its noise floor is %2.</source>
+        <translation>Das Spektrum von %1 ist belegt über (dBm):
+sein Rauschpegel ist %2.</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Kanalkarte drucken</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProgress</name>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Lesen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>Reading %1, input ignored until it ends</source>
+        <translation>%1 wird gelesen, Eingaben werden bis zum Ende ignoriert</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ChannelDialog</name>
+    <message>
+        <source>Channel Settings: </source>
+        <translation>Ajustes del canal: </translation>
+    </message>
+    <message>
+        <source>%1 holds no frequency.</source>
+        <translation>%1 no tiene frecuencia.</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz%3</source>
+        <translation>%1: %2 MHz%3</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only</source>
+        <translation>Solo &amp;recepción</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only, as the service&apos;s rule has it</source>
+        <translation>Solo &amp;recepción, como dice la regla del servicio</translation>
+    </message>
+    <message>
+        <source>Transmit on the &amp;input, %1 MHz</source>
+        <translation>Transmitir en la &amp;entrada, %1 MHz</translation>
+    </message>
+    <message>
+        <source>Its repeater stands at this &amp;site</source>
+        <translation>Su repetidor está en este &amp;sitio</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule keeps radios from transmitting here</source>
+        <translation>La regla del servicio impide transmitir aquí</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule says where this channel transmits</source>
+        <translation>La regla del servicio dice dónde transmite este canal</translation>
+    </message>
+    <message>
+        <source>Not set: %1.</source>
+        <translation>Sin ajustar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTableModel</name>
     <message>
         <source>Mode</source>
@@ -42,6 +85,49 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Guardado del archivo compañero, sin aplicar: %1. Editar &gt; Recuperar los ajustes guardados lo aplica; Descartar los ajustes guardados lo quita.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanFrequencyDialog</name>
+    <message>
+        <source>%1 critical %2</source>
+        <translation>%1 %2 críticos</translation>
+    </message>
+    <message>
+        <source>%1 %2 too close</source>
+        <translation>%1 %2 demasiado cerca</translation>
+    </message>
+    <message>
+        <source>adds </source>
+        <translation>añade </translation>
+    </message>
+    <message>
+        <source>Suggest a Clean Frequency for %1</source>
+        <translation>Sugerir una frecuencia limpia para %1</translation>
+    </message>
+    <message>
+        <source>&amp;Service:</source>
+        <translation>&amp;Servicio:</translation>
+    </message>
+    <message>
+        <source>Frequencies, cleanest first</source>
+        <translation>Frecuencias, las más limpias primero</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>In this plan</source>
+        <translation>En este plan</translation>
+    </message>
+    <message>
+        <source>&amp;Put In</source>
+        <translation>&amp;Poner</translation>
     </message>
 </context>
 <context>
@@ -204,6 +290,88 @@
     </message>
 </context>
 <context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparar con %1</translation>
+    </message>
+    <message>
+        <source>Channels that differ</source>
+        <translation>Canales que difieren</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>only in this plan</source>
+        <translation>solo en este plan</translation>
+    </message>
+    <message>
+        <source>only in %1</source>
+        <translation>solo en %1</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 diferencia</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 diferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Take Checked</source>
+        <translation>&amp;Tomar los marcados</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>%1 %2 between %3 and %4</source>
+        <translation>%1 %2 entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>channel differs</source>
+        <translation>canal difiere</translation>
+    </message>
+    <message>
+        <source>channels differ</source>
+        <translation>canales difieren</translation>
+    </message>
+    <message>
+        <source>Print Comparison</source>
+        <translation>Imprimir la comparación</translation>
+    </message>
+    <message>
+        <source>To keep the comparison as a file, use Export CSV.</source>
+        <translation>Para guardar la comparación en un archivo, use «Exportar CSV».</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>Save changes to the channel plan before closing?</source>
+        <translation>¿Guardar los cambios del plan de canales antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving</source>
+        <translation>Cerrar &amp;sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>CoordinationDialog</name>
     <message>
         <source>Coordination Report: %1</source>
@@ -247,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>CoordinationLine</name>
+    <message>
+        <source>Intermodulation: %1 critical, %2 %3</source>
+        <translation>Intermodulación: %1 críticos, %2 %3</translation>
+    </message>
+    <message>
+        <source>, %1 too close</source>
+        <translation>, %1 demasiado cerca</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Copied %1 channels</source>
@@ -267,6 +446,81 @@
     <message>
         <source>Redone: </source>
         <translation>Rehecho: </translation>
+    </message>
+</context>
+<context>
+    <name>FileRequests</name>
+    <message>
+        <source>No format named %1</source>
+        <translation>No hay ningún formato llamado %1</translation>
+    </message>
+    <message>
+        <source>Frequency Files (*.cfg)</source>
+        <translation>Archivos de frecuencias (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt, *.prn, *.csv)</source>
+        <translation>Archivos de texto (*.txt, *.prn, *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Open From Frequency List File</source>
+        <translation>Abrir desde un archivo de lista de frecuencias</translation>
+    </message>
+    <message>
+        <source>Save to Frequency List File</source>
+        <translation>Guardar en un archivo de lista de frecuencias</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import CHIRP CSV File</source>
+        <translation>Importar archivo CSV de CHIRP</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV Files (%1)</source>
+        <translation>Archivos CSV de CHIRP (%1)</translation>
+    </message>
+    <message>
+        <source>Frequency Files and CSV Files (%1)</source>
+        <translation>Archivos de frecuencias y CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Add a Plan&apos;s Radios to the Site</source>
+        <translation>Añadir las radios de un plan al sitio</translation>
+    </message>
+    <message>
+        <source>Add Frequencies to the Site</source>
+        <translation>Añadir frecuencias al sitio</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt *.csv)</source>
+        <translation>Listas de frecuencias (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Exportar la comparación</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Importar barrido de espectro</translation>
+    </message>
+    <message>
+        <source>Spectrum Scans (*.csv)</source>
+        <translation>Barridos de espectro (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -727,6 +981,42 @@ preferencias del programa). Los errores salen con 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Importar barrido de espectro</translation>
+    </message>
+    <message>
+        <source>The spectrum of %1 is occupied above (dBm):
+its noise floor is %2.</source>
+        <translation>El espectro de %1 está ocupado por encima de (dBm):
+su nivel de ruido es %2.</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Imprimir la tarjeta de canales</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProgress</name>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Falló la lectura: </translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leyendo</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Leyendo %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading %1, input ignored until it ends</source>
+        <translation>Leyendo %1, se ignora la entrada hasta que termine</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ChannelDialog</name>
+    <message>
+        <source>Channel Settings: </source>
+        <translation>Réglages du canal : </translation>
+    </message>
+    <message>
+        <source>%1 holds no frequency.</source>
+        <translation>%1 n&apos;a pas de fréquence.</translation>
+    </message>
+    <message>
+        <source>%1: %2 MHz%3</source>
+        <translation>%1 : %2 MHz%3</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only</source>
+        <translation>&amp;Réception seule</translation>
+    </message>
+    <message>
+        <source>&amp;Receive only, as the service&apos;s rule has it</source>
+        <translation>&amp;Réception seule, comme le veut la règle du service</translation>
+    </message>
+    <message>
+        <source>Transmit on the &amp;input, %1 MHz</source>
+        <translation>Émettre sur l&apos;&amp;entrée, %1 MHz</translation>
+    </message>
+    <message>
+        <source>Its repeater stands at this &amp;site</source>
+        <translation>Son relais est sur ce &amp;site</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule keeps radios from transmitting here</source>
+        <translation>La règle du service empêche d&apos;émettre ici</translation>
+    </message>
+    <message>
+        <source>The service&apos;s rule says where this channel transmits</source>
+        <translation>La règle du service dit où ce canal émet</translation>
+    </message>
+    <message>
+        <source>Not set: %1.</source>
+        <translation>Non réglé : %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelTableModel</name>
     <message>
         <source>Mode</source>
@@ -42,6 +85,49 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Gardé du fichier compagnon, non appliqué : %1. Édition &gt; Reprendre les réglages gardés l&apos;applique ; Abandonner les réglages gardés l&apos;écarte.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanFrequencyDialog</name>
+    <message>
+        <source>%1 critical %2</source>
+        <translation>%1 %2 critiques</translation>
+    </message>
+    <message>
+        <source>%1 %2 too close</source>
+        <translation>%1 %2 trop proches</translation>
+    </message>
+    <message>
+        <source>adds </source>
+        <translation>ajoute </translation>
+    </message>
+    <message>
+        <source>Suggest a Clean Frequency for %1</source>
+        <translation>Suggérer une fréquence propre pour %1</translation>
+    </message>
+    <message>
+        <source>&amp;Service:</source>
+        <translation>&amp;Service :</translation>
+    </message>
+    <message>
+        <source>Frequencies, cleanest first</source>
+        <translation>Fréquences, les plus propres d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>In this plan</source>
+        <translation>Dans ce plan</translation>
+    </message>
+    <message>
+        <source>&amp;Put In</source>
+        <translation>&amp;Placer</translation>
     </message>
 </context>
 <context>
@@ -204,6 +290,88 @@
     </message>
 </context>
 <context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparer avec %1</translation>
+    </message>
+    <message>
+        <source>Channels that differ</source>
+        <translation>Canaux qui diffèrent</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>only in this plan</source>
+        <translation>seulement dans ce plan</translation>
+    </message>
+    <message>
+        <source>only in %1</source>
+        <translation>seulement dans %1</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 différence</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 différences</translation>
+    </message>
+    <message>
+        <source>&amp;Take Checked</source>
+        <translation>&amp;Prendre les cochés</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>%1 %2 between %3 and %4</source>
+        <translation>%1 %2 entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>channel differs</source>
+        <translation>canal diffère</translation>
+    </message>
+    <message>
+        <source>channels differ</source>
+        <translation>canaux diffèrent</translation>
+    </message>
+    <message>
+        <source>Print Comparison</source>
+        <translation>Imprimer la comparaison</translation>
+    </message>
+    <message>
+        <source>To keep the comparison as a file, use Export CSV.</source>
+        <translation>Pour garder la comparaison dans un fichier, utilisez « Exporter en CSV ».</translation>
+    </message>
+</context>
+<context>
+    <name>Confirm</name>
+    <message>
+        <source>Save changes to the channel plan before closing?</source>
+        <translation>Enregistrer les modifications du plan de canaux avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving</source>
+        <translation>Fermer &amp;sans enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>CoordinationDialog</name>
     <message>
         <source>Coordination Report: %1</source>
@@ -247,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>CoordinationLine</name>
+    <message>
+        <source>Intermodulation: %1 critical, %2 %3</source>
+        <translation>Intermodulation : %1 critiques, %2 %3</translation>
+    </message>
+    <message>
+        <source>, %1 too close</source>
+        <translation>, %1 trop proches</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Copied %1 channels</source>
@@ -267,6 +446,81 @@
     <message>
         <source>Redone: </source>
         <translation>Rétabli : </translation>
+    </message>
+</context>
+<context>
+    <name>FileRequests</name>
+    <message>
+        <source>No format named %1</source>
+        <translation>Aucun format nommé %1</translation>
+    </message>
+    <message>
+        <source>Frequency Files (*.cfg)</source>
+        <translation>Fichiers de fréquences (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt, *.prn, *.csv)</source>
+        <translation>Fichiers texte (*.txt, *.prn, *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Open From Frequency List File</source>
+        <translation>Ouvrir d&apos;un fichier de liste de fréquences</translation>
+    </message>
+    <message>
+        <source>Save to Frequency List File</source>
+        <translation>Enregistrer dans un fichier de liste de fréquences</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import CHIRP CSV File</source>
+        <translation>Importer un fichier CSV CHIRP</translation>
+    </message>
+    <message>
+        <source>CHIRP CSV Files (%1)</source>
+        <translation>Fichiers CSV CHIRP (%1)</translation>
+    </message>
+    <message>
+        <source>Frequency Files and CSV Files (%1)</source>
+        <translation>Fichiers de fréquences et CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Add a Plan&apos;s Radios to the Site</source>
+        <translation>Ajouter les radios d&apos;un plan au site</translation>
+    </message>
+    <message>
+        <source>Add Frequencies to the Site</source>
+        <translation>Ajouter des fréquences au site</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt *.csv)</source>
+        <translation>Listes de fréquences (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Exporter la comparaison</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Importer un relevé de spectre</translation>
+    </message>
+    <message>
+        <source>Spectrum Scans (*.csv)</source>
+        <translation>Relevés de spectre (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -727,6 +981,42 @@ programme). Les erreurs sortent avec 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Langue :</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Import Spectrum Scan</source>
+        <translation>Importer un relevé de spectre</translation>
+    </message>
+    <message>
+        <source>The spectrum of %1 is occupied above (dBm):
+its noise floor is %2.</source>
+        <translation>Le spectre de %1 est occupé au-dessus de (dBm) :
+son plancher de bruit est %2.</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Imprimer la carte des canaux</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProgress</name>
+    <message>
+        <source>Reading failed: </source>
+        <translation>Lecture échouée : </translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>Reading %1, input ignored until it ends</source>
+        <translation>Lecture de %1, saisie ignorée jusqu&apos;à la fin</translation>
     </message>
 </context>
 <context>
