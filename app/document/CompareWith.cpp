@@ -10,6 +10,7 @@
 #include "formats/listfile/PlanFiles.h"
 #include "plan/ChannelPlan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 // The plan of another file as Open or Import would show it, packed, without changing this
@@ -26,7 +27,8 @@ std::optional<PlanComparison::Side> PlanDocument::ReadOtherPlan(const QString& p
             : imported.rowCount == 0
                 ? std::optional<RowsChosen>(RowsChosen{})
                 : m_asks->ChooseRowsToTake(
-                      QStringLiteral("Compare With %1: Choose Rows").arg(QLatin1String(kind->name)),
+                      QCoreApplication::translate("PlanDocument", "Compare With %1: Choose Rows")
+                          .arg(QLatin1String(kind->name)),
                       path, imported, std::nullopt);
         if (!chosen)
             return std::nullopt;
@@ -60,14 +62,16 @@ void PlanDocument::CompareWith() {
     const QList<PlanComparison::Channel> channels = PlanComparison::Compare(ours, *other);
     const QString name = QFileInfo(path).fileName();
     if (channels.isEmpty()) {
-        const QString same = QStringLiteral("The plan and %1 hold the same channels").arg(name);
+        const QString same =
+            QCoreApplication::translate("PlanDocument", "The plan and %1 hold the same channels")
+                .arg(name);
         Log(tr("Compared with %1: the same channels").arg(path));
         Status(same);
-        m_asks->Inform(QStringLiteral("Compare With"), same + u'.');
+        m_asks->Inform(QCoreApplication::translate("PlanDocument", "Compare With"), same + u'.');
         return;
     }
     const QString differ =
-        QStringLiteral("Compared with %1: %2 %3 differ")
+        QCoreApplication::translate("PlanDocument", "Compared with %1: %2 %3 differ")
             .arg(name)
             .arg(channels.size())
             .arg(channels.size() == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
@@ -82,10 +86,11 @@ void PlanDocument::CompareWith() {
     if (differing.isEmpty())
         return;
     const PlanComparison::Side result = PlanComparison::Take(ours, *other, differing);
-    const QString what = differing.size() == 1
-                             ? ChannelPlan::ChannelName(differing.first())
-                             : QStringLiteral("%1 Channels").arg(differing.size());
-    m_history->Step(QStringLiteral("Take %1 from %2").arg(what, name),
+    const QString what =
+        differing.size() == 1
+            ? ChannelPlan::ChannelName(differing.first())
+            : QCoreApplication::translate("PlanDocument", "%1 Channels").arg(differing.size());
+    m_history->Step(QCoreApplication::translate("PlanDocument", "Take %1 from %2").arg(what, name),
                     [this, &result] { m_table->SetChannels(result.entries, result.details); });
     for (const int channel : differing)
         Log(tr("Took %1 from %2: \"%3\"")

@@ -105,13 +105,14 @@ void EditCommands::SuggestCleanFrequency() {
     // The channel keeps its name; the rest starts as the service's channel starts.
     ChannelDetails put = chosen->choice.details;
     put.name = table.Details(channel).name;
-    m_document.History().Step(
-        QStringLiteral("Clean Frequency for %1").arg(ChannelPlan::ChannelName(channel)), [&] {
-            table.SetEntry(channel, chosen->choice.entry);
-            table.SetDetails(channel, put);
-        });
+    m_document.History().Step(QCoreApplication::translate("EditCommands", "Clean Frequency for %1")
+                                  .arg(ChannelPlan::ChannelName(channel)),
+                              [&] {
+                                  table.SetEntry(channel, chosen->choice.entry);
+                                  table.SetDetails(channel, put);
+                              });
     m_document.Status(
-        QStringLiteral("%1 is %2, %3 MHz")
+        QCoreApplication::translate("EditCommands", "%1 is %2, %3 MHz")
             .arg(ChannelPlan::ChannelName(channel), chosen->label, chosen->choice.entry));
 }
 
@@ -157,24 +158,29 @@ void EditCommands::FillWithService(const Services::Service& service) {
         details[channel - 1].pairChosen = filledWith.pair == Services::Pair::Output;
     }
     m_document.History().Step(
-        QStringLiteral("Fill with ") + QString::fromLatin1(service.name),
+        QCoreApplication::translate("EditCommands", "Fill with ") +
+            QString::fromLatin1(service.name),
         [this, &filling, &details] { m_document.Table().SetChannels(filling, details); });
     m_document.ReplacedWith(QString::fromLatin1(service.name));
     m_document.Log(
-        QStringLiteral("Filled %1 %2channels with %3 (%4): %5 of its channels may transmit")
+        QCoreApplication::translate(
+            "EditCommands", "Filled %1 %2channels with %3 (%4): %5 of its channels may transmit")
             .arg(filled)
             .arg(cleanOnly ? QStringLiteral("clean ") : QString(), name,
                  QString::fromLatin1(service.source))
             .arg(offered));
     // A search cut short says what it found, not that no more exist.
     const QString tally =
-        (exhaustive ? QStringLiteral("%1 of its %2 are") : QStringLiteral("found %1 of its %2"))
+        (exhaustive ? QCoreApplication::translate("EditCommands", "%1 of its %2 are")
+                    : QCoreApplication::translate("EditCommands", "found %1 of its %2"))
             .arg(filled)
             .arg(offered);
-    m_document.Status(cleanOnly
-                          ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
-                                           "intermodulation together")
-                                .arg(filled)
-                                .arg(name, tally)
-                          : QStringLiteral("Filled %1 channels with %2").arg(filled).arg(name));
+    m_document.Status(
+        cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
+                                   "intermodulation together")
+                        .arg(filled)
+                        .arg(name, tally)
+                  : QCoreApplication::translate("EditCommands", "Filled %1 channels with %2")
+                        .arg(filled)
+                        .arg(name));
 }

@@ -73,11 +73,14 @@ void EditCommands::Sort(PlanSort::Key key) {
     const QStringList entries = table.Entries();
     const QList<ChannelDetails> details = table.AllDetails();
     const QList<int> order = PlanSort::Order(channels, entries, details, m_document.Reading(), key);
-    const QString named = (selected ? QStringLiteral("Sort %1 channels by ").arg(channels.size())
-                                    : QStringLiteral("Sort by ")) +
-                          PlanSort::KeyName(key);
+    const QString named =
+        (selected ? QCoreApplication::translate("EditCommands", "Sort %1 channels by ")
+                        .arg(channels.size())
+                  : QCoreApplication::translate("EditCommands", "Sort by ")) +
+        PlanSort::KeyName(key);
     if (order == channels) {
-        m_document.Status(named + QStringLiteral(": already in that order"));
+        m_document.Status(named +
+                          QCoreApplication::translate("EditCommands", ": already in that order"));
         return;
     }
     QStringList sortedEntries = entries;
@@ -117,7 +120,8 @@ void EditCommands::ChannelSettings() {
     const std::optional<ChannelDetails> chosen = m_document.Ask().EditChannel(request);
     if (!chosen || *chosen == before)
         return;
-    StepDetails(channel, *chosen, QStringLiteral("Channel Settings of "));
+    StepDetails(channel, *chosen,
+                QCoreApplication::translate("EditCommands", "Channel Settings of "));
 }
 
 // One dialog for all of them: a field that differs between them shows as mixed and stays as
@@ -128,7 +132,8 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
     ChannelTable& table = m_document.Table();
     ChannelDialogRequest request;
     request.count = int(channels.size());
-    request.channel = QStringLiteral("%1 channels").arg(channels.size());
+    request.channel =
+        QCoreApplication::translate("EditCommands", "%1 channels").arg(channels.size());
     request.details = table.Details(channels.first());
     request.mustNotTransmit = true;
     request.ownDuplex = true;
@@ -146,12 +151,15 @@ void EditCommands::ChannelsSettings(const QList<int>& channels) {
                 !request.mixed.contains(field.key))
                 request.mixed << field.key;
     }
-    request.serviceMode =
-        serviceModes.size() == 1 ? serviceModes.first() : QStringLiteral("each channel's");
+    request.serviceMode = serviceModes.size() == 1
+                              ? serviceModes.first()
+                              : QCoreApplication::translate("EditCommands", "each channel's");
     const std::optional<ChannelsEdit> chosen = m_document.Ask().EditChannels(request);
     if (!chosen)
         return;
-    const QString named = QStringLiteral("Channel Settings of %1 channels").arg(channels.size());
+    const QString named =
+        QCoreApplication::translate("EditCommands", "Channel Settings of %1 channels")
+            .arg(channels.size());
     m_document.History().Step(named, [&] {
         for (const int channel : channels) {
             ChannelDetails details = table.Details(channel);
@@ -176,8 +184,8 @@ void EditCommands::StepDetails(int channel, const ChannelDetails& details, const
 bool EditCommands::HasKept(int channel) {
     if (!m_document.Table().Details(channel).kept.isEmpty())
         return true;
-    m_document.Status(
-        QStringLiteral("%1 has no kept settings").arg(ChannelPlan::ChannelName(channel)));
+    m_document.Status(QCoreApplication::translate("EditCommands", "%1 has no kept settings")
+                          .arg(ChannelPlan::ChannelName(channel)));
     return false;
 }
 
@@ -194,12 +202,14 @@ void EditCommands::TakeBackKept() {
                                            "Let Go of Kept Settings drops it.")
                                 .arg(ChannelPlan::ChannelName(channel), line.left(200));
         m_document.Log(why);
-        m_document.Ask().Inform(QStringLiteral("Take Back Kept Settings"), why);
+        m_document.Ask().Inform(
+            QCoreApplication::translate("EditCommands", "Take Back Kept Settings"), why);
         return;
     }
     ChannelDetails next = *taken;
     next.kept = details.kept;
-    StepDetails(channel, next, QStringLiteral("Take Back Kept Settings of "));
+    StepDetails(channel, next,
+                QCoreApplication::translate("EditCommands", "Take Back Kept Settings of "));
 }
 
 void EditCommands::LetGoKept() {
@@ -208,7 +218,8 @@ void EditCommands::LetGoKept() {
         return;
     ChannelDetails details = m_document.Table().Details(channel);
     details.kept.clear();
-    StepDetails(channel, details, QStringLiteral("Let Go of Kept Settings of "));
+    StepDetails(channel, details,
+                QCoreApplication::translate("EditCommands", "Let Go of Kept Settings of "));
 }
 
 // --- The clipboard -----------------------------------------------------------------------------
@@ -332,7 +343,7 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
                 m_document.Table().SetName(channel, *line.name);
         }
     });
-    QString status = QStringLiteral("Pasted %1 channels from %2")
+    QString status = QCoreApplication::translate("EditCommands", "Pasted %1 channels from %2")
                          .arg(lines.size())
                          .arg(ChannelPlan::ChannelName(fromChannel));
     const qsizetype cut =
@@ -345,10 +356,12 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
                     .arg(ChannelPlan::ChannelName(fromChannel + at))
                     .arg(ChannelPlan::EntryLength));
     if (cut > 0)
-        status += QStringLiteral("; %1 cut to %2 characters (see the Log)")
-                      .arg(cut == 1 ? QStringLiteral("1 frequency")
-                                    : QStringLiteral("%1 frequencies").arg(cut))
-                      .arg(ChannelPlan::EntryLength);
+        status +=
+            QCoreApplication::translate("EditCommands", "; %1 cut to %2 characters (see the Log)")
+                .arg(cut == 1
+                         ? QCoreApplication::translate("EditCommands", "1 frequency")
+                         : QCoreApplication::translate("EditCommands", "%1 frequencies").arg(cut))
+                .arg(ChannelPlan::EntryLength);
     m_document.Status(status);
     if (pasted.lineCount > lines.size()) {
         const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "

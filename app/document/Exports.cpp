@@ -8,6 +8,7 @@
 #include "plan/Intermod.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSet>
 
@@ -23,7 +24,10 @@ QString LeftOutLine(const ChirpCsv::Skipped& entry) {
 // What a CSV export did: the channels written, each one left out and each written without
 // a setting, and whether a file was written at all.
 Written CsvWritten(const QString& reader, const FileKind::Written& wrote, const QString& path) {
-    Written result{QStringLiteral("Exported %1 channels to %2").arg(wrote.channels).arg(path), {}};
+    Written result{QCoreApplication::translate("Exports", "Exported %1 channels to %2")
+                       .arg(wrote.channels)
+                       .arg(path),
+                   {}};
     for (const QList<ChirpCsv::Skipped>* entries :
          {&wrote.leftOut, &wrote.writtenWithout, &wrote.chirpCannotRead})
         for (const ChirpCsv::Skipped& entry : *entries)
@@ -33,17 +37,19 @@ Written CsvWritten(const QString& reader, const FileKind::Written& wrote, const 
                                        "channels, and %2 was not written")
                             .arg(reader, path);
         if (result.leftOut.isEmpty())
-            result.leftOut << QStringLiteral("The plan holds no channel");
+            result.leftOut << QCoreApplication::translate("Exports", "The plan holds no channel");
         return result;
     }
     QStringList parts;
     if (!wrote.leftOut.isEmpty())
-        parts << QStringLiteral("%1 left out").arg(wrote.leftOut.size());
+        parts << QCoreApplication::translate("Exports", "%1 left out").arg(wrote.leftOut.size());
     if (!wrote.writtenWithout.isEmpty())
-        parts
-            << QStringLiteral("%1 without %2").arg(wrote.writtenWithout.size()).arg(wrote.without);
+        parts << QCoreApplication::translate("Exports", "%1 without %2")
+                     .arg(wrote.writtenWithout.size())
+                     .arg(wrote.without);
     if (!wrote.chirpCannotRead.isEmpty())
-        parts << QStringLiteral("%1 CHIRP cannot read").arg(wrote.chirpCannotRead.size());
+        parts << QCoreApplication::translate("Exports", "%1 CHIRP cannot read")
+                     .arg(wrote.chirpCannotRead.size());
     if (!parts.isEmpty())
         result.status += QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
     return result;
@@ -55,7 +61,8 @@ Format FormatRow(const char* name, const char* caption, QList<QKeySequence> keys
                  const char* key, const char* reader, const Setting<QString>* folder) {
     const FileKind::Format* format = FileKind::FormatNamed(QLatin1String(key));
     if (!format)
-        throw QuarnError(QStringLiteral("No format named %1").arg(QLatin1String(key)));
+        throw QuarnError(
+            QCoreApplication::translate("Exports", "No format named %1").arg(QLatin1String(key)));
     const QString formatName = QString::fromLatin1(format->name);
     const QString suffix = format->suffixes.constFirst();
     return {name,
@@ -63,8 +70,9 @@ Format FormatRow(const char* name, const char* caption, QList<QKeySequence> keys
             std::move(keys),
             after,
             QStringLiteral("Export ") + formatName,
-            {QStringLiteral("Export %1 File").arg(formatName),
-             QStringLiteral("%1 Files (*.%2)").arg(formatName, suffix), suffix, true},
+            {QCoreApplication::translate("Exports", "Export %1 File").arg(formatName),
+             QCoreApplication::translate("Exports", "%1 Files (*.%2)").arg(formatName, suffix),
+             suffix, true},
             folder,
             [format, reader = QString::fromUtf8(reader)](
                 const ChannelTable& table, const QString& /*planTitle*/,
@@ -79,7 +87,7 @@ Format FormatRow(const char* name, const char* caption, QList<QKeySequence> keys
 Written WriteChannelCard(const ChannelTable& table, const QString& planTitle,
                          const Services::Reading& reading, const QString& path) {
     ChannelCard::WritePdf(path, table, planTitle, reading, QDate::currentDate());
-    return {QStringLiteral("Channel card saved to ") + path, {}};
+    return {QCoreApplication::translate("Exports", "Channel card saved to ") + path, {}};
 }
 
 // The site's frequencies for a coordination tool: where the plan's radios transmit, each named
@@ -100,28 +108,31 @@ Written WriteSiteList(SiteLists::Kind kind, const ChannelTable& table,
     for (const Intermod::Receiver& receiver :
          Intermod::ReceiversOf(table.Entries(), table.AllDetails(), reading))
         if (!sending.contains(receiver.channel))
-            leftOut << QStringLiteral("%1 \"%2\": it only receives")
+            leftOut << QCoreApplication::translate("Exports", "%1 \"%2\": it only receives")
                            .arg(ChannelPlan::ChannelName(receiver.channel),
                                 table.Entry(receiver.channel));
     const Site& site = table.PlanSite();
     for (const Intermod::Transmitter& other : site.Transmitters())
         entries.append({other.hertz, other.name});
     for (const Site::Range& range : site.KeptOut())
-        leftOut << QStringLiteral("%1, %2 to %3 MHz: a range kept out is no frequency")
+        leftOut << QCoreApplication::translate("Exports",
+                                               "%1, %2 to %3 MHz: a range kept out is no frequency")
                        .arg(range.name, Services::Megahertz(range.lowHertz),
                             Services::Megahertz(range.highHertz));
     if (entries.isEmpty()) {
         if (leftOut.isEmpty())
-            leftOut << QStringLiteral("The plan holds no channel");
+            leftOut << QCoreApplication::translate("Exports", "The plan holds no channel");
         return {QStringLiteral("Nothing exported: no radio transmits at the site, and %1 was not "
                                "written")
                     .arg(path),
                 leftOut};
     }
     SiteLists::Write(path, kind, entries);
-    QString status = QStringLiteral("Exported %1 frequencies to %2").arg(entries.size()).arg(path);
+    QString status = QCoreApplication::translate("Exports", "Exported %1 frequencies to %2")
+                         .arg(entries.size())
+                         .arg(path);
     if (!leftOut.isEmpty())
-        status += QStringLiteral(" (%1 left out)").arg(leftOut.size());
+        status += QCoreApplication::translate("Exports", " (%1 left out)").arg(leftOut.size());
     return {status, leftOut};
 }
 
@@ -156,17 +167,20 @@ const QList<Format>& All() {
          QT_TRANSLATE_NOOP("Commands", "Export Channel Card as P&DF..."),
          {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
          "PrintCard1",
-         QStringLiteral("Export Channel Card as PDF"),
-         {QStringLiteral("Export Channel Card as PDF"), QStringLiteral("PDF Files (*.pdf)"),
-          QStringLiteral("pdf"), false},
+         QCoreApplication::translate("Exports", "Export Channel Card as PDF"),
+         {QCoreApplication::translate("Exports", "Export Channel Card as PDF"),
+          QCoreApplication::translate("Exports", "PDF Files (*.pdf)"), QStringLiteral("pdf"),
+          false},
          &ChannelCardFolder,
          WriteChannelCard},
         SiteListRow("ExportSiteList1", QT_TRANSLATE_NOOP("Commands", "Export Site &Frequencies..."),
                     "ImportScan1", SiteLists::Kind::FrequencyList,
-                    QStringLiteral("Frequency Lists (*.txt)"), QStringLiteral("txt")),
+                    QCoreApplication::translate("Exports", "Frequency Lists (*.txt)"),
+                    QStringLiteral("txt")),
         SiteListRow("ExportSiteWsm1", QT_TRANSLATE_NOOP("Commands", "Export Site as WS&M CSV..."),
                     "ExportSiteList1", SiteLists::Kind::WsmCsv,
-                    QStringLiteral("WSM CSV Files (*.csv)"), QStringLiteral("csv")),
+                    QCoreApplication::translate("Exports", "WSM CSV Files (*.csv)"),
+                    QStringLiteral("csv")),
     };
     return formats;
 }
@@ -178,7 +192,8 @@ const Format& Named(const char* name) {
     for (const Format& format : All())
         if (qstrcmp(format.name, name) == 0)
             return format;
-    throw QuarnError(QStringLiteral("No export named %1").arg(QLatin1String(name)));
+    throw QuarnError(
+        QCoreApplication::translate("Exports", "No export named %1").arg(QLatin1String(name)));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/uUtility.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -87,10 +88,13 @@ bool PlanDocument::Read(const QString& filename, ChannelTable::Others others) {
     const auto logFailure = qScopeGuard([&] {
         if (std::uncaught_exceptions() > unwinding)
             Log(report.line > 0
-                    ? QStringLiteral("Reading %1 failed at line %2: nothing changed")
+                    ? QCoreApplication::translate("PlanDocument",
+                                                  "Reading %1 failed at line %2: nothing changed")
                           .arg(filename)
                           .arg(report.line)
-                    : QStringLiteral("Reading %1 failed: nothing changed").arg(filename));
+                    : QCoreApplication::translate("PlanDocument",
+                                                  "Reading %1 failed: nothing changed")
+                          .arg(filename));
     });
     const std::unique_ptr<ReadWatch> watch =
         m_asks->WatchRead(filename, [this](const QString& S) { Status(S); });
@@ -187,7 +191,7 @@ void PlanDocument::ShowRemembered() {
 
 void PlanDocument::Recover(const QStringList& entries, const QList<ChannelDetails>& details,
                            const QString& listFile, const Site& site) {
-    m_history->Step(QStringLiteral("Recover Unsaved Plan"), [&] {
+    m_history->Step(QCoreApplication::translate("PlanDocument", "Recover Unsaved Plan"), [&] {
         m_table->SetChannels(entries, details);
         m_table->SetPlanSite(site);
         if (!listFile.isEmpty())
@@ -312,8 +316,10 @@ void PlanDocument::Export(const Exports::Format& format) {
         Log(tr("Export left out ") + entry);
     Status(written.status);
     if (!written.leftOut.isEmpty())
-        m_asks->Inform(format.title, written.status + QStringLiteral(".\n\nLeft out:\n") +
-                                         written.leftOut.join(u'\n'));
+        m_asks->Inform(format.title,
+                       written.status +
+                           QCoreApplication::translate("PlanDocument", ".\n\nLeft out:\n") +
+                           written.leftOut.join(u'\n'));
 }
 
 void PlanDocument::ImportChirp() {
@@ -345,8 +351,9 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     const std::optional<RowsChosen> chosen =
         imported.complete
             ? m_asks->ChooseRowsToTake(
-                  QStringLiteral("Import %1: Choose Rows").arg(QLatin1String(kind.name)), path,
-                  imported,
+                  QCoreApplication::translate("PlanDocument", "Import %1: Choose Rows")
+                      .arg(QLatin1String(kind.name)),
+                  path, imported,
                   mayAdd && !free.channels.isEmpty() ? std::optional<ImportInto>(free)
                                                      : std::nullopt)
             : std::nullopt;
@@ -364,7 +371,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
             entries[channel - 1] = taken.entries.at(channel - 1);
             details[channel - 1] = taken.details.at(channel - 1);
         }
-        m_history->Step(QStringLiteral("Import into Free Channels"),
+        m_history->Step(QCoreApplication::translate("PlanDocument", "Import into Free Channels"),
                         [&] { m_table->SetChannels(entries, details); });
     } else if (!taken.rowOfChannel.isEmpty()) {
         Step("ImportChirp1", [this, &taken, &path] {
@@ -387,7 +394,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
 void PlanDocument::PrintCard() {
     switch (m_asks->PrintCard(*m_table, Title(), m_reading)) {
     case Asks::Printed::NoPrinter:
-        m_asks->Inform(QStringLiteral("Print Channel Card"),
+        m_asks->Inform(QCoreApplication::translate("PlanDocument", "Print Channel Card"),
                        QStringLiteral("No printer is installed. To keep the card as a file, use "
                                       "File > Export Channel Card as PDF."));
         Status(tr("No printer is installed"));

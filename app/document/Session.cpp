@@ -10,6 +10,7 @@
 #include "settings/RecoveryCopy.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,7 +19,7 @@ Session::Session(PlanDocument& document, SettingsStore& settings)
 
 WindowSettings Session::ReadSettings() {
     const QString path = SettingsStore::DefaultPath();
-    m_document.Log(QStringLiteral("Reading configuration from ") + path);
+    m_document.Log(QCoreApplication::translate("Session", "Reading configuration from ") + path);
     m_settings.Read(path);
     for (const QString& line : m_settings.Recovered())
         m_document.Log(line);
@@ -42,7 +43,8 @@ void Session::WriteSettings(const QRect& bounds) {
     if (!IniFile::CanHoldValue(listFile)) {
         // Such a path would break the file's lines; the file keeps what it remembered before.
         current.listFile.reset();
-        m_document.Log(QStringLiteral("Not remembered: the list file's path holds a line break: ") +
+        m_document.Log(QCoreApplication::translate(
+                           "Session", "Not remembered: the list file's path holds a line break: ") +
                        listFile);
     }
     m_settings.SetWindow(current);
@@ -53,7 +55,8 @@ void Session::WriteSettings(const QRect& bounds) {
 }
 
 void Session::LogLeftAsItIs() {
-    m_document.Log(QStringLiteral("The settings are not written to %1, which is left as it is: %2")
+    m_document.Log(QCoreApplication::translate(
+                       "Session", "The settings are not written to %1, which is left as it is: %2")
                        .arg(m_settings.Path(), m_settings.LeftAsItIs().value_or(QString())));
 }
 
@@ -66,7 +69,8 @@ void Session::ShowStartPlan(const Guarded& guarded) {
             ? QString()
             : QDir::toNativeSeparators(uUtility::ExpandFileName(m_startFiles.first()));
     if (m_startFiles.size() > 1)
-        m_document.Log(QStringLiteral("Started with %1 files: only the first is opened, %2")
+        m_document.Log(QCoreApplication::translate(
+                           "Session", "Started with %1 files: only the first is opened, %2")
                            .arg(m_startFiles.size())
                            .arg(given));
     m_startFiles.clear();
@@ -104,7 +108,9 @@ void Session::KeepUnsavedPlan() {
     }
     plan.site = m_document.Table().PlanSite().Text().split(u'\n', Qt::SkipEmptyParts);
     RecoveryCopy::Write(path, plan);
-    m_document.Log(QStringLiteral("The unsaved plan is kept in %1 for the next start").arg(path));
+    m_document.Log(
+        QCoreApplication::translate("Session", "The unsaved plan is kept in %1 for the next start")
+            .arg(path));
 }
 
 // What the channels of a kept plan held besides their entries; a channel whose details cannot be
@@ -115,7 +121,8 @@ QList<ChannelDetails> Session::KeptDetails(const RecoveryCopy::Plan& kept) {
         const std::optional<ChannelDetails> held =
             CompanionFile::DetailsOfText(kept.details.at(channel - 1));
         if (!held)
-            m_document.Log(QStringLiteral("The kept name and settings of %1 cannot be read back")
+            m_document.Log(QCoreApplication::translate(
+                               "Session", "The kept name and settings of %1 cannot be read back")
                                .arg(ChannelPlan::ChannelName(channel)));
         details << held.value_or(ChannelDetails());
         details.last().kept = kept.kept.value(channel - 1);
@@ -129,7 +136,8 @@ void Session::OfferRecoveredPlan() {
             RecoveryCopy::Read(path, ChannelPlan::ChannelCount);
         if (!kept) {
             m_document.Log(
-                QStringLiteral("%1 holds no plan that can be read back: it is left as it is")
+                QCoreApplication::translate(
+                    "Session", "%1 holds no plan that can be read back: it is left as it is")
                     .arg(path));
             continue;
         }
@@ -141,7 +149,9 @@ void Session::OfferRecoveredPlan() {
             m_document.Recover(kept->entries, KeptDetails(*kept), kept->listFile,
                                Site::FromText(kept->site.join(u'\n')).site);
         else
-            m_document.Log(QStringLiteral("The unsaved plan kept in %1 was not wanted").arg(path));
+            m_document.Log(
+                QCoreApplication::translate("Session", "The unsaved plan kept in %1 was not wanted")
+                    .arg(path));
         RecoveryCopy::Remove(path);
         if (taken) {
             const qsizetype waiting = RecoveryCopy::PathsBeside(m_settings.Path()).size();

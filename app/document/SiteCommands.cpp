@@ -8,6 +8,7 @@
 #include "formats/sitelist/SiteLists.h"
 #include "plan/PlanChecker.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void PlanDocument::EditSite() {
@@ -32,8 +33,9 @@ void PlanDocument::AddPlanToSite() {
     const Site::Group group = Site::GroupOfPlan(QFileInfo(*chosen).completeBaseName(),
                                                 other->entries, other->details, m_reading);
     if (group.carriers.isEmpty()) {
-        Status(
-            QStringLiteral("Nothing added to the site: no channel of %1 transmits").arg(*chosen));
+        Status(QCoreApplication::translate("PlanDocument",
+                                           "Nothing added to the site: no channel of %1 transmits")
+                   .arg(*chosen));
         return;
     }
     Site site = m_table->PlanSite();
@@ -54,7 +56,8 @@ void PlanDocument::AddFrequenciesToSite() {
     const QString notRead =
         read.problems.isEmpty()
             ? QString()
-            : QStringLiteral(" (%1 lines not read: see the log)").arg(read.problems.size());
+            : QCoreApplication::translate("PlanDocument", " (%1 lines not read: see the log)")
+                  .arg(read.problems.size());
     if (read.carriers.isEmpty() && read.ranges.isEmpty()) {
         Status(tr("Nothing added to the site: %1 holds no frequency%2").arg(*chosen, notRead));
         return;

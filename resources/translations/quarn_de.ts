@@ -447,6 +447,169 @@
         <source>Redone: </source>
         <translation>Wiederholt: </translation>
     </message>
+    <message>
+        <source>Clean Frequency for %1</source>
+        <translation>Saubere Frequenz für %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3 MHz</source>
+        <translation>%1 ist %2, %3 MHz</translation>
+    </message>
+    <message>
+        <source>Fill with </source>
+        <translation>Füllen mit </translation>
+    </message>
+    <message>
+        <source>Filled %1 %2channels with %3 (%4): %5 of its channels may transmit</source>
+        <translation>%1 %2Kanäle mit %3 gefüllt (%4): %5 seiner Kanäle dürfen senden</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 are</source>
+        <translation>%1 seiner %2 sind</translation>
+    </message>
+    <message>
+        <source>found %1 of its %2</source>
+        <translation>%1 seiner %2 gefunden</translation>
+    </message>
+    <message>
+        <source>Filled %1 channels with %2</source>
+        <translation>%1 Kanäle mit %2 gefüllt</translation>
+    </message>
+    <message>
+        <source>Sort %1 channels by </source>
+        <translation>%1 Kanäle sortieren nach </translation>
+    </message>
+    <message>
+        <source>Sort by </source>
+        <translation>Sortieren nach </translation>
+    </message>
+    <message>
+        <source>: already in that order</source>
+        <translation>: schon in dieser Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Channel Settings of </source>
+        <translation>Kanaleinstellungen von </translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>each channel&apos;s</source>
+        <translation>die jedes Kanals</translation>
+    </message>
+    <message>
+        <source>Channel Settings of %1 channels</source>
+        <translation>Kanaleinstellungen von %1 Kanälen</translation>
+    </message>
+    <message>
+        <source>%1 has no kept settings</source>
+        <translation>%1 hat keine behaltenen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings</source>
+        <translation>Behaltene Einstellungen zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings of </source>
+        <translation>Behaltene Einstellungen zurücknehmen von </translation>
+    </message>
+    <message>
+        <source>Let Go of Kept Settings of </source>
+        <translation>Behaltene Einstellungen verwerfen von </translation>
+    </message>
+    <message>
+        <source>Pasted %1 channels from %2</source>
+        <translation>%1 Kanäle eingefügt ab %2</translation>
+    </message>
+    <message>
+        <source>; %1 cut to %2 characters (see the Log)</source>
+        <translation>; %1 auf %2 Zeichen gekürzt (siehe Protokoll)</translation>
+    </message>
+    <message>
+        <source>1 frequency</source>
+        <translation>1 Frequenz</translation>
+    </message>
+    <message>
+        <source>%1 frequencies</source>
+        <translation>%1 Frequenzen</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1 Kanäle exportiert nach %2</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>Der Plan enthält keinen Kanal</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 ohne %2</translation>
+    </message>
+    <message>
+        <source>%1 CHIRP cannot read</source>
+        <translation>%1, die CHIRP nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>No format named %1</source>
+        <translation>Kein Format namens %1</translation>
+    </message>
+    <message>
+        <source>Export %1 File</source>
+        <translation>%1-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Kanalkarte gespeichert in </translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: it only receives</source>
+        <translation>%1 „%2“: er empfängt nur</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 MHz: a range kept out is no frequency</source>
+        <translation>%1, %2 bis %3 MHz: ein freigehaltener Bereich ist keine Frequenz</translation>
+    </message>
+    <message>
+        <source>Exported %1 frequencies to %2</source>
+        <translation>%1 Frequenzen exportiert nach %2</translation>
+    </message>
+    <message>
+        <source> (%1 left out)</source>
+        <translation> (%1 ausgelassen)</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as PDF</source>
+        <translation>Kanalkarte als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt)</source>
+        <translation>Frequenzlisten (*.txt)</translation>
+    </message>
+    <message>
+        <source>WSM CSV Files (*.csv)</source>
+        <translation>WSM-CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No export named %1</source>
+        <translation>Kein Export namens %1</translation>
+    </message>
 </context>
 <context>
     <name>FileRequests</name>
@@ -808,6 +971,72 @@
         <source>Scan not taken: </source>
         <translation>Scan nicht übernommen: </translation>
     </message>
+    <message>
+        <source>Compare With %1: Choose Rows</source>
+        <translation>Vergleich mit %1: Zeilen wählen</translation>
+    </message>
+    <message>
+        <source>The plan and %1 hold the same channels</source>
+        <translation>Der Plan und %1 enthalten dieselben Kanäle</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 %3 differ</source>
+        <translation>Mit %1 verglichen: %2 %3 weichen ab</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>Take %1 from %2</source>
+        <translation>%1 aus %2 übernehmen</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed at line %2: nothing changed</source>
+        <translation>Lesen von %1 bei Zeile %2 fehlgeschlagen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed: nothing changed</source>
+        <translation>Lesen von %1 fehlgeschlagen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Plan</source>
+        <translation>Ungespeicherten Plan wiederherstellen</translation>
+    </message>
+    <message>
+        <source>.
+
+Left out:
+</source>
+        <translation>.
+
+Ausgelassen:
+</translation>
+    </message>
+    <message>
+        <source>Import %1: Choose Rows</source>
+        <translation>Import %1: Zeilen wählen</translation>
+    </message>
+    <message>
+        <source>Import into Free Channels</source>
+        <translation>In freie Kanäle importieren</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Kanalkarte drucken</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: no channel of %1 transmits</source>
+        <translation>Nichts zum Standort hinzugefügt: kein Kanal von %1 sendet</translation>
+    </message>
+    <message>
+        <source> (%1 lines not read: see the log)</source>
+        <translation> (%1 Zeilen nicht gelesen: siehe Protokoll)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1017,6 +1246,41 @@ sein Rauschpegel ist %2.</translation>
     <message>
         <source>Reading %1, input ignored until it ends</source>
         <translation>%1 wird gelesen, Eingaben werden bis zum Ende ignoriert</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Reading configuration from </source>
+        <translation>Konfiguration wird gelesen aus </translation>
+    </message>
+    <message>
+        <source>Not remembered: the list file&apos;s path holds a line break: </source>
+        <translation>Nicht gemerkt: der Pfad der Listendatei enthält einen Zeilenumbruch: </translation>
+    </message>
+    <message>
+        <source>The settings are not written to %1, which is left as it is: %2</source>
+        <translation>Die Einstellungen werden nicht in %1 geschrieben, die bleibt, wie sie ist: %2</translation>
+    </message>
+    <message>
+        <source>Started with %1 files: only the first is opened, %2</source>
+        <translation>Mit %1 Dateien gestartet: nur die erste wird geöffnet, %2</translation>
+    </message>
+    <message>
+        <source>The unsaved plan is kept in %1 for the next start</source>
+        <translation>Der ungespeicherte Plan wird für den nächsten Start in %1 behalten</translation>
+    </message>
+    <message>
+        <source>The kept name and settings of %1 cannot be read back</source>
+        <translation>Der behaltene Name und die Einstellungen von %1 lassen sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>%1 holds no plan that can be read back: it is left as it is</source>
+        <translation>%1 enthält keinen zurücklesbaren Plan: sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The unsaved plan kept in %1 was not wanted</source>
+        <translation>Der in %1 behaltene ungespeicherte Plan war nicht gewünscht</translation>
     </message>
 </context>
 <context>

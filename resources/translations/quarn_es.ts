@@ -447,6 +447,169 @@
         <source>Redone: </source>
         <translation>Rehecho: </translation>
     </message>
+    <message>
+        <source>Clean Frequency for %1</source>
+        <translation>Frecuencia limpia para %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3 MHz</source>
+        <translation>%1 es %2, %3 MHz</translation>
+    </message>
+    <message>
+        <source>Fill with </source>
+        <translation>Llenar con </translation>
+    </message>
+    <message>
+        <source>Filled %1 %2channels with %3 (%4): %5 of its channels may transmit</source>
+        <translation>Llenados %1 canales %2con %3 (%4): %5 de sus canales pueden transmitir</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 are</source>
+        <translation>%1 de sus %2 están</translation>
+    </message>
+    <message>
+        <source>found %1 of its %2</source>
+        <translation>hallados %1 de sus %2</translation>
+    </message>
+    <message>
+        <source>Filled %1 channels with %2</source>
+        <translation>Llenados %1 canales con %2</translation>
+    </message>
+    <message>
+        <source>Sort %1 channels by </source>
+        <translation>Ordenar %1 canales por </translation>
+    </message>
+    <message>
+        <source>Sort by </source>
+        <translation>Ordenar por </translation>
+    </message>
+    <message>
+        <source>: already in that order</source>
+        <translation>: ya en ese orden</translation>
+    </message>
+    <message>
+        <source>Channel Settings of </source>
+        <translation>Ajustes del canal </translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>each channel&apos;s</source>
+        <translation>el de cada canal</translation>
+    </message>
+    <message>
+        <source>Channel Settings of %1 channels</source>
+        <translation>Ajustes de %1 canales</translation>
+    </message>
+    <message>
+        <source>%1 has no kept settings</source>
+        <translation>%1 no tiene ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings</source>
+        <translation>Recuperar los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings of </source>
+        <translation>Recuperar los ajustes guardados de </translation>
+    </message>
+    <message>
+        <source>Let Go of Kept Settings of </source>
+        <translation>Descartar los ajustes guardados de </translation>
+    </message>
+    <message>
+        <source>Pasted %1 channels from %2</source>
+        <translation>Pegados %1 canales desde %2</translation>
+    </message>
+    <message>
+        <source>; %1 cut to %2 characters (see the Log)</source>
+        <translation>; %1 recortado a %2 caracteres (vea el Registro)</translation>
+    </message>
+    <message>
+        <source>1 frequency</source>
+        <translation>1 frecuencia</translation>
+    </message>
+    <message>
+        <source>%1 frequencies</source>
+        <translation>%1 frecuencias</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>Exportados %1 canales a %2</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>El plan no tiene ningún canal</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 omitidos</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 sin %2</translation>
+    </message>
+    <message>
+        <source>%1 CHIRP cannot read</source>
+        <translation>%1 que CHIRP no puede leer</translation>
+    </message>
+    <message>
+        <source>No format named %1</source>
+        <translation>No hay ningún formato llamado %1</translation>
+    </message>
+    <message>
+        <source>Export %1 File</source>
+        <translation>Exportar archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%2)</source>
+        <translation>Archivos %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Tarjeta de canales guardada en </translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: it only receives</source>
+        <translation>%1 «%2»: solo recibe</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 MHz: a range kept out is no frequency</source>
+        <translation>%1, %2 a %3 MHz: un rango excluido no es una frecuencia</translation>
+    </message>
+    <message>
+        <source>Exported %1 frequencies to %2</source>
+        <translation>Exportadas %1 frecuencias a %2</translation>
+    </message>
+    <message>
+        <source> (%1 left out)</source>
+        <translation> (%1 omitidos)</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as PDF</source>
+        <translation>Exportar la tarjeta de canales como PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt)</source>
+        <translation>Listas de frecuencias (*.txt)</translation>
+    </message>
+    <message>
+        <source>WSM CSV Files (*.csv)</source>
+        <translation>Archivos CSV de WSM (*.csv)</translation>
+    </message>
+    <message>
+        <source>No export named %1</source>
+        <translation>No hay ninguna exportación llamada %1</translation>
+    </message>
 </context>
 <context>
     <name>FileRequests</name>
@@ -808,6 +971,72 @@
         <source>Scan not taken: </source>
         <translation>Barrido no tomado: </translation>
     </message>
+    <message>
+        <source>Compare With %1: Choose Rows</source>
+        <translation>Comparar con %1: elegir filas</translation>
+    </message>
+    <message>
+        <source>The plan and %1 hold the same channels</source>
+        <translation>El plan y %1 tienen los mismos canales</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 %3 differ</source>
+        <translation>Comparado con %1: %2 %3 difieren</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>Take %1 from %2</source>
+        <translation>Tomar %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed at line %2: nothing changed</source>
+        <translation>Falló la lectura de %1 en la línea %2: nada cambió</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed: nothing changed</source>
+        <translation>Falló la lectura de %1: nada cambió</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Plan</source>
+        <translation>Recuperar el plan sin guardar</translation>
+    </message>
+    <message>
+        <source>.
+
+Left out:
+</source>
+        <translation>.
+
+Omitidos:
+</translation>
+    </message>
+    <message>
+        <source>Import %1: Choose Rows</source>
+        <translation>Importar %1: elegir filas</translation>
+    </message>
+    <message>
+        <source>Import into Free Channels</source>
+        <translation>Importar a los canales libres</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Imprimir la tarjeta de canales</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: no channel of %1 transmits</source>
+        <translation>Nada añadido al sitio: ningún canal de %1 transmite</translation>
+    </message>
+    <message>
+        <source> (%1 lines not read: see the log)</source>
+        <translation> (%1 líneas sin leer: vea el registro)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1017,6 +1246,41 @@ su nivel de ruido es %2.</translation>
     <message>
         <source>Reading %1, input ignored until it ends</source>
         <translation>Leyendo %1, se ignora la entrada hasta que termine</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Reading configuration from </source>
+        <translation>Leyendo la configuración de </translation>
+    </message>
+    <message>
+        <source>Not remembered: the list file&apos;s path holds a line break: </source>
+        <translation>No se recuerda: la ruta del archivo de lista contiene un salto de línea: </translation>
+    </message>
+    <message>
+        <source>The settings are not written to %1, which is left as it is: %2</source>
+        <translation>Los ajustes no se escriben en %1, que se deja como está: %2</translation>
+    </message>
+    <message>
+        <source>Started with %1 files: only the first is opened, %2</source>
+        <translation>Iniciado con %1 archivos: solo se abre el primero, %2</translation>
+    </message>
+    <message>
+        <source>The unsaved plan is kept in %1 for the next start</source>
+        <translation>El plan sin guardar se conserva en %1 para el próximo inicio</translation>
+    </message>
+    <message>
+        <source>The kept name and settings of %1 cannot be read back</source>
+        <translation>El nombre y los ajustes guardados de %1 no se pueden volver a leer</translation>
+    </message>
+    <message>
+        <source>%1 holds no plan that can be read back: it is left as it is</source>
+        <translation>%1 no tiene ningún plan legible: se deja como está</translation>
+    </message>
+    <message>
+        <source>The unsaved plan kept in %1 was not wanted</source>
+        <translation>El plan sin guardar conservado en %1 no se quiso</translation>
     </message>
 </context>
 <context>

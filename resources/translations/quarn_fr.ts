@@ -447,6 +447,169 @@
         <source>Redone: </source>
         <translation>Rétabli : </translation>
     </message>
+    <message>
+        <source>Clean Frequency for %1</source>
+        <translation>Fréquence propre pour %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3 MHz</source>
+        <translation>%1 est %2, %3 MHz</translation>
+    </message>
+    <message>
+        <source>Fill with </source>
+        <translation>Remplir avec </translation>
+    </message>
+    <message>
+        <source>Filled %1 %2channels with %3 (%4): %5 of its channels may transmit</source>
+        <translation>%1 canaux %2remplis avec %3 (%4) : %5 de ses canaux peuvent émettre</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 are</source>
+        <translation>%1 de ses %2 sont</translation>
+    </message>
+    <message>
+        <source>found %1 of its %2</source>
+        <translation>%1 de ses %2 trouvés</translation>
+    </message>
+    <message>
+        <source>Filled %1 channels with %2</source>
+        <translation>%1 canaux remplis avec %2</translation>
+    </message>
+    <message>
+        <source>Sort %1 channels by </source>
+        <translation>Trier %1 canaux par </translation>
+    </message>
+    <message>
+        <source>Sort by </source>
+        <translation>Trier par </translation>
+    </message>
+    <message>
+        <source>: already in that order</source>
+        <translation> : déjà dans cet ordre</translation>
+    </message>
+    <message>
+        <source>Channel Settings of </source>
+        <translation>Réglages du canal </translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>each channel&apos;s</source>
+        <translation>celui de chaque canal</translation>
+    </message>
+    <message>
+        <source>Channel Settings of %1 channels</source>
+        <translation>Réglages de %1 canaux</translation>
+    </message>
+    <message>
+        <source>%1 has no kept settings</source>
+        <translation>%1 n&apos;a pas de réglages gardés</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings</source>
+        <translation>Reprendre les réglages gardés</translation>
+    </message>
+    <message>
+        <source>Take Back Kept Settings of </source>
+        <translation>Reprendre les réglages gardés de </translation>
+    </message>
+    <message>
+        <source>Let Go of Kept Settings of </source>
+        <translation>Abandonner les réglages gardés de </translation>
+    </message>
+    <message>
+        <source>Pasted %1 channels from %2</source>
+        <translation>%1 canaux collés à partir de %2</translation>
+    </message>
+    <message>
+        <source>; %1 cut to %2 characters (see the Log)</source>
+        <translation> ; %1 coupé à %2 caractères (voir le Journal)</translation>
+    </message>
+    <message>
+        <source>1 frequency</source>
+        <translation>1 fréquence</translation>
+    </message>
+    <message>
+        <source>%1 frequencies</source>
+        <translation>%1 fréquences</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1 canaux exportés dans %2</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>Le plan ne contient aucun canal</translation>
+    </message>
+    <message>
+        <source>%1 left out</source>
+        <translation>%1 laissés de côté</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 sans %2</translation>
+    </message>
+    <message>
+        <source>%1 CHIRP cannot read</source>
+        <translation>%1 illisibles pour CHIRP</translation>
+    </message>
+    <message>
+        <source>No format named %1</source>
+        <translation>Aucun format nommé %1</translation>
+    </message>
+    <message>
+        <source>Export %1 File</source>
+        <translation>Exporter un fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 Files (*.%2)</source>
+        <translation>Fichiers %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Channel card saved to </source>
+        <translation>Carte des canaux enregistrée dans </translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: it only receives</source>
+        <translation>%1 « %2 » : il ne fait que recevoir</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 MHz: a range kept out is no frequency</source>
+        <translation>%1, %2 à %3 MHz : une plage tenue à l&apos;écart n&apos;est pas une fréquence</translation>
+    </message>
+    <message>
+        <source>Exported %1 frequencies to %2</source>
+        <translation>%1 fréquences exportées dans %2</translation>
+    </message>
+    <message>
+        <source> (%1 left out)</source>
+        <translation> (%1 laissés de côté)</translation>
+    </message>
+    <message>
+        <source>Export Channel Card as PDF</source>
+        <translation>Exporter la carte des canaux en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Frequency Lists (*.txt)</source>
+        <translation>Listes de fréquences (*.txt)</translation>
+    </message>
+    <message>
+        <source>WSM CSV Files (*.csv)</source>
+        <translation>Fichiers CSV WSM (*.csv)</translation>
+    </message>
+    <message>
+        <source>No export named %1</source>
+        <translation>Aucun export nommé %1</translation>
+    </message>
 </context>
 <context>
     <name>FileRequests</name>
@@ -808,6 +971,72 @@
         <source>Scan not taken: </source>
         <translation>Relevé non pris : </translation>
     </message>
+    <message>
+        <source>Compare With %1: Choose Rows</source>
+        <translation>Comparer avec %1 : choisir les lignes</translation>
+    </message>
+    <message>
+        <source>The plan and %1 hold the same channels</source>
+        <translation>Le plan et %1 contiennent les mêmes canaux</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 %3 differ</source>
+        <translation>Comparé avec %1 : %2 %3 diffèrent</translation>
+    </message>
+    <message>
+        <source>%1 Channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>Take %1 from %2</source>
+        <translation>Prendre %1 de %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed at line %2: nothing changed</source>
+        <translation>La lecture de %1 a échoué à la ligne %2 : rien de changé</translation>
+    </message>
+    <message>
+        <source>Reading %1 failed: nothing changed</source>
+        <translation>La lecture de %1 a échoué : rien de changé</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Plan</source>
+        <translation>Récupérer le plan non enregistré</translation>
+    </message>
+    <message>
+        <source>.
+
+Left out:
+</source>
+        <translation>.
+
+Laissés de côté :
+</translation>
+    </message>
+    <message>
+        <source>Import %1: Choose Rows</source>
+        <translation>Import %1 : choisir les lignes</translation>
+    </message>
+    <message>
+        <source>Import into Free Channels</source>
+        <translation>Importer dans les canaux libres</translation>
+    </message>
+    <message>
+        <source>Print Channel Card</source>
+        <translation>Imprimer la carte des canaux</translation>
+    </message>
+    <message>
+        <source>Nothing added to the site: no channel of %1 transmits</source>
+        <translation>Rien ajouté au site : aucun canal de %1 n&apos;émet</translation>
+    </message>
+    <message>
+        <source> (%1 lines not read: see the log)</source>
+        <translation> (%1 lignes non lues : voir le journal)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1017,6 +1246,41 @@ son plancher de bruit est %2.</translation>
     <message>
         <source>Reading %1, input ignored until it ends</source>
         <translation>Lecture de %1, saisie ignorée jusqu&apos;à la fin</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Reading configuration from </source>
+        <translation>Lecture de la configuration de </translation>
+    </message>
+    <message>
+        <source>Not remembered: the list file&apos;s path holds a line break: </source>
+        <translation>Non retenu : le chemin du fichier de liste contient un saut de ligne : </translation>
+    </message>
+    <message>
+        <source>The settings are not written to %1, which is left as it is: %2</source>
+        <translation>Les préférences ne sont pas écrites dans %1, laissé tel quel : %2</translation>
+    </message>
+    <message>
+        <source>Started with %1 files: only the first is opened, %2</source>
+        <translation>Démarré avec %1 fichiers : seul le premier est ouvert, %2</translation>
+    </message>
+    <message>
+        <source>The unsaved plan is kept in %1 for the next start</source>
+        <translation>Le plan non enregistré est gardé dans %1 pour le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The kept name and settings of %1 cannot be read back</source>
+        <translation>Le nom et les réglages gardés de %1 ne peuvent être relus</translation>
+    </message>
+    <message>
+        <source>%1 holds no plan that can be read back: it is left as it is</source>
+        <translation>%1 ne contient aucun plan relisible : il reste tel quel</translation>
+    </message>
+    <message>
+        <source>The unsaved plan kept in %1 was not wanted</source>
+        <translation>Le plan non enregistré gardé dans %1 n&apos;a pas été voulu</translation>
     </message>
 </context>
 <context>
