@@ -1249,6 +1249,133 @@ sein Rauschpegel ist %2.</translation>
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <source>International</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Europe (CEPT)</source>
+        <translation>Europa (CEPT)</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>coast station, ship %1</source>
+        <translation>Küstenfunkstelle, Schiff %1</translation>
+    </message>
+    <message>
+        <source>repeater output, input %1</source>
+        <translation>Relaisausgabe, Eingabe %1</translation>
+    </message>
+    <message>
+        <source>ship side, coast station on %1 MHz</source>
+        <translation>Schiffsseite, Küstenfunkstelle auf %1 MHz</translation>
+    </message>
+    <message>
+        <source>repeater input of %1</source>
+        <translation>Relaiseingabe von %1</translation>
+    </message>
+    <message>
+        <source>receive only: not a service of %1 (%2: %3)</source>
+        <translation>nur Empfang: kein Funkdienst in %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>nur Empfang</translation>
+    </message>
+    <message>
+        <source>data only</source>
+        <translation>nur Daten</translation>
+    </message>
+    <message>
+        <source>emergency only</source>
+        <translation>nur Notfälle</translation>
+    </message>
+    <message>
+        <source>USA and Canada, receive only</source>
+        <translation>USA und Kanada, nur Empfang</translation>
+    </message>
+    <message>
+        <source>worldwide, receive only</source>
+        <translation>weltweit, nur Empfang</translation>
+    </message>
+    <message>
+        <source>USA, licence-free</source>
+        <translation>USA, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>USA, licence needed</source>
+        <translation>USA, lizenzpflichtig</translation>
+    </message>
+    <message>
+        <source>Canada, licence-exempt, no repeaters</source>
+        <translation>Kanada, lizenzfrei, ohne Relais</translation>
+    </message>
+    <message>
+        <source>Europe and India, licence-free</source>
+        <translation>Europa und Indien, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free, digital</source>
+        <translation>Europa, lizenzfrei, digital</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free where national rules allow voice</source>
+        <translation>Europa, lizenzfrei, wo nationale Regeln Sprechfunk erlauben</translation>
+    </message>
+    <message>
+        <source>Sweden, licence-free</source>
+        <translation>Schweden, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free</source>
+        <translation>Deutschland, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free, digital</source>
+        <translation>Deutschland, lizenzfrei, digital</translation>
+    </message>
+    <message>
+        <source>China, licence-free</source>
+        <translation>China, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>international</source>
+        <translation>international</translation>
+    </message>
+    <message>
+        <source>Australia, licence-free</source>
+        <translation>Australien, lizenzfrei</translation>
+    </message>
+    <message>
+        <source>New Zealand, licence-free</source>
+        <translation>Neuseeland, lizenzfrei</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Reading configuration from </source>

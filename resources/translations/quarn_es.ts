@@ -1249,6 +1249,133 @@ su nivel de ruido es %2.</translation>
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <source>International</source>
+        <translation>Internacional</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Europe (CEPT)</source>
+        <translation>Europa (CEPT)</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nueva Zelanda</translation>
+    </message>
+    <message>
+        <source>coast station, ship %1</source>
+        <translation>estación costera, barco %1</translation>
+    </message>
+    <message>
+        <source>repeater output, input %1</source>
+        <translation>salida de repetidor, entrada %1</translation>
+    </message>
+    <message>
+        <source>ship side, coast station on %1 MHz</source>
+        <translation>lado del barco, estación costera en %1 MHz</translation>
+    </message>
+    <message>
+        <source>repeater input of %1</source>
+        <translation>entrada de repetidor de %1</translation>
+    </message>
+    <message>
+        <source>receive only: not a service of %1 (%2: %3)</source>
+        <translation>solo recepción: no es un servicio de %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>solo recepción</translation>
+    </message>
+    <message>
+        <source>data only</source>
+        <translation>solo datos</translation>
+    </message>
+    <message>
+        <source>emergency only</source>
+        <translation>solo emergencias</translation>
+    </message>
+    <message>
+        <source>USA and Canada, receive only</source>
+        <translation>EE. UU. y Canadá, solo recepción</translation>
+    </message>
+    <message>
+        <source>worldwide, receive only</source>
+        <translation>mundial, solo recepción</translation>
+    </message>
+    <message>
+        <source>USA, licence-free</source>
+        <translation>EE. UU., sin licencia</translation>
+    </message>
+    <message>
+        <source>USA, licence needed</source>
+        <translation>EE. UU., con licencia</translation>
+    </message>
+    <message>
+        <source>Canada, licence-exempt, no repeaters</source>
+        <translation>Canadá, exento de licencia, sin repetidores</translation>
+    </message>
+    <message>
+        <source>Europe and India, licence-free</source>
+        <translation>Europa e India, sin licencia</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free, digital</source>
+        <translation>Europa, sin licencia, digital</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free where national rules allow voice</source>
+        <translation>Europa, sin licencia donde las normas nacionales permiten la voz</translation>
+    </message>
+    <message>
+        <source>Sweden, licence-free</source>
+        <translation>Suecia, sin licencia</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free</source>
+        <translation>Alemania, sin licencia</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free, digital</source>
+        <translation>Alemania, sin licencia, digital</translation>
+    </message>
+    <message>
+        <source>China, licence-free</source>
+        <translation>China, sin licencia</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>EE. UU.</translation>
+    </message>
+    <message>
+        <source>international</source>
+        <translation>internacional</translation>
+    </message>
+    <message>
+        <source>Australia, licence-free</source>
+        <translation>Australia, sin licencia</translation>
+    </message>
+    <message>
+        <source>New Zealand, licence-free</source>
+        <translation>Nueva Zelanda, sin licencia</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Reading configuration from </source>

@@ -1249,6 +1249,133 @@ son plancher de bruit est %2.</translation>
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <source>International</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Europe (CEPT)</source>
+        <translation>Europe (CEPT)</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>coast station, ship %1</source>
+        <translation>station côtière, navire %1</translation>
+    </message>
+    <message>
+        <source>repeater output, input %1</source>
+        <translation>sortie de relais, entrée %1</translation>
+    </message>
+    <message>
+        <source>ship side, coast station on %1 MHz</source>
+        <translation>côté navire, station côtière sur %1 MHz</translation>
+    </message>
+    <message>
+        <source>repeater input of %1</source>
+        <translation>entrée de relais de %1</translation>
+    </message>
+    <message>
+        <source>receive only: not a service of %1 (%2: %3)</source>
+        <translation>réception seule : pas un service de %1 (%2 : %3)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>réception seule</translation>
+    </message>
+    <message>
+        <source>data only</source>
+        <translation>données seulement</translation>
+    </message>
+    <message>
+        <source>emergency only</source>
+        <translation>urgences seulement</translation>
+    </message>
+    <message>
+        <source>USA and Canada, receive only</source>
+        <translation>États-Unis et Canada, réception seule</translation>
+    </message>
+    <message>
+        <source>worldwide, receive only</source>
+        <translation>mondial, réception seule</translation>
+    </message>
+    <message>
+        <source>USA, licence-free</source>
+        <translation>États-Unis, sans licence</translation>
+    </message>
+    <message>
+        <source>USA, licence needed</source>
+        <translation>États-Unis, licence requise</translation>
+    </message>
+    <message>
+        <source>Canada, licence-exempt, no repeaters</source>
+        <translation>Canada, exempté de licence, sans relais</translation>
+    </message>
+    <message>
+        <source>Europe and India, licence-free</source>
+        <translation>Europe et Inde, sans licence</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free, digital</source>
+        <translation>Europe, sans licence, numérique</translation>
+    </message>
+    <message>
+        <source>Europe, licence-free where national rules allow voice</source>
+        <translation>Europe, sans licence là où les règles nationales permettent la voix</translation>
+    </message>
+    <message>
+        <source>Sweden, licence-free</source>
+        <translation>Suède, sans licence</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free</source>
+        <translation>Allemagne, sans licence</translation>
+    </message>
+    <message>
+        <source>Germany, licence-free, digital</source>
+        <translation>Allemagne, sans licence, numérique</translation>
+    </message>
+    <message>
+        <source>China, licence-free</source>
+        <translation>Chine, sans licence</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>international</source>
+        <translation>international</translation>
+    </message>
+    <message>
+        <source>Australia, licence-free</source>
+        <translation>Australie, sans licence</translation>
+    </message>
+    <message>
+        <source>New Zealand, licence-free</source>
+        <translation>Nouvelle-Zélande, sans licence</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Reading configuration from </source>

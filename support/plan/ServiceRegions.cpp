@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace Services {
 
 namespace {
@@ -18,13 +20,16 @@ struct RegionRow {
     std::optional<QLocale::Territory> territory;
 };
 const RegionRow kRegions[] = {
-    {Region::International, "international", "International", std::nullopt},
-    {Region::UnitedStates, "us", "United States", QLocale::UnitedStates},
-    {Region::Canada, "canada", "Canada", QLocale::Canada},
-    {Region::Europe, "europe", "Europe (CEPT)", std::nullopt},
-    {Region::UnitedKingdom, "uk", "United Kingdom", QLocale::UnitedKingdom},
-    {Region::Australia, "au", "Australia", QLocale::Australia},
-    {Region::NewZealand, "nz", "New Zealand", QLocale::NewZealand},
+    {Region::International, "international", QT_TRANSLATE_NOOP("Services", "International"),
+     std::nullopt},
+    {Region::UnitedStates, "us", QT_TRANSLATE_NOOP("Services", "United States"),
+     QLocale::UnitedStates},
+    {Region::Canada, "canada", QT_TRANSLATE_NOOP("Services", "Canada"), QLocale::Canada},
+    {Region::Europe, "europe", QT_TRANSLATE_NOOP("Services", "Europe (CEPT)"), std::nullopt},
+    {Region::UnitedKingdom, "uk", QT_TRANSLATE_NOOP("Services", "United Kingdom"),
+     QLocale::UnitedKingdom},
+    {Region::Australia, "au", QT_TRANSLATE_NOOP("Services", "Australia"), QLocale::Australia},
+    {Region::NewZealand, "nz", QT_TRANSLATE_NOOP("Services", "New Zealand"), QLocale::NewZealand},
 };
 
 const RegionRow& RowOf(Region region) {
@@ -47,7 +52,7 @@ const QList<Region>& Regions() {
 }
 
 QString RegionName(Region region) {
-    return QString::fromLatin1(RowOf(region).name);
+    return QCoreApplication::translate("Services", RowOf(region).name);
 }
 
 QString RegionKey(Region region) {

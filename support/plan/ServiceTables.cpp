@@ -3,6 +3,8 @@
 
 #include "plan/ServiceTables.h"
 
+#include <QCoreApplication>
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -94,41 +96,54 @@ namespace {
 //   used by the general public in US waters", Motorola MT 1500, appendix).
 constexpr unsigned kUs = LocalTo(Region::UnitedStates);
 constexpr unsigned kEurope = LocalTo(Region::Europe) | LocalTo(Region::UnitedKingdom);
-const Service kNoaa{"NOAA WX", "USA and Canada, receive only", "National Weather Service",
-                    kUs | LocalTo(Region::Canada)};
-const Service kAis{"AIS", "worldwide, receive only", "ITU Radio Regulations Appendix 18"};
-const Service kFrs{"FRS", "USA, licence-free", "47 CFR 95.563", kUs};
-const Service kGmrs{"GMRS", "USA, licence needed", "47 CFR 95.1763", kUs};
-const Service kFrsGmrsCanada{"FRS/GMRS", "Canada, licence-exempt, no repeaters",
+const Service kNoaa{"NOAA WX", QT_TRANSLATE_NOOP("Services", "USA and Canada, receive only"),
+                    "National Weather Service", kUs | LocalTo(Region::Canada)};
+const Service kAis{"AIS", QT_TRANSLATE_NOOP("Services", "worldwide, receive only"),
+                   "ITU Radio Regulations Appendix 18"};
+const Service kFrs{"FRS", QT_TRANSLATE_NOOP("Services", "USA, licence-free"), "47 CFR 95.563", kUs};
+const Service kGmrs{"GMRS", QT_TRANSLATE_NOOP("Services", "USA, licence needed"), "47 CFR 95.1763",
+                    kUs};
+const Service kFrsGmrsCanada{"FRS/GMRS",
+                             QT_TRANSLATE_NOOP("Services", "Canada, licence-exempt, no repeaters"),
                              "ISED SP 462/467 MHz Issue 2", LocalTo(Region::Canada), true};
-const Service kMurs{"MURS", "USA, licence-free", "47 CFR 95.2763", kUs};
-const Service kBusiness{"Business", "USA, licence needed", "47 CFR 90.35, itinerant", kUs};
-const Service kPmr446{"PMR446", "Europe and India, licence-free", "ECC Decision (15)05", kEurope};
-const Service kDpmr446{"dPMR446", "Europe, licence-free, digital", "ECC Decision (15)05", kEurope};
-const Service kLpd433{"LPD433", "Europe, licence-free where national rules allow voice",
-                      "ERC Recommendation 70-03", kEurope};
-const Service kKdr444{"KDR 444", "Sweden, licence-free", "PTSFS 2012:3", kEurope};
-const Service kFreenet{"Freenet", "Germany, licence-free", "BNetzA Vfg. 45/2025", kEurope};
-const Service kFreenetDigital{"Freenet digital", "Germany, licence-free, digital",
+const Service kMurs{"MURS", QT_TRANSLATE_NOOP("Services", "USA, licence-free"), "47 CFR 95.2763",
+                    kUs};
+const Service kBusiness{"Business", QT_TRANSLATE_NOOP("Services", "USA, licence needed"),
+                        "47 CFR 90.35, itinerant", kUs};
+const Service kPmr446{"PMR446", QT_TRANSLATE_NOOP("Services", "Europe and India, licence-free"),
+                      "ECC Decision (15)05", kEurope};
+const Service kDpmr446{"dPMR446", QT_TRANSLATE_NOOP("Services", "Europe, licence-free, digital"),
+                       "ECC Decision (15)05", kEurope};
+const Service kLpd433{
+    "LPD433",
+    QT_TRANSLATE_NOOP("Services", "Europe, licence-free where national rules allow voice"),
+    "ERC Recommendation 70-03", kEurope};
+const Service kKdr444{"KDR 444", QT_TRANSLATE_NOOP("Services", "Sweden, licence-free"),
+                      "PTSFS 2012:3", kEurope};
+const Service kFreenet{"Freenet", QT_TRANSLATE_NOOP("Services", "Germany, licence-free"),
+                       "BNetzA Vfg. 45/2025", kEurope};
+const Service kFreenetDigital{"Freenet digital",
+                              QT_TRANSLATE_NOOP("Services", "Germany, licence-free, digital"),
                               "BNetzA Vfg. 45/2025", kEurope};
 // A region the preferences do not list: its services are read, and offered, as another
 // region's, never as read alike everywhere.
 constexpr unsigned kUnlisted = 1u << 31;
-const Service kChinaPublic{"Public band", "China, licence-free", "MII Xin Bu Wu [2001] 869",
-                           kUnlisted};
-const Service kMarineUs{"Marine", "USA", "47 CFR 80.373", kUs};
-const Service kMarineCanada{"Marine", "Canada",
+const Service kChinaPublic{"Public band", QT_TRANSLATE_NOOP("Services", "China, licence-free"),
+                           "MII Xin Bu Wu [2001] 869", kUnlisted};
+const Service kMarineUs{"Marine", QT_TRANSLATE_NOOP("Services", "USA"), "47 CFR 80.373", kUs};
+const Service kMarineCanada{"Marine", QT_TRANSLATE_NOOP("Services", "Canada"),
                             "Canadian Coast Guard, Radio Aids to Marine Navigation",
                             LocalTo(Region::Canada)};
 // The ITU's plan is the one of the regions without a marine plan of their own here; the US
 // and Canada read its pairs' frequencies otherwise.
-const Service kMarine{"Marine", "international", "ITU Radio Regulations Appendix 18",
+const Service kMarine{"Marine", QT_TRANSLATE_NOOP("Services", "international"),
+                      "ITU Radio Regulations Appendix 18",
                       LocalTo(Region::International) | kEurope | LocalTo(Region::Australia) |
                           LocalTo(Region::NewZealand)};
-const Service kUhfCb{"UHF CB", "Australia, licence-free",
+const Service kUhfCb{"UHF CB", QT_TRANSLATE_NOOP("Services", "Australia, licence-free"),
                      "ACMA Citizen Band Radio Stations Class Licence 2025",
                      LocalTo(Region::Australia)};
-const Service kPrs{"PRS", "New Zealand, licence-free",
+const Service kPrs{"PRS", QT_TRANSLATE_NOOP("Services", "New Zealand, licence-free"),
                    "NZ General User Radio Licence for CB and PRS (2011)",
                    LocalTo(Region::NewZealand), true};
 
@@ -404,7 +419,7 @@ QList<Channel> MakeChannels() {
 
 QString NameAndRegion(const Service& service) {
     return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(service.name),
-                                         QString::fromLatin1(service.region));
+                                         QCoreApplication::translate("Services", service.region));
 }
 
 const QList<const Service*>& All() {

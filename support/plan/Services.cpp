@@ -4,6 +4,7 @@
 
 #include "plan/ServiceTables.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -124,19 +125,19 @@ QString Offset(qint64 hertz) {
 QString PairText(const Channel& channel) {
     const bool marine = QLatin1String(channel.service->name) == QLatin1String("Marine");
     if (channel.pair == Pair::Output)
-        return marine ? QStringLiteral("coast station, ship %1")
+        return marine ? QCoreApplication::translate("Services", "coast station, ship %1")
                             .arg(Offset(channel.pairHertz - channel.hertz))
-                      : QStringLiteral("repeater output, input %1")
+                      : QCoreApplication::translate("Services", "repeater output, input %1")
                             .arg(Offset(channel.pairHertz - channel.hertz));
     if (marine)
-        return QStringLiteral("ship side, coast station on %1 MHz")
+        return QCoreApplication::translate("Services", "ship side, coast station on %1 MHz")
             .arg(Megahertz(channel.pairHertz));
     const QList<Channel> outputs = At(channel.pairHertz, {channel.readIn, false});
     QStringList names;
     for (const Channel& output : outputs)
         if (output.service == channel.service)
             names << ServiceName(output) + u' ' + output.number;
-    return QStringLiteral("repeater input of %1")
+    return QCoreApplication::translate("Services", "repeater input of %1")
         .arg(names.isEmpty() ? Megahertz(channel.pairHertz) + QStringLiteral(" MHz")
                              : names.first());
 }
@@ -147,16 +148,18 @@ QString UseText(const Channel& channel) {
     QStringList uses;
     switch (channel.rule) {
     case Rule::ReceiveOnly:
-        uses << (channel.elsewhere ? QStringLiteral("receive only: not a service of %1 (%2: %3)")
-                                         .arg(RegionName(channel.readIn), ServiceName(channel),
-                                              QString::fromLatin1(channel.service->region))
-                                   : QStringLiteral("receive only"));
+        uses << (channel.elsewhere
+                     ? QCoreApplication::translate("Services",
+                                                   "receive only: not a service of %1 (%2: %3)")
+                           .arg(RegionName(channel.readIn), ServiceName(channel),
+                                QCoreApplication::translate("Services", channel.service->region))
+                     : QCoreApplication::translate("Services", "receive only"));
         break;
     case Rule::DataOnly:
-        uses << QStringLiteral("data only");
+        uses << QCoreApplication::translate("Services", "data only");
         break;
     case Rule::EmergencyOnly:
-        uses << QStringLiteral("emergency only");
+        uses << QCoreApplication::translate("Services", "emergency only");
         break;
     case Rule::Simplex:
         break;
