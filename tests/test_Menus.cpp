@@ -7,6 +7,7 @@
 #include "plan/Services.h"
 #include "platform/Version.h"
 #include "report/CoordinationReport.h"
+#include "settings/Languages.h"
 #include "window/uChProg.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include "TestEntries.h"
@@ -182,6 +185,45 @@ private slots:
             QVERIFY2(key.value().size() == 1 ||
                          key.value() == QStringList({"Move &Up", "&USA Standard"}),
                      qPrintable(key.value().join(", ")));
+    }
+
+    // In each language the program speaks, every menu's items, and the menu bar's menus, keep
+    // letters of their own: a translation that gives two items one letter leaves one of them
+    // out of reach of the keyboard.
+    void eachLanguageKeepsItsKeysApart_data() {
+        QTest::addColumn<QString>("language");
+        for (const Languages::Language& language : Languages::All())
+            if (QLatin1String(language.key) != QLatin1String("en"))
+                QTest::newRow(language.key) << QString::fromLatin1(language.key);
+    }
+    void eachLanguageKeepsItsKeysApart() {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/translations/quarn_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto removeCatalogue =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        WindowFixture translated;
+        QList<QList<QAction*>> menus = {translated->menuBar()->actions()};
+        for (QMenu* menu : translated->menuBar()->findChildren<QMenu*>())
+            menus << menu->actions();
+        QVERIFY(menus.size() > 5);
+        QStringList clashes;
+        for (const QList<QAction*>& items : menus) {
+            QMap<QChar, QStringList> itemsOf; // by letter
+            for (QAction* item : items) {
+                if (item->isSeparator() || item->text().isEmpty())
+                    continue;
+                const QString text = item->text();
+                const qsizetype at = text.indexOf(u'&');
+                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+                itemsOf[text.at(at + 1).toLower()] << text;
+            }
+            for (const QStringList& sharing : std::as_const(itemsOf))
+                if (sharing.size() > 1)
+                    clashes << sharing.join(QStringLiteral(", "));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
 
     void fillWithServiceFromTheMenu() {

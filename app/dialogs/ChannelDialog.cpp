@@ -71,7 +71,7 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         }
         control->setObjectName(field.objectName);
         control->setProperty("mixed", mixed);
-        form->addRow(field.label, control);
+        form->addRow(QCoreApplication::translate("ChannelDetails", field.label.toUtf8()), control);
         m_controls.insert(field.key, control);
     }
     m_tone = static_cast<QComboBox*>(Control("tone"));

@@ -7,6 +7,7 @@
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -44,20 +45,28 @@ int Score(const Intermod::Report& report) {
 
 QString Summary(const Intermod::Report& report) {
     const Intermod::Tally tally = Intermod::TallyOf(report);
-    return QStringLiteral("Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close")
+    return QCoreApplication::translate("CoordinationReport",
+                                       "Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close")
         .arg(Score(report))
         .arg(tally.critical)
-        .arg(tally.critical == 1 ? QStringLiteral("hit") : QStringLiteral("hits"))
+        .arg(tally.critical == 1 ? QCoreApplication::translate("CoordinationReport", "hit")
+                                 : QCoreApplication::translate("CoordinationReport", "hits"))
         .arg(tally.warnings)
-        .arg(tally.warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
+        .arg(tally.warnings == 1 ? QCoreApplication::translate("CoordinationReport", "warning")
+                                 : QCoreApplication::translate("CoordinationReport", "warnings"))
         .arg(tally.adjacent)
-        .arg(tally.adjacent == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
+        .arg(tally.adjacent == 1 ? QCoreApplication::translate("CoordinationReport", "pair")
+                                 : QCoreApplication::translate("CoordinationReport", "pairs"));
 }
 
 const QStringList& HitColumns() {
-    static const QStringList columns = {QStringLiteral("Channel hit"), QStringLiteral("Product"),
-                                        QStringLiteral("Lands on"),    QStringLiteral("Order"),
-                                        QStringLiteral("Away"),        QStringLiteral("Grade")};
+    static const QStringList columns = {
+        QCoreApplication::translate("CoordinationReport", "Channel hit"),
+        QCoreApplication::translate("CoordinationReport", "Product"),
+        QCoreApplication::translate("CoordinationReport", "Lands on"),
+        QCoreApplication::translate("CoordinationReport", "Order"),
+        QCoreApplication::translate("CoordinationReport", "Away"),
+        QCoreApplication::translate("CoordinationReport", "Grade")};
     return columns;
 }
 
@@ -71,7 +80,8 @@ QStringList HitCells(const Intermod::Report& report, const Intermod::Hit& hit) {
 }
 
 QString Assumption() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CoordinationReport",
         "The check assumes the plan's radios transmit at once at one place: third-order "
         "(2A-B, A+B-C) and fifth-order (3A-2B) products, second-order ones where the plan spans "
         "more than an octave; a product within half a channel's width is critical, within its "
@@ -249,7 +259,9 @@ void PaintSpectrum(QPainter& painter, const QRectF& area, const Plan& plan) {
     const QList<Stretch> stretches = StretchesOf(plan.receivers);
     if (stretches.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("The plan holds no channel"));
+        painter.drawText(
+            area, Qt::AlignCenter,
+            QCoreApplication::translate("CoordinationReport", "The plan holds no channel"));
         painter.restore();
         return;
     }
@@ -285,18 +297,22 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
         PaintSpectrum(painter, QRectF(0, 0, pictureWidth, height), plan);
     }
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("spectrum")), picture);
-    QString html = QStringLiteral("<h2>Coordination report: %1</h2><p><b>%2</b></p><p>%3</p>"
+    const QString heading =
+        QCoreApplication::translate("CoordinationReport", "Coordination report: %1")
+            .arg(plan.title);
+    QString html = QStringLiteral("<h2>%1</h2><p><b>%2</b></p><p>%3</p>"
                                   "<p><img src=\"spectrum\" width=\"%4\"></p>")
-                       .arg(plan.title.toHtmlEscaped(), Summary(plan.report).toHtmlEscaped(),
+                       .arg(heading.toHtmlEscaped(), Summary(plan.report).toHtmlEscaped(),
                             Assumption().toHtmlEscaped())
                        .arg(int(pictureWidth));
     if (!plan.report.hits.isEmpty()) {
         // The header repeats on every page; a cell's text stays on one line, so that a term
         // of a product is never cut in two and no row is split across pages.
-        html += QStringLiteral("<h3>Hits</h3><table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\"><thead><tr>");
+        html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\"><thead><tr>")
+                    .arg(QCoreApplication::translate("CoordinationReport", "Hits").toHtmlEscaped());
         for (const QString& column : HitColumns())
-            html += QStringLiteral("<th>%1</th>").arg(column);
+            html += QStringLiteral("<th>%1</th>").arg(column.toHtmlEscaped());
         html += QStringLiteral("</tr></thead>");
         for (const Intermod::Hit& hit : plan.report.hits) {
             html += QStringLiteral("<tr>");
@@ -308,7 +324,10 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
         html += QStringLiteral("</table>");
     }
     if (const QList<Occupied> occupied = OccupiedOf(plan); !occupied.isEmpty()) {
-        html += QStringLiteral("<h3>Channels on occupied spectrum</h3><ul>");
+        html += QStringLiteral("<h3>%1</h3><ul>")
+                    .arg(QCoreApplication::translate("CoordinationReport",
+                                                     "Channels on occupied spectrum")
+                             .toHtmlEscaped());
         for (const Occupied& channel : occupied)
             html +=
                 QStringLiteral("<li>%1: %2</li>")
@@ -316,7 +335,9 @@ void Fill(QTextDocument& document, const Plan& plan, qreal pictureWidth) {
         html += QStringLiteral("</ul>");
     }
     if (!plan.report.adjacent.isEmpty()) {
-        html += QStringLiteral("<h3>Transmitters too close</h3><ul>");
+        html += QStringLiteral("<h3>%1</h3><ul>")
+                    .arg(QCoreApplication::translate("CoordinationReport", "Transmitters too close")
+                             .toHtmlEscaped());
         for (const Intermod::Adjacent& pair : plan.report.adjacent)
             if (pair.Listed())
                 html += QStringLiteral("<li>%1</li>").arg(plan.report.TextOf(pair).toHtmlEscaped());
@@ -329,7 +350,8 @@ void WritePdf(const QString& path, const Plan& plan, const QPageLayout& page) {
     TextFileWriter file(path);
     {
         QPdfWriter pdf(&file.Device());
-        pdf.setTitle(QStringLiteral("Coordination report: ") + plan.title);
+        pdf.setTitle(QCoreApplication::translate("CoordinationReport", "Coordination report: %1")
+                         .arg(plan.title));
         pdf.setCreator(QString::fromLatin1(Product::Name));
         pdf.setPageLayout(page);
         QTextDocument document;

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChannelDetails</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modulation:</translation>
+    </message>
+    <message>
+        <source>&amp;Tone squelch:</source>
+        <translation>&amp;Tonsquelch:</translation>
+    </message>
+    <message>
+        <source>Tone &amp;sent (Hz):</source>
+        <translation>&amp;Gesendeter Ton (Hz):</translation>
+    </message>
+    <message>
+        <source>Tone &amp;expected (Hz):</source>
+        <translation>&amp;Erwarteter Ton (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;DCS code:</source>
+        <translation>&amp;DCS-Code:</translation>
+    </message>
+    <message>
+        <source>DCS &amp;polarity:</source>
+        <translation>DCS-&amp;Polarität:</translation>
+    </message>
+    <message>
+        <source>DCS code recei&amp;ved:</source>
+        <translation>DCS-Code emp&amp;fangen:</translation>
+    </message>
+    <message>
+        <source>&amp;Cross mode:</source>
+        <translation>&amp;Kreuzmodus:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplex:</source>
+        <translation>D&amp;uplex:</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset or transmit frequency (MHz):</source>
+        <translation>&amp;Ablage oder Sendefrequenz (MHz):</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer:</source>
+        <translation>Leis&amp;tung:</translation>
+    </message>
+    <message>
+        <source>S&amp;kip:</source>
+        <translation>Über&amp;springen:</translation>
+    </message>
+    <message>
+        <source>C&amp;omment:</source>
+        <translation>Ko&amp;mmentar:</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDialog</name>
     <message>
         <source>Channel Settings: </source>
@@ -174,7 +233,7 @@
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation>Nach &amp;unten</translation>
+        <translation>Na&amp;ch unten</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
@@ -202,11 +261,11 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Aus&amp;schneiden</translation>
+        <translation>Aussc&amp;hneiden</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation>&amp;Kopieren</translation>
+        <translation>Ko&amp;pieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -214,7 +273,7 @@
     </message>
     <message>
         <source>C&amp;hannel Settings...</source>
-        <translation>Kanal&amp;einstellungen...</translation>
+        <translation>Kanaleinstellu&amp;ngen...</translation>
     </message>
     <message>
         <source>Take &amp;Back Kept Settings</source>
@@ -226,15 +285,15 @@
     </message>
     <message>
         <source>Su&amp;ggest a Clean Frequency...</source>
-        <translation>Saubere Frequenz vor&amp;schlagen...</translation>
+        <translation>Saubere Frequenz vorschla&amp;gen...</translation>
     </message>
     <message>
         <source>Other Trans&amp;mitters at the Site...</source>
-        <translation>Andere &amp;Sender am Standort...</translation>
+        <translation>Andere Sen&amp;der am Standort...</translation>
     </message>
     <message>
         <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
-        <translation>Funkgeräte eines &amp;Plans zum Standort hinzufügen...</translation>
+        <translation>&amp;Funkgeräte eines Plans zum Standort hinzufügen...</translation>
     </message>
     <message>
         <source>Add Fre&amp;quencies to the Site...</source>
@@ -250,11 +309,11 @@
     </message>
     <message>
         <source>by &amp;Service</source>
-        <translation>nach &amp;Funkdienst</translation>
+        <translation>nach Funk&amp;dienst</translation>
     </message>
     <message>
         <source>Pre&amp;ferences...</source>
-        <translation>Ein&amp;stellungen...</translation>
+        <translation>Eins&amp;tellungen...</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
@@ -423,6 +482,85 @@
     <message>
         <source>, %1 too close</source>
         <translation>, %1 zu nah</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationReport</name>
+    <message>
+        <source>Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close</source>
+        <translation>Wertung %1 von 100: %2 kritische %3, %4 %5, %6 %7 zu nah</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Channel hit</source>
+        <translation>Getroffener Kanal</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Lands on</source>
+        <translation>Fällt auf</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordnung</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place: third-order (2A-B, A+B-C) and fifth-order (3A-2B) products, second-order ones where the plan spans more than an octave; a product within half a channel&apos;s width is critical, within its width a warning.</source>
+        <translation>Die Prüfung nimmt an, dass die Funkgeräte des Plans gleichzeitig an einem Ort senden: Produkte dritter (2A-B, A+B-C) und fünfter Ordnung (3A-2B), zweiter Ordnung, wo der Plan mehr als eine Oktave umfasst; ein Produkt innerhalb einer halben Kanalbreite ist kritisch, innerhalb einer Kanalbreite eine Warnung.</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>Der Plan enthält keinen Kanal</translation>
+    </message>
+    <message>
+        <source>Coordination report: %1</source>
+        <translation>Koordinationsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Channels on occupied spectrum</source>
+        <translation>Kanäle auf belegtem Spektrum</translation>
+    </message>
+    <message>
+        <source>Transmitters too close</source>
+        <translation>Sender zu nah beieinander</translation>
     </message>
 </context>
 <context>
@@ -803,6 +941,56 @@
     <message>
         <source> %1 free channels.</source>
         <translation> %1 freie Kanäle.</translation>
+    </message>
+</context>
+<context>
+    <name>Intermod</name>
+    <message>
+        <source>second order</source>
+        <translation>zweiter Ordnung</translation>
+    </message>
+    <message>
+        <source>third order</source>
+        <translation>dritter Ordnung</translation>
+    </message>
+    <message>
+        <source>fifth order</source>
+        <translation>fünfter Ordnung</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>kritisch</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>another transmitter</source>
+        <translation>ein anderer Sender</translation>
+    </message>
+    <message>
+        <source>hit by %1 = %2 MHz, %3, %4 away</source>
+        <translation>getroffen von %1 = %2 MHz, %3, %4 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
+        <translation>%1 sendet %2 neben %3, näher als eine Kanalbreite</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChecks</name>
+    <message>
+        <source>: Pack and Save will drop this entry</source>
+        <translation>: Komprimieren und Speichern verwerfen diesen Eintrag</translation>
+    </message>
+    <message>
+        <source> holds the same frequency</source>
+        <translation> hat dieselbe Frequenz</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation>; und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1437,13 @@ sein Rauschpegel ist %2.</translation>
     </message>
 </context>
 <context>
+    <name>Scan</name>
+    <message>
+        <source>occupied in the scan: %1 at %2 MHz</source>
+        <translation>im Scan belegt: %1 bei %2 MHz</translation>
+    </message>
+</context>
+<context>
     <name>Services</name>
     <message>
         <source>International</source>
@@ -1408,6 +1603,37 @@ sein Rauschpegel ist %2.</translation>
     <message>
         <source>The unsaved plan kept in %1 was not wanted</source>
         <translation>Der in %1 behaltene ungespeicherte Plan war nicht gewünscht</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>%1 other transmitters</source>
+        <translation>%1 andere Sender</translation>
+    </message>
+    <message>
+        <source>, %1 ranges kept out</source>
+        <translation>, %1 freigehaltene Bereiche</translation>
+    </message>
+    <message>
+        <source>Kept out of the plan at the site: %1, %2 to %3 MHz</source>
+        <translation>Am Standort aus dem Plan herausgehalten: %1, %2 bis %3 MHz</translation>
+    </message>
+    <message>
+        <source>line %1: %2 numbers no TV channel %3%4</source>
+        <translation>Zeile %1: %2 kennt keinen TV-Kanal %3%4</translation>
+    </message>
+    <message>
+        <source> (choose your region)</source>
+        <translation> (wählen Sie Ihre Region)</translation>
+    </message>
+    <message>
+        <source> (only %1)</source>
+        <translation> (nur %1)</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in MHz</source>
+        <translation>Zeile %1: „%2“ ist keine Frequenz in MHz</translation>
     </message>
 </context>
 <context>

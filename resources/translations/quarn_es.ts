@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ChannelDetails</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <source>&amp;Tone squelch:</source>
+        <translation>Silenciador por &amp;tono:</translation>
+    </message>
+    <message>
+        <source>Tone &amp;sent (Hz):</source>
+        <translation>Tono &amp;enviado (Hz):</translation>
+    </message>
+    <message>
+        <source>Tone &amp;expected (Hz):</source>
+        <translation>Tono es&amp;perado (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;DCS code:</source>
+        <translation>Código &amp;DCS:</translation>
+    </message>
+    <message>
+        <source>DCS &amp;polarity:</source>
+        <translation>Po&amp;laridad DCS:</translation>
+    </message>
+    <message>
+        <source>DCS code recei&amp;ved:</source>
+        <translation>Código DCS reci&amp;bido:</translation>
+    </message>
+    <message>
+        <source>&amp;Cross mode:</source>
+        <translation>Modo &amp;cruzado:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplex:</source>
+        <translation>D&amp;úplex:</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset or transmit frequency (MHz):</source>
+        <translation>Desplazamiento o &amp;frecuencia de transmisión (MHz):</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer:</source>
+        <translation>Pot&amp;encia:</translation>
+    </message>
+    <message>
+        <source>S&amp;kip:</source>
+        <translation>&amp;Omitir:</translation>
+    </message>
+    <message>
+        <source>C&amp;omment:</source>
+        <translation>Co&amp;mentario:</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDialog</name>
     <message>
         <source>Channel Settings: </source>
@@ -170,7 +229,7 @@
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>Su&amp;bir</translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
@@ -194,7 +253,7 @@
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation>&amp;Deshacer</translation>
+        <translation>Des&amp;hacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -214,11 +273,11 @@
     </message>
     <message>
         <source>C&amp;hannel Settings...</source>
-        <translation>Ajustes del &amp;canal...</translation>
+        <translation>&amp;Ajustes del canal...</translation>
     </message>
     <message>
         <source>Take &amp;Back Kept Settings</source>
-        <translation>Re&amp;cuperar los ajustes guardados</translation>
+        <translation>Recuperar &amp;los ajustes guardados</translation>
     </message>
     <message>
         <source>&amp;Let Go of Kept Settings</source>
@@ -234,11 +293,11 @@
     </message>
     <message>
         <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
-        <translation>&amp;Añadir las radios de un plan al sitio...</translation>
+        <translation>Añadir los e&amp;quipos de un plan al sitio...</translation>
     </message>
     <message>
         <source>Add Fre&amp;quencies to the Site...</source>
-        <translation>Añadir fre&amp;cuencias al sitio...</translation>
+        <translation>A&amp;ñadir frecuencias al sitio...</translation>
     </message>
     <message>
         <source>by &amp;Frequency</source>
@@ -274,7 +333,7 @@
     </message>
     <message>
         <source>Export Open&amp;GD77 CSV...</source>
-        <translation>Exportar CSV de Open&amp;GD77...</translation>
+        <translation>Exportar CSV de &amp;OpenGD77...</translation>
     </message>
     <message>
         <source>Export Channel Card as P&amp;DF...</source>
@@ -379,7 +438,7 @@
     </message>
     <message>
         <source>Hits</source>
-        <translation>Impactos</translation>
+        <translation>Interferencias</translation>
     </message>
     <message>
         <source>too close</source>
@@ -423,6 +482,85 @@
     <message>
         <source>, %1 too close</source>
         <translation>, %1 demasiado cerca</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationReport</name>
+    <message>
+        <source>Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close</source>
+        <translation>Puntuación %1 de 100: %2 %3 críticas, %4 %5, %6 %7 demasiado cerca</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>interferencia</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>interferencias</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avisos</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>pares</translation>
+    </message>
+    <message>
+        <source>Channel hit</source>
+        <translation>Canal afectado</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Lands on</source>
+        <translation>Cae en</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place: third-order (2A-B, A+B-C) and fifth-order (3A-2B) products, second-order ones where the plan spans more than an octave; a product within half a channel&apos;s width is critical, within its width a warning.</source>
+        <translation>La comprobación supone que las radios del plan transmiten a la vez en un mismo lugar: productos de tercer orden (2A-B, A+B-C) y de quinto orden (3A-2B), de segundo orden donde el plan abarca más de una octava; un producto a menos de medio ancho de canal es crítico, a menos de un ancho un aviso.</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>El plan no tiene ningún canal</translation>
+    </message>
+    <message>
+        <source>Coordination report: %1</source>
+        <translation>Informe de coordinación: %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Interferencias</translation>
+    </message>
+    <message>
+        <source>Channels on occupied spectrum</source>
+        <translation>Canales en espectro ocupado</translation>
+    </message>
+    <message>
+        <source>Transmitters too close</source>
+        <translation>Transmisores demasiado cerca</translation>
     </message>
 </context>
 <context>
@@ -803,6 +941,56 @@
     <message>
         <source> %1 free channels.</source>
         <translation> %1 canales libres.</translation>
+    </message>
+</context>
+<context>
+    <name>Intermod</name>
+    <message>
+        <source>second order</source>
+        <translation>segundo orden</translation>
+    </message>
+    <message>
+        <source>third order</source>
+        <translation>tercer orden</translation>
+    </message>
+    <message>
+        <source>fifth order</source>
+        <translation>quinto orden</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>crítico</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>another transmitter</source>
+        <translation>otro transmisor</translation>
+    </message>
+    <message>
+        <source>hit by %1 = %2 MHz, %3, %4 away</source>
+        <translation>afectado por %1 = %2 MHz, %3, a %4</translation>
+    </message>
+    <message>
+        <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
+        <translation>%1 transmite a %2 de %3, más cerca que un ancho de canal</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChecks</name>
+    <message>
+        <source>: Pack and Save will drop this entry</source>
+        <translation>: Compactar y Guardar descartarán esta entrada</translation>
+    </message>
+    <message>
+        <source> holds the same frequency</source>
+        <translation> tiene la misma frecuencia</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation>; y %1 más</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1437,13 @@ su nivel de ruido es %2.</translation>
     </message>
 </context>
 <context>
+    <name>Scan</name>
+    <message>
+        <source>occupied in the scan: %1 at %2 MHz</source>
+        <translation>ocupado en el barrido: %1 en %2 MHz</translation>
+    </message>
+</context>
+<context>
     <name>Services</name>
     <message>
         <source>International</source>
@@ -1411,6 +1606,37 @@ su nivel de ruido es %2.</translation>
     </message>
 </context>
 <context>
+    <name>Site</name>
+    <message>
+        <source>%1 other transmitters</source>
+        <translation>%1 otros transmisores</translation>
+    </message>
+    <message>
+        <source>, %1 ranges kept out</source>
+        <translation>, %1 rangos excluidos</translation>
+    </message>
+    <message>
+        <source>Kept out of the plan at the site: %1, %2 to %3 MHz</source>
+        <translation>Excluido del plan en el emplazamiento: %1, %2 a %3 MHz</translation>
+    </message>
+    <message>
+        <source>line %1: %2 numbers no TV channel %3%4</source>
+        <translation>línea %1: %2 no tiene el canal de TV %3%4</translation>
+    </message>
+    <message>
+        <source> (choose your region)</source>
+        <translation> (elija su región)</translation>
+    </message>
+    <message>
+        <source> (only %1)</source>
+        <translation> (solo %1)</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in MHz</source>
+        <translation>línea %1: «%2» no es una frecuencia en MHz</translation>
+    </message>
+</context>
+<context>
     <name>SiteDialog</name>
     <message>
         <source>Other Transmitters at the Site</source>
@@ -1527,11 +1753,11 @@ Un rango fuera del plan también en una línea, en MHz («606.000000-614.000000 
     </message>
     <message>
         <source>Fill &amp;with Service</source>
-        <translation>&amp;Llenar con un servicio</translation>
+        <translation>Llenar con un ser&amp;vicio</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation>&amp;Ordenar</translation>
+        <translation>Orde&amp;nar</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ChannelDetails</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Mode :</translation>
+    </message>
+    <message>
+        <source>&amp;Tone squelch:</source>
+        <translation>Squelch à &amp;tonalité :</translation>
+    </message>
+    <message>
+        <source>Tone &amp;sent (Hz):</source>
+        <translation>Tonalité &amp;émise (Hz) :</translation>
+    </message>
+    <message>
+        <source>Tone &amp;expected (Hz):</source>
+        <translation>Tonalité &amp;attendue (Hz) :</translation>
+    </message>
+    <message>
+        <source>&amp;DCS code:</source>
+        <translation>Code &amp;DCS :</translation>
+    </message>
+    <message>
+        <source>DCS &amp;polarity:</source>
+        <translation>&amp;Polarité DCS :</translation>
+    </message>
+    <message>
+        <source>DCS code recei&amp;ved:</source>
+        <translation>Code DCS re&amp;çu :</translation>
+    </message>
+    <message>
+        <source>&amp;Cross mode:</source>
+        <translation>Mode &amp;croisé :</translation>
+    </message>
+    <message>
+        <source>D&amp;uplex:</source>
+        <translation>D&amp;uplex :</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset or transmit frequency (MHz):</source>
+        <translation>Décalage ou &amp;fréquence d&apos;émission (MHz) :</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer:</source>
+        <translation>P&amp;uissance :</translation>
+    </message>
+    <message>
+        <source>S&amp;kip:</source>
+        <translation>Sa&amp;ut :</translation>
+    </message>
+    <message>
+        <source>C&amp;omment:</source>
+        <translation>C&amp;ommentaire :</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDialog</name>
     <message>
         <source>Channel Settings: </source>
@@ -178,7 +237,7 @@
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>&amp;Tout effacer</translation>
+        <translation>Tout &amp;effacer</translation>
     </message>
     <message>
         <source>&amp;Insert Line</source>
@@ -190,7 +249,7 @@
     </message>
     <message>
         <source>&amp;USA Standard</source>
-        <translation>Standard &amp;USA</translation>
+        <translation>Sta&amp;ndard USA</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
@@ -198,7 +257,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -206,7 +265,7 @@
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation>C&amp;opier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -222,15 +281,15 @@
     </message>
     <message>
         <source>&amp;Let Go of Kept Settings</source>
-        <translation>&amp;Abandonner les réglages gardés</translation>
+        <translation>Abandonner les réglages &amp;gardés</translation>
     </message>
     <message>
         <source>Su&amp;ggest a Clean Frequency...</source>
-        <translation>Su&amp;ggérer une fréquence propre...</translation>
+        <translation>C&amp;hercher une fréquence propre...</translation>
     </message>
     <message>
         <source>Other Trans&amp;mitters at the Site...</source>
-        <translation>Autres é&amp;metteurs du site...</translation>
+        <translation>Autres &amp;émetteurs du site...</translation>
     </message>
     <message>
         <source>&amp;Add a Plan&apos;s Radios to the Site...</source>
@@ -262,7 +321,7 @@
     </message>
     <message>
         <source>&amp;Export CHIRP CSV...</source>
-        <translation>&amp;Exporter un CSV CHIRP...</translation>
+        <translation>Exporter un CSV C&amp;HIRP...</translation>
     </message>
     <message>
         <source>Export R&amp;T Systems CSV...</source>
@@ -423,6 +482,85 @@
     <message>
         <source>, %1 too close</source>
         <translation>, %1 trop proches</translation>
+    </message>
+</context>
+<context>
+    <name>CoordinationReport</name>
+    <message>
+        <source>Score %1 of 100: %2 critical %3, %4 %5, %6 %7 too close</source>
+        <translation>Note %1 sur 100 : %2 %3 critiques, %4 %5, %6 %7 trop proches</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>brouillage</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>brouillages</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avertissements</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>paire</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>paires</translation>
+    </message>
+    <message>
+        <source>Channel hit</source>
+        <translation>Canal touché</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Lands on</source>
+        <translation>Tombe sur</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>The check assumes the plan&apos;s radios transmit at once at one place: third-order (2A-B, A+B-C) and fifth-order (3A-2B) products, second-order ones where the plan spans more than an octave; a product within half a channel&apos;s width is critical, within its width a warning.</source>
+        <translation>La vérification suppose que les radios du plan émettent en même temps au même endroit : produits du troisième ordre (2A-B, A+B-C) et du cinquième ordre (3A-2B), du deuxième ordre quand le plan couvre plus d&apos;une octave ; un produit à moins d&apos;une demi-largeur de canal est critique, à moins d&apos;une largeur un avertissement.</translation>
+    </message>
+    <message>
+        <source>The plan holds no channel</source>
+        <translation>Le plan ne contient aucun canal</translation>
+    </message>
+    <message>
+        <source>Coordination report: %1</source>
+        <translation>Rapport de coordination : %1</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Brouillages</translation>
+    </message>
+    <message>
+        <source>Channels on occupied spectrum</source>
+        <translation>Canaux sur un spectre occupé</translation>
+    </message>
+    <message>
+        <source>Transmitters too close</source>
+        <translation>Émetteurs trop proches</translation>
     </message>
 </context>
 <context>
@@ -803,6 +941,56 @@
     <message>
         <source> %1 free channels.</source>
         <translation> %1 canaux libres.</translation>
+    </message>
+</context>
+<context>
+    <name>Intermod</name>
+    <message>
+        <source>second order</source>
+        <translation>deuxième ordre</translation>
+    </message>
+    <message>
+        <source>third order</source>
+        <translation>troisième ordre</translation>
+    </message>
+    <message>
+        <source>fifth order</source>
+        <translation>cinquième ordre</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>critique</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>another transmitter</source>
+        <translation>un autre émetteur</translation>
+    </message>
+    <message>
+        <source>hit by %1 = %2 MHz, %3, %4 away</source>
+        <translation>touché par %1 = %2 MHz, %3, à %4</translation>
+    </message>
+    <message>
+        <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
+        <translation>%1 émet à %2 de %3, plus près qu&apos;une largeur de canal</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChecks</name>
+    <message>
+        <source>: Pack and Save will drop this entry</source>
+        <translation> : Compacter et Enregistrer supprimeront cette entrée</translation>
+    </message>
+    <message>
+        <source> holds the same frequency</source>
+        <translation> a la même fréquence</translation>
+    </message>
+    <message>
+        <source>; and %1 more</source>
+        <translation> ; et %1 de plus</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1437,13 @@ son plancher de bruit est %2.</translation>
     </message>
 </context>
 <context>
+    <name>Scan</name>
+    <message>
+        <source>occupied in the scan: %1 at %2 MHz</source>
+        <translation>occupé dans le balayage : %1 à %2 MHz</translation>
+    </message>
+</context>
+<context>
     <name>Services</name>
     <message>
         <source>International</source>
@@ -1411,6 +1606,37 @@ son plancher de bruit est %2.</translation>
     </message>
 </context>
 <context>
+    <name>Site</name>
+    <message>
+        <source>%1 other transmitters</source>
+        <translation>%1 autres émetteurs</translation>
+    </message>
+    <message>
+        <source>, %1 ranges kept out</source>
+        <translation>, %1 plages exclues</translation>
+    </message>
+    <message>
+        <source>Kept out of the plan at the site: %1, %2 to %3 MHz</source>
+        <translation>Exclu du plan sur le site : %1, %2 à %3 MHz</translation>
+    </message>
+    <message>
+        <source>line %1: %2 numbers no TV channel %3%4</source>
+        <translation>ligne %1 : %2 n&apos;a pas de canal TV %3%4</translation>
+    </message>
+    <message>
+        <source> (choose your region)</source>
+        <translation> (choisissez votre région)</translation>
+    </message>
+    <message>
+        <source> (only %1)</source>
+        <translation> (seulement %1)</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in MHz</source>
+        <translation>ligne %1 : « %2 » n&apos;est pas une fréquence en MHz</translation>
+    </message>
+</context>
+<context>
     <name>SiteDialog</name>
     <message>
         <source>Other Transmitters at the Site</source>
@@ -1527,11 +1753,11 @@ Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 
     </message>
     <message>
         <source>Fill &amp;with Service</source>
-        <translation>&amp;Remplir avec un service</translation>
+        <translation>Remplir a&amp;vec un service</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation>&amp;Trier</translation>
+        <translation>T&amp;rier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1547,11 +1773,11 @@ Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 
     </message>
     <message>
         <source>Clean Channels &amp;Only</source>
-        <translation>&amp;Canaux propres seulement</translation>
+        <translation>Canaux &amp;propres seulement</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affi&amp;chage</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,7 @@ QList<ChannelField> MakeFields() {
     name.assign = [](ChannelDetails& details, const QString& text) { details.name = text; };
     name.clear = [](ChannelDetails& details) { details.name.clear(); };
     name.held = &Details::HeldName;
-    name.label = QStringLiteral("&Name:");
+    name.label = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "&Name:"));
     name.objectName = QStringLiteral("ChannelName");
     name.length = ChannelDetails::NameLength;
     name.sample = QStringLiteral("Club net");
@@ -163,7 +163,7 @@ QList<ChannelField> MakeFields() {
         details.mode = Details::ModeOf(text);
     };
     mode.clear = [](ChannelDetails& details) { details.mode.reset(); };
-    mode.label = QStringLiteral("&Mode:");
+    mode.label = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "&Mode:"));
     mode.objectName = QStringLiteral("ChannelMode");
     mode.choices = {QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")};
     mode.unset = QStringLiteral("As the service (%1)");
@@ -188,7 +188,7 @@ QList<ChannelField> MakeFields() {
     };
     tone.clear = [](ChannelDetails& details) { details.squelch.reset(); };
     tone.importedApart = true;
-    tone.label = QStringLiteral("&Tone squelch:");
+    tone.label = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "&Tone squelch:"));
     tone.objectName = QStringLiteral("ToneMode");
     tone.choices = Details::ToneModes();
     tone.unset = QStringLiteral("None");
@@ -198,24 +198,28 @@ QList<ChannelField> MakeFields() {
     const QString noTone = QStringLiteral("tone %1 Hz is not a standard CTCSS tone");
     const QString noCode = QStringLiteral("DCS code %1 is not a standard one");
     fields << ToneRow("rtone", &ToneSquelch::rToneFreq, Details::CtcssTones(),
-                      "Tone &sent (Hz):", "TransmitTone", noTone, "100.0")
+                      QT_TRANSLATE_NOOP("ChannelDetails", "Tone &sent (Hz):"), "TransmitTone",
+                      noTone, "100.0")
            << ToneRow("ctone", &ToneSquelch::cToneFreq, Details::CtcssTones(),
-                      "Tone &expected (Hz):", "ReceiveTone", noTone, "110.9")
-           << ToneRow("dtcs", &ToneSquelch::dtcsCode, Details::DcsCodes(), "&DCS code:", "DcsCode",
-                      noCode, "754")
+                      QT_TRANSLATE_NOOP("ChannelDetails", "Tone &expected (Hz):"), "ReceiveTone",
+                      noTone, "110.9")
+           << ToneRow("dtcs", &ToneSquelch::dtcsCode, Details::DcsCodes(),
+                      QT_TRANSLATE_NOOP("ChannelDetails", "&DCS code:"), "DcsCode", noCode, "754")
            << ToneRow("polarity", &ToneSquelch::dtcsPolarity, Details::Polarities(),
-                      "DCS &polarity:", "DcsPolarity",
+                      QT_TRANSLATE_NOOP("ChannelDetails", "DCS &polarity:"), "DcsPolarity",
                       QStringLiteral("DCS polarity \"%1\" is not NN, NR, RN or RR"), "RN")
            << ToneRow("rxdtcs", &ToneSquelch::rxDtcsCode, Details::DcsCodes(),
-                      "DCS code recei&ved:", "ReceiveDcsCode", noCode, "065")
+                      QT_TRANSLATE_NOOP("ChannelDetails", "DCS code recei&ved:"), "ReceiveDcsCode",
+                      noCode, "065")
            << ToneRow("cross", &ToneSquelch::crossMode, Details::CrossModes(),
-                      "&Cross mode:", "CrossMode",
+                      QT_TRANSLATE_NOOP("ChannelDetails", "&Cross mode:"), "CrossMode",
                       QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
 
     // The user's own repeater or split, off any service, which an export writes from the
     // channel resolved (PlanEntry::ResolveChannel), as the rule lets it.
     ChannelField duplex =
-        TextRow("duplex", &ChannelDetails::duplex, "D&uplex:", "ChannelDuplex", 0, "-");
+        TextRow("duplex", &ChannelDetails::duplex, QT_TRANSLATE_NOOP("ChannelDetails", "D&uplex:"),
+                "ChannelDuplex", 0, "-");
     duplex.choices = Details::Duplexes();
     duplex.choiceTexts = {QStringLiteral("+ (transmits above by the offset)"),
                           QStringLiteral("- (transmits below by the offset)"),
@@ -231,7 +235,8 @@ QList<ChannelField> MakeFields() {
 
     ChannelField offset =
         TextRow("offset", &ChannelDetails::offset,
-                "O&ffset or transmit frequency (MHz):", "ChannelOffset", 16, "0.600000");
+                QT_TRANSLATE_NOOP("ChannelDetails", "O&ffset or transmit frequency (MHz):"),
+                "ChannelOffset", 16, "0.600000");
     offset.text = [](const ChannelDetails& details) {
         return details.duplex.isEmpty() ? QString() : details.offset;
     };
@@ -252,12 +257,15 @@ QList<ChannelField> MakeFields() {
     fields << offset;
 
     // What a radio's memory keeps beside the channel: its power, how it is scanned, a comment.
-    ChannelField power = TextRow("power", &ChannelDetails::power, "Po&wer:", "ChannelPower",
-                                 ChannelDetails::PowerLength, "5.0W");
+    ChannelField power =
+        TextRow("power", &ChannelDetails::power, QT_TRANSLATE_NOOP("ChannelDetails", "Po&wer:"),
+                "ChannelPower", ChannelDetails::PowerLength, "5.0W");
     power.check = &Details::CheckPower;
     fields << power;
 
-    ChannelField skip = TextRow("skip", &ChannelDetails::skip, "S&kip:", "ChannelSkip", 0, "S");
+    ChannelField skip =
+        TextRow("skip", &ChannelDetails::skip, QT_TRANSLATE_NOOP("ChannelDetails", "S&kip:"),
+                "ChannelSkip", 0, "S");
     skip.choices = {QStringLiteral("S"), QStringLiteral("P")};
     skip.choiceTexts = {QStringLiteral("Not scanned (S)"), QStringLiteral("Priority (P)")};
     skip.unset = QStringLiteral("Scanned");
@@ -268,9 +276,9 @@ QList<ChannelField> MakeFields() {
     };
     fields << skip;
 
-    ChannelField comment =
-        TextRow("comment", &ChannelDetails::comment, "C&omment:", "ChannelComment",
-                ChannelDetails::CommentLength, "Club net, Tuesdays 20:00");
+    ChannelField comment = TextRow(
+        "comment", &ChannelDetails::comment, QT_TRANSLATE_NOOP("ChannelDetails", "C&omment:"),
+        "ChannelComment", ChannelDetails::CommentLength, "Club net, Tuesdays 20:00");
     comment.check = [](const QString& text) {
         return Details::CheckLine(QStringLiteral("comment"), text, ChannelDetails::CommentLength);
     };

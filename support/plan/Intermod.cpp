@@ -4,6 +4,7 @@
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cstdlib>
@@ -17,11 +18,11 @@ namespace {
 QString OrderName(int order) {
     switch (order) {
     case 2:
-        return QStringLiteral("second order");
+        return QCoreApplication::translate("Intermod", "second order");
     case 3:
-        return QStringLiteral("third order");
+        return QCoreApplication::translate("Intermod", "third order");
     default:
-        return QStringLiteral("fifth order");
+        return QCoreApplication::translate("Intermod", "fifth order");
     }
 }
 
@@ -100,7 +101,8 @@ Product ProductOf(int order, qint64 hertz, std::initializer_list<Product::Term> 
 }
 
 QString GradeName(Severity severity) {
-    return severity == Severity::Critical ? QStringLiteral("critical") : QStringLiteral("warning");
+    return severity == Severity::Critical ? QCoreApplication::translate("Intermod", "critical")
+                                          : QCoreApplication::translate("Intermod", "warning");
 }
 
 QString Kilohertz(qint64 hertz) {
@@ -110,7 +112,8 @@ QString Kilohertz(qint64 hertz) {
 QString SourceName(int channel, const QStringList& others) {
     if (channel > 0)
         return ChannelPlan::ChannelName(channel);
-    return others.value(-channel - 1, QStringLiteral("another transmitter"));
+    return others.value(-channel - 1,
+                        QCoreApplication::translate("Intermod", "another transmitter"));
 }
 
 QString Product::Formula(const QStringList& others) const {
@@ -129,13 +132,14 @@ QString Product::Formula(const QStringList& others) const {
 }
 
 QString Hit::Text(const QStringList& others) const {
-    return QStringLiteral("hit by %1 = %2 MHz, %3, %4 away")
+    return QCoreApplication::translate("Intermod", "hit by %1 = %2 MHz, %3, %4 away")
         .arg(product.Formula(others), Services::Megahertz(product.hertz), OrderName(product.order),
              Kilohertz(awayHertz));
 }
 
 QString Adjacent::Text(const QStringList& others) const {
-    return QStringLiteral("%1 transmits %2 from %3, closer than a channel's width")
+    return QCoreApplication::translate("Intermod",
+                                       "%1 transmits %2 from %3, closer than a channel's width")
         .arg(ChannelPlan::ChannelName(channel), Kilohertz(apartHertz), SourceName(other, others));
 }
 

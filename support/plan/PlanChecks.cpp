@@ -3,6 +3,7 @@
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace PlanChecks {
@@ -14,7 +15,8 @@ Finding EntryFinding(const QList<PlanEntry::Resolved>& entries, int channel,
     const PlanEntry::Resolved& entry = entries.at(channel - 1);
     if (entry.kind != ChannelPlan::EntryKind::Empty && !entry.IsValid())
         return {Kind::Invalid, ChannelPlan::Reason(entry.kind) +
-                                   QStringLiteral(": Pack and Save will drop this entry")};
+                                   QCoreApplication::translate(
+                                       "PlanChecks", ": Pack and Save will drop this entry")};
     if (!entry.IsValid())
         return {};
     if (const std::optional<QString> offChannel = Services::OffChannel(entry.hertz, reading))
@@ -24,7 +26,8 @@ Finding EntryFinding(const QList<PlanEntry::Resolved>& entries, int channel,
         const PlanEntry::Resolved& twin = entries.at(other - 1);
         if (other != channel && twin.IsValid() && twin.hertz == entry.hertz)
             return {Kind::Duplicate,
-                    ChannelPlan::ChannelName(other) + QStringLiteral(" holds the same frequency")};
+                    ChannelPlan::ChannelName(other) +
+                        QCoreApplication::translate("PlanChecks", " holds the same frequency")};
     }
     return {};
 }
@@ -51,7 +54,8 @@ Finding IntermodFinding(const Intermod::Report& report, int channel) {
                                          : Kind::IntermodWarning;
     finding.reason = told.join(QStringLiteral("; "));
     if (count > kTold)
-        finding.reason += QStringLiteral("; and %1 more").arg(count - kTold);
+        finding.reason +=
+            QCoreApplication::translate("PlanChecks", "; and %1 more").arg(count - kTold);
     finding.reason[0] = finding.reason.at(0).toUpper();
     return finding;
 }

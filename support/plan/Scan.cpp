@@ -2,6 +2,7 @@
 
 #include "plan/Services.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 void Scan::TakeSweep(qint64 lowHertz, qint64 widthHertz, const std::vector<double>& levels) {
@@ -74,7 +75,7 @@ std::optional<Scan::Bin> Scan::OccupiedAt(qint64 hertz, qint64 halfWidth, double
 }
 
 QString Scan::Told(const Bin& bin) {
-    return QStringLiteral("occupied in the scan: %1 at %2 MHz")
+    return QCoreApplication::translate("Scan", "occupied in the scan: %1 at %2 MHz")
         .arg(Level(bin.level, 0), Services::Megahertz(bin.lowHertz + bin.widthHertz / 2));
 }
 

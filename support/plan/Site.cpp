@@ -3,6 +3,7 @@
 #include "plan/ChannelPlan.h"
 #include "plan/TvChannels.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -54,9 +55,10 @@ bool Site::IsEmpty() const {
 
 QString Site::Summary() const {
     const qsizetype keptOut = KeptOut().size();
-    QString summary = QStringLiteral("%1 other transmitters").arg(Transmitters().size());
+    QString summary =
+        QCoreApplication::translate("Site", "%1 other transmitters").arg(Transmitters().size());
     if (keptOut > 0)
-        summary += QStringLiteral(", %1 ranges kept out").arg(keptOut);
+        summary += QCoreApplication::translate("Site", ", %1 ranges kept out").arg(keptOut);
     return summary;
 }
 
@@ -93,7 +95,7 @@ std::optional<Site::Range> Site::KeptOutAt(const QList<Range>& keptOut, qint64 h
 }
 
 QString Site::Told(const Range& range) {
-    return QStringLiteral("Kept out of the plan at the site: %1, %2 to %3 MHz")
+    return QCoreApplication::translate("Site", "Kept out of the plan at the site: %1, %2 to %3 MHz")
         .arg(range.name, Services::Megahertz(range.lowHertz), Services::Megahertz(range.highHertz));
 }
 
@@ -148,12 +150,15 @@ Site::Read Site::FromText(const QString& text, Services::Region region) {
                 TvChannels::Of(region, match.captured(1));
             if (!channel) {
                 const QString numbers = TvChannels::Numbers(region);
-                read.problems << QStringLiteral("line %1: %2 numbers no TV channel %3%4")
+                read.problems << QCoreApplication::translate(
+                                     "Site", "line %1: %2 numbers no TV channel %3%4")
                                      .arg(at + 1)
                                      .arg(Services::RegionName(region), match.captured(1).left(8),
                                           numbers.isEmpty()
-                                              ? QStringLiteral(" (choose your region)")
-                                              : QStringLiteral(" (only %1)").arg(numbers));
+                                              ? QCoreApplication::translate("Site",
+                                                                            " (choose your region)")
+                                              : QCoreApplication::translate("Site", " (only %1)")
+                                                    .arg(numbers));
                 continue;
             }
             const QString rest = match.captured(2).trimmed();
@@ -173,7 +178,8 @@ Site::Read Site::FromText(const QString& text, Services::Region region) {
         }
         const std::optional<qint64> hertz = CarrierHertz(frequency);
         if (!hertz) {
-            read.problems << QStringLiteral("line %1: \"%2\" is no frequency in MHz")
+            read.problems << QCoreApplication::translate("Site",
+                                                         "line %1: \"%2\" is no frequency in MHz")
                                  .arg(at + 1)
                                  .arg(frequency.left(20));
             continue;
