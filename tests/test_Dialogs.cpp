@@ -3,6 +3,7 @@
 
 #include "dialogs/ChannelDialog.h"
 #include "dialogs/ComparisonDialog.h"
+#include "settings/Languages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -63,6 +66,48 @@ private slots:
         QVERIFY(!service.findChild<QComboBox*>(QStringLiteral("ChannelDuplex"))->isEnabled());
         QVERIFY(!service.findChild<QLineEdit*>(QStringLiteral("ChannelOffset"))->isEnabled());
         QCOMPARE(service.Details(), request.details); // kept as it was
+    }
+
+    // In every language the program speaks, each of the dialog's labels and boxes keeps a
+    // letter of its own, so that Alt and that letter reaches it and only it.
+    void channelSettingsKeepTheirLettersApart_data() {
+        QTest::addColumn<QString>("language");
+        for (const Languages::Language& language : Languages::All())
+            QTest::newRow(language.key) << QString::fromLatin1(language.key);
+    }
+    void channelSettingsKeepTheirLettersApart() {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        if (language != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QStringLiteral(":/translations/quarn_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto removeCatalogue =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        ChannelDialogRequest request;
+        request.channel = QStringLiteral("CH 01, L1");
+        request.entry = QStringLiteral("476.4250");
+        request.pairInput = QStringLiteral("477.175"); // every box is shown
+        ChannelDialog dialog(nullptr, request);
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy())
+                texts << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().contains(u'&'))
+                texts << button->text();
+        QVERIFY(texts.size() > 15);
+        QMap<QChar, QStringList> textsOf; // by letter
+        for (const QString& text : std::as_const(texts)) {
+            const qsizetype at = text.indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+            textsOf[text.at(at + 1).toLower()] << text;
+        }
+        QStringList clashes;
+        for (const QStringList& sharing : std::as_const(textsOf))
+            if (sharing.size() > 1)
+                clashes << sharing.join(QStringLiteral(", "));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
 
     // Each field of a channel's table that the dialog shows comes back from it as it was, and

@@ -102,7 +102,7 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
         form->addRow(QString(), m_pair);
     }
     m_repeaterHere = new QCheckBox(
-        QCoreApplication::translate("ChannelDialog", "Its repeater stands at this &site"), this);
+        QCoreApplication::translate("ChannelDialog", "Its repeater stands &at this site"), this);
     m_repeaterHere->setObjectName(QStringLiteral("RepeaterHere"));
     m_repeaterHere->setToolTip(
         QStringLiteral("For the intermodulation check: a repeater's channel transmits here on its "

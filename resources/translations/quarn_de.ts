@@ -49,15 +49,51 @@
     </message>
     <message>
         <source>Po&amp;wer:</source>
-        <translation>Leis&amp;tung:</translation>
+        <translation>&amp;Leistung:</translation>
     </message>
     <message>
         <source>S&amp;kip:</source>
-        <translation>Über&amp;springen:</translation>
+        <translation>Ü&amp;berspringen:</translation>
     </message>
     <message>
         <source>C&amp;omment:</source>
-        <translation>Ko&amp;mmentar:</translation>
+        <translation>K&amp;ommentar:</translation>
+    </message>
+    <message>
+        <source>As the service (%1)</source>
+        <translation>Wie der Funkdienst (%1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>+ (transmits above by the offset)</source>
+        <translation>+ (sendet um die Ablage höher)</translation>
+    </message>
+    <message>
+        <source>- (transmits below by the offset)</source>
+        <translation>- (sendet um die Ablage tiefer)</translation>
+    </message>
+    <message>
+        <source>Split (transmits on the offset&apos;s frequency)</source>
+        <translation>Split (sendet auf der Frequenz der Ablage)</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Not scanned (S)</source>
+        <translation>Nicht abgesucht (S)</translation>
+    </message>
+    <message>
+        <source>Priority (P)</source>
+        <translation>Vorrang (P)</translation>
+    </message>
+    <message>
+        <source>Scanned</source>
+        <translation>Abgesucht</translation>
     </message>
 </context>
 <context>
@@ -76,19 +112,15 @@
     </message>
     <message>
         <source>&amp;Receive only</source>
-        <translation>Nur &amp;Empfang</translation>
+        <translation>Nu&amp;r Empfang</translation>
     </message>
     <message>
         <source>&amp;Receive only, as the service&apos;s rule has it</source>
-        <translation>Nur &amp;Empfang, wie es die Regel des Funkdienstes will</translation>
+        <translation>Nu&amp;r Empfang, wie es die Regel des Funkdienstes will</translation>
     </message>
     <message>
         <source>Transmit on the &amp;input, %1 MHz</source>
-        <translation>Auf dem &amp;Eingang senden, %1 MHz</translation>
-    </message>
-    <message>
-        <source>Its repeater stands at this &amp;site</source>
-        <translation>Sein Relais steht an diesem &amp;Standort</translation>
+        <translation>Auf dem E&amp;ingang senden, %1 MHz</translation>
     </message>
     <message>
         <source>The service&apos;s rule keeps radios from transmitting here</source>
@@ -101,6 +133,10 @@
     <message>
         <source>Not set: %1.</source>
         <translation>Nicht gesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Its repeater stands &amp;at this site</source>
+        <translation>Sein Relais steht an diesem &amp;Standort</translation>
     </message>
 </context>
 <context>

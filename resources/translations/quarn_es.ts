@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Tone &amp;sent (Hz):</source>
-        <translation>Tono &amp;enviado (Hz):</translation>
+        <translation>Tono en&amp;viado (Hz):</translation>
     </message>
     <message>
         <source>Tone &amp;expected (Hz):</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>D&amp;uplex:</source>
-        <translation>D&amp;úplex:</translation>
+        <translation>Dúple&amp;x:</translation>
     </message>
     <message>
         <source>O&amp;ffset or transmit frequency (MHz):</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Po&amp;wer:</source>
-        <translation>Pot&amp;encia:</translation>
+        <translation>Potenci&amp;a:</translation>
     </message>
     <message>
         <source>S&amp;kip:</source>
@@ -57,7 +57,43 @@
     </message>
     <message>
         <source>C&amp;omment:</source>
-        <translation>Co&amp;mentario:</translation>
+        <translation>Comentar&amp;io:</translation>
+    </message>
+    <message>
+        <source>As the service (%1)</source>
+        <translation>Como el servicio (%1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>+ (transmits above by the offset)</source>
+        <translation>+ (transmite más arriba según el desplazamiento)</translation>
+    </message>
+    <message>
+        <source>- (transmits below by the offset)</source>
+        <translation>- (transmite más abajo según el desplazamiento)</translation>
+    </message>
+    <message>
+        <source>Split (transmits on the offset&apos;s frequency)</source>
+        <translation>Split (transmite en la frecuencia del desplazamiento)</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Símplex</translation>
+    </message>
+    <message>
+        <source>Not scanned (S)</source>
+        <translation>No explorado (S)</translation>
+    </message>
+    <message>
+        <source>Priority (P)</source>
+        <translation>Prioritario (P)</translation>
+    </message>
+    <message>
+        <source>Scanned</source>
+        <translation>Explorado</translation>
     </message>
 </context>
 <context>
@@ -87,10 +123,6 @@
         <translation>Transmitir en la &amp;entrada, %1 MHz</translation>
     </message>
     <message>
-        <source>Its repeater stands at this &amp;site</source>
-        <translation>Su repetidor está en este &amp;sitio</translation>
-    </message>
-    <message>
         <source>The service&apos;s rule keeps radios from transmitting here</source>
         <translation>La regla del servicio impide transmitir aquí</translation>
     </message>
@@ -101,6 +133,10 @@
     <message>
         <source>Not set: %1.</source>
         <translation>Sin ajustar: %1.</translation>
+    </message>
+    <message>
+        <source>Its repeater stands &amp;at this site</source>
+        <translation>Su repetidor está en este &amp;sitio</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>D&amp;uplex:</source>
-        <translation>D&amp;uplex :</translation>
+        <translation>Dup&amp;lex :</translation>
     </message>
     <message>
         <source>O&amp;ffset or transmit frequency (MHz):</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Po&amp;wer:</source>
-        <translation>P&amp;uissance :</translation>
+        <translation>Pu&amp;issance :</translation>
     </message>
     <message>
         <source>S&amp;kip:</source>
@@ -58,6 +58,42 @@
     <message>
         <source>C&amp;omment:</source>
         <translation>C&amp;ommentaire :</translation>
+    </message>
+    <message>
+        <source>As the service (%1)</source>
+        <translation>Comme le service (%1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>+ (transmits above by the offset)</source>
+        <translation>+ (émet plus haut de la valeur du décalage)</translation>
+    </message>
+    <message>
+        <source>- (transmits below by the offset)</source>
+        <translation>- (émet plus bas de la valeur du décalage)</translation>
+    </message>
+    <message>
+        <source>Split (transmits on the offset&apos;s frequency)</source>
+        <translation>Split (émet sur la fréquence du décalage)</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Not scanned (S)</source>
+        <translation>Non balayé (S)</translation>
+    </message>
+    <message>
+        <source>Priority (P)</source>
+        <translation>Prioritaire (P)</translation>
+    </message>
+    <message>
+        <source>Scanned</source>
+        <translation>Balayé</translation>
     </message>
 </context>
 <context>
@@ -87,10 +123,6 @@
         <translation>Émettre sur l&apos;&amp;entrée, %1 MHz</translation>
     </message>
     <message>
-        <source>Its repeater stands at this &amp;site</source>
-        <translation>Son relais est sur ce &amp;site</translation>
-    </message>
-    <message>
         <source>The service&apos;s rule keeps radios from transmitting here</source>
         <translation>La règle du service empêche d&apos;émettre ici</translation>
     </message>
@@ -101,6 +133,10 @@
     <message>
         <source>Not set: %1.</source>
         <translation>Non réglé : %1.</translation>
+    </message>
+    <message>
+        <source>Its repeater stands &amp;at this site</source>
+        <translation>Son relais est sur ce &amp;site</translation>
     </message>
 </context>
 <context>

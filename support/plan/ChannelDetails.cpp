@@ -1,5 +1,6 @@
 #include "plan/ChannelDetails.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 bool ToneSquelch::operator==(const ToneSquelch& other) const {
@@ -51,12 +52,18 @@ void ChannelField::Copy(const ChannelDetails& from, ChannelDetails& to) const {
 }
 
 QList<ChannelField::Choice> ChannelField::Choices(const QString& serviceGives) const {
+    // The texts are shown in the user's language; the values stay as files hold them.
+    const auto shown = [](const QString& text) {
+        return QCoreApplication::translate("ChannelDetails", text.toUtf8().constData());
+    };
     QList<Choice> items;
     if (!unset.isEmpty())
-        items.append(
-            {QString(), unset.contains(QStringLiteral("%1")) ? unset.arg(serviceGives) : unset});
+        items.append({QString(), unset.contains(QStringLiteral("%1"))
+                                     ? shown(unset).arg(serviceGives)
+                                     : shown(unset)});
     for (qsizetype at = 0; at < choices.size(); ++at)
-        items.append({choices.at(at), choiceTexts.value(at, choices.at(at))});
+        items.append(
+            {choices.at(at), at < choiceTexts.size() ? shown(choiceTexts.at(at)) : choices.at(at)});
     return items;
 }
 
@@ -166,7 +173,7 @@ QList<ChannelField> MakeFields() {
     mode.label = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "&Mode:"));
     mode.objectName = QStringLiteral("ChannelMode");
     mode.choices = {QStringLiteral("FM"), QStringLiteral("NFM"), QStringLiteral("AM")};
-    mode.unset = QStringLiteral("As the service (%1)");
+    mode.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "As the service (%1)"));
     mode.sample = QStringLiteral("AM");
     fields << mode;
 
@@ -191,7 +198,7 @@ QList<ChannelField> MakeFields() {
     tone.label = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "&Tone squelch:"));
     tone.objectName = QStringLiteral("ToneMode");
     tone.choices = Details::ToneModes();
-    tone.unset = QStringLiteral("None");
+    tone.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "None"));
     tone.sample = QStringLiteral("Cross"); // every field of the tone counts
     fields << tone;
 
@@ -221,10 +228,12 @@ QList<ChannelField> MakeFields() {
         TextRow("duplex", &ChannelDetails::duplex, QT_TRANSLATE_NOOP("ChannelDetails", "D&uplex:"),
                 "ChannelDuplex", 0, "-");
     duplex.choices = Details::Duplexes();
-    duplex.choiceTexts = {QStringLiteral("+ (transmits above by the offset)"),
-                          QStringLiteral("- (transmits below by the offset)"),
-                          QStringLiteral("Split (transmits on the offset's frequency)")};
-    duplex.unset = QStringLiteral("Simplex");
+    duplex.choiceTexts = {
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "+ (transmits above by the offset)")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "- (transmits below by the offset)")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ChannelDetails", "Split (transmits on the offset's frequency)"))};
+    duplex.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Simplex"));
     duplex.check = [](const QString& text) -> std::optional<QString> {
         if (!Details::Duplexes().contains(text))
             return QStringLiteral("duplex \"%1\" is not +, - or split").arg(text.left(20));
@@ -267,8 +276,9 @@ QList<ChannelField> MakeFields() {
         TextRow("skip", &ChannelDetails::skip, QT_TRANSLATE_NOOP("ChannelDetails", "S&kip:"),
                 "ChannelSkip", 0, "S");
     skip.choices = {QStringLiteral("S"), QStringLiteral("P")};
-    skip.choiceTexts = {QStringLiteral("Not scanned (S)"), QStringLiteral("Priority (P)")};
-    skip.unset = QStringLiteral("Scanned");
+    skip.choiceTexts = {QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Not scanned (S)")),
+                        QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Priority (P)"))};
+    skip.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Scanned"));
     skip.check = [choices = skip.choices](const QString& text) -> std::optional<QString> {
         if (!choices.contains(text))
             return QStringLiteral("skip \"%1\" is not S or P").arg(text.left(20));
