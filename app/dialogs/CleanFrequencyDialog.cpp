@@ -18,17 +18,22 @@ QString AddsText(const Intermod::Tally& added) {
     if (added.critical > 0)
         parts << QCoreApplication::translate("CleanFrequencyDialog", "%1 critical %2")
                      .arg(added.critical)
-                     .arg(added.critical == 1 ? QStringLiteral("hit") : QStringLiteral("hits"));
+                     .arg(added.critical == 1
+                              ? QCoreApplication::translate("CleanFrequencyDialog", "hit")
+                              : QCoreApplication::translate("CleanFrequencyDialog", "hits"));
     if (added.adjacent > 0)
         parts << QCoreApplication::translate("CleanFrequencyDialog", "%1 %2 too close")
                      .arg(added.adjacent)
-                     .arg(added.adjacent == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"));
+                     .arg(added.adjacent == 1
+                              ? QCoreApplication::translate("CleanFrequencyDialog", "pair")
+                              : QCoreApplication::translate("CleanFrequencyDialog", "pairs"));
     if (added.warnings > 0)
         parts << QStringLiteral("%1 %2")
                      .arg(added.warnings)
-                     .arg(added.warnings == 1 ? QStringLiteral("warning")
-                                              : QStringLiteral("warnings"));
-    return parts.isEmpty() ? QStringLiteral("clean")
+                     .arg(added.warnings == 1
+                              ? QCoreApplication::translate("CleanFrequencyDialog", "warning")
+                              : QCoreApplication::translate("CleanFrequencyDialog", "warnings"));
+    return parts.isEmpty() ? QCoreApplication::translate("CleanFrequencyDialog", "clean")
                            : QCoreApplication::translate("CleanFrequencyDialog", "adds ") +
                                  parts.join(QStringLiteral(", "));
 }

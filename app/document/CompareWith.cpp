@@ -74,7 +74,8 @@ void PlanDocument::CompareWith() {
         QCoreApplication::translate("PlanDocument", "Compared with %1: %2 %3 differ")
             .arg(name)
             .arg(channels.size())
-            .arg(channels.size() == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+            .arg(channels.size() == 1 ? QCoreApplication::translate("PlanDocument", "channel")
+                                      : QCoreApplication::translate("PlanDocument", "channels"));
     Log(differ);
     Status(differ);
     const std::optional<QList<int>> taken = m_asks->ChooseChannelsToTake(

@@ -385,7 +385,7 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
     const qsizetype rowsTaken = taken.rowOfChannel.size();
     Status(tr("Imported %1 %2 from %3 (%4 left out)")
                .arg(rowsTaken)
-               .arg(rowsTaken == 1 ? QStringLiteral("row") : QStringLiteral("rows"), path)
+               .arg(rowsTaken == 1 ? tr("row") : tr("rows"), path)
                .arg(imported.rowCount - rowsTaken));
 }
 

@@ -47,7 +47,8 @@ void CoordinationLine::Count() {
         QCoreApplication::translate("CoordinationLine", "Intermodulation: %1 critical, %2 %3")
             .arg(tally.critical)
             .arg(tally.warnings)
-            .arg(tally.warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
+            .arg(tally.warnings == 1 ? QCoreApplication::translate("CoordinationLine", "warning")
+                                     : QCoreApplication::translate("CoordinationLine", "warnings"));
     if (tally.adjacent > 0)
         text +=
             QCoreApplication::translate("CoordinationLine", ", %1 too close").arg(tally.adjacent);

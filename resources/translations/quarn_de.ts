@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AnytoneCsv</name>
+    <message>
+        <source>Anytone&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Die analogen Kanäle von Anytone sind FM oder Schmalband-FM, nicht %1</translation>
+    </message>
+    <message>
+        <source>Anytone has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>Anytone hat keine Spalten für seinen Ton %1 (einen umgekehrten Tonsquelch)</translation>
+    </message>
+    <message>
+        <source>Anytone keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>Anytone hält eine Frequenz auf 10 Hz genau, fünf Dezimalstellen in MHz</translation>
+    </message>
+    <message>
+        <source>its scanning (Anytone&apos;s scan lists are a file of their own)</source>
+        <translation>sein Suchlauf (die Suchlisten von Anytone sind eine eigene Datei)</translation>
+    </message>
+    <message>
+        <source>its comment (Anytone has no column for one)</source>
+        <translation>sein Kommentar (Anytone hat keine Spalte dafür)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>ein digitaler Kanal (DMR): der Plan enthält analoge Kanäle</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -95,6 +126,66 @@
         <source>Scanned</source>
         <translation>Abgesucht</translation>
     </message>
+    <message>
+        <source>%1=%2 is not %1=%3</source>
+        <translation>%1=%2 ist nicht %1=%3</translation>
+    </message>
+    <message>
+        <source>mode &quot;%1&quot; is not FM, NFM or AM</source>
+        <translation>Modulation „%1“ ist nicht FM, NFM oder AM</translation>
+    </message>
+    <message>
+        <source>tone mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>Tonmodus „%1“ kennt CHIRP nicht</translation>
+    </message>
+    <message>
+        <source>tone %1 Hz is not a standard CTCSS tone</source>
+        <translation>Ton %1 Hz ist kein Standard-CTCSS-Ton</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not a standard one</source>
+        <translation>DCS-Code %1 ist kein Standardcode</translation>
+    </message>
+    <message>
+        <source>DCS polarity &quot;%1&quot; is not NN, NR, RN or RR</source>
+        <translation>DCS-Polarität „%1“ ist nicht NN, NR, RN oder RR</translation>
+    </message>
+    <message>
+        <source>cross mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>Kreuzmodus „%1“ kennt CHIRP nicht</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not +, - or split</source>
+        <translation>Duplex „%1“ ist nicht +, - oder split</translation>
+    </message>
+    <message>
+        <source>offset &quot;%1&quot; is not MHz with at most six decimals</source>
+        <translation>Ablage „%1“ ist keine MHz-Angabe mit höchstens sechs Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>skip &quot;%1&quot; is not S or P</source>
+        <translation>Überspringen „%1“ ist nicht S oder P</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 characters, more than %3</source>
+        <translation>%1 hat %2 Zeichen, mehr als %3</translation>
+    </message>
+    <message>
+        <source>the %1 is not text (a lone surrogate)</source>
+        <translation>%1 ist kein Text (ein einzelnes Surrogat)</translation>
+    </message>
+    <message>
+        <source>the %1 holds a control character</source>
+        <translation>%1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
+        <translation>Leistung „%1“ ist keine Watt-Angabe, wie CHIRP sie liest („5.0W“)</translation>
+    </message>
+    <message>
+        <source>a tone squelch without its mode</source>
+        <translation>ein Tonsquelch ohne seinen Modus</translation>
+    </message>
 </context>
 <context>
     <name>ChannelDialog</name>
@@ -183,6 +274,129 @@
     </message>
 </context>
 <context>
+    <name>ChirpCsv</name>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no %2 column</source>
+        <translation>%1 ist keine CHIRP-CSV-Datei: sie hat keine Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
+        <translation>%1, Zeile %2: die Zeile ist länger als die %3 MiB, die von einer Zeile gelesen werden, und ihre Felder %4 und %5 liegen dahinter</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, beside a channel not to transmit on</source>
+        <translation>Senden: nur Empfang, neben einem Kanal, auf dem nicht gesendet wird</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, as %1 is</source>
+        <translation>Senden: nur Empfang, wie %1</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>nach Kanal 27</translation>
+    </message>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no header</source>
+        <translation>%1 ist keine CHIRP-CSV-Datei: sie hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>A channel field names a column CHIRP&apos;s CSV has not</source>
+        <translation>Ein Kanalfeld nennt eine Spalte, die CHIRPs CSV nicht hat</translation>
+    </message>
+    <message>
+        <source>%1 is centred on %2 MHz, which no tuning step of CHIRP&apos;s (%3 kHz) reaches</source>
+        <translation>%1 liegt auf %2 MHz, das kein Abstimmschritt von CHIRP (%3 kHz) erreicht</translation>
+    </message>
+    <message>
+        <source>no tuning step of CHIRP&apos;s (%1 kHz) reaches %2 MHz</source>
+        <translation>kein Abstimmschritt von CHIRP (%1 kHz) erreicht %2 MHz</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a number</source>
+        <translation>Frequenz „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation>keine Frequenz</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz outside %2</source>
+        <translation>Frequenz %1 MHz außerhalb %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 has more than six decimals</source>
+        <translation>Frequenz %1 hat mehr als sechs Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Location &quot;%1&quot; is not a whole number from 0 to 2147483647</source>
+        <translation>Location „%1“ ist keine ganze Zahl von 0 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not one CHIRP knows (a decimal comma?)</source>
+        <translation>Duplex „%1“ kennt CHIRP nicht (ein Dezimalkomma?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off): a channel of the plan transmits on its frequency</source>
+        <translation>nur Empfang (Duplex off): ein Kanal des Plans sendet auf seiner Frequenz</translation>
+    </message>
+    <message>
+        <source>transmits on another frequency (duplex %1) than its service&apos;s rule lets it, or by an offset that is no frequency</source>
+        <translation>sendet auf einer anderen Frequenz (Duplex %1), als die Regel seines Funkdienstes erlaubt, oder mit einer Ablage, die keine Frequenz ist</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, more than its header (a decimal comma?)</source>
+        <translation>die Zeile hat %1 Felder, mehr als ihre Kopfzeile (ein Dezimalkomma?)</translation>
+    </message>
+    <message>
+        <source>with a frequency that is not a number</source>
+        <translation>mit einer Frequenz, die keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>without a frequency</source>
+        <translation>ohne Frequenz</translation>
+    </message>
+    <message>
+        <source>with a frequency outside </source>
+        <translation>mit einer Frequenz außerhalb </translation>
+    </message>
+    <message>
+        <source>with a frequency of more than six decimals</source>
+        <translation>mit einer Frequenz mit mehr als sechs Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>with a Location that is not a whole number from 0 to 2147483647</source>
+        <translation>mit einer Location, die keine ganze Zahl von 0 bis 2147483647 ist</translation>
+    </message>
+    <message>
+        <source>with a duplex CHIRP does not know (a decimal comma?)</source>
+        <translation>mit einem Duplex, den CHIRP nicht kennt (ein Dezimalkomma?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off)</source>
+        <translation>nur Empfang (Duplex off)</translation>
+    </message>
+    <message>
+        <source>with duplex %1, transmitting elsewhere than a rule or their offset lets them</source>
+        <translation>mit Duplex %1, sendend anderswo, als eine Regel oder ihre Ablage erlaubt</translation>
+    </message>
+    <message>
+        <source>with more fields than the header (a decimal comma?)</source>
+        <translation>mit mehr Feldern als die Kopfzeile (ein Dezimalkomma?)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; kept as &quot;%3&quot;</source>
+        <translation>%1 „%2“ behalten als „%3“</translation>
+    </message>
+    <message>
+        <source>transmitting on %1 MHz, where a rule keeps radios from transmitting: received only</source>
+        <translation>Senden auf %1 MHz, wo eine Regel das Senden verbietet: nur Empfang</translation>
+    </message>
+</context>
+<context>
     <name>CleanFrequencyDialog</name>
     <message>
         <source>%1 critical %2</source>
@@ -223,6 +437,34 @@
     <message>
         <source>&amp;Put In</source>
         <translation>&amp;Einsetzen</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>sauber</translation>
     </message>
 </context>
 <context>
@@ -385,6 +627,109 @@
     </message>
 </context>
 <context>
+    <name>CompanionFile</name>
+    <message>
+        <source>they name no channel</source>
+        <translation>sie nennen keinen Kanal</translation>
+    </message>
+    <message>
+        <source>their frequency is not a number</source>
+        <translation>ihre Frequenz ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>they hold what is no setting of a channel</source>
+        <translation>sie enthalten etwas, das keine Einstellung eines Kanals ist</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value cannot be held</source>
+        <translation>der Wert einer Einstellung kann nicht gehalten werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no channel</source>
+        <translation>„%1“ nennt keinen Kanal</translation>
+    </message>
+    <message>
+        <source>its frequency &quot;%1&quot; is not a number</source>
+        <translation>ihre Frequenz „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting, or a second one of its name</source>
+        <translation>„%1“ ist keine Einstellung oder eine zweite dieses Namens</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of a channel</source>
+        <translation>„%1“ ist keine Einstellung eines Kanals</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than such a file holds</source>
+        <translation>sie ist größer als %1 KiB, mehr als eine solche Datei enthält</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>The channels&apos; names and settings in %1 are not read: %2</source>
+        <translation>Die Namen und Einstellungen der Kanäle in %1 werden nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1, line %2 is not applied: %3</source>
+        <translation>%1, Zeile %2 wird nicht angewendet: %3</translation>
+    </message>
+    <message>
+        <source>they are longer than %1 characters</source>
+        <translation>sie sind länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation>sie ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>they are no carrier of the site</source>
+        <translation>sie sind kein Träger des Standorts</translation>
+    </message>
+    <message>
+        <source>it is no carrier of the site: a group, a frequency in MHz and a name</source>
+        <translation>sie ist kein Träger des Standorts: eine Gruppe, eine Frequenz in MHz und ein Name</translation>
+    </message>
+    <message>
+        <source>they hold no setting a channel uses</source>
+        <translation>sie enthalten keine Einstellung, die ein Kanal nutzt</translation>
+    </message>
+    <message>
+        <source>it holds no setting a channel uses</source>
+        <translation>sie enthält keine Einstellung, die ein Kanal nutzt</translation>
+    </message>
+    <message>
+        <source>their channel has a line before them</source>
+        <translation>ihr Kanal hat eine Zeile vor ihnen</translation>
+    </message>
+    <message>
+        <source>%1 has a line before it</source>
+        <translation>%1 hat eine Zeile davor</translation>
+    </message>
+    <message>
+        <source>they belong to a frequency their channel no longer has (the list file was edited elsewhere)</source>
+        <translation>sie gehören zu einer Frequenz, die ihr Kanal nicht mehr hat (die Listendatei wurde anderswo bearbeitet)</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 on %2 MHz, and the list file has %3 there (the list file was edited elsewhere)</source>
+        <translation>sie gehört zu %1 auf %2 MHz, und die Listendatei hat dort %3 (die Listendatei wurde anderswo bearbeitet)</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines are not applied, as %3</source>
+        <translation>%1: %2 weitere Zeilen werden nicht angewendet, da %3</translation>
+    </message>
+    <message>
+        <source>%1: the %2 lines not applied are kept, and saved with the plan; the channels they were for are marked</source>
+        <translation>%1: die %2 nicht angewendeten Zeilen werden behalten und mit dem Plan gespeichert; ihre Kanäle sind markiert</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonDialog</name>
     <message>
         <source>(none)</source>
@@ -519,6 +864,14 @@
         <source>, %1 too close</source>
         <translation>, %1 zu nah</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
 </context>
 <context>
     <name>CoordinationReport</name>
@@ -597,6 +950,32 @@
     <message>
         <source>Transmitters too close</source>
         <translation>Sender zu nah beieinander</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecords</name>
+    <message>
+        <source>%1 is UTF-16 text, which the import does not read: save it as UTF-8, as CHIRP writes its CSV files</source>
+        <translation>%1 ist UTF-16-Text, den der Import nicht liest: speichern Sie ihn als UTF-8, wie CHIRP seine CSV-Dateien schreibt</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field is never closed</source>
+        <translation>%1, Zeile %2: ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>a %1 channel: the plan holds analog FM and AM channels</source>
+        <translation>ein %1-Kanal: der Plan enthält analoge FM- und AM-Kanäle</translation>
+    </message>
+    <message>
+        <source>a repeater without FM (analog)%1: the plan holds analog channels</source>
+        <translation>ein Relais ohne FM (analog)%1: der Plan enthält analoge Kanäle</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1240,17 @@
     </message>
 </context>
 <context>
+    <name>FreqList</name>
+    <message>
+        <source>channel outside 1-27</source>
+        <translation>Kanal außerhalb 1-27</translation>
+    </message>
+    <message>
+        <source>frequency outside </source>
+        <translation>Frequenz außerhalb </translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>All services</source>
@@ -980,6 +1370,49 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text ends in half a character</source>
+        <translation>ihre Kodierung ist nicht sicher: ihr UTF-16-Text endet mit einem halben Zeichen</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text holds a half of a character (a lone surrogate)</source>
+        <translation>ihre Kodierung ist nicht sicher: ihr UTF-16-Text enthält ein halbes Zeichen (ein einzelnes Surrogat)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than a settings file holds</source>
+        <translation>sie ist größer als %1 KiB, mehr als eine Einstellungsdatei enthält</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: it holds NUL bytes, as UTF-16 text without a byte-order mark does</source>
+        <translation>ihre Kodierung ist nicht sicher: sie enthält NUL-Bytes, wie UTF-16-Text ohne Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file (a folder, a pipe or a device); remove it</source>
+        <translation>%1 ist keine Sperrdatei (ein Ordner, eine Pipe oder ein Gerät); entfernen Sie sie</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (process %3 on %4); when that program no longer runs there, remove the lock file</source>
+        <translation>%1 wird von %2 gehalten (Prozess %3 auf %4); wenn dieses Programm dort nicht mehr läuft, entfernen Sie die Sperrdatei</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>einem Programm</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>diesem Rechner</translation>
+    </message>
+    <message>
+        <source>What a settings write may have left is left as it is: </source>
+        <translation>Was ein Schreiben der Einstellungen hinterlassen haben mag, bleibt, wie es ist: </translation>
+    </message>
+    <message>
+        <source>with the program&apos;s settings it would be larger than %1 KiB, more than a settings file holds</source>
+        <translation>mit den Einstellungen des Programms wäre sie größer als %1 KiB, mehr als eine Einstellungsdatei enthält</translation>
+    </message>
+</context>
+<context>
     <name>Intermod</name>
     <message>
         <source>second order</source>
@@ -1012,6 +1445,37 @@
     <message>
         <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
         <translation>%1 sendet %2 neben %3, näher als eine Kanalbreite</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGd77Csv</name>
+    <message>
+        <source>OpenGD77&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Die analogen Kanäle von OpenGD77 sind FM oder Schmalband-FM, nicht %1</translation>
+    </message>
+    <message>
+        <source>OpenGD77 has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>OpenGD77 hat keine Spalten für seinen Ton %1 (einen umgekehrten Tonsquelch)</translation>
+    </message>
+    <message>
+        <source>OpenGD77 keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>OpenGD77 hält eine Frequenz auf 10 Hz genau, fünf Dezimalstellen in MHz</translation>
+    </message>
+    <message>
+        <source>its priority scanning (OpenGD77 skips a channel or not)</source>
+        <translation>sein Vorrang-Suchlauf (OpenGD77 überspringt einen Kanal oder nicht)</translation>
+    </message>
+    <message>
+        <source>its comment (OpenGD77 has no column for one)</source>
+        <translation>sein Kommentar (OpenGD77 hat keine Spalte dafür)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>ein digitaler Kanal (DMR): der Plan enthält analoge Kanäle</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1725,22 @@ Ausgelassen:
         <source> (%1 lines not read: see the log)</source>
         <translation> (%1 Zeilen nicht gelesen: siehe Protokoll)</translation>
     </message>
+    <message>
+        <source>channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1473,10 +1953,119 @@ sein Rauschpegel ist %2.</translation>
     </message>
 </context>
 <context>
+    <name>ReadReports</name>
+    <message>
+        <source>%1 of %2 lines set no channel: %3</source>
+        <translation>%1 von %2 Zeilen setzen keinen Kanal: %3</translation>
+    </message>
+    <message>
+        <source>no line sets a channel (%1 lines, all blank or comments)</source>
+        <translation>keine Zeile setzt einen Kanal (%1 Zeilen, alle leer oder Kommentare)</translation>
+    </message>
+    <message>
+        <source>%1 carriage returns without a line feed: such line ends are not ours, and the lines they end read as one</source>
+        <translation>%1 Wagenrückläufe ohne Zeilenvorschub: solche Zeilenenden sind nicht unsere, und die Zeilen, die sie beenden, werden als eine gelesen</translation>
+    </message>
+    <message>
+        <source>Import of %1: %2</source>
+        <translation>Import von %1: %2</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht angehakt</translation>
+    </message>
+    <message>
+        <source>past channel 27 or with a frequency taken already</source>
+        <translation>nach Kanal 27 oder mit einer schon belegten Frequenz</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>nach Kanal 27</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines end in a carriage return alone (old Mac line ends), read as line ends, as CHIRP reads them</source>
+        <translation>Import: %1 Zeilen enden in einem einzelnen Wagenrücklauf (alte Mac-Zeilenenden), als Zeilenenden gelesen, wie CHIRP sie liest</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines are not UTF-8 text, read as Latin-1 (Western European): check their names</source>
+        <translation>Import: %1 Zeilen sind kein UTF-8-Text, als Latin-1 (westeuropäisch) gelesen: prüfen Sie ihre Namen</translation>
+    </message>
+    <message>
+        <source>Import of %1 took no row: nothing changed</source>
+        <translation>Import von %1 hat keine Zeile übernommen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Location %1</translation>
+    </message>
+    <message>
+        <source>Locations %1</source>
+        <translation>Locations %1</translation>
+    </message>
+    <message>
+        <source>%1 from Location %2 (line %3): %4</source>
+        <translation>%1 aus Location %2 (Zeile %3): %4</translation>
+    </message>
+    <message>
+        <source>; dropped </source>
+        <translation>; verworfen: </translation>
+    </message>
+</context>
+<context>
+    <name>RtSystemsCsv</name>
+    <message>
+        <source>it is received only, and RT Systems&apos; CSV has no way to keep a radio from transmitting</source>
+        <translation>er wird nur empfangen, und die CSV von RT Systems kann ein Funkgerät nicht am Senden hindern</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; CSV has no mode %1 (FM, narrow FM, AM)</source>
+        <translation>Die CSV von RT Systems hat keine Modulation %1 (FM, Schmalband-FM, AM)</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; Tone Mode has no value for its tone %1 (it holds None, Tone, T Sql, and DCS of normal polarity)</source>
+        <translation>Der Tone Mode von RT Systems hat keinen Wert für seinen Ton %1 (er kennt None, Tone, T Sql und DCS mit normaler Polarität)</translation>
+    </message>
+    <message>
+        <source>its DCS row: CHIRP&apos;s reader of RT Systems files refuses DCS, so CHIRP cannot read this row of the file</source>
+        <translation>seine DCS-Zeile: CHIRPs Leser für RT-Systems-Dateien lehnt DCS ab, CHIRP kann diese Zeile der Datei also nicht lesen</translation>
+    </message>
+    <message>
+        <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
+        <translation>sein Half Dev On (Schmalband-FM): CHIRPs Leser für RT-Systems-Dateien liest es als eine Modulation, die kein Speicher nimmt, CHIRP kann diese Zeile der Datei also nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+</context>
+<context>
     <name>Scan</name>
     <message>
         <source>occupied in the scan: %1 at %2 MHz</source>
         <translation>im Scan belegt: %1 bei %2 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 is no spectrum scan: no line of it holds levels as rtl_power, hackrf_sweep, RF Explorer or WSM writes them</source>
+        <translation>%1 ist kein Spektrum-Scan: keine ihrer Zeilen enthält Pegel, wie rtl_power, hackrf_sweep, RF Explorer oder WSM sie schreiben</translation>
     </message>
 </context>
 <context>
@@ -1700,10 +2289,84 @@ Ein vom Plan freigehaltener Bereich ebenfalls je Zeile, in MHz („606.000000-61
     </message>
 </context>
 <context>
+    <name>SiteLists</name>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in kHz</source>
+        <translation>Zeile %1: „%2“ ist keine Frequenz in kHz</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is larger than %2 MiB</source>
+        <translation>%1 ist keine Frequenzliste: sie ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is not UTF-8 text</source>
+        <translation>%1 ist keine Frequenzliste: sie ist kein UTF-8-Text</translation>
+    </message>
+</context>
+<context>
     <name>SpectrumView</name>
     <message>
         <source>The plan on the frequency axis</source>
         <translation>Der Plan auf der Frequenzachse</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot move</source>
+        <translation>Verschieben nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by a save that did not end</source>
+        <translation>%1 entfernt, übrig von einem Speichern, das nicht endete</translation>
+    </message>
+    <message>
+        <source>%1, left by a save that did not end, cannot be removed</source>
+        <translation>%1, übrig von einem Speichern, das nicht endete, kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back as %2: %3</source>
+        <translation>%1 kann nicht als %2 zurückgestellt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1, new in a save that did not end, cannot be removed</source>
+        <translation>%1, neu in einem Speichern, das nicht endete, kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>A save of %1 that did not end was undone: its files are as they were before it</source>
+        <translation>Ein Speichern von %1, das nicht endete, wurde rückgängig gemacht: seine Dateien sind wie zuvor</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Lesen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot create</source>
+        <translation>Anlegen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Schreiben nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot write, and cannot put the old content back into</source>
+        <translation>Schreiben nicht möglich, und der alte Inhalt kann nicht zurückgeschrieben werden in</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AnytoneCsv</name>
+    <message>
+        <source>Anytone&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Los canales analógicos de Anytone son FM o FM estrecha, no %1</translation>
+    </message>
+    <message>
+        <source>Anytone has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>Anytone no tiene columnas para su tono %1 (un silenciador por tono inverso)</translation>
+    </message>
+    <message>
+        <source>Anytone keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>Anytone guarda una frecuencia con precisión de 10 Hz, cinco decimales en MHz</translation>
+    </message>
+    <message>
+        <source>its scanning (Anytone&apos;s scan lists are a file of their own)</source>
+        <translation>su exploración (las listas de exploración de Anytone son un archivo aparte)</translation>
+    </message>
+    <message>
+        <source>its comment (Anytone has no column for one)</source>
+        <translation>su comentario (Anytone no tiene columna para ello)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>un canal digital (DMR): el plan contiene canales analógicos</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -95,6 +126,66 @@
         <source>Scanned</source>
         <translation>Explorado</translation>
     </message>
+    <message>
+        <source>%1=%2 is not %1=%3</source>
+        <translation>%1=%2 no es %1=%3</translation>
+    </message>
+    <message>
+        <source>mode &quot;%1&quot; is not FM, NFM or AM</source>
+        <translation>el modo «%1» no es FM, NFM ni AM</translation>
+    </message>
+    <message>
+        <source>tone mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>CHIRP no conoce el modo de tono «%1»</translation>
+    </message>
+    <message>
+        <source>tone %1 Hz is not a standard CTCSS tone</source>
+        <translation>el tono %1 Hz no es un tono CTCSS estándar</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not a standard one</source>
+        <translation>el código DCS %1 no es estándar</translation>
+    </message>
+    <message>
+        <source>DCS polarity &quot;%1&quot; is not NN, NR, RN or RR</source>
+        <translation>la polaridad DCS «%1» no es NN, NR, RN ni RR</translation>
+    </message>
+    <message>
+        <source>cross mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>CHIRP no conoce el modo cruzado «%1»</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not +, - or split</source>
+        <translation>el dúplex «%1» no es +, - ni split</translation>
+    </message>
+    <message>
+        <source>offset &quot;%1&quot; is not MHz with at most six decimals</source>
+        <translation>el desplazamiento «%1» no son MHz con seis decimales como máximo</translation>
+    </message>
+    <message>
+        <source>skip &quot;%1&quot; is not S or P</source>
+        <translation>omitir «%1» no es S ni P</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 characters, more than %3</source>
+        <translation>%1 tiene %2 caracteres, más de %3</translation>
+    </message>
+    <message>
+        <source>the %1 is not text (a lone surrogate)</source>
+        <translation>%1 no es texto (un sustituto suelto)</translation>
+    </message>
+    <message>
+        <source>the %1 holds a control character</source>
+        <translation>%1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
+        <translation>la potencia «%1» no son vatios como los lee CHIRP («5.0W»)</translation>
+    </message>
+    <message>
+        <source>a tone squelch without its mode</source>
+        <translation>un silenciador por tono sin su modo</translation>
+    </message>
 </context>
 <context>
     <name>ChannelDialog</name>
@@ -183,6 +274,129 @@
     </message>
 </context>
 <context>
+    <name>ChirpCsv</name>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no %2 column</source>
+        <translation>%1 no es un archivo CSV de CHIRP: no tiene columna %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
+        <translation>%1, línea %2: la fila supera los %3 MiB que se leen de una fila, y sus campos %4 y %5 quedan más allá</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, beside a channel not to transmit on</source>
+        <translation>transmisión: solo recepción, junto a un canal en el que no se transmite</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, as %1 is</source>
+        <translation>transmisión: solo recepción, como %1</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>después del canal 27</translation>
+    </message>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no header</source>
+        <translation>%1 no es un archivo CSV de CHIRP: no tiene encabezado</translation>
+    </message>
+    <message>
+        <source>A channel field names a column CHIRP&apos;s CSV has not</source>
+        <translation>Un campo de canal nombra una columna que el CSV de CHIRP no tiene</translation>
+    </message>
+    <message>
+        <source>%1 is centred on %2 MHz, which no tuning step of CHIRP&apos;s (%3 kHz) reaches</source>
+        <translation>%1 está centrado en %2 MHz, que ningún paso de sintonía de CHIRP (%3 kHz) alcanza</translation>
+    </message>
+    <message>
+        <source>no tuning step of CHIRP&apos;s (%1 kHz) reaches %2 MHz</source>
+        <translation>ningún paso de sintonía de CHIRP (%1 kHz) alcanza %2 MHz</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a number</source>
+        <translation>la frecuencia «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation>sin frecuencia</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz outside %2</source>
+        <translation>frecuencia %1 MHz fuera de %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 has more than six decimals</source>
+        <translation>la frecuencia %1 tiene más de seis decimales</translation>
+    </message>
+    <message>
+        <source>Location &quot;%1&quot; is not a whole number from 0 to 2147483647</source>
+        <translation>Location «%1» no es un entero de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not one CHIRP knows (a decimal comma?)</source>
+        <translation>CHIRP no conoce el dúplex «%1» (¿una coma decimal?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off): a channel of the plan transmits on its frequency</source>
+        <translation>solo recepción (duplex off): un canal del plan transmite en su frecuencia</translation>
+    </message>
+    <message>
+        <source>transmits on another frequency (duplex %1) than its service&apos;s rule lets it, or by an offset that is no frequency</source>
+        <translation>transmite en otra frecuencia (dúplex %1) de la que permite la regla de su servicio, o con un desplazamiento que no es una frecuencia</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, more than its header (a decimal comma?)</source>
+        <translation>la fila tiene %1 campos, más que su encabezado (¿una coma decimal?)</translation>
+    </message>
+    <message>
+        <source>with a frequency that is not a number</source>
+        <translation>con una frecuencia que no es un número</translation>
+    </message>
+    <message>
+        <source>without a frequency</source>
+        <translation>sin frecuencia</translation>
+    </message>
+    <message>
+        <source>with a frequency outside </source>
+        <translation>con una frecuencia fuera de </translation>
+    </message>
+    <message>
+        <source>with a frequency of more than six decimals</source>
+        <translation>con una frecuencia de más de seis decimales</translation>
+    </message>
+    <message>
+        <source>with a Location that is not a whole number from 0 to 2147483647</source>
+        <translation>con una Location que no es un entero de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>with a duplex CHIRP does not know (a decimal comma?)</source>
+        <translation>con un dúplex que CHIRP no conoce (¿una coma decimal?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off)</source>
+        <translation>solo recepción (duplex off)</translation>
+    </message>
+    <message>
+        <source>with duplex %1, transmitting elsewhere than a rule or their offset lets them</source>
+        <translation>con dúplex %1, transmitiendo fuera de lo que permite una regla o su desplazamiento</translation>
+    </message>
+    <message>
+        <source>with more fields than the header (a decimal comma?)</source>
+        <translation>con más campos que el encabezado (¿una coma decimal?)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; kept as &quot;%3&quot;</source>
+        <translation>%1 «%2» guardado como «%3»</translation>
+    </message>
+    <message>
+        <source>transmitting on %1 MHz, where a rule keeps radios from transmitting: received only</source>
+        <translation>transmisión en %1 MHz, donde una regla prohíbe transmitir: solo recepción</translation>
+    </message>
+</context>
+<context>
     <name>CleanFrequencyDialog</name>
     <message>
         <source>%1 critical %2</source>
@@ -223,6 +437,34 @@
     <message>
         <source>&amp;Put In</source>
         <translation>&amp;Poner</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>interferencia</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>interferencias</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>pares</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avisos</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>limpia</translation>
     </message>
 </context>
 <context>
@@ -385,6 +627,109 @@
     </message>
 </context>
 <context>
+    <name>CompanionFile</name>
+    <message>
+        <source>they name no channel</source>
+        <translation>no nombran ningún canal</translation>
+    </message>
+    <message>
+        <source>their frequency is not a number</source>
+        <translation>su frecuencia no es un número</translation>
+    </message>
+    <message>
+        <source>they hold what is no setting of a channel</source>
+        <translation>contienen algo que no es un ajuste de canal</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value cannot be held</source>
+        <translation>el valor de un ajuste no se puede guardar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no channel</source>
+        <translation>«%1» no nombra ningún canal</translation>
+    </message>
+    <message>
+        <source>its frequency &quot;%1&quot; is not a number</source>
+        <translation>su frecuencia «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting, or a second one of its name</source>
+        <translation>«%1» no es un ajuste, o es un segundo con ese nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of a channel</source>
+        <translation>«%1» no es un ajuste de canal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than such a file holds</source>
+        <translation>supera los %1 KiB, más de lo que contiene un archivo así</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>The channels&apos; names and settings in %1 are not read: %2</source>
+        <translation>No se leen los nombres y ajustes de los canales de %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1, line %2 is not applied: %3</source>
+        <translation>%1, la línea %2 no se aplica: %3</translation>
+    </message>
+    <message>
+        <source>they are longer than %1 characters</source>
+        <translation>superan los %1 caracteres</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation>supera los %1 caracteres</translation>
+    </message>
+    <message>
+        <source>they are no carrier of the site</source>
+        <translation>no son portadoras del sitio</translation>
+    </message>
+    <message>
+        <source>it is no carrier of the site: a group, a frequency in MHz and a name</source>
+        <translation>no es una portadora del sitio: un grupo, una frecuencia en MHz y un nombre</translation>
+    </message>
+    <message>
+        <source>they hold no setting a channel uses</source>
+        <translation>no contienen ningún ajuste que use un canal</translation>
+    </message>
+    <message>
+        <source>it holds no setting a channel uses</source>
+        <translation>no contiene ningún ajuste que use un canal</translation>
+    </message>
+    <message>
+        <source>their channel has a line before them</source>
+        <translation>su canal tiene una línea antes</translation>
+    </message>
+    <message>
+        <source>%1 has a line before it</source>
+        <translation>%1 tiene una línea antes</translation>
+    </message>
+    <message>
+        <source>they belong to a frequency their channel no longer has (the list file was edited elsewhere)</source>
+        <translation>pertenecen a una frecuencia que su canal ya no tiene (el archivo de lista se editó en otro lugar)</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 on %2 MHz, and the list file has %3 there (the list file was edited elsewhere)</source>
+        <translation>pertenece a %1 en %2 MHz, y el archivo de lista tiene %3 allí (el archivo de lista se editó en otro lugar)</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines are not applied, as %3</source>
+        <translation>%1: %2 líneas más no se aplican, ya que %3</translation>
+    </message>
+    <message>
+        <source>%1: the %2 lines not applied are kept, and saved with the plan; the channels they were for are marked</source>
+        <translation>%1: las %2 líneas no aplicadas se guardan con el plan; sus canales quedan marcados</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonDialog</name>
     <message>
         <source>(none)</source>
@@ -519,6 +864,14 @@
         <source>, %1 too close</source>
         <translation>, %1 demasiado cerca</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avisos</translation>
+    </message>
 </context>
 <context>
     <name>CoordinationReport</name>
@@ -597,6 +950,32 @@
     <message>
         <source>Transmitters too close</source>
         <translation>Transmisores demasiado cerca</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecords</name>
+    <message>
+        <source>%1 is UTF-16 text, which the import does not read: save it as UTF-8, as CHIRP writes its CSV files</source>
+        <translation>%1 es texto UTF-16, que la importación no lee: guárdelo como UTF-8, como CHIRP escribe sus archivos CSV</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field is never closed</source>
+        <translation>%1, línea %2: un campo entre comillas nunca se cierra</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+    <message>
+        <source>a %1 channel: the plan holds analog FM and AM channels</source>
+        <translation>un canal %1: el plan contiene canales analógicos FM y AM</translation>
+    </message>
+    <message>
+        <source>a repeater without FM (analog)%1: the plan holds analog channels</source>
+        <translation>un repetidor sin FM (analógica)%1: el plan contiene canales analógicos</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1240,17 @@
     </message>
 </context>
 <context>
+    <name>FreqList</name>
+    <message>
+        <source>channel outside 1-27</source>
+        <translation>canal fuera de 1-27</translation>
+    </message>
+    <message>
+        <source>frequency outside </source>
+        <translation>frecuencia fuera de </translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>All services</source>
@@ -980,6 +1370,49 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text ends in half a character</source>
+        <translation>su codificación no es segura: su texto UTF-16 termina en medio carácter</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text holds a half of a character (a lone surrogate)</source>
+        <translation>su codificación no es segura: su texto UTF-16 contiene medio carácter (un sustituto suelto)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than a settings file holds</source>
+        <translation>supera los %1 KiB, más de lo que contiene un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: it holds NUL bytes, as UTF-16 text without a byte-order mark does</source>
+        <translation>su codificación no es segura: contiene bytes NUL, como un texto UTF-16 sin marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file (a folder, a pipe or a device); remove it</source>
+        <translation>%1 no es un archivo de bloqueo (una carpeta, una tubería o un dispositivo); elimínelo</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (process %3 on %4); when that program no longer runs there, remove the lock file</source>
+        <translation>%1 lo tiene %2 (proceso %3 en %4); cuando ese programa ya no se ejecute allí, elimine el archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>esta máquina</translation>
+    </message>
+    <message>
+        <source>What a settings write may have left is left as it is: </source>
+        <translation>Lo que una escritura de la configuración haya podido dejar se deja como está: </translation>
+    </message>
+    <message>
+        <source>with the program&apos;s settings it would be larger than %1 KiB, more than a settings file holds</source>
+        <translation>con la configuración del programa superaría los %1 KiB, más de lo que contiene un archivo de configuración</translation>
+    </message>
+</context>
+<context>
     <name>Intermod</name>
     <message>
         <source>second order</source>
@@ -1012,6 +1445,37 @@
     <message>
         <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
         <translation>%1 transmite a %2 de %3, más cerca que un ancho de canal</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGd77Csv</name>
+    <message>
+        <source>OpenGD77&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Los canales analógicos de OpenGD77 son FM o FM estrecha, no %1</translation>
+    </message>
+    <message>
+        <source>OpenGD77 has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>OpenGD77 no tiene columnas para su tono %1 (un silenciador por tono inverso)</translation>
+    </message>
+    <message>
+        <source>OpenGD77 keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>OpenGD77 guarda una frecuencia con precisión de 10 Hz, cinco decimales en MHz</translation>
+    </message>
+    <message>
+        <source>its priority scanning (OpenGD77 skips a channel or not)</source>
+        <translation>su exploración prioritaria (OpenGD77 omite un canal o no)</translation>
+    </message>
+    <message>
+        <source>its comment (OpenGD77 has no column for one)</source>
+        <translation>su comentario (OpenGD77 no tiene columna para ello)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>un canal digital (DMR): el plan contiene canales analógicos</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1725,22 @@ Omitidos:
         <source> (%1 lines not read: see the log)</source>
         <translation> (%1 líneas sin leer: vea el registro)</translation>
     </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canales</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>filas</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1473,10 +1953,119 @@ su nivel de ruido es %2.</translation>
     </message>
 </context>
 <context>
+    <name>ReadReports</name>
+    <message>
+        <source>%1 of %2 lines set no channel: %3</source>
+        <translation>%1 de %2 líneas no fijan ningún canal: %3</translation>
+    </message>
+    <message>
+        <source>no line sets a channel (%1 lines, all blank or comments)</source>
+        <translation>ninguna línea fija un canal (%1 líneas, todas vacías o comentarios)</translation>
+    </message>
+    <message>
+        <source>%1 carriage returns without a line feed: such line ends are not ours, and the lines they end read as one</source>
+        <translation>%1 retornos de carro sin salto de línea: esos finales de línea no son nuestros, y las líneas que terminan se leen como una</translation>
+    </message>
+    <message>
+        <source>Import of %1: %2</source>
+        <translation>Importación de %1: %2</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>no marcada</translation>
+    </message>
+    <message>
+        <source>past channel 27 or with a frequency taken already</source>
+        <translation>después del canal 27 o con una frecuencia ya ocupada</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>después del canal 27</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines end in a carriage return alone (old Mac line ends), read as line ends, as CHIRP reads them</source>
+        <translation>Importación: %1 líneas terminan en un retorno de carro solo (finales de línea de Mac antiguos), leídos como finales de línea, como los lee CHIRP</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines are not UTF-8 text, read as Latin-1 (Western European): check their names</source>
+        <translation>Importación: %1 líneas no son texto UTF-8, leídas como Latin-1 (Europa occidental): revise sus nombres</translation>
+    </message>
+    <message>
+        <source>Import of %1 took no row: nothing changed</source>
+        <translation>La importación de %1 no tomó ninguna fila: nada cambió</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>líneas %1</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Location %1</translation>
+    </message>
+    <message>
+        <source>Locations %1</source>
+        <translation>Locations %1</translation>
+    </message>
+    <message>
+        <source>%1 from Location %2 (line %3): %4</source>
+        <translation>%1 desde Location %2 (línea %3): %4</translation>
+    </message>
+    <message>
+        <source>; dropped </source>
+        <translation>; descartado: </translation>
+    </message>
+</context>
+<context>
+    <name>RtSystemsCsv</name>
+    <message>
+        <source>it is received only, and RT Systems&apos; CSV has no way to keep a radio from transmitting</source>
+        <translation>es solo de recepción, y el CSV de RT Systems no puede impedir que una radio transmita</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; CSV has no mode %1 (FM, narrow FM, AM)</source>
+        <translation>El CSV de RT Systems no tiene el modo %1 (FM, FM estrecha, AM)</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; Tone Mode has no value for its tone %1 (it holds None, Tone, T Sql, and DCS of normal polarity)</source>
+        <translation>El Tone Mode de RT Systems no tiene valor para su tono %1 (admite None, Tone, T Sql y DCS de polaridad normal)</translation>
+    </message>
+    <message>
+        <source>its DCS row: CHIRP&apos;s reader of RT Systems files refuses DCS, so CHIRP cannot read this row of the file</source>
+        <translation>su fila DCS: el lector de archivos RT Systems de CHIRP rechaza el DCS, así que CHIRP no puede leer esta fila del archivo</translation>
+    </message>
+    <message>
+        <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
+        <translation>su Half Dev On (FM estrecha): el lector de archivos RT Systems de CHIRP lo lee como un modo que ninguna memoria admite, así que CHIRP no puede leer esta fila del archivo</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+</context>
+<context>
     <name>Scan</name>
     <message>
         <source>occupied in the scan: %1 at %2 MHz</source>
         <translation>ocupado en el barrido: %1 en %2 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 is no spectrum scan: no line of it holds levels as rtl_power, hackrf_sweep, RF Explorer or WSM writes them</source>
+        <translation>%1 no es un barrido de espectro: ninguna de sus líneas contiene niveles como los escriben rtl_power, hackrf_sweep, RF Explorer o WSM</translation>
     </message>
 </context>
 <context>
@@ -1700,10 +2289,84 @@ Un rango fuera del plan también en una línea, en MHz («606.000000-614.000000 
     </message>
 </context>
 <context>
+    <name>SiteLists</name>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in kHz</source>
+        <translation>línea %1: «%2» no es una frecuencia en kHz</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is larger than %2 MiB</source>
+        <translation>%1 no es una lista de frecuencias: supera los %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is not UTF-8 text</source>
+        <translation>%1 no es una lista de frecuencias: no es texto UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>SpectrumView</name>
     <message>
         <source>The plan on the frequency axis</source>
         <translation>El plan en el eje de frecuencias</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot move</source>
+        <translation>No se puede mover</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>No se puede guardar</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by a save that did not end</source>
+        <translation>Eliminado %1, dejado por un guardado que no terminó</translation>
+    </message>
+    <message>
+        <source>%1, left by a save that did not end, cannot be removed</source>
+        <translation>%1, dejado por un guardado que no terminó, no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back as %2: %3</source>
+        <translation>%1 no se puede restaurar como %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, new in a save that did not end, cannot be removed</source>
+        <translation>%1, nuevo en un guardado que no terminó, no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>A save of %1 that did not end was undone: its files are as they were before it</source>
+        <translation>Se deshizo un guardado de %1 que no terminó: sus archivos están como antes</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>Cannot create</source>
+        <translation>No se puede crear</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>No se puede escribir</translation>
+    </message>
+    <message>
+        <source>Cannot write, and cannot put the old content back into</source>
+        <translation>No se puede escribir, ni devolver el contenido anterior a</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>No se puede crear la carpeta</translation>
     </message>
 </context>
 <context>

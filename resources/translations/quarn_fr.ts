@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AnytoneCsv</name>
+    <message>
+        <source>Anytone&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Les canaux analogiques d&apos;Anytone sont en FM ou FM étroite, pas en %1</translation>
+    </message>
+    <message>
+        <source>Anytone has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>Anytone n&apos;a pas de colonnes pour sa tonalité %1 (un squelch à tonalité inversé)</translation>
+    </message>
+    <message>
+        <source>Anytone keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>Anytone garde une fréquence à 10 Hz près, cinq décimales en MHz</translation>
+    </message>
+    <message>
+        <source>its scanning (Anytone&apos;s scan lists are a file of their own)</source>
+        <translation>son balayage (les listes de balayage d&apos;Anytone sont un fichier à part)</translation>
+    </message>
+    <message>
+        <source>its comment (Anytone has no column for one)</source>
+        <translation>son commentaire (Anytone n&apos;a pas de colonne pour cela)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>un canal numérique (DMR) : le plan contient des canaux analogiques</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -95,6 +126,66 @@
         <source>Scanned</source>
         <translation>Balayé</translation>
     </message>
+    <message>
+        <source>%1=%2 is not %1=%3</source>
+        <translation>%1=%2 n&apos;est pas %1=%3</translation>
+    </message>
+    <message>
+        <source>mode &quot;%1&quot; is not FM, NFM or AM</source>
+        <translation>le mode « %1 » n&apos;est pas FM, NFM ou AM</translation>
+    </message>
+    <message>
+        <source>tone mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>le mode de tonalité « %1 » est inconnu de CHIRP</translation>
+    </message>
+    <message>
+        <source>tone %1 Hz is not a standard CTCSS tone</source>
+        <translation>la tonalité %1 Hz n&apos;est pas une tonalité CTCSS standard</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not a standard one</source>
+        <translation>le code DCS %1 n&apos;est pas un code standard</translation>
+    </message>
+    <message>
+        <source>DCS polarity &quot;%1&quot; is not NN, NR, RN or RR</source>
+        <translation>la polarité DCS « %1 » n&apos;est pas NN, NR, RN ou RR</translation>
+    </message>
+    <message>
+        <source>cross mode &quot;%1&quot; is not one CHIRP knows</source>
+        <translation>le mode croisé « %1 » est inconnu de CHIRP</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not +, - or split</source>
+        <translation>le duplex « %1 » n&apos;est pas +, - ou split</translation>
+    </message>
+    <message>
+        <source>offset &quot;%1&quot; is not MHz with at most six decimals</source>
+        <translation>le décalage « %1 » n&apos;est pas en MHz avec au plus six décimales</translation>
+    </message>
+    <message>
+        <source>skip &quot;%1&quot; is not S or P</source>
+        <translation>le saut « %1 » n&apos;est pas S ou P</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 characters, more than %3</source>
+        <translation>%1 a %2 caractères, plus que %3</translation>
+    </message>
+    <message>
+        <source>the %1 is not text (a lone surrogate)</source>
+        <translation>%1 n&apos;est pas du texte (un substitut isolé)</translation>
+    </message>
+    <message>
+        <source>the %1 holds a control character</source>
+        <translation>%1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
+        <translation>la puissance « %1 » n&apos;est pas en watts comme CHIRP les lit (« 5.0W »)</translation>
+    </message>
+    <message>
+        <source>a tone squelch without its mode</source>
+        <translation>un squelch à tonalité sans son mode</translation>
+    </message>
 </context>
 <context>
     <name>ChannelDialog</name>
@@ -183,6 +274,129 @@
     </message>
 </context>
 <context>
+    <name>ChirpCsv</name>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no %2 column</source>
+        <translation>%1 n&apos;est pas un fichier CSV CHIRP : il n&apos;a pas de colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
+        <translation>%1, ligne %2 : la ligne dépasse les %3 Mio lus d&apos;une ligne, et ses champs %4 et %5 sont au-delà</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, beside a channel not to transmit on</source>
+        <translation>émission : réception seule, à côté d&apos;un canal où l&apos;on n&apos;émet pas</translation>
+    </message>
+    <message>
+        <source>transmitting: received only, as %1 is</source>
+        <translation>émission : réception seule, comme %1</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>après le canal 27</translation>
+    </message>
+    <message>
+        <source>%1 is not a CHIRP CSV file: it has no header</source>
+        <translation>%1 n&apos;est pas un fichier CSV CHIRP : il n&apos;a pas d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>A channel field names a column CHIRP&apos;s CSV has not</source>
+        <translation>Un champ de canal nomme une colonne que le CSV de CHIRP n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>%1 is centred on %2 MHz, which no tuning step of CHIRP&apos;s (%3 kHz) reaches</source>
+        <translation>%1 est centré sur %2 MHz, qu&apos;aucun pas d&apos;accord de CHIRP (%3 kHz) n&apos;atteint</translation>
+    </message>
+    <message>
+        <source>no tuning step of CHIRP&apos;s (%1 kHz) reaches %2 MHz</source>
+        <translation>aucun pas d&apos;accord de CHIRP (%1 kHz) n&apos;atteint %2 MHz</translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is not a number</source>
+        <translation>la fréquence « %1 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation>pas de fréquence</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz outside %2</source>
+        <translation>fréquence %1 MHz hors de %2</translation>
+    </message>
+    <message>
+        <source>frequency %1 has more than six decimals</source>
+        <translation>la fréquence %1 a plus de six décimales</translation>
+    </message>
+    <message>
+        <source>Location &quot;%1&quot; is not a whole number from 0 to 2147483647</source>
+        <translation>Location « %1 » n&apos;est pas un entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>duplex &quot;%1&quot; is not one CHIRP knows (a decimal comma?)</source>
+        <translation>le duplex « %1 » est inconnu de CHIRP (une virgule décimale ?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off): a channel of the plan transmits on its frequency</source>
+        <translation>réception seule (duplex off) : un canal du plan émet sur sa fréquence</translation>
+    </message>
+    <message>
+        <source>transmits on another frequency (duplex %1) than its service&apos;s rule lets it, or by an offset that is no frequency</source>
+        <translation>émet sur une autre fréquence (duplex %1) que la règle de son service ne le permet, ou avec un décalage qui n&apos;est pas une fréquence</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, more than its header (a decimal comma?)</source>
+        <translation>la ligne a %1 champs, plus que son en-tête (une virgule décimale ?)</translation>
+    </message>
+    <message>
+        <source>with a frequency that is not a number</source>
+        <translation>avec une fréquence qui n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>without a frequency</source>
+        <translation>sans fréquence</translation>
+    </message>
+    <message>
+        <source>with a frequency outside </source>
+        <translation>avec une fréquence hors de </translation>
+    </message>
+    <message>
+        <source>with a frequency of more than six decimals</source>
+        <translation>avec une fréquence de plus de six décimales</translation>
+    </message>
+    <message>
+        <source>with a Location that is not a whole number from 0 to 2147483647</source>
+        <translation>avec une Location qui n&apos;est pas un entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>with a duplex CHIRP does not know (a decimal comma?)</source>
+        <translation>avec un duplex inconnu de CHIRP (une virgule décimale ?)</translation>
+    </message>
+    <message>
+        <source>receive only (duplex off)</source>
+        <translation>réception seule (duplex off)</translation>
+    </message>
+    <message>
+        <source>with duplex %1, transmitting elsewhere than a rule or their offset lets them</source>
+        <translation>avec le duplex %1, émettant ailleurs qu&apos;une règle ou leur décalage ne le permet</translation>
+    </message>
+    <message>
+        <source>with more fields than the header (a decimal comma?)</source>
+        <translation>avec plus de champs que l&apos;en-tête (une virgule décimale ?)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; kept as &quot;%3&quot;</source>
+        <translation>%1 « %2 » gardé comme « %3 »</translation>
+    </message>
+    <message>
+        <source>transmitting on %1 MHz, where a rule keeps radios from transmitting: received only</source>
+        <translation>émission sur %1 MHz, où une règle interdit d&apos;émettre : réception seule</translation>
+    </message>
+</context>
+<context>
     <name>CleanFrequencyDialog</name>
     <message>
         <source>%1 critical %2</source>
@@ -223,6 +437,34 @@
     <message>
         <source>&amp;Put In</source>
         <translation>&amp;Placer</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>brouillage</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>brouillages</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>paire</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>paires</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avertissements</translation>
+    </message>
+    <message>
+        <source>clean</source>
+        <translation>propre</translation>
     </message>
 </context>
 <context>
@@ -385,6 +627,109 @@
     </message>
 </context>
 <context>
+    <name>CompanionFile</name>
+    <message>
+        <source>they name no channel</source>
+        <translation>elles ne nomment aucun canal</translation>
+    </message>
+    <message>
+        <source>their frequency is not a number</source>
+        <translation>leur fréquence n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>they hold what is no setting of a channel</source>
+        <translation>elles contiennent ce qui n&apos;est pas un réglage de canal</translation>
+    </message>
+    <message>
+        <source>a setting&apos;s value cannot be held</source>
+        <translation>la valeur d&apos;un réglage ne peut pas être gardée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no channel</source>
+        <translation>« %1 » ne nomme aucun canal</translation>
+    </message>
+    <message>
+        <source>its frequency &quot;%1&quot; is not a number</source>
+        <translation>sa fréquence « %1 » n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting, or a second one of its name</source>
+        <translation>« %1 » n&apos;est pas un réglage, ou en est un second du même nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of a channel</source>
+        <translation>« %1 » n&apos;est pas un réglage de canal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than such a file holds</source>
+        <translation>il dépasse %1 Kio, plus qu&apos;un tel fichier n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>The channels&apos; names and settings in %1 are not read: %2</source>
+        <translation>Les noms et réglages des canaux de %1 ne sont pas lus : %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, line %2 is not applied: %3</source>
+        <translation>%1, la ligne %2 n&apos;est pas appliquée : %3</translation>
+    </message>
+    <message>
+        <source>they are longer than %1 characters</source>
+        <translation>elles dépassent %1 caractères</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation>elle dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>they are no carrier of the site</source>
+        <translation>elles ne sont pas des porteuses du site</translation>
+    </message>
+    <message>
+        <source>it is no carrier of the site: a group, a frequency in MHz and a name</source>
+        <translation>elle n&apos;est pas une porteuse du site : un groupe, une fréquence en MHz et un nom</translation>
+    </message>
+    <message>
+        <source>they hold no setting a channel uses</source>
+        <translation>elles ne contiennent aucun réglage qu&apos;un canal utilise</translation>
+    </message>
+    <message>
+        <source>it holds no setting a channel uses</source>
+        <translation>elle ne contient aucun réglage qu&apos;un canal utilise</translation>
+    </message>
+    <message>
+        <source>their channel has a line before them</source>
+        <translation>leur canal a une ligne avant elles</translation>
+    </message>
+    <message>
+        <source>%1 has a line before it</source>
+        <translation>%1 a une ligne avant elle</translation>
+    </message>
+    <message>
+        <source>they belong to a frequency their channel no longer has (the list file was edited elsewhere)</source>
+        <translation>elles appartiennent à une fréquence que leur canal n&apos;a plus (le fichier de liste a été modifié ailleurs)</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 on %2 MHz, and the list file has %3 there (the list file was edited elsewhere)</source>
+        <translation>elle appartient à %1 sur %2 MHz, et le fichier de liste y a %3 (le fichier de liste a été modifié ailleurs)</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines are not applied, as %3</source>
+        <translation>%1 : %2 lignes de plus ne sont pas appliquées, car %3</translation>
+    </message>
+    <message>
+        <source>%1: the %2 lines not applied are kept, and saved with the plan; the channels they were for are marked</source>
+        <translation>%1 : les %2 lignes non appliquées sont gardées et enregistrées avec le plan ; leurs canaux sont marqués</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonDialog</name>
     <message>
         <source>(none)</source>
@@ -519,6 +864,14 @@
         <source>, %1 too close</source>
         <translation>, %1 trop proches</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>avertissements</translation>
+    </message>
 </context>
 <context>
     <name>CoordinationReport</name>
@@ -597,6 +950,32 @@
     <message>
         <source>Transmitters too close</source>
         <translation>Émetteurs trop proches</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecords</name>
+    <message>
+        <source>%1 is UTF-16 text, which the import does not read: save it as UTF-8, as CHIRP writes its CSV files</source>
+        <translation>%1 est du texte UTF-16, que l&apos;import ne lit pas : enregistrez-le en UTF-8, comme CHIRP écrit ses fichiers CSV</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field is never closed</source>
+        <translation>%1, ligne %2 : un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+    <message>
+        <source>a %1 channel: the plan holds analog FM and AM channels</source>
+        <translation>un canal %1 : le plan contient des canaux analogiques FM et AM</translation>
+    </message>
+    <message>
+        <source>a repeater without FM (analog)%1: the plan holds analog channels</source>
+        <translation>un relais sans FM (analogique)%1 : le plan contient des canaux analogiques</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1240,17 @@
     </message>
 </context>
 <context>
+    <name>FreqList</name>
+    <message>
+        <source>channel outside 1-27</source>
+        <translation>canal hors de 1-27</translation>
+    </message>
+    <message>
+        <source>frequency outside </source>
+        <translation>fréquence hors de </translation>
+    </message>
+</context>
+<context>
     <name>ImportPreview</name>
     <message>
         <source>All services</source>
@@ -980,6 +1370,49 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text ends in half a character</source>
+        <translation>son encodage n&apos;est pas sûr : son texte UTF-16 se termine par un demi-caractère</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: its UTF-16 text holds a half of a character (a lone surrogate)</source>
+        <translation>son encodage n&apos;est pas sûr : son texte UTF-16 contient un demi-caractère (un substitut isolé)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB, more than a settings file holds</source>
+        <translation>il dépasse %1 Kio, plus qu&apos;un fichier de réglages n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>its encoding is not certain: it holds NUL bytes, as UTF-16 text without a byte-order mark does</source>
+        <translation>son encodage n&apos;est pas sûr : il contient des octets NUL, comme un texte UTF-16 sans indicateur d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file (a folder, a pipe or a device); remove it</source>
+        <translation>%1 n&apos;est pas un fichier de verrou (un dossier, un tube ou un périphérique) ; supprimez-le</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (process %3 on %4); when that program no longer runs there, remove the lock file</source>
+        <translation>%1 est tenu par %2 (processus %3 sur %4) ; quand ce programme n&apos;y tourne plus, supprimez le fichier de verrou</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>cette machine</translation>
+    </message>
+    <message>
+        <source>What a settings write may have left is left as it is: </source>
+        <translation>Ce qu&apos;une écriture des réglages a pu laisser reste tel quel : </translation>
+    </message>
+    <message>
+        <source>with the program&apos;s settings it would be larger than %1 KiB, more than a settings file holds</source>
+        <translation>avec les réglages du programme il dépasserait %1 Kio, plus qu&apos;un fichier de réglages n&apos;en contient</translation>
+    </message>
+</context>
+<context>
     <name>Intermod</name>
     <message>
         <source>second order</source>
@@ -1012,6 +1445,37 @@
     <message>
         <source>%1 transmits %2 from %3, closer than a channel&apos;s width</source>
         <translation>%1 émet à %2 de %3, plus près qu&apos;une largeur de canal</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGd77Csv</name>
+    <message>
+        <source>OpenGD77&apos;s analog channels are FM or narrow FM, not %1</source>
+        <translation>Les canaux analogiques d&apos;OpenGD77 sont en FM ou FM étroite, pas en %1</translation>
+    </message>
+    <message>
+        <source>OpenGD77 has no columns for its tone %1 (a reverse tone squelch)</source>
+        <translation>OpenGD77 n&apos;a pas de colonnes pour sa tonalité %1 (un squelch à tonalité inversé)</translation>
+    </message>
+    <message>
+        <source>OpenGD77 keeps a frequency to 10 Hz, five decimals of MHz</source>
+        <translation>OpenGD77 garde une fréquence à 10 Hz près, cinq décimales en MHz</translation>
+    </message>
+    <message>
+        <source>its priority scanning (OpenGD77 skips a channel or not)</source>
+        <translation>son balayage prioritaire (OpenGD77 saute un canal ou non)</translation>
+    </message>
+    <message>
+        <source>its comment (OpenGD77 has no column for one)</source>
+        <translation>son commentaire (OpenGD77 n&apos;a pas de colonne pour cela)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+    <message>
+        <source>a digital (DMR) channel: the plan holds analog channels</source>
+        <translation>un canal numérique (DMR) : le plan contient des canaux analogiques</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1725,22 @@ Laissés de côté :
         <source> (%1 lines not read: see the log)</source>
         <translation> (%1 lignes non lues : voir le journal)</translation>
     </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canaux</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1473,10 +1953,119 @@ son plancher de bruit est %2.</translation>
     </message>
 </context>
 <context>
+    <name>ReadReports</name>
+    <message>
+        <source>%1 of %2 lines set no channel: %3</source>
+        <translation>%1 lignes sur %2 ne définissent aucun canal : %3</translation>
+    </message>
+    <message>
+        <source>no line sets a channel (%1 lines, all blank or comments)</source>
+        <translation>aucune ligne ne définit de canal (%1 lignes, toutes vides ou commentaires)</translation>
+    </message>
+    <message>
+        <source>%1 carriage returns without a line feed: such line ends are not ours, and the lines they end read as one</source>
+        <translation>%1 retours chariot sans saut de ligne : ces fins de ligne ne sont pas les nôtres, et les lignes qu&apos;elles terminent se lisent comme une seule</translation>
+    </message>
+    <message>
+        <source>Import of %1: %2</source>
+        <translation>Import de %1 : %2</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+    <message>
+        <source>past channel 27 or with a frequency taken already</source>
+        <translation>après le canal 27 ou avec une fréquence déjà prise</translation>
+    </message>
+    <message>
+        <source>past channel 27</source>
+        <translation>après le canal 27</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines end in a carriage return alone (old Mac line ends), read as line ends, as CHIRP reads them</source>
+        <translation>Import : %1 lignes se terminent par un retour chariot seul (anciennes fins de ligne Mac), lues comme fins de ligne, comme CHIRP les lit</translation>
+    </message>
+    <message>
+        <source>Import: %1 lines are not UTF-8 text, read as Latin-1 (Western European): check their names</source>
+        <translation>Import : %1 lignes ne sont pas du texte UTF-8, lues en Latin-1 (Europe occidentale) : vérifiez leurs noms</translation>
+    </message>
+    <message>
+        <source>Import of %1 took no row: nothing changed</source>
+        <translation>L&apos;import de %1 n&apos;a pris aucune ligne : rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>lines %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Location %1</translation>
+    </message>
+    <message>
+        <source>Locations %1</source>
+        <translation>Locations %1</translation>
+    </message>
+    <message>
+        <source>%1 from Location %2 (line %3): %4</source>
+        <translation>%1 depuis Location %2 (ligne %3) : %4</translation>
+    </message>
+    <message>
+        <source>; dropped </source>
+        <translation> ; abandonné : </translation>
+    </message>
+</context>
+<context>
+    <name>RtSystemsCsv</name>
+    <message>
+        <source>it is received only, and RT Systems&apos; CSV has no way to keep a radio from transmitting</source>
+        <translation>il est en réception seule, et le CSV de RT Systems ne peut pas empêcher une radio d&apos;émettre</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; CSV has no mode %1 (FM, narrow FM, AM)</source>
+        <translation>Le CSV de RT Systems n&apos;a pas de mode %1 (FM, FM étroite, AM)</translation>
+    </message>
+    <message>
+        <source>RT Systems&apos; Tone Mode has no value for its tone %1 (it holds None, Tone, T Sql, and DCS of normal polarity)</source>
+        <translation>Le Tone Mode de RT Systems n&apos;a pas de valeur pour sa tonalité %1 (il connaît None, Tone, T Sql et DCS de polarité normale)</translation>
+    </message>
+    <message>
+        <source>its DCS row: CHIRP&apos;s reader of RT Systems files refuses DCS, so CHIRP cannot read this row of the file</source>
+        <translation>sa ligne DCS : le lecteur de fichiers RT Systems de CHIRP refuse le DCS, CHIRP ne peut donc pas lire cette ligne du fichier</translation>
+    </message>
+    <message>
+        <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
+        <translation>son Half Dev On (FM étroite) : le lecteur de fichiers RT Systems de CHIRP le lit comme un mode qu&apos;aucune mémoire ne prend, CHIRP ne peut donc pas lire cette ligne du fichier</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
+        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+</context>
+<context>
     <name>Scan</name>
     <message>
         <source>occupied in the scan: %1 at %2 MHz</source>
         <translation>occupé dans le balayage : %1 à %2 MHz</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 is no spectrum scan: no line of it holds levels as rtl_power, hackrf_sweep, RF Explorer or WSM writes them</source>
+        <translation>%1 n&apos;est pas un relevé de spectre : aucune de ses lignes ne contient de niveaux comme rtl_power, hackrf_sweep, RF Explorer ou WSM les écrivent</translation>
     </message>
 </context>
 <context>
@@ -1700,10 +2289,84 @@ Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 
     </message>
 </context>
 <context>
+    <name>SiteLists</name>
+    <message>
+        <source>line %1: &quot;%2&quot; is no frequency in kHz</source>
+        <translation>ligne %1 : « %2 » n&apos;est pas une fréquence en kHz</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is larger than %2 MiB</source>
+        <translation>%1 n&apos;est pas une liste de fréquences : il dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>%1 is no list of frequencies: it is not UTF-8 text</source>
+        <translation>%1 n&apos;est pas une liste de fréquences : ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>SpectrumView</name>
     <message>
         <source>The plan on the frequency axis</source>
         <translation>Le plan sur l&apos;axe des fréquences</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot move</source>
+        <translation>Impossible de déplacer</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Impossible d&apos;enregistrer</translation>
+    </message>
+    <message>
+        <source>Removed %1, left by a save that did not end</source>
+        <translation>%1 supprimé, laissé par un enregistrement qui n&apos;a pas abouti</translation>
+    </message>
+    <message>
+        <source>%1, left by a save that did not end, cannot be removed</source>
+        <translation>%1, laissé par un enregistrement qui n&apos;a pas abouti, ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back as %2: %3</source>
+        <translation>%1 ne peut pas être remis en %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1, new in a save that did not end, cannot be removed</source>
+        <translation>%1, nouveau dans un enregistrement qui n&apos;a pas abouti, ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Impossible d&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>A save of %1 that did not end was undone: its files are as they were before it</source>
+        <translation>Un enregistrement de %1 qui n&apos;a pas abouti a été annulé : ses fichiers sont comme avant</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Impossible de lire</translation>
+    </message>
+    <message>
+        <source>Cannot create</source>
+        <translation>Impossible de créer</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Impossible d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Cannot write, and cannot put the old content back into</source>
+        <translation>Impossible d&apos;écrire, et impossible de remettre l&apos;ancien contenu dans</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Impossible de créer le dossier</translation>
     </message>
 </context>
 <context>

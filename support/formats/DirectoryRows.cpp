@@ -2,6 +2,7 @@
 
 #include "plan/CsvText.h"
 #include "platform/Errors.h"
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
@@ -58,7 +59,8 @@ void Rows::Begin(const QStringList& fields, qint64 lineNumber,
     for (const char* column : needed)
         if (m_column.value(QLatin1String(column), -1) >= fields.size())
             throw FormatError(
-                QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                QCoreApplication::translate(
+                    "DirectoryRows", "%1, line %2: the row has %3 fields, fewer than its header")
                     .arg(m_path)
                     .arg(lineNumber)
                     .arg(fields.size()));

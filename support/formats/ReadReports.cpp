@@ -4,6 +4,7 @@
 #include "formats/ReadReports.h"
 
 #include "plan/ChannelPlan.h"
+#include <QCoreApplication>
 
 #include <QSet>
 
@@ -16,12 +17,14 @@ QString LineNumbers(const QList<qint64>& lines, qint64 count) {
     for (const qint64 line : lines)
         numbers << QString::number(line);
     const QString more = count > lines.size() ? QStringLiteral(", ...") : QString();
-    return (count == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-           numbers.join(QStringLiteral(", ")) + more;
+    return (count == 1 ? QCoreApplication::translate("ReadReports", "line %1")
+                       : QCoreApplication::translate("ReadReports", "lines %1"))
+        .arg(numbers.join(QStringLiteral(", ")) + more);
 }
 
 QString RowCount(qint64 count) {
-    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+    return count == 1 ? QCoreApplication::translate("ReadReports", "1 row")
+                      : QCoreApplication::translate("ReadReports", "%1 rows").arg(count);
 }
 
 // "Locations 28-60, 62": runs of numbers, a number repeated once; "..." when there were more
@@ -40,9 +43,12 @@ QString Places(const QList<qint64>& places, qint64 count, bool byLine) {
     }
     if (count > places.size())
         runs << QStringLiteral("...");
-    const QString noun = byLine ? QStringLiteral("line") : QStringLiteral("Location");
-    return noun + (count == 1 ? QString() : QStringLiteral("s")) + u' ' +
-           runs.join(QStringLiteral(", "));
+    const char* const named = byLine
+                                  ? (count == 1 ? QT_TRANSLATE_NOOP("ReadReports", "line %1")
+                                                : QT_TRANSLATE_NOOP("ReadReports", "lines %1"))
+                                  : (count == 1 ? QT_TRANSLATE_NOOP("ReadReports", "Location %1")
+                                                : QT_TRANSLATE_NOOP("ReadReports", "Locations %1"));
+    return QCoreApplication::translate("ReadReports", named).arg(runs.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -58,17 +64,19 @@ QString ListFileRead(const QString& filename, const FreqList::ReadResult& report
     }
     QString text;
     if (unused > 0)
-        text = QStringLiteral("%1 of %2 lines set no channel: %3")
+        text = QCoreApplication::translate("ReadReports", "%1 of %2 lines set no channel: %3")
                    .arg(unused)
                    .arg(report.line)
                    .arg(parts.join(QStringLiteral(", ")));
     else if (report.channels.isEmpty() && report.line > 0)
-        text = QStringLiteral("no line sets a channel (%1 lines, all blank or comments)")
+        text = QCoreApplication::translate(
+                   "ReadReports", "no line sets a channel (%1 lines, all blank or comments)")
                    .arg(report.line);
     if (report.loneCarriageReturns > 0)
         text += (text.isEmpty() ? QString() : QStringLiteral("; ")) +
-                QStringLiteral("%1 carriage returns without a line feed: such line ends are "
-                               "not ours, and the lines they end read as one")
+                QCoreApplication::translate(
+                    "ReadReports", "%1 carriage returns without a line feed: such line ends are "
+                                   "not ours, and the lines they end read as one")
                     .arg(report.loneCarriageReturns);
     return text.isEmpty() ? QString()
                           : QStringLiteral("Read ") + filename + QStringLiteral(": ") + text;
@@ -93,19 +101,22 @@ bool HoldsFrequencyTaken(const RowsToTake& imported, const TakenRows& taken) {
 
 QStringList ChirpImport(const QString& path, const RowsToTake& imported, const TakenRows& taken) {
     QStringList lines;
-    lines << QStringLiteral("Import of %1: %2").arg(path, RowCount(imported.rowCount));
+    lines << QCoreApplication::translate("ReadReports", "Import of %1: %2")
+                 .arg(path, RowCount(imported.rowCount));
     QSet<qint64> linesTaken;
     for (qsizetype at = 0; at < taken.rowOfChannel.size(); ++at) {
         const int channel = taken.channels.at(at);
         const RowToTake& row = imported.rows.at(taken.rowOfChannel.at(at));
         linesTaken.insert(row.line);
-        QString line = QStringLiteral("%1 from Location %2 (line %3): %4")
-                           .arg(ChannelPlan::ChannelName(channel), row.location)
-                           .arg(row.line)
-                           .arg(row.entry);
+        QString line =
+            QCoreApplication::translate("ReadReports", "%1 from Location %2 (line %3): %4")
+                .arg(ChannelPlan::ChannelName(channel), row.location)
+                .arg(row.line)
+                .arg(row.entry);
         const QStringList& dropped = row.dropped;
         if (!dropped.isEmpty())
-            line += QStringLiteral("; dropped ") + dropped.join(QStringLiteral(", "));
+            line += QCoreApplication::translate("ReadReports", "; dropped ") +
+                    dropped.join(QStringLiteral(", "));
         lines << line;
     }
     const qint64 notTaken = imported.canBeTaken - taken.rowOfChannel.size();
@@ -119,10 +130,12 @@ QStringList ChirpImport(const QString& path, const RowsToTake& imported, const T
             QSet<int>(imported.firstChoice.begin(), imported.firstChoice.end());
         lines << QStringLiteral("%1 %2: %3")
                      .arg(RowCount(notTaken),
-                          !firstChoice ? QStringLiteral("not checked")
+                          !firstChoice ? QCoreApplication::translate("ReadReports", "not checked")
                           : HoldsFrequencyTaken(imported, taken)
-                              ? QStringLiteral("past channel 27 or with a frequency taken already")
-                              : QStringLiteral("past channel 27"),
+                              ? QCoreApplication::translate(
+                                    "ReadReports",
+                                    "past channel 27 or with a frequency taken already")
+                              : QCoreApplication::translate("ReadReports", "past channel 27"),
                           Places(places.mid(0, RowsToTake::PlacesKept), notTaken, false));
     }
     for (const LeftOutRows& group : imported.cannotBeTaken)
@@ -130,15 +143,19 @@ QStringList ChirpImport(const QString& path, const RowsToTake& imported, const T
                      .arg(RowCount(group.count), group.why,
                           Places(group.places, group.count, group.byLine));
     if (imported.carriageReturnLineEnds > 0)
-        lines << QStringLiteral("Import: %1 lines end in a carriage return alone (old Mac line "
-                                "ends), read as line ends, as CHIRP reads them")
+        lines << QCoreApplication::translate(
+                     "ReadReports", "Import: %1 lines end in a carriage return alone (old Mac line "
+                                    "ends), read as line ends, as CHIRP reads them")
                      .arg(imported.carriageReturnLineEnds);
     if (imported.latin1Lines > 0)
-        lines << QStringLiteral("Import: %1 lines are not UTF-8 text, read as Latin-1 (Western "
-                                "European): check their names")
+        lines << QCoreApplication::translate(
+                     "ReadReports", "Import: %1 lines are not UTF-8 text, read as Latin-1 (Western "
+                                    "European): check their names")
                      .arg(imported.latin1Lines);
     if (taken.rowOfChannel.isEmpty())
-        lines << QStringLiteral("Import of %1 took no row: nothing changed").arg(path);
+        lines << QCoreApplication::translate("ReadReports",
+                                             "Import of %1 took no row: nothing changed")
+                     .arg(path);
     // A row's texts may hold line breaks (a quoted name of several lines): each report line
     // stays one line of the log, with a symbol where a break was.
     for (QString& line : lines) {

@@ -130,7 +130,8 @@ ChannelField FlagRow(const char* key, const char* value, bool ChannelDetails::*m
     };
     field.check = [on, key = field.key](const QString& text) -> std::optional<QString> {
         if (text != on)
-            return QStringLiteral("%1=%2 is not %1=%3").arg(key, text.left(20), on);
+            return QCoreApplication::translate("ChannelDetails", "%1=%2 is not %1=%3")
+                .arg(key, text.left(20), on);
         return std::nullopt;
     };
     field.assign = [member](ChannelDetails& details, const QString&) { details.*member = true; };
@@ -163,7 +164,8 @@ QList<ChannelField> MakeFields() {
     };
     mode.check = [](const QString& text) -> std::optional<QString> {
         if (!Details::ModeOf(text))
-            return QStringLiteral("mode \"%1\" is not FM, NFM or AM").arg(text.left(20));
+            return QCoreApplication::translate("ChannelDetails", "mode \"%1\" is not FM, NFM or AM")
+                .arg(text.left(20));
         return std::nullopt;
     };
     mode.assign = [](ChannelDetails& details, const QString& text) {
@@ -185,7 +187,9 @@ QList<ChannelField> MakeFields() {
     };
     tone.check = [](const QString& text) -> std::optional<QString> {
         if (!Details::ToneModes().contains(text))
-            return QStringLiteral("tone mode \"%1\" is not one CHIRP knows").arg(text.left(20));
+            return QCoreApplication::translate("ChannelDetails",
+                                               "tone mode \"%1\" is not one CHIRP knows")
+                .arg(text.left(20));
         return std::nullopt;
     };
     tone.assign = [](ChannelDetails& details, const QString& text) {
@@ -202,8 +206,10 @@ QList<ChannelField> MakeFields() {
     tone.sample = QStringLiteral("Cross"); // every field of the tone counts
     fields << tone;
 
-    const QString noTone = QStringLiteral("tone %1 Hz is not a standard CTCSS tone");
-    const QString noCode = QStringLiteral("DCS code %1 is not a standard one");
+    const QString noTone =
+        QCoreApplication::translate("ChannelDetails", "tone %1 Hz is not a standard CTCSS tone");
+    const QString noCode =
+        QCoreApplication::translate("ChannelDetails", "DCS code %1 is not a standard one");
     fields << ToneRow("rtone", &ToneSquelch::rToneFreq, Details::CtcssTones(),
                       QT_TRANSLATE_NOOP("ChannelDetails", "Tone &sent (Hz):"), "TransmitTone",
                       noTone, "100.0")
@@ -214,13 +220,17 @@ QList<ChannelField> MakeFields() {
                       QT_TRANSLATE_NOOP("ChannelDetails", "&DCS code:"), "DcsCode", noCode, "754")
            << ToneRow("polarity", &ToneSquelch::dtcsPolarity, Details::Polarities(),
                       QT_TRANSLATE_NOOP("ChannelDetails", "DCS &polarity:"), "DcsPolarity",
-                      QStringLiteral("DCS polarity \"%1\" is not NN, NR, RN or RR"), "RN")
+                      QCoreApplication::translate("ChannelDetails",
+                                                  "DCS polarity \"%1\" is not NN, NR, RN or RR"),
+                      "RN")
            << ToneRow("rxdtcs", &ToneSquelch::rxDtcsCode, Details::DcsCodes(),
                       QT_TRANSLATE_NOOP("ChannelDetails", "DCS code recei&ved:"), "ReceiveDcsCode",
                       noCode, "065")
            << ToneRow("cross", &ToneSquelch::crossMode, Details::CrossModes(),
                       QT_TRANSLATE_NOOP("ChannelDetails", "&Cross mode:"), "CrossMode",
-                      QStringLiteral("cross mode \"%1\" is not one CHIRP knows"), "DTCS->Tone");
+                      QCoreApplication::translate("ChannelDetails",
+                                                  "cross mode \"%1\" is not one CHIRP knows"),
+                      "DTCS->Tone");
 
     // The user's own repeater or split, off any service, which an export writes from the
     // channel resolved (PlanEntry::ResolveChannel), as the rule lets it.
@@ -236,7 +246,9 @@ QList<ChannelField> MakeFields() {
     duplex.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Simplex"));
     duplex.check = [](const QString& text) -> std::optional<QString> {
         if (!Details::Duplexes().contains(text))
-            return QStringLiteral("duplex \"%1\" is not +, - or split").arg(text.left(20));
+            return QCoreApplication::translate("ChannelDetails",
+                                               "duplex \"%1\" is not +, - or split")
+                .arg(text.left(20));
         return std::nullopt;
     };
     duplex.importedApart = true;
@@ -258,7 +270,8 @@ QList<ChannelField> MakeFields() {
     };
     offset.check = [](const QString& text) -> std::optional<QString> {
         if (!Details::HertzOf(text))
-            return QStringLiteral("offset \"%1\" is not MHz with at most six decimals")
+            return QCoreApplication::translate("ChannelDetails",
+                                               "offset \"%1\" is not MHz with at most six decimals")
                 .arg(text.left(20));
         return std::nullopt;
     };
@@ -281,7 +294,8 @@ QList<ChannelField> MakeFields() {
     skip.unset = QString::fromUtf8(QT_TRANSLATE_NOOP("ChannelDetails", "Scanned"));
     skip.check = [choices = skip.choices](const QString& text) -> std::optional<QString> {
         if (!choices.contains(text))
-            return QStringLiteral("skip \"%1\" is not S or P").arg(text.left(20));
+            return QCoreApplication::translate("ChannelDetails", "skip \"%1\" is not S or P")
+                .arg(text.left(20));
         return std::nullopt;
     };
     fields << skip;
@@ -333,16 +347,20 @@ std::optional<ChannelDetails::Mode> ModeOf(const QString& text) {
 
 std::optional<QString> CheckLine(const QString& what, const QString& text, int length) {
     if (text.size() > length)
-        return QStringLiteral("the %1 has %2 characters, more than %3")
+        return QCoreApplication::translate("ChannelDetails",
+                                           "the %1 has %2 characters, more than %3")
             .arg(what)
             .arg(text.size())
             .arg(length);
     if (!text.isValidUtf16())
-        return QStringLiteral("the %1 is not text (a lone surrogate)").arg(what);
+        return QCoreApplication::translate("ChannelDetails",
+                                           "the %1 is not text (a lone surrogate)")
+            .arg(what);
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
-            return QStringLiteral("the %1 holds a control character").arg(what);
+            return QCoreApplication::translate("ChannelDetails", "the %1 holds a control character")
+                .arg(what);
     return std::nullopt;
 }
 
@@ -379,7 +397,8 @@ std::optional<QString> CheckPower(const QString& power) {
     if (match.hasMatch())
         match.captured(1).toDouble(&number);
     if (!number || power.size() > ChannelDetails::PowerLength)
-        return QStringLiteral("power \"%1\" is not watts as CHIRP reads them (\"5.0W\")")
+        return QCoreApplication::translate(
+                   "ChannelDetails", "power \"%1\" is not watts as CHIRP reads them (\"5.0W\")")
             .arg(power.left(20));
     return std::nullopt;
 }
@@ -468,7 +487,7 @@ std::optional<QString> Check(const ChannelDetails& details) {
 
 std::optional<QString> CheckSquelch(const ToneSquelch& squelch) {
     if (squelch.mode.isEmpty())
-        return QStringLiteral("a tone squelch without its mode");
+        return QCoreApplication::translate("ChannelDetails", "a tone squelch without its mode");
     ChannelDetails details;
     details.squelch = squelch;
     return Check(details);

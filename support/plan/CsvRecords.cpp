@@ -1,6 +1,7 @@
 #include "plan/CsvRecords.h"
 
 #include "platform/Errors.h"
+#include <QCoreApplication>
 
 #include <QUtf8StringView>
 
@@ -8,9 +9,11 @@ namespace {
 
 const QString& Utf8Only(const QString& path) {
     if (CsvText::Utf16Of(path))
-        throw FormatError(QStringLiteral("%1 is UTF-16 text, which the import does not read: save "
-                                         "it as UTF-8, as CHIRP writes its CSV files")
-                              .arg(path));
+        throw FormatError(
+            QCoreApplication::translate("CsvRecords",
+                                        "%1 is UTF-16 text, which the import does not read: save "
+                                        "it as UTF-8, as CHIRP writes its CSV files")
+                .arg(path));
     return path;
 }
 
@@ -35,7 +38,8 @@ std::optional<CsvRecords::Record> CsvRecords::Next() {
             if (m_file.AtEnd()) {
                 if (m_file.Stopped())
                     break;
-                throw FormatError(QStringLiteral("%1, line %2: a quoted field is never closed")
+                throw FormatError(QCoreApplication::translate(
+                                      "CsvRecords", "%1, line %2: a quoted field is never closed")
                                       .arg(m_path)
                                       .arg(firstLine));
             }

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uFileSystem.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ QString Resolved(const QString& path) {
 void Rename(const QString& from, const QString& to, const QString& shown) {
     uFileSystem::ClearLastError();
     if (!uFileSystem::ReplaceByRename(from, to))
-        RaiseLast(QStringLiteral("Cannot save"), shown);
+        RaiseLast(QCoreApplication::translate("TextFile", "Cannot save"), shown);
 }
 
 // What QSaveFile leaves of a temporary file of its own when the program ends while writing:
@@ -59,10 +60,12 @@ void RemoveLeftovers(const QString& target, QStringList& log) {
         if (!QFileInfo(leftover).isFile())
             continue;
         if (QFile::remove(leftover))
-            log << QStringLiteral("Removed %1, left by a save that did not end")
+            log << QCoreApplication::translate("TextFile",
+                                               "Removed %1, left by a save that did not end")
                        .arg(QDir::toNativeSeparators(leftover));
         else
-            log << QStringLiteral("%1, left by a save that did not end, cannot be removed")
+            log << QCoreApplication::translate(
+                       "TextFile", "%1, left by a save that did not end, cannot be removed")
                        .arg(QDir::toNativeSeparators(leftover));
     }
 }
@@ -103,7 +106,7 @@ bool PutBack(const QList<JournalEntry>& entries, QStringList& log) {
             uFileSystem::ClearLastError();
             if (!uFileSystem::ReplaceByRename(kept, entry.target)) {
                 whole = false;
-                log << QStringLiteral("%1 cannot be put back as %2: %3")
+                log << QCoreApplication::translate("TextFile", "%1 cannot be put back as %2: %3")
                            .arg(QDir::toNativeSeparators(kept),
                                 QDir::toNativeSeparators(entry.target),
                                 uFileSystem::ErrorText(uFileSystem::LastError()));
@@ -111,7 +114,8 @@ bool PutBack(const QList<JournalEntry>& entries, QStringList& log) {
         } else if (!entry.existed && QFileInfo(entry.target).isFile() &&
                    !QFile::remove(entry.target)) {
             whole = false;
-            log << QStringLiteral("%1, new in a save that did not end, cannot be removed")
+            log << QCoreApplication::translate(
+                       "TextFile", "%1, new in a save that did not end, cannot be removed")
                        .arg(QDir::toNativeSeparators(entry.target));
         }
         QFile::remove(entry.target + kSaving);
@@ -210,7 +214,8 @@ void FilesSavedTogether::Commit() {
         }
         uFileSystem::ClearLastError();
         if (!QFile::remove(m_files.first().target + kJournal))
-            RaiseLast(QStringLiteral("Cannot save"), m_files.first().target + kJournal);
+            RaiseLast(QCoreApplication::translate("TextFile", "Cannot save"),
+                      m_files.first().target + kJournal);
     } catch (...) {
         // What cannot be put back now stays named in the journal, for the next save or read.
         RollBack();
@@ -241,7 +246,7 @@ void FilesSavedTogether::WriteInPlace() {
         QFile reading(file.target);
         uFileSystem::ClearLastError();
         if (!reading.open(QIODevice::ReadOnly))
-            RaiseLast(QStringLiteral("Cannot open"), file.shown);
+            RaiseLast(QCoreApplication::translate("TextFile", "Cannot open"), file.shown);
         old << reading.readAll();
     }
     for (qsizetype at = m_files.size() - 1; at >= 0; --at) {
@@ -296,8 +301,9 @@ QStringList FilesSavedTogether::Recover(const QStringList& paths) {
         if (const std::optional<QList<JournalEntry>> entries = ReadJournal(journal)) {
             if (!PutBack(*entries, log))
                 return log; // the journal stays, for the next try
-            log << QStringLiteral("A save of %1 that did not end was undone: its files are as "
-                                  "they were before it")
+            log << QCoreApplication::translate(
+                       "TextFile", "A save of %1 that did not end was undone: its files are as "
+                                   "they were before it")
                        .arg(QDir::toNativeSeparators(targets.first()));
             for (const JournalEntry& entry : *entries)
                 if (!targets.contains(entry.target))

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "platform/uFileSystem.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -75,15 +76,17 @@ QString FromUtf16(QByteArrayView bytes, bool bigEndian) {
 // Why UTF-16 text of `byteCount` bytes could not be written back as it was; nothing when it can.
 std::optional<QString> Utf16Doubt(qsizetype byteCount, const QString& text) {
     if (byteCount % 2 != 0)
-        return QStringLiteral("its encoding is not certain: its UTF-16 text ends in half a "
-                              "character");
+        return QCoreApplication::translate(
+            "IniFile", "its encoding is not certain: its UTF-16 text ends in half a "
+                       "character");
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text.at(at);
         if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
             ++at;
         else if (c.isSurrogate())
-            return QStringLiteral("its encoding is not certain: its UTF-16 text holds a half "
-                                  "of a character (a lone surrogate)");
+            return QCoreApplication::translate(
+                "IniFile", "its encoding is not certain: its UTF-16 text holds a half "
+                           "of a character (a lone surrogate)");
     }
     return std::nullopt;
 }
@@ -158,7 +161,8 @@ void IniFile::Load() {
             content.clear();
     }
     if (m_tooLarge)
-        m_leftAsItIs = QStringLiteral("it is larger than %1 KiB, more than a settings file holds")
+        m_leftAsItIs = QCoreApplication::translate(
+                           "IniFile", "it is larger than %1 KiB, more than a settings file holds")
                            .arg(kLargestFile / 1024);
     if (content.startsWith(kUtf8Bom)) {
         m_encoding = Encoding::Utf8WithBom;
@@ -174,8 +178,9 @@ void IniFile::Load() {
     }
     if (m_encoding != Encoding::Utf16LittleEndian && m_encoding != Encoding::Utf16BigEndian &&
         content.contains('\0'))
-        m_leftAsItIs = QStringLiteral("its encoding is not certain: it holds NUL bytes, as UTF-16 "
-                                      "text without a byte-order mark does");
+        m_leftAsItIs = QCoreApplication::translate(
+            "IniFile", "its encoding is not certain: it holds NUL bytes, as UTF-16 "
+                       "text without a byte-order mark does");
     for (QByteArray& line : SplitLines(content))
         m_lines << Parsed(std::move(line));
     if (m_lines.isEmpty())
@@ -296,7 +301,8 @@ std::optional<QString> NotALock(const QString& path) {
     const QString lockPath = path + QStringLiteral(".lock");
     if (const QFileInfo found(lockPath); !found.exists() || found.isFile())
         return std::nullopt;
-    return QStringLiteral("%1 is not a lock file (a folder, a pipe or a device); remove it")
+    return QCoreApplication::translate(
+               "IniFile", "%1 is not a lock file (a folder, a pipe or a device); remove it")
         .arg(QDir::toNativeSeparators(lockPath));
 }
 
@@ -320,12 +326,15 @@ std::unique_ptr<QLockFile> LockOf(const QString& path, std::chrono::milliseconds
     QString program;
     if (heldBy && lock->error() == QLockFile::LockFailedError &&
         lock->getLockInfo(&pid, &host, &program))
-        *heldBy = QStringLiteral("%1 is held by %2 (process %3 on %4); when that program no "
+        *heldBy = QCoreApplication::translate(
+                      "IniFile", "%1 is held by %2 (process %3 on %4); when that program no "
                                  "longer runs there, remove the lock file")
                       .arg(QDir::toNativeSeparators(path + QStringLiteral(".lock")),
-                           program.isEmpty() ? QStringLiteral("a program") : program)
+                           program.isEmpty() ? QCoreApplication::translate("IniFile", "a program")
+                                             : program)
                       .arg(pid)
-                      .arg(host.isEmpty() ? QStringLiteral("this machine") : host);
+                      .arg(host.isEmpty() ? QCoreApplication::translate("IniFile", "this machine")
+                                          : host);
     return nullptr;
 }
 
@@ -337,7 +346,9 @@ QStringList IniFile::Recover(const QString& path) {
     if (!QFileInfo(path).absoluteDir().exists())
         return {};
     if (const std::optional<QString> why = NotALock(path))
-        return {QStringLiteral("What a settings write may have left is left as it is: ") + *why};
+        return {QCoreApplication::translate(
+                    "IniFile", "What a settings write may have left is left as it is: ") +
+                *why};
     const auto lock = LockOf(path, std::chrono::milliseconds(0), nullptr);
     if (!lock)
         return {};
@@ -368,7 +379,8 @@ void IniFile::Commit(const Merge& merge) {
     const QByteArray encoded = Encoded();
     if (encoded.size() > kLargestFile) {
         // It would not be read at the next start, nor ever written again.
-        m_leftAsItIs = QStringLiteral("with the program's settings it would be larger than %1 "
+        m_leftAsItIs = QCoreApplication::translate(
+                           "IniFile", "with the program's settings it would be larger than %1 "
                                       "KiB, more than a settings file holds")
                            .arg(kLargestFile / 1024);
         return;

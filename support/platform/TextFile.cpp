@@ -3,6 +3,7 @@
 #include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/uFileSystem.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <algorithm>
@@ -29,11 +30,13 @@ TextFileReader::TextFileReader(const QString& path, Progress progress, LineEnds 
     // A named pipe or a device would block or never end: only files and folders are opened
     // (a folder is refused by the open itself).
     if (source.exists() && !source.isFile() && !source.isDir()) {
-        throw FileAccessError(uFileSystem::NotARegularFileCode(), QStringLiteral("Cannot open"),
-                              m_path, QStringLiteral("Not a regular file"));
+        throw FileAccessError(uFileSystem::NotARegularFileCode(),
+                              QCoreApplication::translate("TextFile", "Cannot open"), m_path,
+                              QCoreApplication::translate("TextFile", "Not a regular file"));
     }
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        RaiseFileAccess(QStringLiteral("Cannot open"), m_path, m_file, uFileSystem::LastError());
+        RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot open"), m_path, m_file,
+                        uFileSystem::LastError());
     m_fileSize = m_file.size();
     // Room for a block and the start of a line that runs past it; a small file needs no more
     // than its own size.
@@ -57,7 +60,8 @@ QList<QByteArray> TextFileReader::FirstLines(const QString& path, qint64 bytes) 
 }
 
 void TextFileReader::FailReading() {
-    RaiseFileAccess(QStringLiteral("Cannot read"), m_path, m_file, uFileSystem::LastError());
+    RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot read"), m_path, m_file,
+                    uFileSystem::LastError());
 }
 
 // The unread bytes move to the front of the buffer, and the file fills the rest.
@@ -202,14 +206,15 @@ void TextFileWriter::CheckTarget(const QString& path) {
     // marked read-only stays as it is.
     if (target.isFile() && (!target.permission(QFile::WriteOwner) || !target.isWritable())) {
         const int code = uFileSystem::AccessDeniedCode();
-        throw FileAccessError(code, QStringLiteral("Cannot create"), path,
+        throw FileAccessError(code, QCoreApplication::translate("TextFile", "Cannot create"), path,
                               uFileSystem::ErrorText(code));
     }
     // A pipe would block until something reads it, and a device or socket is no list: only
     // regular files are written (a symbolic link to one is followed).
     if (target.exists() && !target.isFile()) {
-        throw FileAccessError(uFileSystem::NotARegularFileCode(), QStringLiteral("Cannot create"),
-                              path, QStringLiteral("Not a regular file"));
+        throw FileAccessError(uFileSystem::NotARegularFileCode(),
+                              QCoreApplication::translate("TextFile", "Cannot create"), path,
+                              QCoreApplication::translate("TextFile", "Not a regular file"));
     }
 }
 
@@ -231,7 +236,7 @@ TextFileWriter::TextFileWriter(const QString& path) : m_path(path), m_file(path)
         m_pending.open(QIODevice::WriteOnly);
         return;
     }
-    RaiseFileAccess(QStringLiteral("Cannot create"), m_path, m_file, code);
+    RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot create"), m_path, m_file, code);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -254,10 +259,12 @@ void TextFileWriter::CommitInPlace() {
     QFile file(m_path);
     uFileSystem::ClearLastError();
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        RaiseFileAccess(QStringLiteral("Cannot open"), m_path, file, uFileSystem::LastError());
+        RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot open"), m_path, file,
+                        uFileSystem::LastError());
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        RaiseFileAccess(QStringLiteral("Cannot read"), m_path, file, uFileSystem::LastError());
+        RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot read"), m_path, file,
+                        uFileSystem::LastError());
     const auto writeWhole = [&file](const QByteArray& content) {
         return file.seek(0) && file.write(content) == content.size() &&
                file.resize(content.size()) && file.flush();
@@ -267,8 +274,10 @@ void TextFileWriter::CommitInPlace() {
         return;
     const int code = uFileSystem::LastError();
     if (writeWhole(old))
-        RaiseFileAccess(QStringLiteral("Cannot write"), m_path, file, code);
-    RaiseFileAccess(QStringLiteral("Cannot write, and cannot put the old content back into"),
+        RaiseFileAccess(QCoreApplication::translate("TextFile", "Cannot write"), m_path, file,
+                        code);
+    RaiseFileAccess(QCoreApplication::translate(
+                        "TextFile", "Cannot write, and cannot put the old content back into"),
                     m_path, file, code);
 }
 
@@ -286,7 +295,7 @@ void TextFileWriter::WriteLine(const QString& text) {
 void TextFileWriter::Write(const QByteArray& bytes) {
     uFileSystem::ClearLastError();
     if (Device().write(bytes) != bytes.size())
-        Fail(QStringLiteral("Cannot write"));
+        Fail(QCoreApplication::translate("TextFile", "Cannot write"));
 }
 
 void TextFileWriter::Commit() {
@@ -299,9 +308,9 @@ void TextFileWriter::Commit() {
     // QSaveFile can report success after its own final flush failed on a full disk, and would
     // then put an empty file in place of the old one: flush and check first.
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Cannot write"));
+        Fail(QCoreApplication::translate("TextFile", "Cannot write"));
     if (!m_file.commit())
-        Fail(QStringLiteral("Cannot save"));
+        Fail(QCoreApplication::translate("TextFile", "Cannot save"));
     m_committed = true;
     KeepOwnership();
 }

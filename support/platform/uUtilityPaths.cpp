@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/uPathText.h"
 #include "platform/uVolume.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ bool DirExists(const QString& path) {
 
 bool MakeDirs(const QString& path) {
     if (path.isEmpty())
-        throw InOutError(QStringLiteral("Unable to create directory"));
+        throw InOutError(QCoreApplication::translate("TextFile", "Unable to create directory"));
     return QDir().mkpath(path);
 }
 

@@ -4,6 +4,7 @@
 #include "formats/TranslatedExport.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/CsvText.h"
+#include <QCoreApplication>
 
 #include "platform/Errors.h"
 
@@ -119,13 +120,16 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
     const QString mode = field("Mode");
     if (mode != QStringLiteral("FM") && mode != QStringLiteral("NFM"))
         return {{},
-                QStringLiteral("Anytone's analog channels are FM or narrow FM, not %1").arg(mode),
+                QCoreApplication::translate("AnytoneCsv",
+                                            "Anytone's analog channels are FM or narrow FM, not %1")
+                    .arg(mode),
                 {}};
     const std::optional<std::pair<CpsTones::Side, CpsTones::Side>> tones =
         CpsTones::SidesOf(memory);
     if (!tones)
         return {{},
-                QStringLiteral("Anytone has no columns for its tone %1 (a reverse tone squelch)")
+                QCoreApplication::translate(
+                    "AnytoneCsv", "Anytone has no columns for its tone %1 (a reverse tone squelch)")
                     .arg(field("Tone")),
                 {}};
     const QString duplex = field("Duplex");
@@ -138,7 +142,10 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
     const std::optional<QString> receiveText = TranslatedExport::FiveDecimals(receive);
     const std::optional<QString> transmitText = TranslatedExport::FiveDecimals(transmit);
     if (!receiveText || !transmitText)
-        return {{}, QStringLiteral("Anytone keeps a frequency to 10 Hz, five decimals of MHz"), {}};
+        return {{},
+                QCoreApplication::translate(
+                    "AnytoneCsv", "Anytone keeps a frequency to 10 Hz, five decimals of MHz"),
+                {}};
     QHash<QString, QString> cells = Defaults();
     cells.insert(QStringLiteral("No."), QString::number(memory.channel));
     cells.insert(QStringLiteral("Channel Name"), field("Name"));
@@ -165,9 +172,11 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
         without << QStringLiteral("its power %1 (Low is written: Anytone names its own levels)")
                        .arg(power);
     if (field("Skip") != QStringLiteral("S"))
-        without << QStringLiteral("its scanning (Anytone's scan lists are a file of their own)");
+        without << QCoreApplication::translate(
+            "AnytoneCsv", "its scanning (Anytone's scan lists are a file of their own)");
     if (!field("Comment").isEmpty())
-        without << QStringLiteral("its comment (Anytone has no column for one)");
+        without << QCoreApplication::translate("AnytoneCsv",
+                                               "its comment (Anytone has no column for one)");
     row.without = without.join(QStringLiteral(", "));
     return row;
 }
@@ -195,7 +204,8 @@ public:
         m_refusal.clear();
         if (fields.size() < m_needed)
             throw FormatError(
-                QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                QCoreApplication::translate(
+                    "AnytoneCsv", "%1, line %2: the row has %3 fields, fewer than its header")
                     .arg(m_path)
                     .arg(lineNumber)
                     .arg(fields.size()));
@@ -207,7 +217,8 @@ public:
             return std::nullopt;
         const QString type = value("Channel Type");
         if (type == QStringLiteral("D-Digital") || type == QStringLiteral("D+A TX D"))
-            m_refusal = QStringLiteral("a digital (DMR) channel: the plan holds analog channels");
+            m_refusal = QCoreApplication::translate(
+                "AnytoneCsv", "a digital (DMR) channel: the plan holds analog channels");
         const QString prohibit = m_column.contains(QStringLiteral("PTT Prohibit"))
                                      ? value("PTT Prohibit")
                                      : value("TX Prohibit");

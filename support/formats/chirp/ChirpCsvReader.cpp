@@ -9,6 +9,7 @@
 #include "plan/CsvRecords.h"
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
+#include <QCoreApplication>
 
 #include "platform/ByteSearch.h"
 #include "platform/Errors.h"
@@ -82,7 +83,8 @@ void Importer::Header(const QStringList& fields) {
         m_column.insert(fields.at(at).trimmed(), at);
     for (const char* required : {"Location", "Frequency"}) {
         if (!m_column.contains(QString::fromLatin1(required)))
-            throw FormatError(QStringLiteral("%1 is not a CHIRP CSV file: it has no %2 column")
+            throw FormatError(QCoreApplication::translate(
+                                  "ChirpCsv", "%1 is not a CHIRP CSV file: it has no %2 column")
                                   .arg(m_path, QString::fromLatin1(required)));
     }
     m_locationAt = m_column.value(QStringLiteral("Location"));
@@ -95,13 +97,15 @@ void Importer::Header(const QStringList& fields) {
 
 void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
     if (m_cut)
-        throw FormatError(QStringLiteral("%1, line %2: the row is longer than the %3 MiB that "
-                                         "are read of a row, and its %4 and %5 lie past them")
+        throw FormatError(QCoreApplication::translate(
+                              "ChirpCsv", "%1, line %2: the row is longer than the %3 MiB that "
+                                          "are read of a row, and its %4 and %5 lie past them")
                               .arg(m_path)
                               .arg(lineNumber)
                               .arg(TextFileReader::kKeptLineBytes / (qint64(1024) * 1024))
                               .arg(QStringLiteral("Location"), QStringLiteral("Frequency")));
-    throw FormatError(QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+    throw FormatError(QCoreApplication::translate(
+                          "ChirpCsv", "%1, line %2: the row has %3 fields, fewer than its header")
                           .arg(m_path)
                           .arg(lineNumber)
                           .arg(fieldCount));
@@ -322,9 +326,11 @@ void Importer::Describe(MemoryRow& row, QByteArrayView bytes) const {
                                     row.details, m_reading)
               .transmitHertz))
         row.dropped << (services.isEmpty()
-                            ? QStringLiteral("transmitting: received only, beside a channel not "
-                                             "to transmit on")
-                            : QStringLiteral("transmitting: received only, as %1 is")
+                            ? QCoreApplication::translate(
+                                  "ChirpCsv", "transmitting: received only, beside a channel not "
+                                              "to transmit on")
+                            : QCoreApplication::translate("ChirpCsv",
+                                                          "transmitting: received only, as %1 is")
                                   .arg(Services::Label(services)));
 }
 
@@ -370,7 +376,7 @@ RowToTake Listed(const MemoryRow& row) {
             ChannelPlan::EntryTextOf(row.serviceEntry.isEmpty() ? row.frequency : row.serviceEntry);
         listed.details = row.details;
         listed.dropped = row.dropped;
-        listed.leftOut = QStringLiteral("past channel 27");
+        listed.leftOut = QCoreApplication::translate("ChirpCsv", "past channel 27");
     } else {
         listed.leftOut = LeftOutReason(row);
     }
@@ -380,7 +386,8 @@ RowToTake Listed(const MemoryRow& row) {
 RowsToTake Importer::Finish() {
     if (m_column.isEmpty())
         throw FormatError(
-            QStringLiteral("%1 is not a CHIRP CSV file: it has no header").arg(m_path));
+            QCoreApplication::translate("ChirpCsv", "%1 is not a CHIRP CSV file: it has no header")
+                .arg(m_path));
     RowsToTake result;
     result.reading = m_reading;
     result.rowCount = m_rowCount;

@@ -4,6 +4,7 @@
 
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
+#include <QCoreApplication>
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -38,7 +39,8 @@ private:
     // field's column to CHIRP's), raised rather than written past the row.
     QString& At(qsizetype at) {
         if (at < 0 || at >= m_fields.size())
-            throw QuarnError(QStringLiteral("A channel field names a column CHIRP's CSV has not"));
+            throw QuarnError(QCoreApplication::translate(
+                "ChirpCsv", "A channel field names a column CHIRP's CSV has not"));
         return m_fields[at];
     }
 
@@ -121,8 +123,9 @@ QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>
             // the step of its raster; a repeater's channel as its pair.
             if (receive % resolved.stepHertz != 0) {
                 skip(channel, text,
-                     QStringLiteral("%1 is centred on %2 MHz, which no tuning step of CHIRP's "
-                                    "(%3 kHz) reaches")
+                     QCoreApplication::translate(
+                         "ChirpCsv", "%1 is centred on %2 MHz, which no tuning step of CHIRP's "
+                                     "(%3 kHz) reaches")
                          .arg(Services::Label(entry.services), Services::Megahertz(receive),
                               StepsText()));
                 continue;
@@ -135,7 +138,8 @@ QList<Exported> Memories(const QStringList& entries, const QList<ChannelDetails>
             memory["TStep"] = Step(tuning->step);
         } else {
             skip(channel, text,
-                 QStringLiteral("no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
+                 QCoreApplication::translate("ChirpCsv",
+                                             "no tuning step of CHIRP's (%1 kHz) reaches %2 MHz")
                      .arg(StepsText(), uUtility::FloatToFileStr(entry.megahertz, 4)));
             continue;
         }

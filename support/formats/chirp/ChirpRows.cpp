@@ -4,6 +4,7 @@
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <limits>
@@ -67,30 +68,37 @@ QString KeptLatin1(std::string_view text) {
 QString LeftOutReason(const MemoryRow& row) {
     switch (row.kind) {
     case RowKind::FrequencyNotANumber:
-        return QStringLiteral("frequency \"%1\" is not a number").arg(row.frequency);
+        return QCoreApplication::translate("ChirpCsv", "frequency \"%1\" is not a number")
+            .arg(row.frequency);
     case RowKind::FrequencyMissing:
-        return QStringLiteral("no frequency");
+        return QCoreApplication::translate("ChirpCsv", "no frequency");
     case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("frequency %1 MHz outside %2")
+        return QCoreApplication::translate("ChirpCsv", "frequency %1 MHz outside %2")
             .arg(row.frequency, ChannelPlan::RangeText());
     case RowKind::FrequencyTooPrecise:
-        return QStringLiteral("frequency %1 has more than six decimals").arg(row.frequency);
+        return QCoreApplication::translate("ChirpCsv", "frequency %1 has more than six decimals")
+            .arg(row.frequency);
     case RowKind::LocationNotANumber:
-        return QStringLiteral("Location \"%1\" is not a whole number from 0 to 2147483647")
+        return QCoreApplication::translate(
+                   "ChirpCsv", "Location \"%1\" is not a whole number from 0 to 2147483647")
             .arg(row.locationText);
     case RowKind::UnknownDuplex:
-        return QStringLiteral("duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
+        return QCoreApplication::translate(
+                   "ChirpCsv", "duplex \"%1\" is not one CHIRP knows (a decimal comma?)")
             .arg(row.duplex);
     case RowKind::Duplex:
         return row.duplex == QStringLiteral("off")
-                   ? QStringLiteral("receive only (duplex off): a channel of the plan transmits "
-                                    "on its frequency")
-                   : QStringLiteral("transmits on another frequency (duplex %1) than its "
-                                    "service's rule lets it, or by an offset that is no "
-                                    "frequency")
+                   ? QCoreApplication::translate(
+                         "ChirpCsv", "receive only (duplex off): a channel of the plan transmits "
+                                     "on its frequency")
+                   : QCoreApplication::translate(
+                         "ChirpCsv", "transmits on another frequency (duplex %1) than its "
+                                     "service's rule lets it, or by an offset that is no "
+                                     "frequency")
                          .arg(row.duplex);
     case RowKind::ExtraFields:
-        return QStringLiteral("the row has %1 fields, more than its header (a decimal comma?)")
+        return QCoreApplication::translate(
+                   "ChirpCsv", "the row has %1 fields, more than its header (a decimal comma?)")
             .arg(row.fieldCount);
     case RowKind::Refused:
         return row.refusal;
@@ -103,25 +111,31 @@ QString LeftOutReason(const MemoryRow& row) {
 QString GroupReason(const RowRead& row) {
     switch (row.kind) {
     case RowKind::FrequencyNotANumber:
-        return QStringLiteral("with a frequency that is not a number");
+        return QCoreApplication::translate("ChirpCsv", "with a frequency that is not a number");
     case RowKind::FrequencyMissing:
-        return QStringLiteral("without a frequency");
+        return QCoreApplication::translate("ChirpCsv", "without a frequency");
     case RowKind::FrequencyOutsideRange:
-        return QStringLiteral("with a frequency outside ") + ChannelPlan::RangeText();
+        return QCoreApplication::translate("ChirpCsv", "with a frequency outside ") +
+               ChannelPlan::RangeText();
     case RowKind::FrequencyTooPrecise:
-        return QStringLiteral("with a frequency of more than six decimals");
+        return QCoreApplication::translate("ChirpCsv",
+                                           "with a frequency of more than six decimals");
     case RowKind::LocationNotANumber:
-        return QStringLiteral("with a Location that is not a whole number from 0 to 2147483647");
+        return QCoreApplication::translate(
+            "ChirpCsv", "with a Location that is not a whole number from 0 to 2147483647");
     case RowKind::UnknownDuplex:
-        return QStringLiteral("with a duplex CHIRP does not know (a decimal comma?)");
+        return QCoreApplication::translate("ChirpCsv",
+                                           "with a duplex CHIRP does not know (a decimal comma?)");
     case RowKind::Duplex:
         return row.duplex == QStringLiteral("off")
-                   ? QStringLiteral("receive only (duplex off)")
-                   : QStringLiteral("with duplex %1, transmitting elsewhere than a rule or "
-                                    "their offset lets them")
+                   ? QCoreApplication::translate("ChirpCsv", "receive only (duplex off)")
+                   : QCoreApplication::translate(
+                         "ChirpCsv", "with duplex %1, transmitting elsewhere than a rule or "
+                                     "their offset lets them")
                          .arg(row.duplex);
     case RowKind::ExtraFields:
-        return QStringLiteral("with more fields than the header (a decimal comma?)");
+        return QCoreApplication::translate("ChirpCsv",
+                                           "with more fields than the header (a decimal comma?)");
     case RowKind::Refused:
         return row.refusal;
     case RowKind::Valid:
@@ -194,7 +208,8 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
             continue;
         const QString kept = field.held ? field.held(text) : text;
         if (kept != text)
-            held.dropped << QStringLiteral("%1 \"%2\" kept as \"%3\"").arg(field.key, text, kept);
+            held.dropped << QCoreApplication::translate("ChirpCsv", "%1 \"%2\" kept as \"%3\"")
+                                .arg(field.key, text, kept);
         if (field.Set(held.details, kept))
             held.dropped << QStringLiteral("%1 %2").arg(field.key, text);
     }
@@ -228,8 +243,9 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
         const qint64 transmit = PlanEntry::UsersTransmitHertz(
             Details::HertzOf(value(QStringLiteral("Frequency"))).value_or(0), held.details);
         if (!PlanEntry::MayTransmitElsewhereAt(transmit, reading))
-            held.dropped << QStringLiteral("transmitting on %1 MHz, where a rule keeps radios "
-                                           "from transmitting: received only")
+            held.dropped << QCoreApplication::translate(
+                                "ChirpCsv", "transmitting on %1 MHz, where a rule keeps radios "
+                                            "from transmitting: received only")
                                 .arg(Services::Megahertz(transmit));
     }
     // Receive only is the user's where no rule of the service makes it so already.

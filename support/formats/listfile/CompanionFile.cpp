@@ -7,6 +7,7 @@
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,10 +49,16 @@ struct ParsedLine {
     QString refusedKind; // the reason, without what is particular to the line
 };
 
-const QString kNoChannel = QStringLiteral("they name no channel");
-const QString kNoNumber = QStringLiteral("their frequency is not a number");
-const QString kNoSetting = QStringLiteral("they hold what is no setting of a channel");
-const QString kBadValue = QStringLiteral("a setting's value cannot be held");
+// What a line that is not applied is told, in the user's language.
+QString Told(const char* why) {
+    return QCoreApplication::translate("CompanionFile", why);
+}
+const char* const kNoChannel = QT_TRANSLATE_NOOP("CompanionFile", "they name no channel");
+const char* const kNoNumber = QT_TRANSLATE_NOOP("CompanionFile", "their frequency is not a number");
+const char* const kNoSetting =
+    QT_TRANSLATE_NOOP("CompanionFile", "they hold what is no setting of a channel");
+const char* const kBadValue =
+    QT_TRANSLATE_NOOP("CompanionFile", "a setting's value cannot be held");
 
 void ParseFields(const QStringList& fields, ParsedLine& parsed);
 
@@ -60,16 +67,18 @@ ParsedLine Parse(const QString& line) {
     const QStringList fields = line.split(u'\t');
     parsed.channel = ChannelOfLabel(fields.value(0));
     if (parsed.channel == 0) {
-        parsed.refused = QStringLiteral("\"%1\" names no channel").arg(fields.value(0).left(20));
-        parsed.refusedKind = kNoChannel;
+        parsed.refused = QCoreApplication::translate("CompanionFile", "\"%1\" names no channel")
+                             .arg(fields.value(0).left(20));
+        parsed.refusedKind = Told(kNoChannel);
         return parsed;
     }
     parsed.frequency = fields.value(1);
     if (parsed.frequency.size() > 20 ||
         !ChannelPlan::IsPlainDecimal(parsed.frequency.toStdString())) {
         parsed.refused =
-            QStringLiteral("its frequency \"%1\" is not a number").arg(parsed.frequency.left(20));
-        parsed.refusedKind = kNoNumber;
+            QCoreApplication::translate("CompanionFile", "its frequency \"%1\" is not a number")
+                .arg(parsed.frequency.left(20));
+        parsed.refusedKind = Told(kNoNumber);
         return parsed;
     }
     ParseFields(fields.mid(2), parsed);
@@ -83,9 +92,11 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
         const qsizetype equals = fields.at(at).indexOf(u'=');
         const QString key = fields.at(at).left(equals);
         if (equals < 0 || values.contains(key)) {
-            parsed.refused = QStringLiteral("\"%1\" is no setting, or a second one of its name")
-                                 .arg(fields.at(at).left(20));
-            parsed.refusedKind = kNoSetting;
+            parsed.refused =
+                QCoreApplication::translate("CompanionFile",
+                                            "\"%1\" is no setting, or a second one of its name")
+                    .arg(fields.at(at).left(20));
+            parsed.refusedKind = Told(kNoSetting);
             return;
         }
         values.insert(key, fields.at(at).mid(equals + 1));
@@ -99,8 +110,9 @@ void ParseFields(const QStringList& fields, ParsedLine& parsed) {
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         if (!known.contains(value.key())) {
             parsed.refused =
-                QStringLiteral("\"%1\" is no setting of a channel").arg(value.key().left(20));
-            parsed.refusedKind = kNoSetting;
+                QCoreApplication::translate("CompanionFile", "\"%1\" is no setting of a channel")
+                    .arg(value.key().left(20));
+            parsed.refusedKind = Told(kNoSetting);
             return;
         }
     for (const ChannelField& field : ChannelFields()) {
@@ -201,12 +213,13 @@ bool ReadSiteLine(const QString& line, Site& site) {
 // Why the companion's bytes are refused whole, if they are.
 std::optional<QString> RefusalOf(const QByteArray& bytes) {
     if (bytes.size() > IniFile::kLargestFile)
-        return QStringLiteral("it is larger than %1 KiB, more than such a file holds")
+        return QCoreApplication::translate("CompanionFile",
+                                           "it is larger than %1 KiB, more than such a file holds")
             .arg(IniFile::kLargestFile / 1024);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
-        return QStringLiteral("it is not UTF-8 text");
+        return QCoreApplication::translate("CompanionFile", "it is not UTF-8 text");
     return std::nullopt;
 }
 
@@ -285,14 +298,17 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
     result.found = true;
     const auto refuse = [&result, &path](const QString& why) {
         result.refused = true;
-        result.log << QStringLiteral("The channels' names and settings in %1 are not read: %2")
+        result.log << QCoreApplication::translate(
+                          "CompanionFile",
+                          "The channels' names and settings in %1 are not read: %2")
                           .arg(path, why);
         return result;
     };
     if (!info.isFile())
-        return refuse(QStringLiteral("it is not a regular file"));
+        return refuse(QCoreApplication::translate("CompanionFile", "it is not a regular file"));
     if (info.size() > IniFile::kLargestFile)
-        return refuse(QStringLiteral("it is larger than %1 KiB, more than such a file holds")
+        return refuse(QCoreApplication::translate(
+                          "CompanionFile", "it is larger than %1 KiB, more than such a file holds")
                           .arg(IniFile::kLargestFile / 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -327,55 +343,70 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
             if (refusals.count++ == 0)
                 kinds << kind;
             if (refusals.count <= kToldEach)
-                result.log << QStringLiteral("%1, line %2 is not applied: %3")
+                result.log << QCoreApplication::translate("CompanionFile",
+                                                          "%1, line %2 is not applied: %3")
                                   .arg(path)
                                   .arg(lineNumber)
                                   .arg(why);
         };
         if (line.size() > kLongestLine) {
-            notApplied(0, QStringLiteral("they are longer than %1 characters").arg(kLongestLine),
-                       QStringLiteral("it is longer than %1 characters").arg(kLongestLine));
+            notApplied(
+                0,
+                QCoreApplication::translate("CompanionFile", "they are longer than %1 characters")
+                    .arg(kLongestLine),
+                QCoreApplication::translate("CompanionFile", "it is longer than %1 characters")
+                    .arg(kLongestLine));
             continue;
         }
         if (line.startsWith(kSiteKey)) {
             if (!ReadSiteLine(line, result.site))
-                notApplied(0, QStringLiteral("they are no carrier of the site"),
-                           QStringLiteral("it is no carrier of the site: a group, a frequency in "
-                                          "MHz and a name"));
+                notApplied(
+                    0,
+                    QCoreApplication::translate("CompanionFile", "they are no carrier of the site"),
+                    QCoreApplication::translate(
+                        "CompanionFile", "it is no carrier of the site: a group, a frequency in "
+                                         "MHz and a name"));
             continue;
         }
         const ParsedLine parsed = Parse(line);
         if (!parsed.refused.isEmpty()) {
             notApplied(parsed.channel,
-                       parsed.refusedKind.isEmpty() ? kBadValue : parsed.refusedKind,
+                       parsed.refusedKind.isEmpty() ? Told(kBadValue) : parsed.refusedKind,
                        parsed.refused);
             continue;
         }
         // A line that gives its channel nothing (a tone's values without a tone mode) is kept,
         // and leaves the channel to the next line that gives something.
         if (parsed.details.IsEmpty()) {
-            notApplied(parsed.channel, QStringLiteral("they hold no setting a channel uses"),
-                       QStringLiteral("it holds no setting a channel uses"));
+            notApplied(
+                parsed.channel,
+                QCoreApplication::translate("CompanionFile", "they hold no setting a channel uses"),
+                QCoreApplication::translate("CompanionFile", "it holds no setting a channel uses"));
             continue;
         }
         if (seen.contains(parsed.channel)) {
-            notApplied(parsed.channel, QStringLiteral("their channel has a line before them"),
-                       QStringLiteral("%1 has a line before it")
+            notApplied(parsed.channel,
+                       QCoreApplication::translate("CompanionFile",
+                                                   "their channel has a line before them"),
+                       QCoreApplication::translate("CompanionFile", "%1 has a line before it")
                            .arg(ChannelPlan::BankLabel(parsed.channel)));
             continue;
         }
         const PlanEntry::Resolved entry = PlanEntry::Parse(entries.value(parsed.channel - 1));
         const qint64 hertz = PlanEntry::SavedHertz(uUtility::FileStrToFloat(parsed.frequency));
         if (!entry.IsValid() || entry.hertz != hertz) {
-            notApplied(parsed.channel,
-                       QStringLiteral("they belong to a frequency their channel no longer has "
-                                      "(the list file was edited elsewhere)"),
-                       QStringLiteral("it belongs to %1 on %2 MHz, and the list file has %3 "
-                                      "there (the list file was edited elsewhere)")
-                           .arg(ChannelPlan::BankLabel(parsed.channel), parsed.frequency,
-                                entries.value(parsed.channel - 1).isEmpty()
-                                    ? QStringLiteral("nothing")
-                                    : entries.value(parsed.channel - 1)));
+            notApplied(
+                parsed.channel,
+                QCoreApplication::translate(
+                    "CompanionFile", "they belong to a frequency their channel no longer has "
+                                     "(the list file was edited elsewhere)"),
+                QCoreApplication::translate("CompanionFile",
+                                            "it belongs to %1 on %2 MHz, and the list file has %3 "
+                                            "there (the list file was edited elsewhere)")
+                    .arg(ChannelPlan::BankLabel(parsed.channel), parsed.frequency,
+                         entries.value(parsed.channel - 1).isEmpty()
+                             ? QStringLiteral("nothing")
+                             : entries.value(parsed.channel - 1)));
             continue;
         }
         seen.insert(parsed.channel);
@@ -386,7 +417,8 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
     }
     for (const QString& kind : std::as_const(kinds))
         if (const qsizetype count = byKind.value(kind).count; count > kToldEach)
-            result.log << QStringLiteral("%1: %2 more lines are not applied, as %3")
+            result.log << QCoreApplication::translate("CompanionFile",
+                                                      "%1: %2 more lines are not applied, as %3")
                               .arg(path)
                               .arg(count - kToldEach)
                               .arg(kind);
@@ -394,8 +426,10 @@ ReadResult Read(const QString& listFile, const QStringList& entries) {
     for (const ChannelDetails& details : std::as_const(result.details))
         keptLines += details.kept.size();
     if (keptLines > 0)
-        result.log << QStringLiteral("%1: the %2 lines not applied are kept, and saved with the "
-                                     "plan; the channels they were for are marked")
+        result.log << QCoreApplication::translate(
+                          "CompanionFile",
+                          "%1: the %2 lines not applied are kept, and saved with the "
+                          "plan; the channels they were for are marked")
                           .arg(path)
                           .arg(keptLines);
     return result;

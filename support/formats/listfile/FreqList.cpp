@@ -2,6 +2,7 @@
 
 #include "plan/ChannelPlan.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <algorithm>
@@ -146,11 +147,12 @@ std::optional<Assignment> ParseLine(const QString& line) {
 QString Reason(LineKind kind) {
     switch (kind) {
     case LineKind::OutsideChannels:
-        return QStringLiteral("channel outside 1-27");
+        return QCoreApplication::translate("FreqList", "channel outside 1-27");
     case LineKind::Inactive:
         return QStringLiteral("inactive");
     case LineKind::OutsideFrequency:
-        return QStringLiteral("frequency outside ") + ChannelPlan::RangeText();
+        return QCoreApplication::translate("FreqList", "frequency outside ") +
+               ChannelPlan::RangeText();
     case LineKind::Skipped:
     case LineKind::Sets:
         break;

@@ -4,6 +4,7 @@
 #include "formats/listfile/FreqList.h"
 #include "plan/ChannelPlan.h"
 #include "platform/Errors.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ Saved Save(const QString& listFile, const QStringList& entries,
             saved.keptAside = AsideName(listFile);
             QFile file(companionPath);
             if (!file.rename(saved.keptAside))
-                throw FileAccessError(int(file.error()), QStringLiteral("Cannot move"),
+                throw FileAccessError(int(file.error()),
+                                      QCoreApplication::translate("TextFile", "Cannot move"),
                                       companionPath, file.errorString());
         }
         files.Write(companionPath, *companion);

@@ -4,6 +4,7 @@
 #include "formats/TranslatedExport.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/CsvText.h"
+#include <QCoreApplication>
 
 #include "platform/Errors.h"
 
@@ -53,14 +54,18 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
     const QString mode = field("Mode");
     if (mode != QStringLiteral("FM") && mode != QStringLiteral("NFM"))
         return {{},
-                QStringLiteral("OpenGD77's analog channels are FM or narrow FM, not %1").arg(mode),
+                QCoreApplication::translate(
+                    "OpenGd77Csv", "OpenGD77's analog channels are FM or narrow FM, not %1")
+                    .arg(mode),
                 {}};
     const auto tones = CpsTones::SidesOf(memory);
     if (!tones)
-        return {{},
-                QStringLiteral("OpenGD77 has no columns for its tone %1 (a reverse tone squelch)")
-                    .arg(field("Tone")),
-                {}};
+        return {
+            {},
+            QCoreApplication::translate(
+                "OpenGd77Csv", "OpenGD77 has no columns for its tone %1 (a reverse tone squelch)")
+                .arg(field("Tone")),
+            {}};
     const QString duplex = field("Duplex");
     const qint64 receive = Details::HertzOf(field("Frequency")).value_or(0);
     const qint64 offset = Details::HertzOf(field("Offset")).value_or(0);
@@ -72,8 +77,10 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
     const std::optional<QString> transmitText =
         TranslatedExport::FiveDecimals(duplex == QStringLiteral("off") ? receive : transmit);
     if (!receiveText || !transmitText)
-        return {
-            {}, QStringLiteral("OpenGD77 keeps a frequency to 10 Hz, five decimals of MHz"), {}};
+        return {{},
+                QCoreApplication::translate(
+                    "OpenGd77Csv", "OpenGD77 keeps a frequency to 10 Hz, five decimals of MHz"),
+                {}};
     QHash<QString, QString> cells;
     cells.insert(QStringLiteral("Channel Number"), QString::number(memory.channel));
     cells.insert(QStringLiteral("Channel Name"), field("Name"));
@@ -104,9 +111,11 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
                                   "levels)")
                        .arg(power);
     if (field("Skip") == QStringLiteral("P"))
-        without << QStringLiteral("its priority scanning (OpenGD77 skips a channel or not)");
+        without << QCoreApplication::translate(
+            "OpenGd77Csv", "its priority scanning (OpenGD77 skips a channel or not)");
     if (!field("Comment").isEmpty())
-        without << QStringLiteral("its comment (OpenGD77 has no column for one)");
+        without << QCoreApplication::translate("OpenGd77Csv",
+                                               "its comment (OpenGD77 has no column for one)");
     row.without = without.join(QStringLiteral(", "));
     return row;
 }
@@ -147,7 +156,8 @@ public:
         m_refusal.clear();
         if (fields.size() < m_needed)
             throw FormatError(
-                QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                QCoreApplication::translate(
+                    "OpenGd77Csv", "%1, line %2: the row has %3 fields, fewer than its header")
                     .arg(m_path)
                     .arg(lineNumber)
                     .arg(fields.size()));
@@ -158,7 +168,8 @@ public:
         if (receive.isEmpty())
             return std::nullopt;
         if (value("Channel Type") == QStringLiteral("Digital"))
-            m_refusal = QStringLiteral("a digital (DMR) channel: the plan holds analog channels");
+            m_refusal = QCoreApplication::translate(
+                "OpenGd77Csv", "a digital (DMR) channel: the plan holds analog channels");
         const auto [duplex, offset] =
             value("Rx Only") == kYes
                 ? std::pair{QStringLiteral("off"), QString()}

@@ -2,6 +2,7 @@
 
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+#include <QCoreApplication>
 
 namespace RadioReferenceCsv {
 
@@ -25,7 +26,8 @@ public:
         else if (mode == QStringLiteral("AM"))
             memoryMode = QStringLiteral("AM");
         else
-            Refuse(QStringLiteral("a %1 channel: the plan holds analog FM and AM channels")
+            Refuse(QCoreApplication::translate(
+                       "DirectoryRows", "a %1 channel: the plan holds analog FM and AM channels")
                        .arg(Value("Mode").isEmpty() ? QStringLiteral("digital") : Value("Mode")));
         const bool amateur = Value("Tag").compare(QStringLiteral("Ham"), Qt::CaseInsensitive) == 0;
         const QString input = Value("Frequency Input");

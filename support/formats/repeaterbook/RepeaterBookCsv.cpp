@@ -3,6 +3,7 @@
 #include "formats/CpsTones.h"
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+#include <QCoreApplication>
 
 namespace RepeaterBookCsv {
 
@@ -27,8 +28,9 @@ public:
                                                        value != QStringLiteral("No") &&
                                                        value != QStringLiteral("0"))
                     modes << QString::fromLatin1(mode).section(u' ', 0, 0);
-            Refuse(QStringLiteral("a repeater without FM (analog)%1: the plan holds analog "
-                                  "channels")
+            Refuse(QCoreApplication::translate(
+                       "DirectoryRows", "a repeater without FM (analog)%1: the plan holds analog "
+                                        "channels")
                        .arg(modes.isEmpty()
                                 ? QString()
                                 : QStringLiteral(", ") + modes.join(QStringLiteral("/"))));

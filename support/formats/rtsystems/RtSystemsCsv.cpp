@@ -3,6 +3,7 @@
 #include "formats/chirp/ChirpRows.h"
 #include "plan/ChannelPlan.h"
 #include "plan/CsvText.h"
+#include <QCoreApplication>
 
 #include "platform/Errors.h"
 
@@ -92,20 +93,26 @@ Row RowOf(const ChirpCsv::Exported& memory) {
     const QString duplex = field("Duplex");
     if (duplex == QStringLiteral("off"))
         return {{},
-                QStringLiteral("it is received only, and RT Systems' CSV has no way to keep a "
-                               "radio from transmitting")};
+                QCoreApplication::translate(
+                    "RtSystemsCsv", "it is received only, and RT Systems' CSV has no way to keep a "
+                                    "radio from transmitting")};
     const QString mode = field("Mode");
     if (mode != QStringLiteral("FM") && mode != QStringLiteral("NFM") &&
         mode != QStringLiteral("AM"))
-        return {{}, QStringLiteral("RT Systems' CSV has no mode %1 (FM, narrow FM, AM)").arg(mode)};
+        return {{},
+                QCoreApplication::translate("RtSystemsCsv",
+                                            "RT Systems' CSV has no mode %1 (FM, narrow FM, AM)")
+                    .arg(mode)};
     const QString tone = field("Tone");
     const std::optional<QString> toneMode = RtOf(kToneModes, tone);
     if (!toneMode ||
         (tone == QStringLiteral("DTCS") && field("DtcsPolarity") != QStringLiteral("NN")))
         return {
             {},
-            QStringLiteral("RT Systems' Tone Mode has no value for its tone %1 (it holds None, "
-                           "Tone, T Sql, and DCS of normal polarity)")
+            QCoreApplication::translate(
+                "RtSystemsCsv",
+                "RT Systems' Tone Mode has no value for its tone %1 (it holds None, "
+                "Tone, T Sql, and DCS of normal polarity)")
                 .arg(ToneSquelch{tone, field("rToneFreq"), field("cToneFreq"), field("DtcsCode"),
                                  field("DtcsPolarity"), field("RxDtcsCode"), field("CrossMode")}
                          .Text())};
@@ -164,11 +171,15 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details,
             left.chirpCannotRead.append(
                 {memory.channel, memory.text,
                  memory.Field("Tone") == QStringLiteral("DTCS")
-                     ? QStringLiteral("its DCS row: CHIRP's reader of RT Systems files refuses "
-                                      "DCS, so CHIRP cannot read this row of the file")
-                     : QStringLiteral("its Half Dev On (narrow FM): CHIRP's reader of RT Systems "
-                                      "files reads it as a mode no memory takes, so CHIRP cannot "
-                                      "read this row of the file")});
+                     ? QCoreApplication::translate(
+                           "RtSystemsCsv",
+                           "its DCS row: CHIRP's reader of RT Systems files refuses "
+                           "DCS, so CHIRP cannot read this row of the file")
+                     : QCoreApplication::translate(
+                           "RtSystemsCsv",
+                           "its Half Dev On (narrow FM): CHIRP's reader of RT Systems "
+                           "files reads it as a mode no memory takes, so CHIRP cannot "
+                           "read this row of the file")});
         if (const QString power = memory.Field("Power"); !power.isEmpty())
             left.settings.append({memory.channel, memory.text,
                                   QStringLiteral("its power %1: RT Systems names a radio's own "
@@ -219,7 +230,8 @@ public:
         ++m_rows;
         if (fields.size() < m_needed)
             throw FormatError(
-                QStringLiteral("%1, line %2: the row has %3 fields, fewer than its header")
+                QCoreApplication::translate(
+                    "RtSystemsCsv", "%1, line %2: the row has %3 fields, fewer than its header")
                     .arg(m_path)
                     .arg(lineNumber)
                     .arg(fields.size()));

@@ -4,6 +4,7 @@
 #include "formats/scan/RfExplorerCsv.h"
 #include "formats/scan/WsmScanCsv.h"
 #include "platform/Errors.h"
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -53,10 +54,11 @@ Read ReadScan(const QString& path, const TextFileReader::Progress& progress) {
     if (lines)
         lines->Finish(read.scan);
     if (read.lines == 0)
-        throw FormatError(
-            QStringLiteral("%1 is no spectrum scan: no line of it holds levels as rtl_power, "
-                           "hackrf_sweep, RF Explorer or WSM writes them")
-                .arg(path));
+        throw FormatError(QCoreApplication::translate(
+                              "ScanFile",
+                              "%1 is no spectrum scan: no line of it holds levels as rtl_power, "
+                              "hackrf_sweep, RF Explorer or WSM writes them")
+                              .arg(path));
     return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plan/ChannelDetails.h"
 #include "platform/Errors.h"
+#include <QCoreApplication>
 
 #include "platform/TextFile.h"
 
@@ -67,7 +68,8 @@ Read ReadWsm(const QStringList& lines) {
         const qint64 hertz = isNumber ? qRound64(kilohertz * 1000) : 0;
         if (!isNumber || std::abs(kilohertz * 1000 - double(hertz)) > 1e-3) {
             if (at > 0 || !line.startsWith(QStringLiteral("Frequency"))) // not the heading
-                read.problems << QStringLiteral("line %1: \"%2\" is no frequency in kHz")
+                read.problems << QCoreApplication::translate(
+                                     "SiteLists", "line %1: \"%2\" is no frequency in kHz")
                                      .arg(at + 1)
                                      .arg(line.section(u';', 0, 0).left(20));
             continue;
@@ -110,13 +112,15 @@ Read ReadFile(const QString& path) {
         bytes += line.size();
         if (bytes > kLargestFile)
             throw FormatError(
-                QStringLiteral("%1 is no list of frequencies: it is larger than %2 MiB")
+                QCoreApplication::translate(
+                    "SiteLists", "%1 is no list of frequencies: it is larger than %2 MiB")
                     .arg(path)
                     .arg(kLargestFile / 1024 / 1024));
         lines << decoder.decode(line);
         if (decoder.hasError() || line.contains('\0'))
-            throw FormatError(
-                QStringLiteral("%1 is no list of frequencies: it is not UTF-8 text").arg(path));
+            throw FormatError(QCoreApplication::translate(
+                                  "SiteLists", "%1 is no list of frequencies: it is not UTF-8 text")
+                                  .arg(path));
     }
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         lines.first().remove(0, 1);
