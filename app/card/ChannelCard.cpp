@@ -4,6 +4,7 @@
 #include "plan/Services.h"
 #include "platform/Product.h"
 #include "platform/TextFile.h"
+#include <QCoreApplication>
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -29,7 +30,8 @@ RowTexts RowOf(const QString& text, const Services::Reading& reading) {
     if (entry.kind == ChannelPlan::EntryKind::Empty)
         return {};
     if (!entry.IsValid()) // marked, not hidden
-        return {text, QStringLiteral("(invalid: ") + ChannelPlan::Reason(entry.kind) + u')'};
+        return {text, QCoreApplication::translate("ChannelCard", "(invalid: %1)")
+                          .arg(ChannelPlan::Reason(entry.kind))};
     return {ChannelPlan::EntryText(entry.megahertz), Services::Label(entry.services)};
 }
 
@@ -42,9 +44,12 @@ QString TransmitText(const QString& entry, const ChannelDetails& details,
     if (!channel.entry.IsValid())
         return QString();
     if (channel.duplex == QStringLiteral("off"))
-        return channel.entry.mustNotTransmit ? QString() : QStringLiteral("receive only");
+        return channel.entry.mustNotTransmit
+                   ? QString()
+                   : QCoreApplication::translate("ChannelCard", "receive only");
     if (channel.duplex == QStringLiteral("split"))
-        return QStringLiteral("split %1 MHz").arg(Services::Megahertz(channel.offsetHertz));
+        return QCoreApplication::translate("ChannelCard", "split %1 MHz")
+            .arg(Services::Megahertz(channel.offsetHertz));
     if (channel.duplex.isEmpty())
         return QString();
     return QStringLiteral("%1 %2 MHz")
@@ -132,7 +137,8 @@ void Paint(QPagedPaintDevice& device, const ChannelTable& table, const QString& 
         const ChannelPlan::Bank& banked = ChannelPlan::Banks[bank];
         const qreal x = bank * column;
         painter.setFont(bankFont);
-        painter.drawText(QPointF(x, y), QStringLiteral("Bank ") + banked.letter);
+        painter.drawText(QPointF(x, y),
+                         QCoreApplication::translate("ChannelCard", "Bank %1").arg(banked.letter));
         painter.drawLine(QPointF(x, y + 5 * point), QPointF(x + column - gap, y + 5 * point));
         painter.setFont(bodyFont);
         for (int row = 0; row < ChannelPlan::BankSize; ++row) {

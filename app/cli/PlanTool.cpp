@@ -102,7 +102,8 @@ const FileKind::Format& FormatOf(const QString& out, const std::optional<QString
     if (to) {
         if (const FileKind::Format* format = FileKind::FormatNamed(*to))
             return *format;
-        throw UsageError(QStringLiteral("--to %1: the formats are %2").arg(*to, keys.join(", ")));
+        throw UsageError(QCoreApplication::translate("PlanTool", "--to %1: the formats are %2")
+                             .arg(*to, keys.join(", ")));
     }
     if (const FileKind::Format* format = FileKind::FormatOfName(out))
         return *format;
@@ -188,7 +189,8 @@ Scanned ReadSiteScan(const AtTheSite& site) {
         return {};
     const ScanFile::Read read = ScanFile::ReadScan(*site.scan);
     if (read.refused > 0)
-        Err(QStringLiteral(
+        Err(QCoreApplication::translate(
+                "PlanTool",
                 "%1: %2 lines hold no levels of a scan and are left out, the first line %3")
                 .arg(*site.scan)
                 .arg(read.refused)
@@ -347,7 +349,8 @@ int RunJob(const QStringList& arguments) {
         bool number = false;
         site.threshold = words.threshold->toDouble(&number);
         if (!number || !words.scan)
-            throw UsageError(QStringLiteral("--threshold %1: a level in dB, for a --scan")
+            throw UsageError(QCoreApplication::translate(
+                                 "PlanTool", "--threshold %1: a level in dB, for a --scan")
                                  .arg(*words.threshold));
     }
     if (job == QStringLiteral("check")) {
@@ -357,8 +360,9 @@ int RunJob(const QStringList& arguments) {
         if (words.region) {
             if (!Services::Regions().contains(Services::RegionOfKey(*words.region)) ||
                 Services::RegionKey(Services::RegionOfKey(*words.region)) != *words.region)
-                throw UsageError(QStringLiteral("--region %1: the regions are us, canada, europe, "
-                                                "uk, au, nz and international")
+                throw UsageError(QCoreApplication::translate(
+                                     "PlanTool", "--region %1: the regions are us, canada, europe, "
+                                                 "uk, au, nz and international")
                                      .arg(*words.region));
             reading.region = Services::RegionOfKey(*words.region);
         }

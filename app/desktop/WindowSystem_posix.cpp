@@ -94,15 +94,17 @@ bool OpenPage(const QUrl& page, const std::function<void(const QString& why)>& n
     process->setArguments({page.toString(QUrl::FullyEncoded)});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, notOpened](int exitCode, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status != QProcess::NormalExit)
-                             notOpened(QStringLiteral("xdg-open ended abnormally"));
-                         else if (exitCode != 0)
-                             notOpened(
-                                 QStringLiteral("xdg-open ended with exit code %1").arg(exitCode));
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, notOpened](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status != QProcess::NormalExit)
+                notOpened(QCoreApplication::translate("WindowSystem", "xdg-open ended abnormally"));
+            else if (exitCode != 0)
+                notOpened(
+                    QCoreApplication::translate("WindowSystem", "xdg-open ended with exit code %1")
+                        .arg(exitCode));
+        });
     process->start();
     if (process->waitForStarted())
         return true;

@@ -26,8 +26,9 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
     auto* layout = new QVBoxLayout(this);
     auto* about = new QLabel(
         request.count > 1
-            ? QStringLiteral("Sets %1 channels at once. A field shown as %2 differs between "
-                             "them, and each keeps its own unless you set it.")
+            ? QCoreApplication::translate(
+                  "ChannelDialog", "Sets %1 channels at once. A field shown as %2 differs between "
+                                   "them, and each keeps its own unless you set it.")
                   .arg(request.count)
                   .arg(kMixed)
         : request.entry.isEmpty()
@@ -96,18 +97,20 @@ ChannelDialog::ChannelDialog(QWidget* parent, const ChannelDialogRequest& reques
                 .arg(request.pairInput),
             this);
         m_pair->setObjectName(QStringLiteral("TransmitOnTheInput"));
-        m_pair->setToolTip(QStringLiteral("Without it, the channel is received only: the plan "
-                                          "does not hold the input"));
+        m_pair->setToolTip(QCoreApplication::translate(
+            "ChannelDialog", "Without it, the channel is received only: the plan "
+                             "does not hold the input"));
         m_pair->setChecked(details.pairChosen);
         form->addRow(QString(), m_pair);
     }
     m_repeaterHere = new QCheckBox(
         QCoreApplication::translate("ChannelDialog", "Its repeater stands &at this site"), this);
     m_repeaterHere->setObjectName(QStringLiteral("RepeaterHere"));
-    m_repeaterHere->setToolTip(
-        QStringLiteral("For the intermodulation check: a repeater's channel transmits here on its "
-                       "input, where the handhelds transmit, and on its output only where the "
-                       "repeater stands here"));
+    m_repeaterHere->setToolTip(QCoreApplication::translate(
+        "ChannelDialog",
+        "For the intermodulation check: a repeater's channel transmits here on its "
+        "input, where the handhelds transmit, and on its output only where the "
+        "repeater stands here"));
     m_repeaterHere->setChecked(details.repeaterHere);
     if (request.mixed.contains(QStringLiteral("repeater"))) {
         m_repeaterHere->setTristate(true);

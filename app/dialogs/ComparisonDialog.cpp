@@ -36,10 +36,11 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const ComparisonShown& shown
     setObjectName(QStringLiteral("ComparisonDialog"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        Heading() +
-            QStringLiteral(". Check the channels to take from %1: each takes its frequency and "
-                           "settings from there.")
-                .arg(shown.theirs),
+        Heading() + QCoreApplication::translate(
+                        "ComparisonDialog",
+                        ". Check the channels to take from %1: each takes its frequency and "
+                        "settings from there.")
+                        .arg(shown.theirs),
         this);
     intro->setWordWrap(true);
     intro->setObjectName(QStringLiteral("ComparisonIntro"));

@@ -1,6 +1,7 @@
 #include "dialogs/PrintDialog.h"
 
 #include "desktop/WindowSystem.h"
+#include <QCoreApplication>
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -30,9 +31,10 @@ void RefuseFilesThatAreNotRegular(QPrintDialog& dialog) {
         const QString file = OutputFile(dialog);
         const QFileInfo target(file);
         if (!file.isEmpty() && target.exists() && !target.isFile()) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 QStringLiteral("Cannot print to %1: Not a regular file")
-                                     .arg(QDir::toNativeSeparators(file)));
+            QMessageBox::warning(
+                &dialog, dialog.windowTitle(),
+                QCoreApplication::translate("PrintDialog", "Cannot print to %1: Not a regular file")
+                    .arg(QDir::toNativeSeparators(file)));
             return;
         }
         QMetaObject::invokeMethod(&dialog, "_q_checkFields");
@@ -52,8 +54,9 @@ bool RunPrintDialogWithAPrinter(QWidget* parent, QPrinter& printer, const QStrin
                                 const QString& instead) {
     if (WindowSystem::PrintDialogNeedsAPrinter() &&
         QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QMessageBox::information(parent, title,
-                                 QStringLiteral("No printer is installed. ") + instead);
+        QMessageBox::information(
+            parent, title,
+            QCoreApplication::translate("PrintDialog", "No printer is installed. ") + instead);
         return false;
     }
     return RunPrintDialog(parent, printer, title);

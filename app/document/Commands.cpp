@@ -243,6 +243,11 @@ const Command& Preferences() {
     return preferences;
 }
 
+// The About item's caption names the product (Product::AboutCaption); its translations are
+// found under the caption's text, marked here for the catalogues.
+[[maybe_unused]] const char* const kAboutCaption =
+    QT_TRANSLATE_NOOP("Commands", "&About Quarn Radio Channel");
+
 const QList<Command>& Help() {
     static const QList<Command> commands = {
         {"UserGuide1",

@@ -143,8 +143,9 @@ void EditCommands::FillWithService(const Services::Service& service) {
     const qsizetype held = std::count_if(entries.cbegin(), entries.cend(),
                                          [](const QString& entry) { return !entry.isEmpty(); });
     if (held > 0 &&
-        !m_document.Ask().Confirm(QStringLiteral("Replace the %1 entries of the channel plan "
-                                                 "with %2 channels of %3?")
+        !m_document.Ask().Confirm(QCoreApplication::translate(
+                                      "EditCommands", "Replace the %1 entries of the channel plan "
+                                                      "with %2 channels of %3?")
                                       .arg(held)
                                       .arg(filled)
                                       .arg(name)))
@@ -176,8 +177,9 @@ void EditCommands::FillWithService(const Services::Service& service) {
             .arg(filled)
             .arg(offered);
     m_document.Status(
-        cleanOnly ? QStringLiteral("Filled %1 clean channels with %2: %3 free of "
-                                   "intermodulation together")
+        cleanOnly ? QCoreApplication::translate("EditCommands",
+                                                "Filled %1 clean channels with %2: %3 free of "
+                                                "intermodulation together")
                         .arg(filled)
                         .arg(name, tally)
                   : QCoreApplication::translate("EditCommands", "Filled %1 channels with %2")

@@ -198,9 +198,11 @@ void EditCommands::TakeBackKept() {
     const std::optional<ChannelDetails> taken =
         CompanionFile::DetailsOfText(line.section(u'\t', 2));
     if (!taken) {
-        const QString why = QStringLiteral("The kept line of %1 cannot be read as settings: %2. "
-                                           "Let Go of Kept Settings drops it.")
-                                .arg(ChannelPlan::ChannelName(channel), line.left(200));
+        const QString why =
+            QCoreApplication::translate("EditCommands",
+                                        "The kept line of %1 cannot be read as settings: %2. "
+                                        "Let Go of Kept Settings drops it.")
+                .arg(ChannelPlan::ChannelName(channel), line.left(200));
         m_document.Log(why);
         m_document.Ask().Inform(
             QCoreApplication::translate("EditCommands", "Take Back Kept Settings"), why);
@@ -350,11 +352,12 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
         std::count_if(lines.cbegin(), lines.cend(), [](const auto& line) { return line.entryCut; });
     for (int at = 0; at < lines.size(); ++at)
         if (lines.at(at).entryCut)
-            m_document.Log(
-                QStringLiteral("The frequency pasted into %1 was cut to %2 characters: no "
+            m_document.Log(QCoreApplication::translate(
+                               "EditCommands",
+                               "The frequency pasted into %1 was cut to %2 characters: no "
                                "frequency needs more.")
-                    .arg(ChannelPlan::ChannelName(fromChannel + at))
-                    .arg(ChannelPlan::EntryLength));
+                               .arg(ChannelPlan::ChannelName(fromChannel + at))
+                               .arg(ChannelPlan::EntryLength));
     if (cut > 0)
         status +=
             QCoreApplication::translate("EditCommands", "; %1 cut to %2 characters (see the Log)")
@@ -364,12 +367,14 @@ void EditCommands::PasteText(int fromChannel, const QString& text, bool intoTheN
                 .arg(ChannelPlan::EntryLength);
     m_document.Status(status);
     if (pasted.lineCount > lines.size()) {
-        const QString past = QStringLiteral("%1 of the %2 lines pasted lie past channel %3 and "
-                                            "are not pasted, from \"%4\" on.")
-                                 .arg(pasted.lineCount - lines.size())
-                                 .arg(pasted.lineCount)
-                                 .arg(ChannelPlan::ChannelCount)
-                                 .arg(pasted.firstLeftOut);
+        const QString past =
+            QCoreApplication::translate("EditCommands",
+                                        "%1 of the %2 lines pasted lie past channel %3 and "
+                                        "are not pasted, from \"%4\" on.")
+                .arg(pasted.lineCount - lines.size())
+                .arg(pasted.lineCount)
+                .arg(ChannelPlan::ChannelCount)
+                .arg(pasted.firstLeftOut);
         m_document.Log(past);
         m_document.Ask().Inform(QStringLiteral("Paste"), past);
     }

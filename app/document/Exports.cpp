@@ -33,7 +33,8 @@ Written CsvWritten(const QString& reader, const FileKind::Written& wrote, const 
         for (const ChirpCsv::Skipped& entry : *entries)
             result.leftOut << LeftOutLine(entry);
     if (wrote.channels == 0) {
-        result.status = QStringLiteral("Nothing exported: %1 can take none of the plan's "
+        result.status = QCoreApplication::translate(
+                            "Exports", "Nothing exported: %1 can take none of the plan's "
                                        "channels, and %2 was not written")
                             .arg(reader, path);
         if (result.leftOut.isEmpty())
@@ -122,7 +123,8 @@ Written WriteSiteList(SiteLists::Kind kind, const ChannelTable& table,
     if (entries.isEmpty()) {
         if (leftOut.isEmpty())
             leftOut << QCoreApplication::translate("Exports", "The plan holds no channel");
-        return {QStringLiteral("Nothing exported: no radio transmits at the site, and %1 was not "
+        return {QCoreApplication::translate(
+                    "Exports", "Nothing exported: no radio transmits at the site, and %1 was not "
                                "written")
                     .arg(path),
                 leftOut};

@@ -260,24 +260,27 @@ void PlanDocument::Save() {
     const QFileInfo target(*chosen);
     const QString shown = QDir::toNativeSeparators(*chosen);
     if (target.isFile() && target.isReadable() && !FreqList::LooksLikeListFile(*chosen)) {
-        if (!m_asks->Confirm(QStringLiteral("%1 is not a frequency list file. Replace "
-                                            "it with the channel plan?")
+        if (!m_asks->Confirm(QCoreApplication::translate("PlanDocument",
+                                                         "%1 is not a frequency list file. Replace "
+                                                         "it with the channel plan?")
                                  .arg(shown)))
             return;
     } else if (target.exists() && target != QFileInfo(m_origin.listFile) &&
-               !m_asks->Confirm(QStringLiteral("%1 already exists, and the plan shown is not "
-                                               "from it. Replace it with the channel plan?")
+               !m_asks->Confirm(QCoreApplication::translate(
+                                    "PlanDocument", "%1 already exists, and the plan shown is not "
+                                                    "from it. Replace it with the channel plan?")
                                     .arg(shown)))
         return;
     m_edits->Pack(); // what is written is what the table shows
     // A companion's place held by a file of the user's is given up only with the user's word.
     if (PlanFiles::MovesAForeignFile(*chosen, m_table->Entries(), m_table->AllDetails(),
                                      m_origin.unplacedCompanionLines, m_table->PlanSite()) &&
-        !m_asks->Confirm(
-            QStringLiteral("%1 was not written by this program. Keep it as %2 and save the "
-                           "channels' names and settings in its place?")
-                .arg(QDir::toNativeSeparators(CompanionFile::PathFor(*chosen)),
-                     QDir::toNativeSeparators(PlanFiles::AsideName(*chosen)))))
+        !m_asks->Confirm(QCoreApplication::translate(
+                             "PlanDocument",
+                             "%1 was not written by this program. Keep it as %2 and save the "
+                             "channels' names and settings in its place?")
+                             .arg(QDir::toNativeSeparators(CompanionFile::PathFor(*chosen)),
+                                  QDir::toNativeSeparators(PlanFiles::AsideName(*chosen)))))
         return;
     Write(*chosen);
     m_origin.listFile = *chosen; // only a file that was written becomes the current list file
@@ -394,9 +397,11 @@ void PlanDocument::ImportCsv(const QString& path, bool mayAdd) {
 void PlanDocument::PrintCard() {
     switch (m_asks->PrintCard(*m_table, Title(), m_reading)) {
     case Asks::Printed::NoPrinter:
-        m_asks->Inform(QCoreApplication::translate("PlanDocument", "Print Channel Card"),
-                       QStringLiteral("No printer is installed. To keep the card as a file, use "
-                                      "File > Export Channel Card as PDF."));
+        m_asks->Inform(
+            QCoreApplication::translate("PlanDocument", "Print Channel Card"),
+            QCoreApplication::translate("PlanDocument",
+                                        "No printer is installed. To keep the card as a file, use "
+                                        "File > Export Channel Card as PDF."));
         Status(tr("No printer is installed"));
         return;
     case Asks::Printed::Cancelled:

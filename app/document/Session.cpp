@@ -24,11 +24,12 @@ WindowSettings Session::ReadSettings() {
     for (const QString& line : m_settings.Recovered())
         m_document.Log(line);
     if (m_settings.TooLarge())
-        m_document.Log(
-            QStringLiteral("%1 is larger than %2 KiB, more than a settings file holds: nothing "
+        m_document.Log(QCoreApplication::translate(
+                           "Session",
+                           "%1 is larger than %2 KiB, more than a settings file holds: nothing "
                            "is read from it, and it is left as it is at close")
-                .arg(path)
-                .arg(IniFile::kLargestFile / 1024));
+                           .arg(path)
+                           .arg(IniFile::kLargestFile / 1024));
     else if (m_settings.LeftAsItIs())
         LogLeftAsItIs();
     m_document.SetListFile(m_settings.ListFile());
@@ -88,7 +89,8 @@ bool Session::OpenStartFile(const QString& listFile, const Guarded& guarded) {
         // A name whose bytes are no text in the system's encoding comes with replacement
         // characters in their place, and names no file: say so, rather than that it is missing.
         if (listFile.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(listFile))
-            throw InOutError(QStringLiteral("The file name %1 is not text in the system's "
+            throw InOutError(QCoreApplication::translate(
+                                 "Session", "The file name %1 is not text in the system's "
                                             "encoding (UTF-8): the program cannot open a file of "
                                             "that name. Rename the file and open it again.")
                                  .arg(listFile));
@@ -142,8 +144,9 @@ void Session::OfferRecoveredPlan() {
             continue;
         }
         const bool taken = m_document.Ask().OfferBack(
-            QStringLiteral("The channel plan of %1 was not saved when the program was "
-                           "ended last time. Open the copy that was kept?")
+            QCoreApplication::translate("Session",
+                                        "The channel plan of %1 was not saved when the program was "
+                                        "ended last time. Open the copy that was kept?")
                 .arg(kept->listFile));
         if (taken)
             m_document.Recover(kept->entries, KeptDetails(*kept), kept->listFile,
@@ -156,7 +159,8 @@ void Session::OfferRecoveredPlan() {
         if (taken) {
             const qsizetype waiting = RecoveryCopy::PathsBeside(m_settings.Path()).size();
             if (waiting > 0)
-                m_document.Log(QStringLiteral("%1 more unsaved plans kept when the program was "
+                m_document.Log(QCoreApplication::translate(
+                                   "Session", "%1 more unsaved plans kept when the program was "
                                               "ended wait for the next start")
                                    .arg(waiting));
             return;

@@ -95,11 +95,13 @@ void PlanDocument::ImportScan() {
         return;
     }
     m_checker->SetScan(scan, *threshold);
-    const QString told = QStringLiteral("Scan of %1: %2 lines of levels, occupied above %3 (its "
-                                        "noise floor %4)")
-                             .arg(*chosen)
-                             .arg(read.lines)
-                             .arg(Scan::Level(*threshold, 1), Scan::Level(scan->NoiseFloor(), 1));
+    const QString told =
+        QCoreApplication::translate("PlanDocument",
+                                    "Scan of %1: %2 lines of levels, occupied above %3 (its "
+                                    "noise floor %4)")
+            .arg(*chosen)
+            .arg(read.lines)
+            .arg(Scan::Level(*threshold, 1), Scan::Level(scan->NoiseFloor(), 1));
     Log(told);
     Status(told);
 }

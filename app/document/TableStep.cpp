@@ -1,5 +1,6 @@
 #include "document/TableStep.h"
 
+#include <QCoreApplication>
 TableStep::TableStep(const QString& name, ChannelTable& table, ChannelTable::State before,
                      ChannelTable::State after)
     : QUndoCommand(name), m_table(table), m_before(std::move(before)), m_after(std::move(after)) {}
@@ -18,7 +19,8 @@ void TableStep::redo() {
 
 TypingStep::TypingStep(ChannelTable& table, ChannelTable::State before, ChannelTable::State after,
                        int channel, int visit, What what)
-    : TableStep((what == What::Name ? QStringLiteral("Naming ") : QStringLiteral("Typing in ")) +
+    : TableStep((what == What::Name ? QCoreApplication::translate("TableStep", "Naming ")
+                                    : QCoreApplication::translate("TableStep", "Typing in ")) +
                     ChannelPlan::ChannelName(channel),
                 table, std::move(before), std::move(after)),
       m_channel(channel), m_visit(visit), m_what(what) {}

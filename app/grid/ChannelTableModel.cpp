@@ -3,6 +3,7 @@
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QFont>
@@ -236,7 +237,9 @@ QVariant ChannelTableModel::NameData(int channel, int role) const {
         return name;
     case Qt::AccessibleTextRole:
         return FullName(channel) + QStringLiteral(": ") +
-               (name.isEmpty() ? QStringLiteral("no name") : QStringLiteral("named ") + name);
+               (name.isEmpty()
+                    ? QCoreApplication::translate("ChannelTableModel", "no name")
+                    : QCoreApplication::translate("ChannelTableModel", "named %1").arg(name));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         const QString kept = KeptText(channel);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -26,7 +27,7 @@ StringGrid::StringGrid(ChannelTable& table, const PlanChecker& checker, QWidget*
     layout->addWidget(m_view);
     setFocusProxy(m_view);
     m_view->setObjectName(QStringLiteral("GridView"));
-    m_view->setAccessibleName(QStringLiteral("Channel table"));
+    m_view->setAccessibleName(QCoreApplication::translate("StringGrid", "Channel table"));
     m_view->setModel(m_model);
     m_view->setColumnWidth(ChannelTableModel::LabelColumn, kLabelColumnWidth);
     m_view->setColumnWidth(ChannelTableModel::EntryColumn, kTextColumnWidth);

@@ -27,7 +27,8 @@ QString UserGuideFile() {
 
 QString AboutText(const QString& settingsFile, const QString& listFile) {
     const QString name = QString::fromLatin1(Product::Name);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Help",
                "%1 %2 (%3, %4)\n"
                "Built with Qt %5, running on Qt %6.\n"
                "%7\n\n"
@@ -46,7 +47,8 @@ QString AboutText(const QString& settingsFile, const QString& listFile) {
 }
 
 QString UsageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Help",
                "Usage: Quarn_RadioChannel [options] [file] [-- file]\n"
                "%1 prepares the channel plan of a UHF radio.\n\n"
                "  file         a frequency list file to open, or a CHIRP or RT Systems CSV to\n"

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>(invalid: %1)</source>
+        <translation>(ungültig: %1)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>nur Empfang</translation>
+    </message>
+    <message>
+        <source>split %1 MHz</source>
+        <translation>Split %1 MHz</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Bank %1</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -229,6 +248,18 @@
         <source>Its repeater stands &amp;at this site</source>
         <translation>Sein Relais steht an diesem &amp;Standort</translation>
     </message>
+    <message>
+        <source>Sets %1 channels at once. A field shown as %2 differs between them, and each keeps its own unless you set it.</source>
+        <translation>Setzt %1 Kanäle auf einmal. Ein als %2 gezeigtes Feld unterscheidet sich zwischen ihnen, und jeder behält seinen Wert, wenn Sie es nicht setzen.</translation>
+    </message>
+    <message>
+        <source>Without it, the channel is received only: the plan does not hold the input</source>
+        <translation>Ohne dies wird der Kanal nur empfangen: der Plan enthält den Eingang nicht</translation>
+    </message>
+    <message>
+        <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
+        <translation>Für die Intermodulationsprüfung: der Kanal eines Relais sendet hier auf seinem Eingang, wo die Handfunkgeräte senden, und auf seinem Ausgang nur, wo das Relais hier steht</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTableModel</name>
@@ -271,6 +302,14 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Aus der Begleitdatei behalten, nicht angewendet: %1. Bearbeiten &gt; Behaltene Einstellungen zurücknehmen wendet sie an; Behaltene Einstellungen verwerfen lässt sie fallen.</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <source>named %1</source>
+        <translation>Name %1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +664,10 @@
         <source>Export Site as WS&amp;M CSV...</source>
         <translation>Standort als WS&amp;M-CSV exportieren...</translation>
     </message>
+    <message>
+        <source>&amp;About Quarn Radio Channel</source>
+        <translation>&amp;Über Quarn Radio Channel</translation>
+    </message>
 </context>
 <context>
     <name>CompanionFile</name>
@@ -798,6 +841,10 @@
     <message>
         <source>To keep the comparison as a file, use Export CSV.</source>
         <translation>Um den Vergleich als Datei zu behalten, nutzen Sie „CSV exportieren“.</translation>
+    </message>
+    <message>
+        <source>. Check the channels to take from %1: each takes its frequency and settings from there.</source>
+        <translation>. Haken Sie die Kanäle an, die aus %1 übernommen werden: jeder übernimmt seine Frequenz und Einstellungen von dort.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1135,26 @@
         <source>%1 frequencies</source>
         <translation>%1 Frequenzen</translation>
     </message>
+    <message>
+        <source>Replace the %1 entries of the channel plan with %2 channels of %3?</source>
+        <translation>Die %1 Einträge des Kanalplans durch %2 Kanäle von %3 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Filled %1 clean channels with %2: %3 free of intermodulation together</source>
+        <translation>%1 saubere Kanäle mit %2 gefüllt: %3 zusammen frei von Intermodulation</translation>
+    </message>
+    <message>
+        <source>The kept line of %1 cannot be read as settings: %2. Let Go of Kept Settings drops it.</source>
+        <translation>Die behaltene Zeile von %1 kann nicht als Einstellungen gelesen werden: %2. Behaltene Einstellungen verwerfen entfernt sie.</translation>
+    </message>
+    <message>
+        <source>The frequency pasted into %1 was cut to %2 characters: no frequency needs more.</source>
+        <translation>Die in %1 eingefügte Frequenz wurde auf %2 Zeichen gekürzt: keine Frequenz braucht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines pasted lie past channel %3 and are not pasted, from &quot;%4&quot; on.</source>
+        <translation>%1 der %2 eingefügten Zeilen liegen nach Kanal %3 und werden nicht eingefügt, ab „%4“.</translation>
+    </message>
 </context>
 <context>
     <name>Exports</name>
@@ -1162,6 +1229,14 @@
     <message>
         <source>No export named %1</source>
         <translation>Kein Export namens %1</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1 can take none of the plan&apos;s channels, and %2 was not written</source>
+        <translation>Nichts exportiert: %1 kann keinen der Kanäle des Plans aufnehmen, und %2 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Nothing exported: no radio transmits at the site, and %1 was not written</source>
+        <translation>Nichts exportiert: kein Funkgerät sendet am Standort, und %1 wurde nicht geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1323,51 @@
     <message>
         <source>frequency outside </source>
         <translation>Frequenz außerhalb </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>%1 %2 (%3, %4)
+Built with Qt %5, running on Qt %6.
+%7
+
+%1 is proprietary software of Quarn. It uses the Qt libraries under the GNU Lesser General Public License version 3 (LGPL-3.0); on Windows it ships with them and with the MinGW-w64 runtime (the GCC runtime library exception, winpthreads under the MIT licence). Their licence texts and where their source is are in the licenses folder of the Windows downloads and in the package&apos;s copyright file.
+
+Settings file: %8
+Current list file: %9</source>
+        <translation>%1 %2 (%3, %4)
+Erstellt mit Qt %5, läuft mit Qt %6.
+%7
+
+%1 ist proprietäre Software von Quarn. Es nutzt die Qt-Bibliotheken unter der GNU Lesser General Public License Version 3 (LGPL-3.0); unter Windows wird es mit ihnen und mit der MinGW-w64-Laufzeit ausgeliefert (die GCC Runtime Library Exception, winpthreads unter der MIT-Lizenz). Ihre Lizenztexte und wo ihr Quellcode ist, stehen im Ordner licenses der Windows-Downloads und in der copyright-Datei des Pakets.
+
+Einstellungsdatei: %8
+Aktuelle Listendatei: %9</translation>
+    </message>
+    <message>
+        <source>Usage: Quarn_RadioChannel [options] [file] [-- file]
+%1 prepares the channel plan of a UHF radio.
+
+  file         a frequency list file to open, or a CHIRP or RT Systems CSV to
+               import through its preview
+  --           everything after it is a file name, even one that starts with
+               a dash
+  -h, --help   shows this text
+  --version    shows the version
+The other options are Qt&apos;s (-platform, -style ...).
+</source>
+        <translation>Aufruf: Quarn_RadioChannel [Optionen] [Datei] [-- Datei]
+%1 bereitet den Kanalplan eines UHF-Funkgeräts vor.
+
+  Datei        eine zu öffnende Frequenzlistendatei oder eine CHIRP- oder RT-Systems-CSV,
+               die über ihre Vorschau importiert wird
+  --           alles danach ist ein Dateiname, auch einer, der mit einem
+               Bindestrich beginnt
+  -h, --help   zeigt diesen Text
+  --version    zeigt die Version
+Die anderen Optionen sind die von Qt (-platform, -style ...).
+</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1861,26 @@ Ausgelassen:
         <source>rows</source>
         <translation>Zeilen</translation>
     </message>
+    <message>
+        <source>%1 is not a frequency list file. Replace it with the channel plan?</source>
+        <translation>%1 ist keine Frequenzlistendatei. Durch den Kanalplan ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and the plan shown is not from it. Replace it with the channel plan?</source>
+        <translation>%1 existiert schon, und der gezeigte Plan stammt nicht daraus. Durch den Kanalplan ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program. Keep it as %2 and save the channels&apos; names and settings in its place?</source>
+        <translation>%1 wurde nicht von diesem Programm geschrieben. Als %2 behalten und die Namen und Einstellungen der Kanäle an seiner Stelle speichern?</translation>
+    </message>
+    <message>
+        <source>No printer is installed. To keep the card as a file, use File &gt; Export Channel Card as PDF.</source>
+        <translation>Kein Drucker ist installiert. Um die Karte als Datei zu behalten, nutzen Sie Datei &gt; Kanalkarte als PDF exportieren.</translation>
+    </message>
+    <message>
+        <source>Scan of %1: %2 lines of levels, occupied above %3 (its noise floor %4)</source>
+        <translation>Scan von %1: %2 Zeilen mit Pegeln, belegt über %3 (sein Grundrauschen %4)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1864,6 +2004,22 @@ R ist us, canada, europe, uk, au, nz oder international (sonst die Region der
 Einstellungen des Programms). Fehler enden mit 2.
 </translation>
     </message>
+    <message>
+        <source>--to %1: the formats are %2</source>
+        <translation>--to %1: die Formate sind %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1: %2 Zeilen enthalten keine Pegel eines Scans und werden ausgelassen, die erste Zeile %3</translation>
+    </message>
+    <message>
+        <source>--threshold %1: a level in dB, for a --scan</source>
+        <translation>--threshold %1: ein Pegel in dB, für einen --scan</translation>
+    </message>
+    <message>
+        <source>--region %1: the regions are us, canada, europe, uk, au, nz and international</source>
+        <translation>--region %1: die Regionen sind us, canada, europe, uk, au, nz und international</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -1914,6 +2070,17 @@ Einstellungen des Programms). Fehler enden mit 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to %1: Not a regular file</source>
+        <translation>Drucken nach %1 nicht möglich: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>No printer is installed. </source>
+        <translation>Kein Drucker ist installiert. </translation>
     </message>
 </context>
 <context>
@@ -2229,6 +2396,22 @@ sein Rauschpegel ist %2.</translation>
         <source>The unsaved plan kept in %1 was not wanted</source>
         <translation>Der in %1 behaltene ungespeicherte Plan war nicht gewünscht</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KiB, more than a settings file holds: nothing is read from it, and it is left as it is at close</source>
+        <translation>%1 ist größer als %2 KiB, mehr als eine Einstellungsdatei enthält: nichts wird daraus gelesen, und sie bleibt beim Schließen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The file name %1 is not text in the system&apos;s encoding (UTF-8): the program cannot open a file of that name. Rename the file and open it again.</source>
+        <translation>Der Dateiname %1 ist kein Text in der Kodierung des Systems (UTF-8): das Programm kann eine Datei dieses Namens nicht öffnen. Benennen Sie die Datei um und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The channel plan of %1 was not saved when the program was ended last time. Open the copy that was kept?</source>
+        <translation>Der Kanalplan von %1 war nicht gespeichert, als das Programm zuletzt beendet wurde. Die behaltene Kopie öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 more unsaved plans kept when the program was ended wait for the next start</source>
+        <translation>%1 weitere ungespeicherte Pläne, die beim Beenden behalten wurden, warten auf den nächsten Start</translation>
+    </message>
 </context>
 <context>
     <name>Site</name>
@@ -2308,6 +2491,24 @@ Ein vom Plan freigehaltener Bereich ebenfalls je Zeile, in MHz („606.000000-61
     <message>
         <source>The plan on the frequency axis</source>
         <translation>Der Plan auf der Frequenzachse</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>Channel table</source>
+        <translation>Kanaltabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TableStep</name>
+    <message>
+        <source>Naming </source>
+        <translation>Benennen von </translation>
+    </message>
+    <message>
+        <source>Typing in </source>
+        <translation>Eingabe in </translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2678,17 @@ Ein vom Plan freigehaltener Bereich ebenfalls je Zeile, in MHz („606.000000-61
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>xdg-open ended abnormally</source>
+        <translation>xdg-open endete unnormal</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1</source>
+        <translation>xdg-open endete mit Exit-Code %1</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>(invalid: %1)</source>
+        <translation>(no válido: %1)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>solo recepción</translation>
+    </message>
+    <message>
+        <source>split %1 MHz</source>
+        <translation>split %1 MHz</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Banco %1</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -229,6 +248,18 @@
         <source>Its repeater stands &amp;at this site</source>
         <translation>Su repetidor está en este &amp;sitio</translation>
     </message>
+    <message>
+        <source>Sets %1 channels at once. A field shown as %2 differs between them, and each keeps its own unless you set it.</source>
+        <translation>Ajusta %1 canales a la vez. Un campo mostrado como %2 difiere entre ellos, y cada uno conserva el suyo salvo que lo ajuste.</translation>
+    </message>
+    <message>
+        <source>Without it, the channel is received only: the plan does not hold the input</source>
+        <translation>Sin ello, el canal es solo de recepción: el plan no contiene la entrada</translation>
+    </message>
+    <message>
+        <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
+        <translation>Para la comprobación de intermodulación: el canal de un repetidor transmite aquí en su entrada, donde transmiten los portátiles, y en su salida solo si el repetidor está aquí</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTableModel</name>
@@ -271,6 +302,14 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Guardado del archivo compañero, sin aplicar: %1. Editar &gt; Recuperar los ajustes guardados lo aplica; Descartar los ajustes guardados lo quita.</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <source>named %1</source>
+        <translation>llamado %1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +664,10 @@
         <source>Export Site as WS&amp;M CSV...</source>
         <translation>Exportar el sitio como CSV de WS&amp;M...</translation>
     </message>
+    <message>
+        <source>&amp;About Quarn Radio Channel</source>
+        <translation>&amp;Acerca de Quarn Radio Channel</translation>
+    </message>
 </context>
 <context>
     <name>CompanionFile</name>
@@ -798,6 +841,10 @@
     <message>
         <source>To keep the comparison as a file, use Export CSV.</source>
         <translation>Para guardar la comparación en un archivo, use «Exportar CSV».</translation>
+    </message>
+    <message>
+        <source>. Check the channels to take from %1: each takes its frequency and settings from there.</source>
+        <translation>. Marque los canales que tomar de %1: cada uno toma de allí su frecuencia y ajustes.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1135,26 @@
         <source>%1 frequencies</source>
         <translation>%1 frecuencias</translation>
     </message>
+    <message>
+        <source>Replace the %1 entries of the channel plan with %2 channels of %3?</source>
+        <translation>¿Reemplazar las %1 entradas del plan de canales por %2 canales de %3?</translation>
+    </message>
+    <message>
+        <source>Filled %1 clean channels with %2: %3 free of intermodulation together</source>
+        <translation>%1 canales limpios llenados con %2: %3 libres de intermodulación entre sí</translation>
+    </message>
+    <message>
+        <source>The kept line of %1 cannot be read as settings: %2. Let Go of Kept Settings drops it.</source>
+        <translation>La línea guardada de %1 no se puede leer como ajustes: %2. Descartar los ajustes guardados la elimina.</translation>
+    </message>
+    <message>
+        <source>The frequency pasted into %1 was cut to %2 characters: no frequency needs more.</source>
+        <translation>La frecuencia pegada en %1 se recortó a %2 caracteres: ninguna frecuencia necesita más.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines pasted lie past channel %3 and are not pasted, from &quot;%4&quot; on.</source>
+        <translation>%1 de las %2 líneas pegadas quedan después del canal %3 y no se pegan, desde «%4».</translation>
+    </message>
 </context>
 <context>
     <name>Exports</name>
@@ -1162,6 +1229,14 @@
     <message>
         <source>No export named %1</source>
         <translation>No hay ninguna exportación llamada %1</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1 can take none of the plan&apos;s channels, and %2 was not written</source>
+        <translation>Nada exportado: %1 no admite ninguno de los canales del plan, y %2 no se escribió</translation>
+    </message>
+    <message>
+        <source>Nothing exported: no radio transmits at the site, and %1 was not written</source>
+        <translation>Nada exportado: ninguna radio transmite en el sitio, y %1 no se escribió</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1323,51 @@
     <message>
         <source>frequency outside </source>
         <translation>frecuencia fuera de </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>%1 %2 (%3, %4)
+Built with Qt %5, running on Qt %6.
+%7
+
+%1 is proprietary software of Quarn. It uses the Qt libraries under the GNU Lesser General Public License version 3 (LGPL-3.0); on Windows it ships with them and with the MinGW-w64 runtime (the GCC runtime library exception, winpthreads under the MIT licence). Their licence texts and where their source is are in the licenses folder of the Windows downloads and in the package&apos;s copyright file.
+
+Settings file: %8
+Current list file: %9</source>
+        <translation>%1 %2 (%3, %4)
+Compilado con Qt %5, funciona con Qt %6.
+%7
+
+%1 es software propietario de Quarn. Usa las bibliotecas Qt bajo la GNU Lesser General Public License versión 3 (LGPL-3.0); en Windows se distribuye con ellas y con el entorno de ejecución MinGW-w64 (la excepción de la biblioteca de ejecución de GCC, winpthreads bajo la licencia MIT). Sus textos de licencia y dónde está su código fuente se encuentran en la carpeta licenses de las descargas de Windows y en el archivo copyright del paquete.
+
+Archivo de configuración: %8
+Archivo de lista actual: %9</translation>
+    </message>
+    <message>
+        <source>Usage: Quarn_RadioChannel [options] [file] [-- file]
+%1 prepares the channel plan of a UHF radio.
+
+  file         a frequency list file to open, or a CHIRP or RT Systems CSV to
+               import through its preview
+  --           everything after it is a file name, even one that starts with
+               a dash
+  -h, --help   shows this text
+  --version    shows the version
+The other options are Qt&apos;s (-platform, -style ...).
+</source>
+        <translation>Uso: Quarn_RadioChannel [opciones] [archivo] [-- archivo]
+%1 prepara el plan de canales de una radio UHF.
+
+  archivo      un archivo de lista de frecuencias que abrir, o un CSV de CHIRP o RT Systems
+               que importar por su vista previa
+  --           todo lo que sigue es un nombre de archivo, aunque empiece por
+               un guion
+  -h, --help   muestra este texto
+  --version    muestra la versión
+Las demás opciones son las de Qt (-platform, -style ...).
+</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1773,7 @@
     </message>
     <message>
         <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
-        <translation>%1: %2 líneas no tienen niveles de un barrido y se omiten, la primera la línea %3</translation>
+        <translation>%1: %2 líneas no contienen niveles de un barrido y se omiten, la primera línea %3</translation>
     </message>
     <message>
         <source>Scan not taken: </source>
@@ -1740,6 +1860,26 @@ Omitidos:
     <message>
         <source>rows</source>
         <translation>filas</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency list file. Replace it with the channel plan?</source>
+        <translation>%1 no es un archivo de lista de frecuencias. ¿Reemplazarlo por el plan de canales?</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and the plan shown is not from it. Replace it with the channel plan?</source>
+        <translation>%1 ya existe, y el plan mostrado no viene de él. ¿Reemplazarlo por el plan de canales?</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program. Keep it as %2 and save the channels&apos; names and settings in its place?</source>
+        <translation>%1 no lo escribió este programa. ¿Conservarlo como %2 y guardar en su lugar los nombres y ajustes de los canales?</translation>
+    </message>
+    <message>
+        <source>No printer is installed. To keep the card as a file, use File &gt; Export Channel Card as PDF.</source>
+        <translation>No hay ninguna impresora instalada. Para guardar la tarjeta como archivo, use Archivo &gt; Exportar tarjeta de canales como PDF.</translation>
+    </message>
+    <message>
+        <source>Scan of %1: %2 lines of levels, occupied above %3 (its noise floor %4)</source>
+        <translation>Barrido de %1: %2 líneas de niveles, ocupado por encima de %3 (su ruido de fondo %4)</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +2004,22 @@ R es us, canada, europe, uk, au, nz o international (si no, la región de las
 preferencias del programa). Los errores salen con 2.
 </translation>
     </message>
+    <message>
+        <source>--to %1: the formats are %2</source>
+        <translation>--to %1: los formatos son %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1: %2 líneas no contienen niveles de un barrido y se omiten, la primera línea %3</translation>
+    </message>
+    <message>
+        <source>--threshold %1: a level in dB, for a --scan</source>
+        <translation>--threshold %1: un nivel en dB, para un --scan</translation>
+    </message>
+    <message>
+        <source>--region %1: the regions are us, canada, europe, uk, au, nz and international</source>
+        <translation>--region %1: las regiones son us, canada, europe, uk, au, nz e international</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -1914,6 +2070,17 @@ preferencias del programa). Los errores salen con 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to %1: Not a regular file</source>
+        <translation>No se puede imprimir en %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>No printer is installed. </source>
+        <translation>No hay ninguna impresora instalada. </translation>
     </message>
 </context>
 <context>
@@ -2229,6 +2396,22 @@ su nivel de ruido es %2.</translation>
         <source>The unsaved plan kept in %1 was not wanted</source>
         <translation>El plan sin guardar conservado en %1 no se quiso</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KiB, more than a settings file holds: nothing is read from it, and it is left as it is at close</source>
+        <translation>%1 supera los %2 KiB, más de lo que contiene un archivo de configuración: no se lee nada de él, y se deja como está al cerrar</translation>
+    </message>
+    <message>
+        <source>The file name %1 is not text in the system&apos;s encoding (UTF-8): the program cannot open a file of that name. Rename the file and open it again.</source>
+        <translation>El nombre de archivo %1 no es texto en la codificación del sistema (UTF-8): el programa no puede abrir un archivo con ese nombre. Cambie el nombre del archivo y ábralo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The channel plan of %1 was not saved when the program was ended last time. Open the copy that was kept?</source>
+        <translation>El plan de canales de %1 no estaba guardado cuando se cerró el programa la última vez. ¿Abrir la copia guardada?</translation>
+    </message>
+    <message>
+        <source>%1 more unsaved plans kept when the program was ended wait for the next start</source>
+        <translation>%1 planes más sin guardar, conservados al cerrar el programa, esperan al próximo inicio</translation>
+    </message>
 </context>
 <context>
     <name>Site</name>
@@ -2308,6 +2491,24 @@ Un rango fuera del plan también en una línea, en MHz («606.000000-614.000000 
     <message>
         <source>The plan on the frequency axis</source>
         <translation>El plan en el eje de frecuencias</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>Channel table</source>
+        <translation>Tabla de canales</translation>
+    </message>
+</context>
+<context>
+    <name>TableStep</name>
+    <message>
+        <source>Naming </source>
+        <translation>Nombrar </translation>
+    </message>
+    <message>
+        <source>Typing in </source>
+        <translation>Escribir en </translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2678,17 @@ Un rango fuera del plan también en una línea, en MHz («606.000000-614.000000 
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>xdg-open ended abnormally</source>
+        <translation>xdg-open terminó de forma anómala</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1</source>
+        <translation>xdg-open terminó con el código de salida %1</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>ChannelCard</name>
+    <message>
+        <source>(invalid: %1)</source>
+        <translation>(invalide : %1)</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>réception seule</translation>
+    </message>
+    <message>
+        <source>split %1 MHz</source>
+        <translation>split %1 MHz</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Banque %1</translation>
+    </message>
+</context>
+<context>
     <name>ChannelDetails</name>
     <message>
         <source>&amp;Name:</source>
@@ -229,6 +248,18 @@
         <source>Its repeater stands &amp;at this site</source>
         <translation>Son relais est sur ce &amp;site</translation>
     </message>
+    <message>
+        <source>Sets %1 channels at once. A field shown as %2 differs between them, and each keeps its own unless you set it.</source>
+        <translation>Règle %1 canaux à la fois. Un champ affiché comme %2 diffère entre eux, et chacun garde le sien si vous ne le réglez pas.</translation>
+    </message>
+    <message>
+        <source>Without it, the channel is received only: the plan does not hold the input</source>
+        <translation>Sans cela, le canal est en réception seule : le plan ne contient pas l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
+        <translation>Pour la vérification d&apos;intermodulation : le canal d&apos;un relais émet ici sur son entrée, où émettent les portatifs, et sur sa sortie seulement si le relais est ici</translation>
+    </message>
 </context>
 <context>
     <name>ChannelTableModel</name>
@@ -271,6 +302,14 @@
     <message>
         <source>Kept from the companion file, not applied: %1. Edit &gt; Take Back Kept Settings applies it; Let Go of Kept Settings drops it.</source>
         <translation>Gardé du fichier compagnon, non appliqué : %1. Édition &gt; Reprendre les réglages gardés l&apos;applique ; Abandonner les réglages gardés l&apos;écarte.</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>named %1</source>
+        <translation>nommé %1</translation>
     </message>
 </context>
 <context>
@@ -625,6 +664,10 @@
         <source>Export Site as WS&amp;M CSV...</source>
         <translation>Exporter le site en CSV WS&amp;M...</translation>
     </message>
+    <message>
+        <source>&amp;About Quarn Radio Channel</source>
+        <translation>À &amp;propos de Quarn Radio Channel</translation>
+    </message>
 </context>
 <context>
     <name>CompanionFile</name>
@@ -798,6 +841,10 @@
     <message>
         <source>To keep the comparison as a file, use Export CSV.</source>
         <translation>Pour garder la comparaison dans un fichier, utilisez « Exporter en CSV ».</translation>
+    </message>
+    <message>
+        <source>. Check the channels to take from %1: each takes its frequency and settings from there.</source>
+        <translation>. Cochez les canaux à prendre de %1 : chacun en prend sa fréquence et ses réglages.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1135,26 @@
         <source>%1 frequencies</source>
         <translation>%1 fréquences</translation>
     </message>
+    <message>
+        <source>Replace the %1 entries of the channel plan with %2 channels of %3?</source>
+        <translation>Remplacer les %1 entrées du plan de canaux par %2 canaux de %3 ?</translation>
+    </message>
+    <message>
+        <source>Filled %1 clean channels with %2: %3 free of intermodulation together</source>
+        <translation>%1 canaux propres remplis avec %2 : %3 sans intermodulation ensemble</translation>
+    </message>
+    <message>
+        <source>The kept line of %1 cannot be read as settings: %2. Let Go of Kept Settings drops it.</source>
+        <translation>La ligne gardée de %1 ne peut pas être lue comme réglages : %2. Abandonner les réglages gardés la supprime.</translation>
+    </message>
+    <message>
+        <source>The frequency pasted into %1 was cut to %2 characters: no frequency needs more.</source>
+        <translation>La fréquence collée dans %1 a été coupée à %2 caractères : aucune fréquence n&apos;en demande plus.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 lines pasted lie past channel %3 and are not pasted, from &quot;%4&quot; on.</source>
+        <translation>%1 des %2 lignes collées sont après le canal %3 et ne sont pas collées, à partir de « %4 ».</translation>
+    </message>
 </context>
 <context>
     <name>Exports</name>
@@ -1162,6 +1229,14 @@
     <message>
         <source>No export named %1</source>
         <translation>Aucun export nommé %1</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1 can take none of the plan&apos;s channels, and %2 was not written</source>
+        <translation>Rien d&apos;exporté : %1 ne peut prendre aucun des canaux du plan, et %2 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>Nothing exported: no radio transmits at the site, and %1 was not written</source>
+        <translation>Rien d&apos;exporté : aucune radio n&apos;émet sur le site, et %1 n&apos;a pas été écrit</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1323,51 @@
     <message>
         <source>frequency outside </source>
         <translation>fréquence hors de </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>%1 %2 (%3, %4)
+Built with Qt %5, running on Qt %6.
+%7
+
+%1 is proprietary software of Quarn. It uses the Qt libraries under the GNU Lesser General Public License version 3 (LGPL-3.0); on Windows it ships with them and with the MinGW-w64 runtime (the GCC runtime library exception, winpthreads under the MIT licence). Their licence texts and where their source is are in the licenses folder of the Windows downloads and in the package&apos;s copyright file.
+
+Settings file: %8
+Current list file: %9</source>
+        <translation>%1 %2 (%3, %4)
+Construit avec Qt %5, fonctionne avec Qt %6.
+%7
+
+%1 est un logiciel propriétaire de Quarn. Il utilise les bibliothèques Qt sous la GNU Lesser General Public License version 3 (LGPL-3.0) ; sous Windows il est livré avec elles et avec l&apos;environnement d&apos;exécution MinGW-w64 (l&apos;exception de la bibliothèque d&apos;exécution GCC, winpthreads sous licence MIT). Leurs textes de licence et l&apos;endroit de leur code source sont dans le dossier licenses des téléchargements Windows et dans le fichier copyright du paquet.
+
+Fichier de réglages : %8
+Fichier de liste actuel : %9</translation>
+    </message>
+    <message>
+        <source>Usage: Quarn_RadioChannel [options] [file] [-- file]
+%1 prepares the channel plan of a UHF radio.
+
+  file         a frequency list file to open, or a CHIRP or RT Systems CSV to
+               import through its preview
+  --           everything after it is a file name, even one that starts with
+               a dash
+  -h, --help   shows this text
+  --version    shows the version
+The other options are Qt&apos;s (-platform, -style ...).
+</source>
+        <translation>Usage : Quarn_RadioChannel [options] [fichier] [-- fichier]
+%1 prépare le plan de canaux d&apos;une radio UHF.
+
+  fichier      un fichier de liste de fréquences à ouvrir, ou un CSV CHIRP ou RT Systems
+               à importer par son aperçu
+  --           tout ce qui suit est un nom de fichier, même s&apos;il commence par
+               un tiret
+  -h, --help   affiche ce texte
+  --version    affiche la version
+Les autres options sont celles de Qt (-platform, -style ...).
+</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1861,26 @@ Laissés de côté :
         <source>rows</source>
         <translation>lignes</translation>
     </message>
+    <message>
+        <source>%1 is not a frequency list file. Replace it with the channel plan?</source>
+        <translation>%1 n&apos;est pas un fichier de liste de fréquences. Le remplacer par le plan de canaux ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and the plan shown is not from it. Replace it with the channel plan?</source>
+        <translation>%1 existe déjà, et le plan affiché n&apos;en vient pas. Le remplacer par le plan de canaux ?</translation>
+    </message>
+    <message>
+        <source>%1 was not written by this program. Keep it as %2 and save the channels&apos; names and settings in its place?</source>
+        <translation>%1 n&apos;a pas été écrit par ce programme. Le garder sous %2 et enregistrer les noms et réglages des canaux à sa place ?</translation>
+    </message>
+    <message>
+        <source>No printer is installed. To keep the card as a file, use File &gt; Export Channel Card as PDF.</source>
+        <translation>Aucune imprimante n&apos;est installée. Pour garder la carte dans un fichier, utilisez Fichier &gt; Exporter la carte des canaux en PDF.</translation>
+    </message>
+    <message>
+        <source>Scan of %1: %2 lines of levels, occupied above %3 (its noise floor %4)</source>
+        <translation>Relevé de %1 : %2 lignes de niveaux, occupé au-dessus de %3 (son bruit de fond %4)</translation>
+    </message>
 </context>
 <context>
     <name>PlanTool</name>
@@ -1864,6 +2004,22 @@ canada, europe, uk, au, nz ou international (sinon la région des préférences 
 programme). Les erreurs sortent avec 2.
 </translation>
     </message>
+    <message>
+        <source>--to %1: the formats are %2</source>
+        <translation>--to %1 : les formats sont %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines hold no levels of a scan and are left out, the first line %3</source>
+        <translation>%1 : %2 lignes ne contiennent pas de niveaux d&apos;un relevé et sont laissées de côté, la première ligne %3</translation>
+    </message>
+    <message>
+        <source>--threshold %1: a level in dB, for a --scan</source>
+        <translation>--threshold %1 : un niveau en dB, pour un --scan</translation>
+    </message>
+    <message>
+        <source>--region %1: the regions are us, canada, europe, uk, au, nz and international</source>
+        <translation>--region %1 : les régions sont us, canada, europe, uk, au, nz et international</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -1914,6 +2070,17 @@ programme). Les erreurs sortent avec 2.
     <message>
         <source>&amp;Language:</source>
         <translation>&amp;Langue :</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Cannot print to %1: Not a regular file</source>
+        <translation>Impossible d&apos;imprimer vers %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>No printer is installed. </source>
+        <translation>Aucune imprimante n&apos;est installée. </translation>
     </message>
 </context>
 <context>
@@ -2229,6 +2396,22 @@ son plancher de bruit est %2.</translation>
         <source>The unsaved plan kept in %1 was not wanted</source>
         <translation>Le plan non enregistré gardé dans %1 n&apos;a pas été voulu</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 KiB, more than a settings file holds: nothing is read from it, and it is left as it is at close</source>
+        <translation>%1 dépasse %2 Kio, plus qu&apos;un fichier de réglages n&apos;en contient : rien n&apos;en est lu, et il reste tel quel à la fermeture</translation>
+    </message>
+    <message>
+        <source>The file name %1 is not text in the system&apos;s encoding (UTF-8): the program cannot open a file of that name. Rename the file and open it again.</source>
+        <translation>Le nom de fichier %1 n&apos;est pas du texte dans l&apos;encodage du système (UTF-8) : le programme ne peut pas ouvrir un fichier de ce nom. Renommez le fichier et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>The channel plan of %1 was not saved when the program was ended last time. Open the copy that was kept?</source>
+        <translation>Le plan de canaux de %1 n&apos;était pas enregistré quand le programme a été fermé la dernière fois. Ouvrir la copie gardée ?</translation>
+    </message>
+    <message>
+        <source>%1 more unsaved plans kept when the program was ended wait for the next start</source>
+        <translation>%1 autres plans non enregistrés gardés à la fermeture attendent le prochain démarrage</translation>
+    </message>
 </context>
 <context>
     <name>Site</name>
@@ -2308,6 +2491,24 @@ Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 
     <message>
         <source>The plan on the frequency axis</source>
         <translation>Le plan sur l&apos;axe des fréquences</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>Channel table</source>
+        <translation>Tableau des canaux</translation>
+    </message>
+</context>
+<context>
+    <name>TableStep</name>
+    <message>
+        <source>Naming </source>
+        <translation>Nommage de </translation>
+    </message>
+    <message>
+        <source>Typing in </source>
+        <translation>Saisie dans </translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2678,17 @@ Une plage tenue hors du plan, une ligne aussi, en MHz (« 606.000000-614.000000 
     <message>
         <source>&amp;View</source>
         <translation>Affi&amp;chage</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>xdg-open ended abnormally</source>
+        <translation>xdg-open s&apos;est terminé anormalement</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1</source>
+        <translation>xdg-open s&apos;est terminé avec le code de sortie %1</translation>
     </message>
 </context>
 </TS>
