@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     if (const uCommandLine::Request request = uCommandLine::RequestOf(argc, argv, qtPart);
         request != uCommandLine::Request::Run) {
         const QCoreApplication core(qtArgc, argv);
+        Languages::Install(Languages::ChosenIn(SettingsStore::DefaultPath()));
         uCommandLine::Print(request == uCommandLine::Request::Usage ? Help::UsageText()
                                                                     : Help::VersionLine());
         return 0;
