@@ -190,6 +190,27 @@ private slots:
                 QCOMPARE(cps.rows.at(row).dropped.join(u';'),
                          chirp.rows.at(row < 6 ? row : row - 1).dropped.join(u';'));
     }
+
+    // Anytone's busy lock is no setting the plan holds: a row that has one is taken, and the
+    // preview says the lock is dropped, where "Off" drops nothing.
+    void anAnytoneBusyLockIsToldDropped() {
+        const QString sample = QStringLiteral(QUARN_TEST_DATA "/import/anytone-ham/rows.csv");
+        QList<QByteArray> lines = ReadBytes(sample).split('\n');
+        const QByteArray analog = lines.at(1);
+        lines[1] =
+            QByteArray(analog).replace(",\"My Radio\",\"Off\",", ",\"My Radio\",\"Channel Free\",");
+        QVERIFY(lines.at(1) != analog);
+        ScratchDir dir;
+        const QString locked = dir.path() + QStringLiteral("/locked.csv");
+        WriteBytes(locked, lines.join('\n'));
+        const RowsToTake plain = AnytoneCsv::Read(sample, {}, nullptr);
+        const RowsToTake read = AnytoneCsv::Read(locked, {}, nullptr);
+        QVERIFY(read.rows.first().CanBeTaken());
+        QCOMPARE(read.rows.first().dropped,
+                 plain.rows.first().dropped + QStringList{"busy lock Channel Free"});
+        QCOMPARE(read.rows.at(1).dropped, plain.rows.at(1).dropped);
+        QCOMPARE(read.Take(read.firstChoice).details, plain.Take(plain.firstChoice).details);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCpsCsv)

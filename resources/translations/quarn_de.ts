@@ -31,6 +31,14 @@
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>ein digitaler Kanal (DMR): der Plan enthält analoge Kanäle</translation>
     </message>
+    <message>
+        <source>its power %1 (Low is written: Anytone names its own levels)</source>
+        <translation>seine Leistung %1 (Low wird geschrieben: Anytone benennt seine eigenen Stufen)</translation>
+    </message>
+    <message>
+        <source>busy lock %1</source>
+        <translation>Busy-Lock %1</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1240,6 +1248,13 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>its power</source>
+        <translation>seine Leistung</translation>
+    </message>
+</context>
+<context>
     <name>FileRequests</name>
     <message>
         <source>No format named %1</source>
@@ -1596,6 +1611,10 @@ Die anderen Optionen sind die von Qt (-platform, -style ...).
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>ein digitaler Kanal (DMR): der Plan enthält analoge Kanäle</translation>
+    </message>
+    <message>
+        <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
+        <translation>seine Leistung %1 (Master wird geschrieben: OpenGD77 benennt seine eigenen Stufen)</translation>
     </message>
 </context>
 <context>

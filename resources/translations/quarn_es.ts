@@ -31,6 +31,14 @@
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal digital (DMR): el plan contiene canales analógicos</translation>
     </message>
+    <message>
+        <source>its power %1 (Low is written: Anytone names its own levels)</source>
+        <translation>su potencia %1 (se escribe Low: Anytone nombra sus propios niveles)</translation>
+    </message>
+    <message>
+        <source>busy lock %1</source>
+        <translation>bloqueo por canal ocupado %1</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1240,6 +1248,13 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>its power</source>
+        <translation>su potencia</translation>
+    </message>
+</context>
+<context>
     <name>FileRequests</name>
     <message>
         <source>No format named %1</source>
@@ -1596,6 +1611,10 @@ Las demás opciones son las de Qt (-platform, -style ...).
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal digital (DMR): el plan contiene canales analógicos</translation>
+    </message>
+    <message>
+        <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
+        <translation>su potencia %1 (se escribe Master: OpenGD77 nombra sus propios niveles)</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal numérique (DMR) : le plan contient des canaux analogiques</translation>
     </message>
+    <message>
+        <source>its power %1 (Low is written: Anytone names its own levels)</source>
+        <translation>sa puissance %1 (Low est écrit : Anytone nomme ses propres niveaux)</translation>
+    </message>
+    <message>
+        <source>busy lock %1</source>
+        <translation>verrouillage canal occupé %1</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1240,6 +1248,13 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>its power</source>
+        <translation>sa puissance</translation>
+    </message>
+</context>
+<context>
     <name>FileRequests</name>
     <message>
         <source>No format named %1</source>
@@ -1596,6 +1611,10 @@ Les autres options sont celles de Qt (-platform, -style ...).
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal numérique (DMR) : le plan contient des canaux analogiques</translation>
+    </message>
+    <message>
+        <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
+        <translation>sa puissance %1 (Master est écrit : OpenGD77 nomme ses propres niveaux)</translation>
     </message>
 </context>
 <context>

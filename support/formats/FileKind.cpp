@@ -8,6 +8,7 @@
 #include "formats/repeaterbook/RepeaterBookCsv.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/ChannelPlan.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
@@ -46,7 +47,7 @@ Written WriteRtSystems(const QStringList& entries, const QList<ChannelDetails>& 
     written.channels = RtSystemsCsv::Write(entries, details, reading, path, &left);
     written.leftOut = left.channels;
     written.writtenWithout = left.settings;
-    written.without = QStringLiteral("its power");
+    written.without = QCoreApplication::translate("FileKind", "its power");
     written.chirpCannotRead = left.chirpCannotRead;
     return written;
 }

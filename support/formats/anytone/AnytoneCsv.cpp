@@ -169,7 +169,8 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
         row.fields << cells.value(column, QStringLiteral("0"));
     QStringList without;
     if (const QString power = field("Power"); !power.isEmpty())
-        without << QStringLiteral("its power %1 (Low is written: Anytone names its own levels)")
+        without << QCoreApplication::translate(
+                       "AnytoneCsv", "its power %1 (Low is written: Anytone names its own levels)")
                        .arg(power);
     if (field("Skip") != QStringLiteral("S"))
         without << QCoreApplication::translate(
@@ -191,13 +192,21 @@ public:
             m_column.insert(fields.at(at).trimmed(), at);
         for (const char* column : {"Receive Frequency", "Transmit Frequency"})
             m_needed = std::max(m_needed, m_column.value(QLatin1String(column), -1) + 1);
-        return {QStringLiteral("Location"),   QStringLiteral("Name"),
-                QStringLiteral("Frequency"),  QStringLiteral("Duplex"),
-                QStringLiteral("Offset"),     QStringLiteral("Tone"),
-                QStringLiteral("rToneFreq"),  QStringLiteral("cToneFreq"),
-                QStringLiteral("DtcsCode"),   QStringLiteral("DtcsPolarity"),
-                QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
-                QStringLiteral("Mode"),       QStringLiteral("Power")};
+        return {QStringLiteral("Location"),
+                QStringLiteral("Name"),
+                QStringLiteral("Frequency"),
+                QStringLiteral("Duplex"),
+                QStringLiteral("Offset"),
+                QStringLiteral("Tone"),
+                QStringLiteral("rToneFreq"),
+                QStringLiteral("cToneFreq"),
+                QStringLiteral("DtcsCode"),
+                QStringLiteral("DtcsPolarity"),
+                QStringLiteral("RxDtcsCode"),
+                QStringLiteral("CrossMode"),
+                QStringLiteral("Mode"),
+                QStringLiteral("Power"),
+                QString::fromLatin1(ChirpCsv::DroppedColumn)};
     }
 
     std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) override {
@@ -242,8 +251,15 @@ public:
         const QString mode = width == QStringLiteral("12.5K") ? QStringLiteral("NFM")
                              : width == QStringLiteral("25K") ? QStringLiteral("FM")
                                                               : width;
+        // A busy lock (Channel Free, Different CDT) the plan cannot hold: the preview tells it.
+        const QString busyLock = value("Busy Lock/TX Permit");
+        const QString dropped =
+            busyLock.isEmpty() || busyLock == kOff
+                ? QString()
+                : QCoreApplication::translate("AnytoneCsv", "busy lock %1").arg(busyLock);
         return QStringList{value("No."), value("Channel Name"), receive, duplex, offset}
-               << QStringList(tone.begin(), tone.end()) << mode << value("Transmit Power");
+               << QStringList(tone.begin(), tone.end()) << mode << value("Transmit Power")
+               << dropped;
     }
 
     QString Refusal() const override { return m_refusal; }

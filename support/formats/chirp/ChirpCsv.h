@@ -109,6 +109,9 @@ public:
     // A record's fields: CSV's, cut at its commas, unless the dialect cuts them elsewhere.
     virtual QStringList Split(const QString& record) const { return CsvText::Fields(record); }
 };
+// A column a translation may give after CHIRP's: what its row holds that a channel of the plan
+// has no room for (Anytone's busy lock), told among what the row's channel drops.
+inline constexpr char DroppedColumn[] = "(dropped)";
 RowsToTake Read(const QString& path, const Services::Reading& reading,
                 const TextFileReader::Progress& progress, Translation& translation);
 

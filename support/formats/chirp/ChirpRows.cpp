@@ -213,6 +213,8 @@ Held HeldOf(const QHash<QString, int>& column, const QStringList& fields,
         if (field.Set(held.details, kept))
             held.dropped << QStringLiteral("%1 %2").arg(field.key, text);
     }
+    if (const QString lost = value(QString::fromLatin1(ChirpCsv::DroppedColumn)); !lost.isEmpty())
+        held.dropped << lost;
     // The mode of the service channel the frequency is (or a new memory's, FM) is no choice.
     if (held.details.mode && *held.details.mode == Services::MemoryOf(services, true).mode)
         held.details.mode.reset();

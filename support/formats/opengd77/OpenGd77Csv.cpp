@@ -107,8 +107,9 @@ TranslatedExport::Row RowOf(const ChirpCsv::Exported& memory) {
         row.fields << cells.value(column);
     QStringList without;
     if (const QString power = field("Power"); !power.isEmpty())
-        without << QStringLiteral("its power %1 (Master is written: OpenGD77 names its own "
-                                  "levels)")
+        without << QCoreApplication::translate("OpenGd77Csv",
+                                               "its power %1 (Master is written: OpenGD77 names "
+                                               "its own levels)")
                        .arg(power);
     if (field("Skip") == QStringLiteral("P"))
         without << QCoreApplication::translate(
