@@ -194,24 +194,32 @@
         <translation>Überspringen „%1“ ist nicht S oder P</translation>
     </message>
     <message>
-        <source>the %1 has %2 characters, more than %3</source>
-        <translation>%1 hat %2 Zeichen, mehr als %3</translation>
-    </message>
-    <message>
-        <source>the %1 is not text (a lone surrogate)</source>
-        <translation>%1 ist kein Text (ein einzelnes Surrogat)</translation>
-    </message>
-    <message>
-        <source>the %1 holds a control character</source>
-        <translation>%1 enthält ein Steuerzeichen</translation>
-    </message>
-    <message>
         <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
         <translation>Leistung „%1“ ist keine Watt-Angabe, wie CHIRP sie liest („5.0W“)</translation>
     </message>
     <message>
         <source>a tone squelch without its mode</source>
         <translation>ein Tonsquelch ohne seinen Modus</translation>
+    </message>
+    <message>
+        <source>the comment</source>
+        <translation>der Kommentar</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters, more than %3</source>
+        <translation>%1 hat %2 Zeichen, mehr als %3</translation>
+    </message>
+    <message>
+        <source>%1 is not text (a lone surrogate)</source>
+        <translation>%1 ist kein Text (ein einzelnes Surrogat)</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>der Name</translation>
     </message>
 </context>
 <context>

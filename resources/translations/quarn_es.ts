@@ -194,24 +194,32 @@
         <translation>omitir «%1» no es S ni P</translation>
     </message>
     <message>
-        <source>the %1 has %2 characters, more than %3</source>
-        <translation>%1 tiene %2 caracteres, más de %3</translation>
-    </message>
-    <message>
-        <source>the %1 is not text (a lone surrogate)</source>
-        <translation>%1 no es texto (un sustituto suelto)</translation>
-    </message>
-    <message>
-        <source>the %1 holds a control character</source>
-        <translation>%1 contiene un carácter de control</translation>
-    </message>
-    <message>
         <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
         <translation>la potencia «%1» no son vatios como los lee CHIRP («5.0W»)</translation>
     </message>
     <message>
         <source>a tone squelch without its mode</source>
         <translation>un silenciador por tono sin su modo</translation>
+    </message>
+    <message>
+        <source>the comment</source>
+        <translation>el comentario</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters, more than %3</source>
+        <translation>%1 tiene %2 caracteres, más de %3</translation>
+    </message>
+    <message>
+        <source>%1 is not text (a lone surrogate)</source>
+        <translation>%1 no es texto (un sustituto suelto)</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>el nombre</translation>
     </message>
 </context>
 <context>

@@ -194,24 +194,32 @@
         <translation>le saut « %1 » n&apos;est pas S ou P</translation>
     </message>
     <message>
-        <source>the %1 has %2 characters, more than %3</source>
-        <translation>%1 a %2 caractères, plus que %3</translation>
-    </message>
-    <message>
-        <source>the %1 is not text (a lone surrogate)</source>
-        <translation>%1 n&apos;est pas du texte (un substitut isolé)</translation>
-    </message>
-    <message>
-        <source>the %1 holds a control character</source>
-        <translation>%1 contient un caractère de contrôle</translation>
-    </message>
-    <message>
         <source>power &quot;%1&quot; is not watts as CHIRP reads them (&quot;5.0W&quot;)</source>
         <translation>la puissance « %1 » n&apos;est pas en watts comme CHIRP les lit (« 5.0W »)</translation>
     </message>
     <message>
         <source>a tone squelch without its mode</source>
         <translation>un squelch à tonalité sans son mode</translation>
+    </message>
+    <message>
+        <source>the comment</source>
+        <translation>le commentaire</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters, more than %3</source>
+        <translation>%1 a %2 caractères, plus que %3</translation>
+    </message>
+    <message>
+        <source>%1 is not text (a lone surrogate)</source>
+        <translation>%1 n&apos;est pas du texte (un substitut isolé)</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>le nom</translation>
     </message>
 </context>
 <context>

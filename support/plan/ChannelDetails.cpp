@@ -304,7 +304,8 @@ QList<ChannelField> MakeFields() {
         "comment", &ChannelDetails::comment, QT_TRANSLATE_NOOP("ChannelDetails", "C&omment:"),
         "ChannelComment", ChannelDetails::CommentLength, "Club net, Tuesdays 20:00");
     comment.check = [](const QString& text) {
-        return Details::CheckLine(QStringLiteral("comment"), text, ChannelDetails::CommentLength);
+        return Details::CheckLine(QCoreApplication::translate("ChannelDetails", "the comment"),
+                                  text, ChannelDetails::CommentLength);
     };
     // A longer comment is kept in part, as a longer name is, and the import says so.
     comment.held = [](const QString& text) {
@@ -347,25 +348,24 @@ std::optional<ChannelDetails::Mode> ModeOf(const QString& text) {
 
 std::optional<QString> CheckLine(const QString& what, const QString& text, int length) {
     if (text.size() > length)
-        return QCoreApplication::translate("ChannelDetails",
-                                           "the %1 has %2 characters, more than %3")
+        return QCoreApplication::translate("ChannelDetails", "%1 has %2 characters, more than %3")
             .arg(what)
             .arg(text.size())
             .arg(length);
     if (!text.isValidUtf16())
-        return QCoreApplication::translate("ChannelDetails",
-                                           "the %1 is not text (a lone surrogate)")
+        return QCoreApplication::translate("ChannelDetails", "%1 is not text (a lone surrogate)")
             .arg(what);
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
-            return QCoreApplication::translate("ChannelDetails", "the %1 holds a control character")
+            return QCoreApplication::translate("ChannelDetails", "%1 holds a control character")
                 .arg(what);
     return std::nullopt;
 }
 
 std::optional<QString> CheckName(const QString& name) {
-    return CheckLine(QStringLiteral("name"), name, ChannelDetails::NameLength);
+    return CheckLine(QCoreApplication::translate("ChannelDetails", "the name"), name,
+                     ChannelDetails::NameLength);
 }
 
 const QStringList& Duplexes() {

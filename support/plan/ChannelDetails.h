@@ -165,7 +165,8 @@ const QStringList& Duplexes();
 std::optional<qint64> HertzOf(const QString& megahertz);
 // Hertz as CHIRP writes MHz: "0.600000".
 QString MegahertzText(qint64 hertz);
-// Why a line of text cannot be held as a field of at most `length` characters, or nothing.
+// Why a line of text cannot be held as a field of at most `length` characters, or nothing;
+// `what` names the field as the reason begins ("the name").
 std::optional<QString> CheckLine(const QString& what, const QString& text, int length);
 // A power CHIRP reads: watts, a number with or without a "W" (chirp_common.parse_power).
 std::optional<QString> CheckPower(const QString& power);

@@ -189,7 +189,8 @@ bool ReadSiteLine(const QString& line, Site& site) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < 4 || fields.size() > 5 || (fields.size() == 5 && fields.at(4) != kZone) ||
         fields.at(1).trimmed().isEmpty() ||
-        Details::CheckLine(QStringLiteral("group"), fields.at(1), ChannelDetails::NameLength * 2) ||
+        Details::CheckLine(QStringLiteral("the group"), fields.at(1),
+                           ChannelDetails::NameLength * 2) ||
         Details::CheckName(fields.at(3)))
         return false;
     const Site::Read read = Site::FromText(fields.at(2));
