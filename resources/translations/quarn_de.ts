@@ -39,6 +39,10 @@
         <source>busy lock %1</source>
         <translation>Busy-Lock %1</translation>
     </message>
+    <message>
+        <source>power, scanning or comment</source>
+        <translation>Leistung, Suchlauf oder Kommentar</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -275,6 +279,21 @@
     <message>
         <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
         <translation>Für die Intermodulationsprüfung: der Kanal eines Relais sendet hier auf seinem Eingang, wo die Handfunkgeräte senden, und auf seinem Ausgang nur, wo das Relais hier steht</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPlan</name>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>unter %1 MHz</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>über %1 MHz</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1643,10 @@ Die anderen Optionen sind die von Qt (-platform, -style ...).
         <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
         <translation>seine Leistung %1 (Master wird geschrieben: OpenGD77 benennt seine eigenen Stufen)</translation>
     </message>
+    <message>
+        <source>power, priority or comment</source>
+        <translation>Leistung, Vorrang oder Kommentar</translation>
+    </message>
 </context>
 <context>
     <name>PlanChecks</name>
@@ -2246,6 +2269,10 @@ sein Rauschpegel ist %2.</translation>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
+    </message>
+    <message>
+        <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>
+        <translation>seine Leistung %1: RT Systems benennt die eigenen Leistungsstufen eines Funkgeräts, nicht Watt</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>busy lock %1</source>
         <translation>bloqueo por canal ocupado %1</translation>
     </message>
+    <message>
+        <source>power, scanning or comment</source>
+        <translation>potencia, exploración o comentario</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -275,6 +279,21 @@
     <message>
         <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
         <translation>Para la comprobación de intermodulación: el canal de un repetidor transmite aquí en su entrada, donde transmiten los portátiles, y en su salida solo si el repetidor está aquí</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPlan</name>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>por debajo de %1 MHz</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>por encima de %1 MHz</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1643,10 @@ Las demás opciones son las de Qt (-platform, -style ...).
         <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
         <translation>su potencia %1 (se escribe Master: OpenGD77 nombra sus propios niveles)</translation>
     </message>
+    <message>
+        <source>power, priority or comment</source>
+        <translation>potencia, prioridad o comentario</translation>
+    </message>
 </context>
 <context>
     <name>PlanChecks</name>
@@ -2246,6 +2269,10 @@ su nivel de ruido es %2.</translation>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
+    </message>
+    <message>
+        <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>
+        <translation>su potencia %1: RT Systems nombra los niveles de potencia propios de una radio, no vatios</translation>
     </message>
 </context>
 <context>

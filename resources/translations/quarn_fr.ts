@@ -39,6 +39,10 @@
         <source>busy lock %1</source>
         <translation>verrouillage canal occupé %1</translation>
     </message>
+    <message>
+        <source>power, scanning or comment</source>
+        <translation>puissance, balayage ou commentaire</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -275,6 +279,21 @@
     <message>
         <source>For the intermodulation check: a repeater&apos;s channel transmits here on its input, where the handhelds transmit, and on its output only where the repeater stands here</source>
         <translation>Pour la vérification d&apos;intermodulation : le canal d&apos;un relais émet ici sur son entrée, où émettent les portatifs, et sur sa sortie seulement si le relais est ici</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPlan</name>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>sous %1 MHz</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>au-dessus de %1 MHz</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1643,10 @@ Les autres options sont celles de Qt (-platform, -style ...).
         <source>its power %1 (Master is written: OpenGD77 names its own levels)</source>
         <translation>sa puissance %1 (Master est écrit : OpenGD77 nomme ses propres niveaux)</translation>
     </message>
+    <message>
+        <source>power, priority or comment</source>
+        <translation>puissance, priorité ou commentaire</translation>
+    </message>
 </context>
 <context>
     <name>PlanChecks</name>
@@ -2246,6 +2269,10 @@ son plancher de bruit est %2.</translation>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
+    </message>
+    <message>
+        <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>
+        <translation>sa puissance %1 : RT Systems nomme les niveaux de puissance propres à une radio, pas des watts</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -76,11 +77,11 @@ QString RangeText() {
 QString Reason(EntryKind kind) {
     switch (kind) {
     case EntryKind::NotANumber:
-        return QStringLiteral("not a number");
+        return QCoreApplication::translate("ChannelPlan", "not a number");
     case EntryKind::BelowRange:
-        return QStringLiteral("below %1 MHz").arg(double(MinFrequency));
+        return QCoreApplication::translate("ChannelPlan", "below %1 MHz").arg(double(MinFrequency));
     case EntryKind::AboveRange:
-        return QStringLiteral("above %1 MHz").arg(double(MaxFrequency));
+        return QCoreApplication::translate("ChannelPlan", "above %1 MHz").arg(double(MaxFrequency));
     case EntryKind::Empty:
     case EntryKind::Valid:
         break;

@@ -296,8 +296,9 @@ RowsToTake Read(const QString& path, const Services::Reading& reading,
 FileKind::Written Write(const QStringList& entries, const QList<ChannelDetails>& details,
                         const Services::Reading& reading, const QString& path) {
     return TranslatedExport::Write(
-        {Columns, true, QStringLiteral("power, scanning or comment"), RowOf}, entries, details,
-        reading, path);
+        {Columns, true, QCoreApplication::translate("AnytoneCsv", "power, scanning or comment"),
+         RowOf},
+        entries, details, reading, path);
 }
 
 } // namespace AnytoneCsv

@@ -232,8 +232,9 @@ RowsToTake Read(const QString& path, const Services::Reading& reading,
 FileKind::Written Write(const QStringList& entries, const QList<ChannelDetails>& details,
                         const Services::Reading& reading, const QString& path) {
     return TranslatedExport::Write(
-        {Columns, false, QStringLiteral("power, priority or comment"), RowOf}, entries, details,
-        reading, path);
+        {Columns, false, QCoreApplication::translate("OpenGd77Csv", "power, priority or comment"),
+         RowOf},
+        entries, details, reading, path);
 }
 
 } // namespace OpenGd77Csv

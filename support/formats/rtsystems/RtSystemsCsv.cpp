@@ -181,10 +181,11 @@ int Write(const QStringList& entries, const QList<ChannelDetails>& details,
                            "files reads it as a mode no memory takes, so CHIRP cannot "
                            "read this row of the file")});
         if (const QString power = memory.Field("Power"); !power.isEmpty())
-            left.settings.append({memory.channel, memory.text,
-                                  QStringLiteral("its power %1: RT Systems names a radio's own "
-                                                 "power levels, not watts")
-                                      .arg(power)});
+            left.settings.append(
+                {memory.channel, memory.text,
+                 QCoreApplication::translate("RtSystemsCsv", "its power %1: RT Systems names a "
+                                                             "radio's own power levels, not watts")
+                     .arg(power)});
     }
     std::sort(left.channels.begin(), left.channels.end(),
               [](const ChirpCsv::Skipped& a, const ChirpCsv::Skipped& b) {
