@@ -274,6 +274,10 @@ private slots:
             << "TV 9\nTV 9a\nTV 10\nTV 28\n"
             << Services::Region::Australia << 0 << "195-202 202-209 209-216 526-533"
             << QStringList();
+        QTest::newRow("New Zealand: VHF at 7 MHz, UHF from 25 at 8 MHz")
+            << "TV 4\nTV 11\nTV 25\nTV 62\nTV 21\n"
+            << Services::Region::NewZealand << 0 << "174-181 223-230 502-510 798-806"
+            << QStringList{"line 5: New Zealand numbers no TV channel 21 (only 4 to 11, 25 to 62)"};
         QTest::newRow("no television channels without a region")
             << "TV 14\n"
             << world << 0 << ""

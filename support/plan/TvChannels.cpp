@@ -29,8 +29,9 @@ const QList<Run> kUnitedKingdom = {{21, 69, 470, 8}};
 // Australia (ACMA's television channel plan): VHF 6-9 from 174 MHz and 10-12 from 209 MHz
 // (channel 9A, 202-209 MHz, between them), UHF 28-51 from 526 MHz, 7 MHz each.
 const QList<Run> kAustralia = {{6, 9, 174, 7}, {10, 12, 209, 7}, {28, 51, 526, 7}};
-// New Zealand: VHF 4-11 from 174 MHz, 7 MHz each, and UHF on Europe's numbers, 8 MHz each.
-const QList<Run> kNewZealand = {{4, 11, 174, 7}, {21, 69, 470, 8}};
+// New Zealand (ZL1VFO's table of New Zealand's TV channels, qsl.net/zl1vfo/tvchannels.htm): VHF
+// 4-11 from 174 MHz, 7 MHz each (System B), and UHF 25-62 from 502 MHz, 8 MHz each (System G).
+const QList<Run> kNewZealand = {{4, 11, 174, 7}, {25, 62, 502, 8}};
 
 const QList<Run>& RunsOf(Services::Region region) {
     using Services::Region;
