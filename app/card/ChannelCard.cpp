@@ -4,8 +4,8 @@
 #include "plan/Services.h"
 #include "platform/Product.h"
 #include "platform/TextFile.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>

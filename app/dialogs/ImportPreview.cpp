@@ -1,11 +1,11 @@
 #include "dialogs/ImportPreview.h"
 
 #include "dialogs/RowChecks.h"
+#include "plan/AmateurBands.h"
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 
-#include "plan/AmateurBands.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>

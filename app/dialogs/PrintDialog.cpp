@@ -1,8 +1,8 @@
 #include "dialogs/PrintDialog.h"
 
 #include "desktop/WindowSystem.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "plan/PlanEntry.h"
 #include "plan/Services.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>

@@ -2,8 +2,8 @@
 
 #include "plan/CsvText.h"
 #include "platform/Errors.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace DirectoryRows {

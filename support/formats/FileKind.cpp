@@ -8,8 +8,8 @@
 #include "formats/repeaterbook/RepeaterBookCsv.h"
 #include "formats/rtsystems/RtSystemsCsv.h"
 #include "plan/ChannelPlan.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace FileKind {

@@ -4,8 +4,8 @@
 #include "formats/ReadReports.h"
 
 #include "plan/ChannelPlan.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace ReadReports {

@@ -2,8 +2,8 @@
 
 #include "platform/Errors.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ChannelPlan {

@@ -1,8 +1,8 @@
 #include "plan/CsvRecords.h"
 
 #include "platform/Errors.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QUtf8StringView>
 
 namespace {

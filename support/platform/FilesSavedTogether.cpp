@@ -3,8 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uFileSystem.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

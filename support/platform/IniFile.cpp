@@ -5,8 +5,8 @@
 #include "platform/TextFile.h"
 #include "platform/uFileSystem.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/uFileSystem.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include "platform/Errors.h"
 #include "platform/uPathText.h"
 #include "platform/uVolume.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

@@ -4,10 +4,10 @@
 #include "formats/TranslatedExport.h"
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/CsvText.h"
-#include <QCoreApplication>
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace AnytoneCsv {

@@ -1,8 +1,10 @@
-// CHIRP's CSV columns, and where the fields of a channel go in them. The columns and their
+// CHIRP's CSV columns: a CHIRP CSV told by them, and where the fields of a channel go in them. The
 // meanings are those of CHIRP's CSV schema (its generic CSV radio, chirp/drivers/generic_csv.py);
 // a new memory's values are chirp_common.Memory's defaults.
 
 #include "formats/chirp/ChirpCsv.h"
+
+#include "plan/CsvText.h"
 
 namespace ChirpCsv {
 
@@ -58,6 +60,21 @@ QString NewMemoryOf(const ChannelField& field) {
         return details;
     }();
     return field.text(newMemory);
+}
+
+// A CHIRP CSV is told by its header's columns: its first line that is neither blank nor a
+// comment names Location and Frequency.
+bool IsChirpCsv(const QString& path) {
+    for (const QString& line : CsvText::FirstLines(path)) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList header = CsvText::Fields(line);
+        for (QString& name : header)
+            name = name.trimmed();
+        return header.contains(QStringLiteral("Location")) &&
+               header.contains(QStringLiteral("Frequency"));
+    }
+    return false;
 }
 
 } // namespace ChirpCsv

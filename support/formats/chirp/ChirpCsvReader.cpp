@@ -9,13 +9,13 @@
 #include "plan/CsvRecords.h"
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
-#include <QCoreApplication>
 
 #include "platform/ByteSearch.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -424,19 +424,6 @@ RowsToTake Importer::Finish() {
 }
 
 } // namespace
-
-bool IsChirpCsv(const QString& path) {
-    for (const QString& line : CsvText::FirstLines(path)) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        QStringList header = Fields(line);
-        for (QString& name : header)
-            name = name.trimmed();
-        return header.contains(QStringLiteral("Location")) &&
-               header.contains(QStringLiteral("Frequency"));
-    }
-    return false;
-}
 
 namespace {
 

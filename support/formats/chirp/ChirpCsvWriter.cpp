@@ -4,12 +4,12 @@
 
 #include "plan/CsvText.h"
 #include "plan/PlanEntry.h"
-#include <QCoreApplication>
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <optional>
 

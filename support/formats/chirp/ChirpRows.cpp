@@ -4,8 +4,8 @@
 #include "plan/ChannelPlan.h"
 #include "plan/PlanEntry.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 

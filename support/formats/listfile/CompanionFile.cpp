@@ -7,8 +7,8 @@
 #include "platform/Product.h"
 #include "platform/TextFile.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>

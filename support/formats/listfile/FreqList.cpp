@@ -2,8 +2,8 @@
 
 #include "plan/ChannelPlan.h"
 #include "platform/uUtility.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #include "formats/listfile/FreqList.h"
 #include "plan/ChannelPlan.h"
 #include "platform/Errors.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+
 #include <QCoreApplication>
 
 namespace RadioReferenceCsv {

@@ -3,6 +3,7 @@
 #include "formats/CpsTones.h"
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+
 #include <QCoreApplication>
 
 namespace RepeaterBookCsv {

@@ -3,10 +3,10 @@
 #include "formats/chirp/ChirpRows.h"
 #include "plan/ChannelPlan.h"
 #include "plan/CsvText.h"
-#include <QCoreApplication>
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <charconv>

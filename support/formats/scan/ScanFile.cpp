@@ -4,8 +4,8 @@
 #include "formats/scan/RfExplorerCsv.h"
 #include "formats/scan/WsmScanCsv.h"
 #include "platform/Errors.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace ScanFile {

@@ -2,10 +2,10 @@
 
 #include "plan/ChannelDetails.h"
 #include "platform/Errors.h"
-#include <QCoreApplication>
 
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
