@@ -24,10 +24,6 @@
         <translation>sein Kommentar (Anytone hat keine Spalte dafür)</translation>
     </message>
     <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
-    </message>
-    <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>ein digitaler Kanal (DMR): der Plan enthält analoge Kanäle</translation>
     </message>
@@ -356,10 +352,6 @@
     <message>
         <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
         <translation>%1, Zeile %2: die Zeile ist länger als die %3 MiB, die von einer Zeile gelesen werden, und ihre Felder %4 und %5 liegen dahinter</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
     </message>
     <message>
         <source>transmitting: received only, beside a channel not to transmit on</source>
@@ -1046,11 +1038,14 @@
     </message>
 </context>
 <context>
-    <name>DirectoryRows</name>
+    <name>CsvText</name>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
     </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
     <message>
         <source>a %1 channel: the plan holds analog FM and AM channels</source>
         <translation>ein %1-Kanal: der Plan enthält analoge FM- und AM-Kanäle</translation>
@@ -1630,10 +1625,6 @@ Die anderen Optionen sind die von Qt (-platform, -style ...).
     <message>
         <source>its comment (OpenGD77 has no column for one)</source>
         <translation>sein Kommentar (OpenGD77 hat keine Spalte dafür)</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
     </message>
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
@@ -2265,10 +2256,6 @@ sein Rauschpegel ist %2.</translation>
     <message>
         <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
         <translation>sein Half Dev On (Schmalband-FM): CHIRPs Leser für RT-Systems-Dateien liest es als eine Modulation, die kein Speicher nimmt, CHIRP kann diese Zeile der Datei also nicht lesen</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, Zeile %2: die Zeile hat %3 Felder, weniger als ihre Kopfzeile</translation>
     </message>
     <message>
         <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>

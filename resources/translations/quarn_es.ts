@@ -24,10 +24,6 @@
         <translation>su comentario (Anytone no tiene columna para ello)</translation>
     </message>
     <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
-    </message>
-    <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal digital (DMR): el plan contiene canales analógicos</translation>
     </message>
@@ -356,10 +352,6 @@
     <message>
         <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
         <translation>%1, línea %2: la fila supera los %3 MiB que se leen de una fila, y sus campos %4 y %5 quedan más allá</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
     </message>
     <message>
         <source>transmitting: received only, beside a channel not to transmit on</source>
@@ -1046,11 +1038,14 @@
     </message>
 </context>
 <context>
-    <name>DirectoryRows</name>
+    <name>CsvText</name>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
     </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
     <message>
         <source>a %1 channel: the plan holds analog FM and AM channels</source>
         <translation>un canal %1: el plan contiene canales analógicos FM y AM</translation>
@@ -1630,10 +1625,6 @@ Las demás opciones son las de Qt (-platform, -style ...).
     <message>
         <source>its comment (OpenGD77 has no column for one)</source>
         <translation>su comentario (OpenGD77 no tiene columna para ello)</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
     </message>
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
@@ -2265,10 +2256,6 @@ su nivel de ruido es %2.</translation>
     <message>
         <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
         <translation>su Half Dev On (FM estrecha): el lector de archivos RT Systems de CHIRP lo lee como un modo que ninguna memoria admite, así que CHIRP no puede leer esta fila del archivo</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, línea %2: la fila tiene %3 campos, menos que su encabezado</translation>
     </message>
     <message>
         <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>

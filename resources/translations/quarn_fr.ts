@@ -24,10 +24,6 @@
         <translation>son commentaire (Anytone n&apos;a pas de colonne pour cela)</translation>
     </message>
     <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
-    </message>
-    <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
         <translation>un canal numérique (DMR) : le plan contient des canaux analogiques</translation>
     </message>
@@ -356,10 +352,6 @@
     <message>
         <source>%1, line %2: the row is longer than the %3 MiB that are read of a row, and its %4 and %5 lie past them</source>
         <translation>%1, ligne %2 : la ligne dépasse les %3 Mio lus d&apos;une ligne, et ses champs %4 et %5 sont au-delà</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
     </message>
     <message>
         <source>transmitting: received only, beside a channel not to transmit on</source>
@@ -1046,11 +1038,14 @@
     </message>
 </context>
 <context>
-    <name>DirectoryRows</name>
+    <name>CsvText</name>
     <message>
         <source>%1, line %2: the row has %3 fields, fewer than its header</source>
         <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
     </message>
+</context>
+<context>
+    <name>DirectoryRows</name>
     <message>
         <source>a %1 channel: the plan holds analog FM and AM channels</source>
         <translation>un canal %1 : le plan contient des canaux analogiques FM et AM</translation>
@@ -1630,10 +1625,6 @@ Les autres options sont celles de Qt (-platform, -style ...).
     <message>
         <source>its comment (OpenGD77 has no column for one)</source>
         <translation>son commentaire (OpenGD77 n&apos;a pas de colonne pour cela)</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
     </message>
     <message>
         <source>a digital (DMR) channel: the plan holds analog channels</source>
@@ -2265,10 +2256,6 @@ son plancher de bruit est %2.</translation>
     <message>
         <source>its Half Dev On (narrow FM): CHIRP&apos;s reader of RT Systems files reads it as a mode no memory takes, so CHIRP cannot read this row of the file</source>
         <translation>son Half Dev On (FM étroite) : le lecteur de fichiers RT Systems de CHIRP le lit comme un mode qu&apos;aucune mémoire ne prend, CHIRP ne peut donc pas lire cette ligne du fichier</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the row has %3 fields, fewer than its header</source>
-        <translation>%1, ligne %2 : la ligne a %3 champs, moins que son en-tête</translation>
     </message>
     <message>
         <source>its power %1: RT Systems names a radio&apos;s own power levels, not watts</source>

@@ -1,27 +1,10 @@
 #include "formats/DirectoryRows.h"
 
 #include "plan/CsvText.h"
-#include "platform/Errors.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace DirectoryRows {
-
-bool HeaderHas(const QString& path, std::initializer_list<const char*> columns) {
-    for (const QString& line : CsvText::FirstLines(path)) {
-        if (line.trimmed().isEmpty())
-            continue;
-        QStringList names;
-        for (const QString& name : CsvText::Fields(line))
-            names << name.trimmed();
-        for (const char* column : columns)
-            if (!names.contains(QLatin1String(column)))
-                return false;
-        return true;
-    }
-    return false;
-}
 
 std::optional<CpsTones::Side> ToneOf(const QString& cell) {
     QString text = cell.trimmed();
@@ -58,12 +41,7 @@ void Rows::Begin(const QStringList& fields, qint64 lineNumber,
     m_refusal.clear();
     for (const char* column : needed)
         if (m_column.value(QLatin1String(column), -1) >= fields.size())
-            throw FormatError(
-                QCoreApplication::translate(
-                    "DirectoryRows", "%1, line %2: the row has %3 fields, fewer than its header")
-                    .arg(m_path)
-                    .arg(lineNumber)
-                    .arg(fields.size()));
+            throw CsvText::ShortRow(m_path, lineNumber, fields.size());
 }
 
 QString Rows::Value(const char* column) const {

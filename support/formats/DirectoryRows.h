@@ -16,9 +16,6 @@
 
 namespace DirectoryRows {
 
-// Whether the file's first line that is not blank is a header with all of those columns.
-bool HeaderHas(const QString& path, std::initializer_list<const char*> columns);
-
 // A directory's tone cell as one side of a tone squelch; nothing for one it cannot read.
 std::optional<CpsTones::Side> ToneOf(const QString& cell);
 

@@ -1,5 +1,6 @@
 #include "plan/CsvText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -7,6 +8,29 @@
 #include <utility>
 
 namespace CsvText {
+
+bool HeaderHas(const QString& path, std::initializer_list<const char*> columns) {
+    for (const QString& line : FirstLines(path)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QStringList names;
+        for (const QString& name : Fields(line))
+            names << name.trimmed();
+        for (const char* column : columns)
+            if (!names.contains(QLatin1String(column)))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+FormatError ShortRow(const QString& path, qint64 line, qsizetype fields) {
+    return FormatError(QCoreApplication::translate(
+                           "CsvText", "%1, line %2: the row has %3 fields, fewer than its header")
+                           .arg(path)
+                           .arg(line)
+                           .arg(fields));
+}
 
 QStringList Fields(const QString& line) {
     return Fields(line, u',');

@@ -5,10 +5,13 @@
 // inside standing for one and a comma or line break inside belonging to the field; a quote
 // anywhere else is text.
 
+#include "platform/Errors.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 namespace CsvText {
@@ -21,6 +24,12 @@ std::optional<QStringConverter::Encoding> Utf16Of(const QString& path);
 // Utf16Of tells it, so that a file of another encoding is told by its header too, and its
 // reading then refuses it by name. Empty for a file that cannot be read.
 QStringList FirstLines(const QString& path);
+
+// Whether the file's first line that is not blank is a header with all of those columns.
+bool HeaderHas(const QString& path, std::initializer_list<const char*> columns);
+
+// The error of a row with fewer fields than its header, to throw.
+FormatError ShortRow(const QString& path, qint64 line, qsizetype fields);
 
 // The fields of one record.
 QStringList Fields(const QString& record);

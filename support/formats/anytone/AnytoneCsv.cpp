@@ -5,8 +5,6 @@
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/CsvText.h"
 
-#include "platform/Errors.h"
-
 #include <QCoreApplication>
 #include <QHash>
 
@@ -212,12 +210,7 @@ public:
     std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) override {
         m_refusal.clear();
         if (fields.size() < m_needed)
-            throw FormatError(
-                QCoreApplication::translate(
-                    "AnytoneCsv", "%1, line %2: the row has %3 fields, fewer than its header")
-                    .arg(m_path)
-                    .arg(lineNumber)
-                    .arg(fields.size()));
+            throw CsvText::ShortRow(m_path, lineNumber, fields.size());
         const auto value = [this, &fields](const char* column) {
             return fields.value(m_column.value(QLatin1String(column), -1)).trimmed();
         };
@@ -274,17 +267,7 @@ private:
 } // namespace
 
 bool IsAnytoneCsv(const QString& path) {
-    for (const QString& line : CsvText::FirstLines(path)) {
-        if (line.trimmed().isEmpty())
-            continue;
-        QStringList names;
-        for (const QString& name : CsvText::Fields(line))
-            names << name.trimmed();
-        return names.contains(QStringLiteral("Channel Name")) &&
-               names.contains(QStringLiteral("Receive Frequency")) &&
-               names.contains(QStringLiteral("Channel Type"));
-    }
-    return false;
+    return CsvText::HeaderHas(path, {"Channel Name", "Receive Frequency", "Channel Type"});
 }
 
 RowsToTake Read(const QString& path, const Services::Reading& reading,

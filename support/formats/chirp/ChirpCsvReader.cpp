@@ -104,11 +104,7 @@ void Importer::ShortRow(qint64 lineNumber, qsizetype fieldCount) const {
                               .arg(lineNumber)
                               .arg(TextFileReader::kKeptLineBytes / (qint64(1024) * 1024))
                               .arg(QStringLiteral("Location"), QStringLiteral("Frequency")));
-    throw FormatError(QCoreApplication::translate(
-                          "ChirpCsv", "%1, line %2: the row has %3 fields, fewer than its header")
-                          .arg(m_path)
-                          .arg(lineNumber)
-                          .arg(fieldCount));
+    throw CsvText::ShortRow(m_path, lineNumber, fieldCount);
 }
 
 // What a row is, from its Location, Frequency, Duplex and Offset and whether it has more fields

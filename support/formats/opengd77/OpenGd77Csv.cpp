@@ -5,8 +5,6 @@
 #include "formats/chirp/ChirpCsv.h"
 #include "plan/CsvText.h"
 
-#include "platform/Errors.h"
-
 #include <QCoreApplication>
 #include <QHash>
 
@@ -156,12 +154,7 @@ public:
     std::optional<QStringList> Row(const QStringList& fields, qint64 lineNumber) override {
         m_refusal.clear();
         if (fields.size() < m_needed)
-            throw FormatError(
-                QCoreApplication::translate(
-                    "OpenGd77Csv", "%1, line %2: the row has %3 fields, fewer than its header")
-                    .arg(m_path)
-                    .arg(lineNumber)
-                    .arg(fields.size()));
+            throw CsvText::ShortRow(m_path, lineNumber, fields.size());
         const auto value = [this, &fields](const char* column) {
             return fields.value(m_column.value(QLatin1String(column), -1)).trimmed();
         };

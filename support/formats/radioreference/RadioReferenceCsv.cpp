@@ -2,6 +2,7 @@
 
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+#include "plan/CsvText.h"
 
 #include <QCoreApplication>
 
@@ -57,7 +58,7 @@ public:
 } // namespace
 
 bool IsRadioReferenceCsv(const QString& path) {
-    return DirectoryRows::HeaderHas(path, {"Frequency Output", "Alpha Tag", "Mode"});
+    return CsvText::HeaderHas(path, {"Frequency Output", "Alpha Tag", "Mode"});
 }
 
 RowsToTake Read(const QString& path, const Services::Reading& reading,

@@ -3,6 +3,7 @@
 #include "formats/CpsTones.h"
 #include "formats/DirectoryRows.h"
 #include "formats/TranslatedExport.h"
+#include "plan/CsvText.h"
 
 #include <QCoreApplication>
 
@@ -55,7 +56,7 @@ public:
 } // namespace
 
 bool IsRepeaterBookCsv(const QString& path) {
-    return DirectoryRows::HeaderHas(path, {"Callsign", "Frequency (MHz)", "Input Frequency (MHz)"});
+    return CsvText::HeaderHas(path, {"Callsign", "Frequency (MHz)", "Input Frequency (MHz)"});
 }
 
 RowsToTake Read(const QString& path, const Services::Reading& reading,
