@@ -11,12 +11,13 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "TestFiles.h"
+#include "TestLanguages.h"
+
+using namespace TestSupport;
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -77,13 +78,8 @@ private slots:
     }
     void channelSettingsKeepTheirLettersApart() {
         QFETCH(QString, language);
-        QTranslator catalogue;
-        if (language != QLatin1String("en")) {
-            QVERIFY(catalogue.load(QStringLiteral(":/translations/quarn_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&catalogue);
-        }
-        const auto removeCatalogue =
-            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        const CatalogueInstalled catalogue(language);
+        QVERIFY(catalogue.Loaded());
         ChannelDialogRequest request;
         request.channel = QStringLiteral("CH 01, L1");
         request.entry = QStringLiteral("476.4250");
@@ -97,16 +93,7 @@ private slots:
             if (button->text().contains(u'&'))
                 texts << button->text();
         QVERIFY(texts.size() > 15);
-        QMap<QChar, QStringList> textsOf; // by letter
-        for (const QString& text : std::as_const(texts)) {
-            const qsizetype at = text.indexOf(u'&');
-            QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
-            textsOf[text.at(at + 1).toLower()] << text;
-        }
-        QStringList clashes;
-        for (const QStringList& sharing : std::as_const(textsOf))
-            if (sharing.size() > 1)
-                clashes << sharing.join(QStringLiteral(", "));
+        const QStringList clashes = LetterClashes(texts);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
 

@@ -15,12 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QtTest>
 
 #include "TestEntries.h"
 #include "TestFiles.h"
+#include "TestLanguages.h"
 #include "TestProfile.h"
 #include "TestTable.h"
 #include "TestWindow.h"
@@ -198,11 +197,8 @@ private slots:
     }
     void eachLanguageKeepsItsKeysApart() {
         QFETCH(QString, language);
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(QStringLiteral(":/translations/quarn_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&catalogue);
-        const auto removeCatalogue =
-            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        const CatalogueInstalled catalogue(language);
+        QVERIFY(catalogue.Loaded());
         WindowFixture translated;
         QList<QList<QAction*>> menus = {translated->menuBar()->actions()};
         for (QMenu* menu : translated->menuBar()->findChildren<QMenu*>())
@@ -210,18 +206,11 @@ private slots:
         QVERIFY(menus.size() > 5);
         QStringList clashes;
         for (const QList<QAction*>& items : menus) {
-            QMap<QChar, QStringList> itemsOf; // by letter
-            for (QAction* item : items) {
-                if (item->isSeparator() || item->text().isEmpty())
-                    continue;
-                const QString text = item->text();
-                const qsizetype at = text.indexOf(u'&');
-                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
-                itemsOf[text.at(at + 1).toLower()] << text;
-            }
-            for (const QStringList& sharing : std::as_const(itemsOf))
-                if (sharing.size() > 1)
-                    clashes << sharing.join(QStringLiteral(", "));
+            QStringList texts;
+            for (QAction* item : items)
+                if (!item->isSeparator() && !item->text().isEmpty())
+                    texts << item->text();
+            clashes << LetterClashes(texts);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
